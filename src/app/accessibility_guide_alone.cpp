@@ -1,6 +1,6 @@
 #include "app/accessibility_guide_alone.h"
 
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "navigation/setup_window_controller.h"
 #include "ui/qml_engine.h"
 

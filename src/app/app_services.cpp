@@ -56,7 +56,6 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .settings = m_settings.opener,
                .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
       m_capture({.desktop = m_desktop,
-                 .routerTargets = pressRouterTargets(),
                  .showService = [this](SelectionAction action,
                                        const SelectionContext& context) { showSelectionService(action, context); },
                  .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
@@ -88,6 +87,13 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .capture = m_capture,
                .review = m_review})
 {
+    // Where a press leads: the windows of the subsystems built after selection capture.
+    m_capture.router.setTargets(m_review.flow.pressRouterTargets({
+        .readOwnSelection = [this] { return m_write.window.readOwnSelection(); },
+        .showSetup = [this](SetupStep step) { m_setup.window.show(step); },
+        .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
+        .pointerPosition = &pointerOnScreen,
+    }));
     m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
     m_inline.onStartSelectionPill = [this] { m_overlays.startSelectionPill(selectionPillNeeds()); };
     m_overlays.cardsNeeds = [this] {
@@ -122,37 +128,25 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     wireWrite();
 }
 
+// The selection pill's Ask, Write and Settings.
 SelectionPillNeeds AppServices::selectionPillNeeds()
 {
-    StoredInlineSettings& settings = m_inline.settings;
-    return {
-        .pillOn = [&settings] { return settings.pillOn(); },
-        .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
-        .turnOff = [this, &settings](const QString& app, const QString& name,
-                                     bool forAnHour) { settings.turnOff(app, name, forAnHour, m_desktop.clock.now()); },
-        .trusted = [this] { return m_capture.trust.isGranted(); },
-        .reader = [this] { return m_capture.router.reader(); },
-        .copyToRead = m_capture.copyToRead,
-        .openAction =
-            [this](bool pronounce, const SelectionContext& context) {
-                if (pronounce)
-                    m_review.actionWindows.showPronounce(context);
-                else
-                    m_review.actionWindows.showTranslate(context);
-            },
-        .ask =
-            [this](const SelectionContext& context, std::optional<QString> app) {
-                m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
-            },
-        .openWrite =
-            [this](bool pasteToTranslate) {
-                if (pasteToTranslate)
-                    m_write.window.showPasteToTranslate();
-                else
-                    m_write.window.show(std::nullopt);
-            },
-        .openSettings = [this] { m_settings.opener.openSettings(SettingsTab::apps); },
-    };
+    return m_review.flow.selectionPillNeeds(
+        m_inline.settings,
+        {
+            .ask =
+                [this](const SelectionContext& context, std::optional<QString> app) {
+                    m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
+                },
+            .openWrite =
+                [this](bool pasteToTranslate) {
+                    if (pasteToTranslate)
+                        m_write.window.showPasteToTranslate();
+                    else
+                        m_write.window.show(std::nullopt);
+                },
+            .openSettings = [this] { m_settings.opener.openSettings(SettingsTab::apps); },
+        });
 }
 
 // The Settings window reaches the subsystems built after Settings.
@@ -260,27 +254,6 @@ AppServices::~AppServices()
     // Settings and Setup (destroyed before them).
     m_setup.window.releaseWindow();
     m_settings.releaseWindow();
-}
-
-// Where a press leads: the windows of the subsystems built after selection capture.
-PressRouterTargets AppServices::pressRouterTargets()
-{
-    return {
-        .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
-        .closeReviewPopup = [this] { m_review.closePopup(); },
-        .readOwnSelection = [this] { return m_write.window.readOwnSelection(); },
-        .showSetup = [this](SetupStep step) { m_setup.window.show(step); },
-        .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
-        .showTranslate = [this](const SelectionContext& context) { m_review.actionWindows.showTranslate(context); },
-        .showPronounce = [this](const SelectionContext& context) { m_review.actionWindows.showPronounce(context); },
-        .showTranslateEmpty = [this](std::optional<qint64> processId,
-                                     const QRectF& anchor) { m_review.actionWindows.showTranslateEmpty(processId, anchor); },
-        .startCheck =
-            [this](const SelectionContext& context, const std::optional<QString>& profileId) {
-                m_review.checkStart().checkSelection(context, profileId);
-            },
-        .pointerPosition = &pointerOnScreen,
-    };
 }
 
 void AppServices::showSelectionService(SelectionAction action, const SelectionContext& context)

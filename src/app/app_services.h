@@ -40,7 +40,6 @@ public:
     void takeOver(const launch::Handover& handover) { m_shell.takeOver(handover.icon, handover.firstUse, handover.shortcut); }
 
 private:
-    PressRouterTargets pressRouterTargets();
     SelectionPillNeeds selectionPillNeeds();
     void wireSettings();
     // What Setup reaches in the subsystems built after it.

@@ -12,7 +12,7 @@
 #include "platform/settings_keys.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "settings/hotkey_status.h"
 #include "settings/launch_at_login.h"
 #include "setup/onboarding_progress.h"

@@ -21,8 +21,6 @@
 
 struct CaptureNeeds {
     DesktopPorts& desktop;
-    // Where a press leads in the windows of other subsystems.
-    PressRouterTargets routerTargets;
     // What the Services show, and the action window they close.
     ServicesProvider::Show showService;
     std::function<void()> closeActionWindow;

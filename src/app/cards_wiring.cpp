@@ -3,7 +3,7 @@
 #include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -11,7 +11,7 @@
 #include "cloud/hosted/auto_check_source.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
-#include "selection_actions/check_start.h"
+#include "flows/check_start.h"
 #include "setup/onboarding_progress.h"
 
 #include <QGuiApplication>
@@ -42,11 +42,7 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .accessibility = overlays.accessibility,
         .secureInput = needs.desktop.secureInput,
         .makeKeyTap = desktop.makeKeyTap,
-        .registerLayer =
-            [](std::function<void()> close) {
-                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::inlineCard, std::move(close));
-                return std::function<void()>([layer] { Layers::shared().pop(layer); });
-            },
+        .registerLayer = Layers::sharedRegistration(Layers::Kind::inlineCard),
         .appName = std::move(appName),
         .mouse = overlays.mouse,
         .dictionary = &needs.profiles.dictionaryStore(),

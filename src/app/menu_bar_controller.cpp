@@ -15,7 +15,7 @@
 #include "navigation/setup_window_controller.h"
 #include "platform/hotkey_center.h"
 #include "review/update_card.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "settings/hotkey_status.h"
 #include "write/write_services.h"
 

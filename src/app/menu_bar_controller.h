@@ -3,7 +3,7 @@
 // global shortcuts off while it is open), drives it from the keyboard, and turns each tray
 // command into its effect.
 
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/menu_bar_model.h"
 #include "common/debouncer.h"
 #include "common/task_scope.h"

@@ -3,7 +3,7 @@
 #include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/settings_opener.h"
 #include "app/web_links.h"
 #include "capture/accessibility_writer.h"
@@ -19,7 +19,6 @@
 #include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
-#include "platform/operating_system.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "model/language_names.h"
@@ -108,7 +107,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
-    services.reportProblem = [this](const QRectF& badge) { reportProblem(badge); };
+    services.reportProblem = [this](const QRectF& badge) { m_flow->reportProblem(badge); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
@@ -119,13 +118,12 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
-    services.registerPill = [](std::function<void()> close) -> std::function<void()> {
-        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::rewritePill, std::move(close));
-        return [layer] { Layers::shared().pop(layer); };
-    };
+    services.registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     services.onlyPillsOpen = onlyPillsOpen;
-    services.askAboutSelection = [this](const PillSelection& selection) { askAboutSelection(selection); };
-    services.openRewrite = [this](const PillSelection& selection, bool translate) { openRewrite(selection, translate); };
+    services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
+    services.openRewrite = [this](const PillSelection& selection, bool translate) {
+        m_flow->openRewrite(selection, translate);
+    };
     services.speaker = [this] { return &m_needs.speaker(); };
     services.signedIn = [this] {
         // The summary points into the status: keep the status alive while reading it.
@@ -178,6 +176,15 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return ChecksWidget::allowanceText(summary->credits, summary->tier, summary->plans, m_needs.desktop.clock.now());
     };
     m_services.emplace(std::move(services));
+    m_flow.emplace(InlineFlowInputs{
+        .assistant = assistant,
+        .accessibility = [&desktop = m_needs.desktop] { return desktop.accessibilityPort(); },
+        .updateRequired = m_needs.cloud().updateRequired,
+        .rewriteCards = m_rewriteCards,
+        .writer = m_needs.writer,
+        .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
+        .askAboutOwnText = askAboutOwnText,
+    });
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();
 }
@@ -227,10 +234,7 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.openWrite = needs.openWrite;
     services.turnOff = needs.turnOff;
     services.openSettings = needs.openSettings;
-    services.registerLayer = [](std::function<void()> close) {
-        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::selectionPill, std::move(close));
-        return std::function<void()>([layer] { Layers::shared().pop(layer); });
-    };
+    services.registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
@@ -247,27 +251,11 @@ void OverlaysWiring::sessionChanged()
             return;
         makeOverlays();
     }
-    if (m_cards)
-        m_cards->follow(session);
-    m_overlays->follow(session);
-    if (session == nullptr) {
-        m_predictions->hide(false);
+    m_flow->sessionChanged();
+    if (session == nullptr)
         m_release.start();
-        return;
-    }
-    m_release.stop();
-    session->onChange = [this, session] {
-        if (m_assistant->session() != session)
-            return;
-        // The cards first: a card that closes on this change lets a pill that waited for it show in
-        // the overlays' refresh that follows.
-        if (m_cards)
-            m_cards->refresh(session->visibleIssues(), *session);
-        m_overlays->refresh(*session);
-        m_predictions->update(predictionField(*session));
-    };
-    m_overlays->refresh(*session);
-    m_predictions->update(predictionField(*session));
+    else
+        m_release.stop();
 }
 
 void OverlaysWiring::makeOverlays()
@@ -277,6 +265,7 @@ void OverlaysWiring::makeOverlays()
     makeCards();
     m_overlays->listen(*m_mouse);
     makePredictions();
+    m_flow->setParts(m_overlays.get(), m_cards.get(), m_predictions.get());
     qCInfo(lcOverlaysWiring) << "overlays: made for a followed field";
 }
 
@@ -290,6 +279,7 @@ void OverlaysWiring::releaseOverlays()
         return;
     }
     // Each part goes before what it uses: the cards and predictions use the mouse and the ghost.
+    m_flow->setParts(nullptr, nullptr, nullptr);
     m_cards.reset();
     m_predictions.reset();
     m_ghost.reset();
@@ -315,22 +305,6 @@ void OverlaysWiring::predictionsOff(bool inApp)
     m_predictions->onQuiet();
 }
 
-PredictionField OverlaysWiring::predictionField(EditorSession& session) const
-{
-    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-    const auto& target = m_assistant->target();
-    const UpdateRequired& updateRequired = m_needs.cloud().updateRequired;
-    return PredictionField{
-        .session = &session,
-        .text = session.text(),
-        .caret = session.caret(),
-        .appID = target ? target->app.bundleIdentifier : QString(),
-        .oversized = session.isOversized(),
-        .clientRefused = updateRequired.isOutdated(),
-        .composing = accessibility != nullptr && axMarkedTextInProgress(*accessibility, session.element()),
-    };
-}
-
 // The prediction reaches the followed session through the assistant: a session that has ended
 // answers nothing.
 void OverlaysWiring::makePredictions()
@@ -351,42 +325,13 @@ void OverlaysWiring::makePredictions()
         cloud.refreshOfferedLanguages();
         return normalizedLanguageTags(cloud.offeredLanguages().check(), 10);
     };
-    services.caretSpot = [this](qint64 location, const QString& text) -> std::optional<EditorGeometry::CaretSpot> {
-        EditorSession* session = m_assistant->session();
-        return session ? session->geometry().caretSpot(location, text) : std::nullopt;
-    };
+    services.caretSpot = [this](qint64 location, const QString& text) { return m_flow->caretSpot(location, text); };
     services.visibleFrame = [this]() -> std::optional<QRectF> {
         EditorSession* session = m_assistant->session();
         return session ? session->geometry().visibleFrame() : std::nullopt;
     };
-    services.liveCaret = [this]() -> std::optional<qint64> {
-        EditorSession* session = m_assistant->session();
-        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-        if (session == nullptr || accessibility == nullptr)
-            return std::nullopt;
-        const auto live =
-            axRangeValue(accessibility->copyAttribute(session->element(), AXAttribute::selectedTextRange).toOptional());
-        if (!live)
-            return std::nullopt;
-        const TextSpace space = session->chromiumTextMap();
-        return mapRangeFromLive(*live, space.text, space.editorIndex).location;
-    };
-    services.write = [this](qint64 location, QString text) -> QCoro::Task<bool> {
-        EditorSession* session = m_assistant->session();
-        AccessibilityWriter* writer = m_needs.writer();
-        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-        if (session == nullptr || writer == nullptr || accessibility == nullptr)
-            co_return false;
-        const AXElement element = session->element();
-        const WriteResult result = co_await writer->replace(location, 0, QString(), text, element);
-        if (result.kind() != WriteResult::Kind::success || m_assistant->session() != session)
-            co_return false;
-        // The caret after the inserted text, in the field's own offsets.
-        const TextSpace space = session->chromiumTextMap();
-        const AXRange caret = mapRangeToLive(AXRange{location + text.size(), 0}, space.editorIndex);
-        accessibility->setAttribute(element, AXAttribute::selectedTextRange, caret);
-        co_return true;
-    };
+    services.liveCaret = [this] { return m_flow->liveCaret(); };
+    services.write = [this](qint64 location, QString text) { return m_flow->writePrediction(location, std::move(text)); };
     services.postTab = [&desktop] { desktop.keyPoster.postKeystroke(tabKeyCode, Qt::NoModifier); };
     services.announce = [&desktop](const QString& text, std::function<bool()> still) {
         desktop.announcer.post(text, std::move(still));
@@ -410,32 +355,11 @@ void OverlaysWiring::makeCards()
     };
     m_cards = std::make_unique<InlineCards>(inlineCardsServices(
         cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
-    m_cards->onStepMark = [this](int step) { stepMark(step); };
+    m_cards->onStepMark = [this](int step) { m_flow->stepMark(step); };
     m_cards->onSignInLater = [this] {
         if (m_overlays)
             m_overlays->signInLater();
     };
-}
-
-// The card of the previous or next underline, against its first line.
-void OverlaysWiring::stepMark(int step)
-{
-    EditorSession* session = m_assistant->session();
-    if (session == nullptr || !m_cards || !m_cards->markID())
-        return;
-    const std::vector<InlineIssue> issues = session->visibleIssues();
-    const auto at = std::ranges::find(issues, *m_cards->markID(), &InlineIssue::id);
-    if (at == issues.end())
-        return;
-    const qsizetype target = qsizetype(at - issues.begin()) + step;
-    if (target < 0 || target >= qsizetype(issues.size()))
-        return;
-    const QUuid id = issues[std::size_t(target)].id;
-    for (const InlineOverlays::MarkSpot& spot : m_overlays->marked())
-        if (spot.id == id) {
-            m_cards->openForMark(id, *session, spot.rect);
-            return;
-        }
 }
 
 ProblemReportWindow& OverlaysWiring::problemReports()
@@ -446,10 +370,6 @@ ProblemReportWindow& OverlaysWiring::problemReports()
         m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
             .workspace = m_needs.desktop.workspace,
             .ownProcessId = QCoreApplication::applicationPid(),
-            .registerLayer = [](std::function<void()> close) -> std::function<void()> {
-                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::reportForm, std::move(close));
-                return [layer] { Layers::shared().pop(layer); };
-            },
             .reports = {.deliver =
                             [operations](AppProblemReport report) { return operations.sendProblemReport(std::move(report)); },
                         .announcer = &m_needs.desktop.announcer,
@@ -457,30 +377,6 @@ ProblemReportWindow& OverlaysWiring::problemReports()
         });
     }
     return *m_problemReports;
-}
-
-void OverlaysWiring::reportProblem(const QRectF& badge)
-{
-    if (m_assistant == nullptr || !m_assistant->target())
-        return;
-    const InlineAssistant::Target& target = *m_assistant->target();
-    const OperatingSystemTexts system = currentOperatingSystemTexts();
-    AppProblemReport report;
-    report.app = target.app.bundleIdentifier;
-    report.appVersion = target.version == u"?" ? QStringLiteral("unknown") : reportableToken(target.version);
-    report.os = system.os;
-    report.osBuild = system.osBuild;
-    report.tested = false;  // no app is known to be tested yet
-    report.tier = m_assistant->probe().tier;
-    if (m_assistant->probe().failure)
-        report.failure = nameOf(*m_assistant->probe().failure);
-    if (AccessibilityWriter* writer = m_needs.writer ? m_needs.writer() : nullptr) {
-        const auto& route = writer->lastWriteRoute();
-        if (route && route->processIdentifier == target.app.processIdentifier)
-            report.route = route->route;
-    }
-    const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
-    problemReports().show(report, name, target.app, badge);
 }
 
 RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
@@ -534,36 +430,4 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;
-}
-
-void OverlaysWiring::askAboutSelection(const PillSelection& selection)
-{
-    EditorSession* session = m_assistant->session();
-    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-    if (session == nullptr || accessibility == nullptr || !askAboutOwnText)
-        return;
-    const AXElement element = session->element();
-    const TextSpace space = session->chromiumTextMap();
-    const AXRange live = mapRangeToLive(AXRange{selection.range.location, selection.range.length}, space.editorIndex);
-    // The answer goes below the text only where the field lets its selection be set.
-    const bool canInsert =
-        accessibility->isAttributeSettable(element, AXAttribute::selectedTextRange).toOptional().value_or(false);
-    const auto& target = m_assistant->target();
-    askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
-                    target ? target->app.bundleIdentifier : QString());
-}
-
-void OverlaysWiring::openRewrite(const PillSelection& selection, bool translate)
-{
-    EditorSession* session = m_assistant->session();
-    const auto& target = m_assistant->target();
-    if (session == nullptr || !m_cards || !target)
-        return;
-    if (m_predictions)
-        m_predictions->hide(false);
-    const QString appName = target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
-    using Kind = InlineRewriteCardModel::Kind;
-    m_cards->openRewrite(m_rewriteCards.make(translate ? Kind::translate : Kind::rewrite, selection.range, selection.text,
-                                             appName, selection.language),
-                         session->element(), selection.anchor);
 }

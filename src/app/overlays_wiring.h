@@ -9,6 +9,8 @@
 #include "app/cards_wiring.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
+#include "flows/inline_flow.h"
+#include "flows/review_flow.h"
 #include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
@@ -56,21 +58,6 @@ struct OverlaysNeeds {
     std::function<void(const QString& app)> turnOffPredictions = [](const QString&) {};
 };
 
-// What the selection pill reaches beyond the overlays: its switches, the selection's reads and
-// copy, and the windows its actions open.
-struct SelectionPillNeeds {
-    std::function<bool()> pillOn;
-    std::function<bool(const QString&, const QDateTime&)> pillAllowed;
-    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff;
-    std::function<bool()> trusted;
-    std::function<SelectionReader*()> reader;
-    CopyToRead& copyToRead;
-    std::function<void(bool pronounce, const SelectionContext&)> openAction;
-    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
-    std::function<void(bool pasteToTranslate)> openWrite;
-    std::function<void()> openSettings;
-};
-
 class OverlaysWiring {
 public:
     explicit OverlaysWiring(OverlaysNeeds needs);
@@ -111,16 +98,9 @@ private:
     // Lets the overlays' windows go while no session needs them.
     void releaseOverlays();
     void makeCards();
-    void stepMark(int step);
-    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
-    void reportProblem(const QRectF& badge);
-    // The rewrite pill's actions on the followed field's selection.
-    void askAboutSelection(const PillSelection& selection);
-    void openRewrite(const PillSelection& selection, bool translate);
     RewriteCardFactory::Services rewriteCardServices();
     void makePredictions();
     void predictionsOff(bool inApp);
-    PredictionField predictionField(EditorSession& session) const;
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -136,5 +116,7 @@ private:
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
     std::unique_ptr<SelectionPill> m_selectionPill;
+    // The inline road over the parts above, from the first followed field on.
+    std::optional<InlineFlow> m_flow;
     QTimer m_release;
 };

@@ -3,7 +3,7 @@
 #include "app/capture_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/cloud_wiring.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -13,7 +13,6 @@
 #include "write/write_services.h"
 
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QGuiApplication>
 
 namespace {
@@ -22,32 +21,6 @@ std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
     return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
 }
 
-// Waits for a write in an event loop of its own that holds the user's input back until the write
-// ends: a paste needs this process to hand the app its clipboard meanwhile.
-WriteResult waitForWrite(QCoro::Task<WriteResult> write)
-{
-    struct Run {
-        std::optional<WriteResult> result;
-        QEventLoop loop;
-    };
-    auto run = std::make_shared<Run>();
-    auto waiting = [](QCoro::Task<WriteResult> task, std::shared_ptr<Run> state) -> QCoro::Task<> {
-        state->result = co_await std::move(task);
-        state->loop.quit();
-    }(std::move(write), run);
-    if (!run->result)
-        run->loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return run->result.value_or(WriteResult::writeError(AXError::cannotComplete));
-}
-
-// Registers a window in the overlay registry; what it gives takes the entry out again.
-std::function<std::function<void()>(std::function<void()>)> registration(Layers::Kind kind)
-{
-    return [kind](std::function<void()> close) -> std::function<void()> {
-        Layers::LayerRef layer = Layers::shared().push(kind, std::move(close));
-        return [layer] { Layers::shared().pop(layer); };
-    };
-}
 }  // namespace
 
 ReviewWiring::ReviewWiring(ReviewNeeds needs)
@@ -59,33 +32,26 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                       const auto refusal = cloud.operations().floor().state();
                       return refusal ? std::optional(refusal->message) : std::nullopt;
                   },
-                  .registerLayer = [](std::function<void()> close) -> std::function<void()> {
-                      Layers::LayerRef layer = Layers::shared().push(Layers::Kind::update, std::move(close));
-                      return [layer] { Layers::shared().pop(layer); };
-                  },
+                  .registerLayer = Layers::sharedRegistration(Layers::Kind::update),
                   .announcer = &needs.desktop.announcer}),
-      actionWindows(actionWindowInputs())
+      actionWindows(actionWindowInputs()),
+      flow({.router = needs.capture.router,
+            .trust = needs.capture.trust,
+            .copyToRead = needs.capture.copyToRead,
+            .clock = needs.desktop.clock,
+            .actionWindows = actionWindows,
+            .account = needs.cloud.account,
+            .writer = [&capture = needs.capture] { return capture.writer(); },
+            .popupInputs = [this] { return popupInputs(); },
+            .checkStartInputs = [this] { return checkStartInputs(); },
+            .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
+                const auto& refusal = cloud.operations().floor().state();
+                return refusal ? std::optional(refusal->message) : std::nullopt;
+            },
+            .checkForUpdates = [&updater = needs.updater] { updater.checkForUpdates(); },
+            .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .upgradeURL = web_links::upgradeURL()})
 {
-}
-
-SuggestionsWindowController& ReviewWiring::popup()
-{
-    if (!m_popup)
-        m_popup.emplace(popupInputs());
-    return *m_popup;
-}
-
-CheckStart& ReviewWiring::checkStart()
-{
-    if (!m_checkStart)
-        m_checkStart.emplace(m_needs.capture.router, checkStartInputs());
-    return *m_checkStart;
-}
-
-void ReviewWiring::closePopup()
-{
-    if (m_popup)
-        m_popup->close();
 }
 
 SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
@@ -102,7 +68,6 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .speaker = translate.speaker(),
         .inlineSettings = m_needs.inlineSettings,
         .readingScreens = desktop.readingScreens,
-        .registerLayer = registration(Layers::Kind::actionWindow),
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
         .writer = [&capture] { return capture.writer(); },
         .openSettings = [&settings](SettingsTab tab) { settings.openSettings(tab); },
@@ -128,20 +93,8 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .workspace = desktop.workspace,
         .clock = desktop.clock,
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
-        .registerLayer = registration(Layers::Kind::review),
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
-        .writeLastFix =
-            [&capture](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
-                AccessibilityWriter* writer = capture.writer();
-                if (!writer)
-                    return WriteResult::writeError(AXError::apiDisabled);
-                if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
-                    || selection->length < fix.range.location + fix.range.length)
-                    return writer->writeReplacement(fix, element, axRangeOf(selection));  // refuses it, and says why
-                return waitForWrite(writer->replaceInOneStep(selection->location + fix.range.location, fix.range.length,
-                                                             fix.original, fix.replacement, element));
-            },
         .stopSpeech = [&translate] { translate.stopSpeech(); },
         .cancelCheck =
             [&router] {
@@ -165,16 +118,7 @@ CheckStartInputs ReviewWiring::checkStartInputs()
     ProfilesWiring& profiles = m_needs.profiles;
     OnboardingProgress& onboarding = m_needs.onboarding;
     return {
-        .showLoading =
-            [this](const SelectionContext& context) {
-                std::optional<SuggestionRange> range;
-                if (context.selectedTextRange)
-                    range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
-                SuggestionsViewModel* model = popup().showLoading(context.element, range, context.selectionRect);
-                if (model)
-                    wireReview(*model);
-                return model;
-            },
+        .showLoading = {},  // the review flow's
         .suggestions =
             [&cloud](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
                 return cloud.operations().suggestions(std::move(request), std::move(observers), token);
@@ -214,24 +158,6 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
         .speaker = &m_needs.translate.speaker(),
         .profiles = &m_needs.profiles.profileStore(),
     };
-}
-
-// Where a review's offers lead: sign-in, the pricing page, the updater and the refusal it explains.
-void ReviewWiring::wireReview(SuggestionsViewModel& model)
-{
-    AccountViewModel& account = m_needs.cloud.account;
-    AppUpdater& updater = m_needs.updater;
-    model.setOnSignIn([&account](bool reauthenticate) { account.startSignIn(reauthenticate); });
-    model.setOnUpgrade([] { QDesktopServices::openUrl(web_links::upgradeURL()); },
-                       [&account] {
-                           // The summary points into the status: keep the status alive while reading it.
-                           const AccountStatus status = account.status();
-                           const AccountSummary* summary = status.summary();
-                           return summary && summary->tier != AccountTier::free;
-                       });
-    model.setOnUpdate([&updater] { updater.checkForUpdates(); });
-    if (const auto& refusal = m_needs.cloud.operations().floor().state())
-        model.setUpdateMessage(refusal->message);
 }
 
 // The front app when the element is its (the usual case after a press), else the bare process.

@@ -5,8 +5,9 @@
 
 #include "app/app_updater.h"
 #include "app/update_card_panel.h"
-#include "selection_actions/check_start.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/check_start.h"
+#include "flows/review_flow.h"
+#include "flows/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 
 #include <optional>
@@ -39,17 +40,16 @@ public:
     ReviewWiring(const ReviewWiring&) = delete;
     ReviewWiring& operator=(const ReviewWiring&) = delete;
 
-    SuggestionsWindowController& popup();
-    CheckStart& checkStart();
+    SuggestionsWindowController& popup() { return flow.popup(); }
+    CheckStart& checkStart() { return flow.checkStart(); }
     // Closes the popup, when it was ever made.
-    void closePopup();
+    void closePopup() { flow.closePopup(); }
 
 private:
     SelectionActionWindowsInputs actionWindowInputs();
     SuggestionsWindowInputs popupInputs();
     CheckStartInputs checkStartInputs();
     SuggestionsViewModel::Services modelServices();
-    void wireReview(SuggestionsViewModel& model);
     std::optional<RunningApplication> applicationOf(const AXElement& element);
 
     ReviewNeeds m_needs;
@@ -57,8 +57,5 @@ private:
 public:
     UpdateCardPanel updateCard;
     SelectionActionWindows actionWindows;
-
-private:
-    std::optional<SuggestionsWindowController> m_popup;
-    std::optional<CheckStart> m_checkStart;
+    ReviewFlow flow;
 };

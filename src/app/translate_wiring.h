@@ -4,7 +4,7 @@
 // writer and the speaker.
 
 #include "app/desktop_wiring.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "speech/speaker.h"
 #include "translate/translate_model.h"
 

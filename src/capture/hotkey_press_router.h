@@ -62,6 +62,8 @@ public:
 
     // The accessibility port, once it is made; until then every press finds no access.
     void setAccessibility(Accessibility* ax);
+    // Where a press leads, once the features it leads to are built (before the first press).
+    void setTargets(PressRouterTargets targets) { m_targets = std::move(targets); }
     SelectionReader* reader() { return m_reader.get(); }
 
     void checkPress(std::optional<QString> profileId) override;

@@ -11,6 +11,7 @@
 #include "platform/workspace.h"
 #include "review/floating_card.h"
 #include "review/suggestions_panel.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QMetaObject>
@@ -29,8 +30,9 @@ public:
         Workspace& workspace;
         qint64 ownProcessId = 0;
         // Registers the panel as the report form overlay with its close action (closing every
-        // overlay registered before); gives the function that takes the entry out again.
-        std::function<std::function<void()>(std::function<void()> close)> registerLayer;
+        // overlay registered before); gives the function that takes the entry out again. The
+        // shared registry's unless told.
+        Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::reportForm);
         ProblemReportModel::Services reports;  // `sends` is the window's own when none is given
         std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
     };

@@ -14,6 +14,7 @@
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
 #include "review/suggestions_view_model.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QObject>
@@ -35,8 +36,9 @@ struct SuggestionsWindowInputs {
     std::function<Accessibility*()> accessibility;
     // Registers the popup as the review overlay with its close action (closing every overlay
     // registered before); gives the function that takes the entry out again, closing what was
-    // registered after it, without running its own close action.
-    std::function<std::function<void()>(std::function<void()> close)> registerLayer;
+    // registered after it, without running its own close action. The shared registry's unless
+    // told.
+    Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::review);
     std::function<WritingProfile()> defaultProfile;
     // The services of a new review (the writer, clipboard, announcer, clock, reports).
     std::function<SuggestionsViewModel::Services()> modelServices;

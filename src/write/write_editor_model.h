@@ -18,7 +18,7 @@
 #include "profiles/dictionary_store.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestions_view_model.h"
-#include "selection_actions/check_start.h"
+#include "flows/check_start.h"
 #include "write/editor/draft_text_view.h"
 
 #include <QCoro/QCoroTask>

@@ -1,5 +1,5 @@
 #include "app/accessibility_guide_alone.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "support/common/call_log.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/simulated_accessibility_switch.h"

@@ -1,4 +1,4 @@
-#include "app/layers.h"
+#include "ui/layers.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 // The report-a-problem panel on the test desktop over mousepad: it takes the focus for its note,
 // Escape closes it and gives the focus back to the editor's window, a sent report closes it 2 s
 // later the same way, and another app becoming active closes it without that.
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "cards/report_problem_window.h"
 #include "common/clock.h"
 #include "platform/linux/linux_accessibility.h"

@@ -2,10 +2,7 @@
 
 #include "capture/write_activity.h"
 #include "inline/stored_inline_settings.h"
-#include "support/inline/editor_session_fixture.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/simulated_accessibility_switch.h"
-#include "support/platform/simulated_workspace.h"
+#include "support/inline/assistant_fixture.h"
 
 #include <QCoreApplication>
 
@@ -14,53 +11,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The notes app of the session fixture, frontmost on the workspace with its field focused.
-struct AssistantFixture : EditorSessionFixture {
-    // With `stored`, the assistant reads the settings kept in the preferences rather than the double.
-    explicit AssistantFixture(bool stored = false) : EditorSessionFixture(u"Hello there."_qs)
-    {
-        storedSettings.setOn(true);
-        accessibilitySwitch.enabled = true;
-        workspace.active = workspace.launch(notes, u"Draft"_qs);
-        desktop.focus(field);
-        assistant = std::make_unique<InlineAssistant>(InlineAssistantServices{
-            .accessibility = desktop,
-            .workspace = workspace,
-            .accessibilitySwitch = accessibilitySwitch,
-            .clock = clock,
-            .settings = stored ? static_cast<InlineSettings&>(storedSettings) : settings,
-            .records = records,
-            .ownProcessId = 42,
-            .hasSource = [this]() -> QCoro::Task<bool> { co_return source; },
-            .ownKeySelected = [this] { return ownKey; },
-            .makeSession =
-                [this](const AXElement& element, ParagraphMemory& memory) {
-                    return std::make_unique<EditorSession>(element, memory, services());
-                },
-            .reportProbe = [this](const InlineProbeOutcome& outcome) { reports.push_back(outcome); },
-            .writes = &writes,
-        });
-    }
-    void deliver()
-    {
-        desktop.flushNotifications();
-        QCoreApplication::processEvents();
-    }
-
-    const RunningApplication notes{501, u"org.example.Notes"_qs, u"Notes"_qs, {u"Utility"_qs}};
-    SimulatedWorkspace workspace;
-    SimulatedAccessibilitySwitch accessibilitySwitch;
-    FakeInlineSettings settings;
-    InMemoryDefaults recordStore;
-    ProbeRecords records{recordStore, clock};
-    StoredInlineSettings storedSettings{recordStore, clock};
-    bool source = true;
-    std::optional<bool> ownKey;
-    std::vector<InlineProbeOutcome> reports;
-    WriteActivity writes;
-    std::unique_ptr<InlineAssistant> assistant;
-};
 
 TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
 {

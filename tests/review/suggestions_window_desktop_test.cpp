@@ -1,7 +1,7 @@
 // The review popup on the test desktop over a GTK editor: it opens beside the selection and takes
 // the focus; closing it from the view gives the focus and the selection back to the editor, and
 // a click in the editor closes it through its loss of focus.
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
 #include "platform/linux/linux_accessibility.h"

@@ -1,4 +1,4 @@
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "review/review_harness.h"
 #include "review/suggestions_panel.h"
 #include "review/suggestions_window_controller.h"

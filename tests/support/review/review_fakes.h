@@ -3,7 +3,7 @@
 // each records what it was asked and answers what the test set.
 
 #include "review/update_card.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "support/common/call_log.h"
 
 class FakeUpdateRequired final : public UpdateRequired {

@@ -5,7 +5,7 @@
 // and chat summary models that record their calls.
 
 #include "ask/ask_card_models.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "support/common/call_log.h"
 #include "support/review/stand_in_root_view.h"
 

@@ -1,4 +1,4 @@
-#include "app/layers.h"
+#include "ui/layers.h"
 
 #include <QMenu>
 
@@ -34,6 +34,14 @@ void Layers::closeLayer(const LayerRef& ref)
     // Out first, so a close action that pops its own layer finds nothing to do.
     std::erase(m_stack, layer);
     layer->close();
+}
+
+Layers::Registration Layers::sharedRegistration(Kind kind)
+{
+    return [kind](std::function<void()> close) -> std::function<void()> {
+        LayerRef layer = shared().push(kind, std::move(close));
+        return [layer] { shared().pop(layer); };
+    };
 }
 
 Layers::LayerRef Layers::push(Kind kind, std::function<void()> close)

@@ -50,6 +50,10 @@ public:
 
     // The process-wide registry (main thread).
     static Layers& shared();
+    // A surface's entry in the process-wide registry as `kind`: registering with its close action
+    // gives what takes the entry out again.
+    using Registration = std::function<std::function<void()>(std::function<void()> close)>;
+    static Registration sharedRegistration(Kind kind);
 
     // Closes every registered layer (newest first), then registers the new one.
     LayerRef push(Kind kind, std::function<void()> close);

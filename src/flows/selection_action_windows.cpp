@@ -1,4 +1,4 @@
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"

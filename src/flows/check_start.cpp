@@ -1,4 +1,4 @@
-#include "selection_actions/check_start.h"
+#include "flows/check_start.h"
 
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"

@@ -12,6 +12,7 @@
 #include "capture/write_result.h"
 #include "navigation/settings_navigator.h"
 #include "translate/pronounce_model.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -119,8 +120,9 @@ struct SelectionActionWindowsInputs {
     const Screens& readingScreens;
     // Registers the window as the action-window overlay with its close action (closing every
     // overlay registered before); gives the function that takes the entry out again, closing
-    // what was registered after it, without running its own close action.
-    std::function<std::function<void()>(std::function<void()> close)> registerLayer;
+    // what was registered after it, without running its own close action. The shared registry's
+    // unless told.
+    Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::actionWindow);
     // The accessibility port and the writer; none until they are made.
     std::function<Accessibility*()> accessibility;
     std::function<AccessibilityWriter*()> writer;

@@ -1,4 +1,4 @@
-#include "selection_actions/check_start.h"
+#include "flows/check_start.h"
 
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"

@@ -1,0 +1,179 @@
+#include "flows/inline_flow.h"
+
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
+#include "inline/editor_session.h"
+#include "inline/inline_assistant.h"
+#include "platform/operating_system.h"
+#include "review/update_card.h"
+
+InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m_assistant(&m_inputs.assistant)
+{
+}
+
+void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions)
+{
+    m_overlays = overlays;
+    m_cards = cards;
+    m_predictions = predictions;
+}
+
+void InlineFlow::sessionChanged()
+{
+    EditorSession* session = m_assistant->session();
+    if (m_overlays == nullptr)
+        return;
+    if (m_cards)
+        m_cards->follow(session);
+    m_overlays->follow(session);
+    if (session == nullptr) {
+        if (m_predictions)
+            m_predictions->hide(false);
+        return;
+    }
+    session->onChange = [this, session] {
+        if (m_assistant->session() != session)
+            return;
+        // The cards first: a card that closes on this change lets a pill that waited for it show in
+        // the overlays' refresh that follows.
+        if (m_cards)
+            m_cards->refresh(session->visibleIssues(), *session);
+        m_overlays->refresh(*session);
+        if (m_predictions)
+            m_predictions->update(predictionField(*session));
+    };
+    m_overlays->refresh(*session);
+    if (m_predictions)
+        m_predictions->update(predictionField(*session));
+}
+
+PredictionField InlineFlow::predictionField(EditorSession& session) const
+{
+    Accessibility* accessibility = m_inputs.accessibility();
+    const auto& target = m_assistant->target();
+    const UpdateRequired& updateRequired = m_inputs.updateRequired;
+    return PredictionField{
+        .session = &session,
+        .text = session.text(),
+        .caret = session.caret(),
+        .appID = target ? target->app.bundleIdentifier : QString(),
+        .oversized = session.isOversized(),
+        .clientRefused = updateRequired.isOutdated(),
+        .composing = accessibility != nullptr && axMarkedTextInProgress(*accessibility, session.element()),
+    };
+}
+
+std::optional<EditorGeometry::CaretSpot> InlineFlow::caretSpot(qint64 location, const QString& text) const
+{
+    EditorSession* session = m_assistant->session();
+    return session ? session->geometry().caretSpot(location, text) : std::nullopt;
+}
+
+std::optional<qint64> InlineFlow::liveCaret() const
+{
+    EditorSession* session = m_assistant->session();
+    Accessibility* accessibility = m_inputs.accessibility();
+    if (session == nullptr || accessibility == nullptr)
+        return std::nullopt;
+    const auto live =
+        axRangeValue(accessibility->copyAttribute(session->element(), AXAttribute::selectedTextRange).toOptional());
+    if (!live)
+        return std::nullopt;
+    const TextSpace space = session->chromiumTextMap();
+    return mapRangeFromLive(*live, space.text, space.editorIndex).location;
+}
+
+QCoro::Task<bool> InlineFlow::writePrediction(qint64 location, QString text)
+{
+    EditorSession* session = m_assistant->session();
+    AccessibilityWriter* writer = m_inputs.writer();
+    Accessibility* accessibility = m_inputs.accessibility();
+    if (session == nullptr || writer == nullptr || accessibility == nullptr)
+        co_return false;
+    const AXElement element = session->element();
+    const WriteResult result = co_await writer->replace(location, 0, QString(), text, element);
+    if (result.kind() != WriteResult::Kind::success || m_assistant->session() != session)
+        co_return false;
+    // The caret after the inserted text, in the field's own offsets.
+    const TextSpace space = session->chromiumTextMap();
+    const AXRange caret = mapRangeToLive(AXRange{location + text.size(), 0}, space.editorIndex);
+    accessibility->setAttribute(element, AXAttribute::selectedTextRange, caret);
+    co_return true;
+}
+
+// The card of the previous or next underline, against its first line.
+void InlineFlow::stepMark(int step)
+{
+    EditorSession* session = m_assistant->session();
+    if (session == nullptr || !m_cards || !m_cards->markID())
+        return;
+    const std::vector<InlineIssue> issues = session->visibleIssues();
+    const auto at = std::ranges::find(issues, *m_cards->markID(), &InlineIssue::id);
+    if (at == issues.end())
+        return;
+    const qsizetype target = qsizetype(at - issues.begin()) + step;
+    if (target < 0 || target >= qsizetype(issues.size()))
+        return;
+    const QUuid id = issues[std::size_t(target)].id;
+    for (const InlineOverlays::MarkSpot& spot : m_overlays->marked())
+        if (spot.id == id) {
+            m_cards->openForMark(id, *session, spot.rect);
+            return;
+        }
+}
+
+void InlineFlow::reportProblem(const QRectF& badge)
+{
+    if (m_assistant == nullptr || !m_assistant->target())
+        return;
+    const InlineAssistant::Target& target = *m_assistant->target();
+    const OperatingSystemTexts system = currentOperatingSystemTexts();
+    AppProblemReport report;
+    report.app = target.app.bundleIdentifier;
+    report.appVersion = target.version == u"?" ? QStringLiteral("unknown") : reportableToken(target.version);
+    report.os = system.os;
+    report.osBuild = system.osBuild;
+    report.tested = false;  // no app is known to be tested yet
+    report.tier = m_assistant->probe().tier;
+    if (m_assistant->probe().failure)
+        report.failure = nameOf(*m_assistant->probe().failure);
+    if (AccessibilityWriter* writer = m_inputs.writer ? m_inputs.writer() : nullptr) {
+        const auto& route = writer->lastWriteRoute();
+        if (route && route->processIdentifier == target.app.processIdentifier)
+            report.route = route->route;
+    }
+    const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
+    m_inputs.problemReports().show(report, name, target.app, badge);
+}
+
+void InlineFlow::askAboutSelection(const PillSelection& selection)
+{
+    EditorSession* session = m_assistant->session();
+    Accessibility* accessibility = m_inputs.accessibility();
+    if (session == nullptr || accessibility == nullptr || !m_inputs.askAboutOwnText)
+        return;
+    const AXElement element = session->element();
+    const TextSpace space = session->chromiumTextMap();
+    const AXRange live = mapRangeToLive(AXRange{selection.range.location, selection.range.length}, space.editorIndex);
+    // The answer goes below the text only where the field lets its selection be set.
+    const bool canInsert =
+        accessibility->isAttributeSettable(element, AXAttribute::selectedTextRange).toOptional().value_or(false);
+    const auto& target = m_assistant->target();
+    m_inputs.askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
+                             target ? target->app.bundleIdentifier : QString());
+}
+
+void InlineFlow::openRewrite(const PillSelection& selection, bool translate)
+{
+    EditorSession* session = m_assistant->session();
+    const auto& target = m_assistant->target();
+    if (session == nullptr || !m_cards || !target)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    const QString appName = target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
+    using Kind = InlineRewriteCardModel::Kind;
+    m_cards->openRewrite(m_inputs.rewriteCards.make(translate ? Kind::translate : Kind::rewrite, selection.range,
+                                                    selection.text, appName, selection.language),
+                         session->element(), selection.anchor);
+}

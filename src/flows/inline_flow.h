@@ -1,0 +1,75 @@
+#pragma once
+// The inline road: the field the assistant follows, the overlays drawn over it, the card open on
+// it and the prediction at its caret. Every step reaches the followed session through the
+// assistant, so a session that has ended answers nothing. The parts (overlays, cards,
+// predictions) are made when a field is first followed and go while none is; the flow is told
+// each time. Main thread only.
+
+#include "cards/inline_cards.h"
+#include "cards/report_problem_window.h"
+#include "cards/rewrite_card_factory.h"
+#include "overlays/inline_overlays.h"
+#include "overlays/prediction_controller.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class AccessibilityWriter;
+class EditorSession;
+class InlineAssistant;
+class UpdateRequired;
+
+struct InlineFlowInputs {
+    InlineAssistant& assistant;
+    // The accessibility port; none until it is made.
+    std::function<Accessibility*()> accessibility;
+    const UpdateRequired& updateRequired;
+    const RewriteCardFactory& rewriteCards;
+    // None until launching finishes.
+    std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
+    // The badge menu's report-a-problem panel, made on first use.
+    std::function<ProblemReportWindow&()> problemReports;
+    // The Ask card about the selection `range` (the field's own offsets) of the editor `in`, near
+    // the pill; not offered while none.
+    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
+                       const QString& bundleID)>
+        askAboutOwnText;
+};
+
+class InlineFlow {
+public:
+    explicit InlineFlow(InlineFlowInputs inputs);
+    InlineFlow(const InlineFlow&) = delete;
+    InlineFlow& operator=(const InlineFlow&) = delete;
+
+    // The parts as they are made (the cards and predictions may be missing); none once they go.
+    void setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions);
+
+    // The assistant's session changed: the parts follow the new one (none: they hide), redraw on
+    // every change it reports.
+    void sessionChanged();
+    // The card of the previous (-1) or next (+1) underline, against its first line.
+    void stepMark(int step);
+    // The rewrite pill's actions on the followed field's selection.
+    void openRewrite(const PillSelection& selection, bool translate);
+    void askAboutSelection(const PillSelection& selection);
+    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
+    void reportProblem(const QRectF& badge);
+
+    // The prediction's reach into the followed field: the caret's spot on screen, the caret the
+    // field has now (its own offsets mapped to the session's), and the accepted text written at
+    // `location` with the caret after it.
+    std::optional<EditorGeometry::CaretSpot> caretSpot(qint64 location, const QString& text) const;
+    std::optional<qint64> liveCaret() const;
+    QCoro::Task<bool> writePrediction(qint64 location, QString text);
+    PredictionField predictionField(EditorSession& session) const;
+
+private:
+    InlineFlowInputs m_inputs;
+    InlineAssistant* m_assistant;
+    InlineOverlays* m_overlays = nullptr;
+    InlineCards* m_cards = nullptr;
+    PredictionController* m_predictions = nullptr;
+};

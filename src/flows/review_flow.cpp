@@ -1,0 +1,145 @@
+#include "flows/review_flow.h"
+
+#include "capture/accessibility_trust.h"
+#include "cloud/account/account_model.h"
+#include "common/clock.h"
+#include "inline/stored_inline_settings.h"
+
+#include <QEventLoop>
+
+namespace {
+std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
+{
+    return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
+}
+}  // namespace
+
+ReviewFlow::ReviewFlow(ReviewFlowInputs inputs) : m_inputs(std::move(inputs))
+{
+}
+
+SuggestionsWindowController& ReviewFlow::popup()
+{
+    if (!m_popup) {
+        SuggestionsWindowInputs inputs = m_inputs.popupInputs();
+        inputs.writeLastFix = [this](const Suggestion& fix, const AXElement& element,
+                                     const std::optional<SuggestionRange>& selection) {
+            return writeLastFix(fix, element, selection);
+        };
+        m_popup.emplace(std::move(inputs));
+    }
+    return *m_popup;
+}
+
+CheckStart& ReviewFlow::checkStart()
+{
+    if (!m_checkStart) {
+        CheckStartInputs inputs = m_inputs.checkStartInputs();
+        inputs.showLoading = [this](const SelectionContext& context) {
+            std::optional<SuggestionRange> range;
+            if (context.selectedTextRange)
+                range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
+            SuggestionsViewModel* model = popup().showLoading(context.element, range, context.selectionRect);
+            if (model)
+                wireReview(*model);
+            return model;
+        };
+        m_checkStart.emplace(m_inputs.router, std::move(inputs));
+    }
+    return *m_checkStart;
+}
+
+void ReviewFlow::closePopup()
+{
+    if (m_popup)
+        m_popup->close();
+}
+
+PressRouterTargets ReviewFlow::pressRouterTargets(PressTargetsAbove above)
+{
+    SelectionActionWindows& windows = m_inputs.actionWindows;
+    return {
+        .closeActionWindow = [&windows] { windows.dismiss(); },
+        .closeReviewPopup = [this] { closePopup(); },
+        .readOwnSelection = std::move(above.readOwnSelection),
+        .showSetup = std::move(above.showSetup),
+        .showWrite = std::move(above.showWrite),
+        .showTranslate = [&windows](const SelectionContext& context) { windows.showTranslate(context); },
+        .showPronounce = [&windows](const SelectionContext& context) { windows.showPronounce(context); },
+        .showTranslateEmpty = [&windows](std::optional<qint64> processId,
+                                         const QRectF& anchor) { windows.showTranslateEmpty(processId, anchor); },
+        .startCheck =
+            [this](const SelectionContext& context, const std::optional<QString>& profileId) {
+                checkStart().checkSelection(context, profileId);
+            },
+        .pointerPosition = std::move(above.pointerPosition),
+    };
+}
+
+SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings, PillTargetsAbove above)
+{
+    return {
+        .pillOn = [&settings] { return settings.pillOn(); },
+        .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
+        .turnOff = [&clock = m_inputs.clock, &settings](const QString& app, const QString& name,
+                                                        bool forAnHour) { settings.turnOff(app, name, forAnHour, clock.now()); },
+        .trusted = [&trust = m_inputs.trust] { return trust.isGranted(); },
+        .reader = [&router = m_inputs.router] { return router.reader(); },
+        .copyToRead = m_inputs.copyToRead,
+        .openAction =
+            [&windows = m_inputs.actionWindows](bool pronounce, const SelectionContext& context) {
+                if (pronounce)
+                    windows.showPronounce(context);
+                else
+                    windows.showTranslate(context);
+            },
+        .ask = std::move(above.ask),
+        .openWrite = std::move(above.openWrite),
+        .openSettings = std::move(above.openSettings),
+    };
+}
+
+WriteResult ReviewFlow::writeLastFix(const Suggestion& fix, const AXElement& element,
+                                     const std::optional<SuggestionRange>& selection)
+{
+    AccessibilityWriter* writer = m_inputs.writer();
+    if (!writer)
+        return WriteResult::writeError(AXError::apiDisabled);
+    if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
+        || selection->length < fix.range.location + fix.range.length)
+        return writer->writeReplacement(fix, element, axRangeOf(selection));  // refuses it, and says why
+    return waitForWrite(writer->replaceInOneStep(selection->location + fix.range.location, fix.range.length, fix.original,
+                                                 fix.replacement, element));
+}
+
+WriteResult ReviewFlow::waitForWrite(QCoro::Task<WriteResult> write)
+{
+    struct Run {
+        std::optional<WriteResult> result;
+        QEventLoop loop;
+    };
+    auto run = std::make_shared<Run>();
+    auto waiting = [](QCoro::Task<WriteResult> task, std::shared_ptr<Run> state) -> QCoro::Task<> {
+        state->result = co_await std::move(task);
+        state->loop.quit();
+    }(std::move(write), run);
+    if (!run->result)
+        run->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return run->result.value_or(WriteResult::writeError(AXError::cannotComplete));
+}
+
+void ReviewFlow::wireReview(SuggestionsViewModel& model)
+{
+    AccountViewModel& account = m_inputs.account;
+    model.setOnSignIn([&account](bool reauthenticate) { account.startSignIn(reauthenticate); });
+    model.setOnUpgrade([this] { m_inputs.openURL(m_inputs.upgradeURL); },
+                       [&account] {
+                           // The summary points into the status: keep the status alive while reading it.
+                           const AccountStatus status = account.status();
+                           const AccountSummary* summary = status.summary();
+                           return summary && summary->tier != AccountTier::free;
+                       });
+    model.setOnUpdate(m_inputs.checkForUpdates);
+    if (const std::optional<QString> refusal = m_inputs.refusalMessage())
+        model.setUpdateMessage(*refusal);
+}

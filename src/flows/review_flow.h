@@ -1,0 +1,104 @@
+#pragma once
+// The review road: where a shortcut press leads (the action windows, the review popup, the check
+// start), the popup and the check start it owns, the fix the popup writes back into the selection,
+// and where a review's offers lead (sign-in, the pricing page, the updater and its refusal).
+// Main thread only.
+
+#include "capture/accessibility_writer.h"
+#include "capture/hotkey_press_router.h"
+#include "flows/check_start.h"
+#include "flows/selection_action_windows.h"
+#include "review/suggestions_window_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class AccessibilityTrust;
+class AccountViewModel;
+class Clock;
+class CopyToRead;
+class StoredInlineSettings;
+
+// What the selection pill reaches beyond the overlays: its switches, the selection's reads and
+// copy, and the windows its actions open.
+struct SelectionPillNeeds {
+    std::function<bool()> pillOn;
+    std::function<bool(const QString&, const QDateTime&)> pillAllowed;
+    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff;
+    std::function<bool()> trusted;
+    std::function<SelectionReader*()> reader;
+    CopyToRead& copyToRead;
+    std::function<void(bool pronounce, const SelectionContext&)> openAction;
+    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
+    std::function<void(bool pasteToTranslate)> openWrite;
+    std::function<void()> openSettings;
+};
+
+struct ReviewFlowInputs {
+    ShortcutPressRouter& router;
+    AccessibilityTrust& trust;
+    CopyToRead& copyToRead;
+    Clock& clock;
+    SelectionActionWindows& actionWindows;
+    AccountViewModel& account;
+    // None until launching finishes.
+    std::function<AccessibilityWriter*()> writer;
+    // Made at the first check: the popup's and the check start's inputs.
+    std::function<SuggestionsWindowInputs()> popupInputs;
+    std::function<CheckStartInputs()> checkStartInputs;
+    // The refusal of this version by the service, the updater and the pricing page.
+    std::function<std::optional<QString>()> refusalMessage;
+    std::function<void()> checkForUpdates;
+    std::function<void(const QUrl&)> openURL;
+    QUrl upgradeURL;
+};
+
+// The press targets that lie above the flows: Write's own selection and its window, Setup, and
+// the pointer.
+struct PressTargetsAbove {
+    std::function<std::optional<SelectionContext>()> readOwnSelection;
+    std::function<void(SetupStep)> showSetup;
+    std::function<void(const std::optional<DraftArrival>&)> showWrite;
+    std::function<QPointF()> pointerPosition;
+};
+
+// The pill's actions that lie above the flows or outside them: Ask, Write and Settings.
+struct PillTargetsAbove {
+    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
+    std::function<void(bool pasteToTranslate)> openWrite;
+    std::function<void()> openSettings;
+};
+
+class ReviewFlow {
+public:
+    explicit ReviewFlow(ReviewFlowInputs inputs);
+    ReviewFlow(const ReviewFlow&) = delete;
+    ReviewFlow& operator=(const ReviewFlow&) = delete;
+
+    SuggestionsWindowController& popup();
+    CheckStart& checkStart();
+    // Closes the popup, when it was ever made.
+    void closePopup();
+
+    // Where a press leads.
+    PressRouterTargets pressRouterTargets(PressTargetsAbove above);
+    // What the selection pill reaches: its switches in the settings, the selection's reads and
+    // copy, and the windows its actions open.
+    SelectionPillNeeds selectionPillNeeds(StoredInlineSettings& settings, PillTargetsAbove above);
+    // The popup's fix at its place in the read selection, in one step; a fix that does not lie
+    // inside the selection is refused, with the reason.
+    WriteResult writeLastFix(const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection);
+    // Waits for a write in an event loop of its own that holds the user's input back until the
+    // write ends: a paste needs this process to hand the app its clipboard meanwhile.
+    static WriteResult waitForWrite(QCoro::Task<WriteResult> write);
+    // Where a review's offers lead.
+    void wireReview(SuggestionsViewModel& model);
+
+private:
+    ReviewFlowInputs m_inputs;
+    std::optional<SuggestionsWindowController> m_popup;
+    std::optional<CheckStart> m_checkStart;
+};

@@ -1,0 +1,205 @@
+#include "flows/inline_flow.h"
+
+#include "cards/card_panel.h"
+#include "overlays/overlay_panel.h"
+#include "overlays/overlay_spots.h"
+#include "profiles/dictionary_store.h"
+#include "speech/speaker.h"
+#include "support/inline/assistant_fixture.h"
+#include "support/platform/fake_speech_synthesizer.h"
+#include "support/platform/simulated_key_tap.h"
+#include "support/platform/simulated_mouse_monitor.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+InlineCheckReply recieveAndTeh(const InlineCheckRequest&)
+{
+    return EditorSessionFixture::edits(
+        {EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
+}
+
+InlineCheckReply recieveOnly(const InlineCheckRequest&)
+{
+    return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs)});
+}
+
+// The inline road over the simulated desktop: the assistant follows Notes' field, which reads
+// "I recieve teh letter." with both words underlined; the overlays and the cards are real, and the
+// pill waits while a card is open, as over the app.
+struct InlineFlowBench {
+    InlineFlowBench()
+    {
+        f.answerWith({recieveAndTeh, recieveOnly});
+        f.assistant->start();
+        flow.setParts(&overlays, &cards, nullptr);
+        flow.sessionChanged();
+        f.type(session(), u"I recieve teh letter."_qs);
+        f.clock.advance(1s);
+        session().geometry().findRoute(f.field.text(), 0);
+        flow.sessionChanged();
+    }
+
+    EditorSession& session() { return *f.assistant->session(); }
+
+    // The user selects a range; it settles a moment later.
+    void select(AXRange range)
+    {
+        f.field.setSelection(range);
+        session().selectionChanged();
+        f.clock.advance(1s);
+    }
+
+    InlineOverlaysServices overlaysServices()
+    {
+        InlineOverlaysServices made{.accessibility = f.desktop, .secureInput = f.secure, .spots = spots};
+        made.screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; };
+        made.appName = [] { return u"Notes"_qs; };
+        made.appID = [] { return u"org.example.Notes"_qs; };
+        made.preferredLanguages = [] { return QStringList{u"en-US"_qs}; };
+        made.ownsTopWindowAt = [](QPoint) { return true; };
+        made.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
+            cards.openForMark(issue.id, session(), rect);
+        };
+        made.closeCard = [this] { return cards.close(); };
+        made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
+            pillClose = std::move(close);
+            return [this] { pillClose = nullptr; };
+        };
+        made.onlyPillsOpen = [this] { return !cards.isOpen(); };
+        made.askAboutSelection = [this](const PillSelection& selection) { flow.askAboutSelection(selection); };
+        made.openRewrite = [this](const PillSelection& selection, bool translate) { flow.openRewrite(selection, translate); };
+        made.speaker = [this] { return &speaker; };
+        return made;
+    }
+
+    InlineCardsServices cardsServices()
+    {
+        return InlineCardsServices{
+            .clock = f.clock,
+            .accessibility = f.desktop,
+            .secureInput = f.secure,
+            .makeKeyTap = [] { return std::make_unique<SimulatedKeyTap>(); },
+            // A card is an overlay of its own: opening it closes the pill (which then waits).
+            .registerLayer =
+                [this](std::function<void()>) {
+                    if (pillClose)
+                        std::exchange(pillClose, nullptr)();
+                    return std::function<void()>([] {});
+                },
+            .appName = [] { return u"Notes"_qs; },
+            .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
+            .mouse = &mouse,
+            .dictionary = &dictionary,
+            .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .announcer = &announcer,
+            .preferredLanguages = [] { return QStringList{u"en-US"_qs}; },
+            .openSettings = [](SettingsTab) {},
+            .startSignIn = [](bool) {},
+            .refusalMessage = [] { return std::optional<QString>(); },
+            .checkForUpdates = [] {},
+        };
+    }
+
+    AssistantFixture f;
+    InMemoryDefaults defaults;
+    OverlaySpots spots{defaults};
+    DictionaryStore dictionary{defaults};
+    SimulatedMouseMonitor mouse;
+    RecordingAnnouncer announcer;
+    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
+    Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
+    RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
+    struct Asked {
+        QString text;
+        AXRange range;
+        QString bundleID;
+    };
+    std::vector<Asked> asked;
+    std::function<void()> pillClose;
+    InlineOverlays overlays{overlaysServices()};
+    InlineCards cards{cardsServices()};
+    InlineFlow flow{InlineFlowInputs{
+        .assistant = *f.assistant,
+        .accessibility = [this]() -> Accessibility* { return &f.desktop; },
+        .updateRequired = f.updateRequired,
+        .rewriteCards = rewriteCards,
+        .problemReports = {},
+        .askAboutOwnText =
+            [this](const QString& text, bool, const AXElement&, AXRange range, const QRectF&, const QString& bundleID) {
+                asked.push_back({text, range, bundleID});
+            },
+    }};
+};
+
+}  // namespace
+
+// Each change the session reports reaches the card, then the overlays: the card of a word the
+// user fixed closes, and the pill that waited for it is free to show again.
+TEST(InlineFlow, ACardClosedByATextChangeLetsThePillShow)
+{
+    InlineFlowBench b;
+    b.select({2, 7});
+    b.flow.sessionChanged();
+    ASSERT_TRUE(b.overlays.pillPanel().isVisible());
+    ASSERT_EQ(b.overlays.marked().size(), 2u);
+    const InlineOverlays::MarkSpot teh = b.overlays.marked()[1];
+    b.cards.openForMark(teh.id, b.session(), teh.rect);
+    ASSERT_TRUE(b.cards.isOpen());
+    EXPECT_TRUE(b.overlays.pillWaits()) << "the pill waits while the card is open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b.overlays.pillPanel().isVisible(); }, 2000));
+
+    b.f.type(b.session(), u"I recieve the letter."_qs);
+    b.f.clock.advance(1s);
+    EXPECT_FALSE(b.cards.isOpen());
+    EXPECT_EQ(b.overlays.marked().size(), 1u);
+    // The change put the selection away; selected again, the pill shows at once.
+    b.select({2, 7});
+    EXPECT_FALSE(b.overlays.pillWaits());
+    EXPECT_TRUE(b.overlays.pillPanel().isVisible());
+}
+
+TEST(InlineFlow, TheCardStepsToTheNextAndPreviousUnderline)
+{
+    InlineFlowBench b;
+    ASSERT_EQ(b.overlays.marked().size(), 2u);
+    const QUuid first = b.overlays.marked()[0].id;
+    const QUuid second = b.overlays.marked()[1].id;
+    b.cards.openForMark(first, b.session(), b.overlays.marked()[0].rect);
+    b.flow.stepMark(-1);  // nothing before the first
+    EXPECT_EQ(b.cards.markID(), first);
+    b.flow.stepMark(1);
+    EXPECT_EQ(b.cards.markID(), second);
+    b.flow.stepMark(1);  // nothing after the last
+    EXPECT_EQ(b.cards.markID(), second);
+    b.flow.stepMark(-1);
+    EXPECT_EQ(b.cards.markID(), first);
+}
+
+// The pill's Ask reaches the Ask card with the field's own range and app; once the field is no
+// longer followed nothing is asked.
+TEST(InlineFlow, ThePillsAskCarriesTheFollowedFieldsSelection)
+{
+    InlineFlowBench b;
+    b.select({2, 7});
+    b.flow.sessionChanged();
+    ASSERT_TRUE(b.overlays.pillPanel().isVisible());
+    b.overlays.pillModel().ask();
+    ASSERT_EQ(b.asked.size(), 1u);
+    EXPECT_EQ(b.asked[0].text, u"recieve"_qs);
+    EXPECT_EQ(b.asked[0].range, (AXRange{2, 7}));
+    EXPECT_EQ(b.asked[0].bundleID, u"org.example.Notes"_qs);
+
+    const PillSelection selection{.text = u"recieve"_qs, .range = {2, 7}, .anchor = {}, .language = std::nullopt};
+    b.f.desktop.focus(b.f.window);
+    b.f.desktop.flushNotifications();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(b.f.assistant->session(), nullptr);
+    b.flow.askAboutSelection(selection);
+    EXPECT_EQ(b.asked.size(), 1u);
+}
