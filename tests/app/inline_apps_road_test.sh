@@ -86,9 +86,13 @@ echo "ok: mousepad keeps the keyboard while followed"
 before=$(inline_road_log_lines)
 sign_in_road_activate "$gte_window"
 inline_road_expect_logged "Editor attached" "$before" 10 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
-sign_in_road_activate "$mousepad_window"
+# The remembered underlines may be drawn within milliseconds of the switch: the lines to read
+# start where the app turns back to mousepad, not where the activation returns.
 before=$(inline_road_log_lines)
-inline_road_expect_drawn "2 issues, 2 fragments" "$before" 5
+sign_in_road_activate "$mousepad_window"
+inline_road_expect_logged "Following org.xfce.mousepad" "$before" 10 || { echo "FAIL: mousepad is not followed again"; exit 1; }
+followed=$(tail -n +"$((before + 1))" "$log" | grep -nF -m1 "Following org.xfce.mousepad" | cut -d: -f1)
+inline_road_expect_drawn "2 issues, 2 fragments" "$((before + followed))" 5
 echo "ok: mousepad: the underlines are back after a switch"
 
 # A line that the service refuses as from an outdated client: no underline stays, the badge tells.
