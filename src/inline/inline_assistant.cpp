@@ -134,6 +134,7 @@ void InlineAssistant::dropTarget()
 {
     m_following.cancelAll();
     m_target.reset();
+    m_failedProbe.reset();
 }
 
 void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo& facts)
@@ -295,7 +296,10 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
 // types there and focus follows, even before the app names it focused.
 void InlineAssistant::typedInto(const AXElement& element)
 {
-    if (!m_target || !axBoolAttribute(m_services.accessibility, element, AXAttribute::focused).value_or(false))
+    // Keys typed into a field that failed its probe are no new focus: probing it on every key
+    // would only fail again.
+    if (!m_target || element == m_failedProbe
+        || !axBoolAttribute(m_services.accessibility, element, AXAttribute::focused).value_or(false))
         return;
     m_typedInto = element;
     focusChanged(element);
@@ -318,6 +322,7 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
     if (m_session && given && stillFocused(m_session->element()))
         return;
     endSession();
+    m_failedProbe.reset();
     if (!element || m_demotedEditors.contains(*element))
         return;
     ax.setMessagingTimeout(*element, messagingTimeout);
@@ -333,6 +338,7 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
         qCInfo(lcInlineAssistant).noquote() << "Tier 1 failed in"
                                             << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
                                                                             nameOf(*verdict.demotion));
+        m_failedProbe = element;
         demote(*verdict.demotion, now() - started);
         return;
     case EditorProbe::Verdict::Kind::notAnEditor:

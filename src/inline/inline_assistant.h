@@ -149,6 +149,7 @@ private:
     };
     std::optional<Ended> m_lastEnded;
     std::optional<AXElement> m_typedInto;  // the element whose typing moves the focus now
+    std::optional<AXElement> m_failedProbe;  // the focused element that failed tier 1 last
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {
         bool decide = false;

@@ -300,6 +300,20 @@ TEST(InlineAssistant, aTier1FailureIsRecordedOnlyUntilTheAppPassed)
     EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotWrite);
     EXPECT_FALSE(f.records.passedBefore(u"org.example.Notes"_qs, u"?"_qs));
     EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotWrite);
+
+    // Typing on in the field that failed is no new focus: it is not probed (nor reported) per key.
+    f.field.setText(u"A grey day."_qs);
+    f.deliver();
+    f.field.setText(u"A grey day!"_qs);
+    f.deliver();
+    EXPECT_EQ(f.reports.size(), 1u);
+    // A focus that really comes back probes it again.
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    f.desktop.focus(button);
+    f.deliver();
+    f.desktop.focus(f.field);
+    f.deliver();
+    EXPECT_EQ(f.reports.size(), 2u);
 }
 
 TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore)
