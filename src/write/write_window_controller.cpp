@@ -120,13 +120,19 @@ void WriteWindowController::buildWindow()
                             .conflict = {},
                             .resolve = {},
                             .syncsDrafts = {}});
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // On a small screen (a large scale factor) the window keeps within it, frame included, as
+    // does a frame saved on a larger one.
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48) : window->size();
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
     const QByteArray frame = m_services.defaults->read(SettingKeys::writeWindowFrame);
-    if (frame.isEmpty() || !window->restoreGeometry(frame)) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect centred = window->frameGeometry();
-            centred.moveCenter(screen->availableGeometry().center());
-            window->move(centred.topLeft());
-        }
+    const bool restored = !frame.isEmpty() && window->restoreGeometry(frame);
+    window->resize(window->size().boundedTo(room));
+    if (!restored && screen) {
+        QRect centred = window->frameGeometry();
+        centred.moveCenter(screen->availableGeometry().center());
+        window->move(centred.topLeft());
     }
     m_window = window;
 }
