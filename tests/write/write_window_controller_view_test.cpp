@@ -202,19 +202,22 @@ TEST_F(WriteWindowControllerTest, SleepSavesTheOpenDraftOnlyWhileTheWindowIsOpen
 }
 
 // The remembered frame comes back, kept within the screen (the test screen is 800 × 600, as a
-// small screen at scale 2 is): a frame larger than it is made to fit, frame included.
+// small screen at scale 2 is): a frame larger than it, or past its edge, is made to fit.
 TEST_F(WriteWindowControllerTest, ANewWindowAfterACloseHasANewModelAndTheRememberedFrame)
 {
-    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(16, 48);
-    for (const QSize size : {QSize(770, 520), QSize(2000, 1280)}) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize room = available.size() - QSize(16, 48);
+    for (const QRect& remembered : {QRect(20, 30, 770, 520), QRect(-198, -96, 2000, 1280)}) {
         controller.show(std::nullopt);
-        controller.window()->setMinimumSize(size.boundedTo(QSize(760, 480)));
-        controller.window()->setGeometry(QRect(QPoint(20, 30), size));
+        controller.window()->setMinimumSize(remembered.size().boundedTo(QSize(760, 480)));
+        controller.window()->setGeometry(remembered);
         controller.window()->close();
         EXPECT_FALSE(defaults.read(SettingKeys::writeWindowFrame).isEmpty());
 
         controller.show(std::nullopt);
-        EXPECT_EQ(controller.window()->geometry().size(), size.boundedTo(room));
+        const QRect shown = controller.window()->geometry();
+        EXPECT_EQ(shown.size(), remembered.size().boundedTo(room));
+        EXPECT_TRUE(available.contains(shown)) << shown.x() << "," << shown.y();
         EXPECT_LE(controller.window()->minimumWidth(), room.width());
         controller.window()->close();
     }
