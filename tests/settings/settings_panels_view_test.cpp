@@ -280,8 +280,9 @@ TEST(ProfilePanelView, TheBarAndTheNameRowFitEveryWidthAndLanguage)
     const QLocale previous;
     for (const char* code : {"en", "de", "ja"}) {
         InterfaceTranslations translations;
-        if (QByteArray(code) != "en")
+        if (QByteArray(code) != "en") {
             ASSERT_TRUE(translations.install(code)) << code;
+        }
         for (const int width : {487, 560, 643}) {
             ProfileViewFixture t;
             t.store.addProfile(std::nullopt);  // two profiles: Delete… enabled
