@@ -29,36 +29,52 @@ Column {
     Column {
         width: panel.width
         spacing: 7
+        // One line while it fits with the menu at its narrowest; in a narrow window (or long
+        // words) the buttons and the default mark take a line of their own under the menu.
         Item {
+            id: bar
+            readonly property real menuX: profileLabel.width + 8
+            readonly property real trailingWidth: defaultPill.visible ? defaultPill.implicitWidth : makeDefault.implicitWidth
+            readonly property bool oneLine: menuX + 140 + 8 + actions.width + 8 + trailingWidth <= width
+            // On the second line the default mark follows the buttons when they leave it room.
+            readonly property bool trailingWraps: !oneLine && menuX + actions.width + 8 + trailingWidth > width
+            readonly property real lineHeight: Math.max(24, profileMenu.height)
             width: panel.width
-            height: 24
+            height: oneLine ? lineHeight : trailingWraps ? 3 * lineHeight + 14 : 2 * lineHeight + 7
+            Text {
+                id: profileLabel
+                width: Math.max(50, implicitWidth)
+                y: (bar.lineHeight - height) / 2
+                text: qsTr("Profile")
+                font: Typography.font(12.5, Font.DemiBold)
+                color: Colors.textPrimary
+            }
+            FieldMenu {
+                id: profileMenu
+                objectName: "profile.menu"
+                x: bar.menuX
+                width: Math.max(0, Math.min(220, bar.oneLine ? bar.width - x - 8 - actions.width - 8 - bar.trailingWidth
+                                                             : bar.width - x))
+                y: (bar.lineHeight - height) / 2
+                options: panel.profiles.profiles.map((profile, index) => index)
+                selection: panel.profiles.openIndex >= 0 ? panel.profiles.openIndex : undefined
+                title: function (index) {
+                    return panel.profiles.profiles[index] ? panel.profiles.profiles[index].name : "";
+                }
+                menuTitle: function (index) {
+                    return panel.profiles.profiles[index] ? panel.profiles.profiles[index].menuTitle : "";
+                }
+                placeholder: qsTr("Choose\u2026")
+                label: qsTr("Profile")
+                hint: qsTr("Opens a profile to edit. The default profile is where checks start.")
+                onSelected: index => panel.profiles.open(index)
+            }
             Row {
-                height: 24
+                id: actions
+                x: bar.oneLine ? profileMenu.x + profileMenu.width + 8 : bar.menuX
+                y: bar.oneLine ? 0 : bar.lineHeight + 7
+                height: bar.lineHeight
                 spacing: 8
-                Text {
-                    width: Math.max(50, implicitWidth)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Profile")
-                    font: Typography.font(12.5, Font.DemiBold)
-                    color: Colors.textPrimary
-                }
-                FieldMenu {
-                    objectName: "profile.menu"
-                    width: 180
-                    anchors.verticalCenter: parent.verticalCenter
-                    options: panel.profiles.profiles.map((profile, index) => index)
-                    selection: panel.profiles.openIndex >= 0 ? panel.profiles.openIndex : undefined
-                    title: function (index) {
-                        return panel.profiles.profiles[index] ? panel.profiles.profiles[index].name : "";
-                    }
-                    menuTitle: function (index) {
-                        return panel.profiles.profiles[index] ? panel.profiles.profiles[index].menuTitle : "";
-                    }
-                    placeholder: qsTr("Choose\u2026")
-                    label: qsTr("Profile")
-                    hint: qsTr("Opens a profile to edit. The default profile is where checks start.")
-                    onSelected: index => panel.profiles.open(index)
-                }
                 TipButton {
                     objectName: "profile.new"
                     text: qsTr("New\u2026")
@@ -82,39 +98,47 @@ Column {
                 }
             }
             // The default mark sits at the bar's trailing edge.
-            Pill {
-                objectName: "profile.defaultPill"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: panel.profiles.isOpenProfileDefault
-                text: qsTr("Default")
-                size: 9.5
-                weight: Font.DemiBold
-                foreground: Colors.textMuted
-                fill: Colors.controlFillHover
-                horizontalPadding: 6
-                verticalPadding: 0
-                radius: 4
-                HoverHandler {
-                    id: pillHover
+            Item {
+                id: trailing
+                x: bar.width - width
+                y: bar.oneLine ? 0 : bar.trailingWraps ? 2 * (bar.lineHeight + 7) : actions.y
+                width: Math.min(bar.trailingWidth, bar.width)
+                height: bar.lineHeight
+                Pill {
+                    id: defaultPill
+                    objectName: "profile.defaultPill"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: panel.profiles.isOpenProfileDefault
+                    text: qsTr("Default")
+                    size: 9.5
+                    weight: Font.DemiBold
+                    foreground: Colors.textMuted
+                    fill: Colors.controlFillHover
+                    horizontalPadding: 6
+                    verticalPadding: 0
+                    radius: 4
+                    HoverHandler {
+                        id: pillHover
+                    }
+                    ToolTip.visible: pillHover.hovered
+                    ToolTip.delay: 700
+                    ToolTip.text: qsTr("Checks start with this profile")
                 }
-                ToolTip.visible: pillHover.hovered
-                ToolTip.delay: 700
-                ToolTip.text: qsTr("Checks start with this profile")
-            }
-            TipButton {
-                objectName: "profile.makeDefault"
-                anchors.right: parent.right
-                visible: !panel.profiles.isOpenProfileDefault
-                text: qsTr("Make Default")
-                tip: qsTr("Start every check with this profile")
-                onClicked: panel.profiles.makeDefault()
+                TipButton {
+                    id: makeDefault
+                    objectName: "profile.makeDefault"
+                    width: Math.min(implicitWidth, trailing.width)
+                    visible: !panel.profiles.isOpenProfileDefault
+                    text: qsTr("Make Default")
+                    tip: qsTr("Start every check with this profile")
+                    onClicked: panel.profiles.makeDefault()
+                }
             }
         }
         Text {
             objectName: "profile.caption"
-            x: 58
-            width: panel.width - 58
+            x: bar.menuX
+            width: panel.width - x
             text: panel.profiles.caption
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -129,16 +153,20 @@ Column {
     PanelCard {
         Column {
             width: panel.width - 34
-            Row {
+            // Side by side while the context menu keeps 180 pt; below the name otherwise.
+            Flow {
+                id: nameAndContext
+                readonly property real nameWidth: Math.min(220, width)
+                width: parent.width
                 spacing: 16
                 Column {
-                    width: 220
+                    width: nameAndContext.nameWidth
                     spacing: 6
                     Label {
                         text: qsTr("Name")
                     }
                     Item {
-                        width: 220
+                        width: parent.width
                         height: nameInput.implicitHeight + 12
                         FieldBox {
                             anchors.fill: parent
@@ -170,7 +198,7 @@ Column {
                     }
                     Text {
                         objectName: "profile.nameMessage"
-                        width: 220
+                        width: parent.width
                         visible: text !== ""
                         text: panel.profiles.nameMessage
                         textFormat: Text.PlainText
@@ -180,13 +208,15 @@ Column {
                     }
                 }
                 Column {
+                    readonly property real besideName: nameAndContext.width - nameAndContext.nameWidth - 16
+                    width: Math.min(260, besideName >= 180 ? besideName : nameAndContext.width)
                     spacing: 6
                     Label {
                         text: qsTr("Writing context")
                     }
                     FieldMenu {
                         objectName: "profile.context"
-                        width: 260
+                        width: parent.width
                         options: panel.profiles.contextTitles.map((title, index) => index)
                         selection: panel.profiles.contextIndex >= 0 ? panel.profiles.contextIndex : undefined
                         title: function (index) {
@@ -355,6 +385,8 @@ Column {
     }
 
     component Label: Text {
+        width: parent ? parent.width : implicitWidth
+        wrapMode: Text.Wrap
         font: Typography.font(12.5, Font.DemiBold)
         color: Colors.textPrimary
     }

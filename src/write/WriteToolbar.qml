@@ -15,11 +15,13 @@ Rectangle {
     color: Colors.windowBackground
 
     Row {
+        id: leading
         anchors.left: parent.left
         anchors.leftMargin: 12
         y: (44 - height) / 2
         spacing: 8
         WriteToolButton {
+            id: showSidebar
             objectName: "showSidebar"
             visible: !toolbar.model.showsSidebar
             symbol: "sidebar.left"
@@ -32,7 +34,9 @@ Rectangle {
             Text {
                 objectName: "draftTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, Math.max(0, toolbar.width - 400))
+                // What the buttons on either side leave, 16 pt clear of the trailing ones.
+                width: Math.min(implicitWidth, Math.max(0, trailing.x - 16 - leading.x - (showSidebar.visible ? showSidebar.width + leading.spacing : 0)
+                                                           - (saveState.visible ? 7 + saveState.width : 0)))
                 text: toolbar.model.draftTitle
                 font: Typography.font(13, Font.DemiBold)
                 color: Colors.textPrimary
@@ -41,6 +45,7 @@ Rectangle {
             // Whether the draft is on disk: "Not saved" after a failed save (the banner says
             // why), else a spinner while it saves and a check mark once saved.
             Item {
+                id: saveState
                 objectName: "saveState"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: toolbar.model.showsSaveState
@@ -83,6 +88,7 @@ Rectangle {
     }
 
     Row {
+        id: trailing
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: (44 - height) / 2

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTextCursor>
 
+#include <algorithm>
+
 PARLAVENT_LOGGER(lcWriteWindow, "ManualInputWindowController")
 
 WriteWindowController::WriteWindowController(QObject* parent) : WriteWindowController(Services{}, parent) {}
@@ -120,13 +122,27 @@ void WriteWindowController::buildWindow()
                             .conflict = {},
                             .resolve = {},
                             .syncsDrafts = {}});
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // On a small screen (a large scale factor) the window keeps within it, frame included, as
+    // does a frame saved on a larger one.
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48) : window->size();
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
     const QByteArray frame = m_services.defaults->read(SettingKeys::writeWindowFrame);
-    if (frame.isEmpty() || !window->restoreGeometry(frame)) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect centred = window->frameGeometry();
-            centred.moveCenter(screen->availableGeometry().center());
-            window->move(centred.topLeft());
-        }
+    const bool restored = !frame.isEmpty() && window->restoreGeometry(frame);
+    window->resize(window->size().boundedTo(room));
+    if (screen && !restored) {
+        QRect centred = window->frameGeometry();
+        centred.moveCenter(screen->availableGeometry().center());
+        window->move(centred.topLeft());
+    } else if (screen) {
+        // A frame that reaches past its screen (saved at another scale, or on a screen since
+        // gone) comes back within it, title bar first.
+        const QRect placed = window->geometry();
+        const QScreen* at = QGuiApplication::screenAt(placed.center());
+        const QRect available = (at ? at : screen)->availableGeometry().adjusted(0, 32, 0, 0);
+        window->move(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() - placed.width())),
+                     std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() - placed.height())));
     }
     m_window = window;
 }

@@ -1,3 +1,4 @@
+#include "app/interface_translations.h"
 #include "model/inline_check.h"
 #include "navigation/settings_navigator.h"
 #include "profiles/dictionary_store.h"
@@ -271,6 +272,49 @@ TEST(ProfilePanelView, TabWalksTheFieldsInReadingOrder)
 
 // Custom instructions hold at most 200 UTF-16 units: typing past the limit is refused where the
 // caret is, and a text that arrived longer (from sync) shows whole and can only be shortened.
+// The profile bar and the name row lay out at every width the window gives the panel: the
+// narrowest is the window kept within a screen at scale 2. Long words (German, Japanese) wrap
+// the row; nothing overlaps or runs past the panel or its card.
+TEST(ProfilePanelView, TheBarAndTheNameRowFitEveryWidthAndLanguage)
+{
+    const QLocale previous;
+    for (const char* code : {"en", "de", "ja"}) {
+        InterfaceTranslations translations;
+        if (QByteArray(code) != "en") {
+            ASSERT_TRUE(translations.install(code)) << code;
+        }
+        for (const int width : {487, 560, 643}) {
+            ProfileViewFixture t;
+            t.store.addProfile(std::nullopt);  // two profiles: Delete… enabled
+            ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+            t.view.window()->resize(width, 1600);
+            t.view.root()->setWidth(width);
+            for (const bool isDefault : {true, false}) {
+                t.profiles.open(isDefault ? 0 : 1);
+                t.view.settle();
+                const std::string where = std::string(code) + " at " + std::to_string(width) + (isDefault ? ", default" : "");
+                QList<QRectF> bar;
+                for (const char* name : {"profile.menu", "profile.new", "profile.duplicate", "profile.delete",
+                                         isDefault ? "profile.defaultPill" : "profile.makeDefault"}) {
+                    QQuickItem* item = t.view.find(name);
+                    ASSERT_TRUE(item && item->isVisible()) << name << " " << where;
+                    const QRectF box = t.view.geometry(item);
+                    EXPECT_GE(box.left(), 0) << name << " " << where;
+                    EXPECT_LE(box.right(), width + 0.5) << name << " " << where;
+                    for (const QRectF& before : bar)
+                        EXPECT_FALSE(before.intersects(box)) << name << " overlaps an item before it, " << where;
+                    bar.append(box);
+                }
+                for (const char* name : {"profile.name", "profile.context"})
+                    EXPECT_LE(t.view.geometry(t.view.find(name)).right(), width - 16) << name << " " << where;
+                for (QQuickItem* label : t.view.findAll("buttonLabel"))
+                    EXPECT_FALSE(label->isVisible() && label->property("truncated").toBool()) << label->property("text").toString().toStdString() << " " << where;
+            }
+        }
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST(ProfilePanelView, InstructionsAtTheLimitRefuseMoreTypingWithoutMovingTheCaret)
 {
     ProfileViewFixture t;

@@ -222,6 +222,24 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
     EXPECT_EQ(accessibility.observerCount(), 0);
 }
 
+// The title takes the room the buttons leave (the narrow pane of a window at scale 2), and stops
+// short of them.
+TEST_F(WriteViewsTest, TheTitleTakesTheRoomTheButtonsLeave)
+{
+    load("WriteToolbar");
+    view.root()->setWidth(524);
+    model.select(letter.id);
+    model.textChanged(QStringLiteral("Notes for Friday's team meeting\nDear Sam"), {});
+    view.settle();
+    QQuickItem* title = view.find("draftTitle");
+    EXPECT_FALSE(title->property("truncated").toBool()) << title->width();
+    EXPECT_LT(view.geometry(title).right(), view.geometry(view.find("autoCheck")).left());
+    view.root()->setWidth(380);
+    view.settle();
+    EXPECT_TRUE(title->property("truncated").toBool());
+    EXPECT_LT(view.geometry(view.find("saveState")).right(), view.geometry(view.find("autoCheck")).left());
+}
+
 TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothing)
 {
     load("WriteToolbar");

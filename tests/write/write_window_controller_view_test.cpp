@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,16 +201,26 @@ TEST_F(WriteWindowControllerTest, SleepSavesTheOpenDraftOnlyWhileTheWindowIsOpen
     EXPECT_FALSE(controller.model());
 }
 
+// The remembered frame comes back, kept within the screen (the test screen is 800 × 600, as a
+// small screen at scale 2 is): a frame larger than it, or past its edge, is made to fit.
 TEST_F(WriteWindowControllerTest, ANewWindowAfterACloseHasANewModelAndTheRememberedFrame)
 {
-    controller.show(std::nullopt);
-    controller.window()->setGeometry(120, 140, 900, 600);
-    const QRect frame = controller.window()->geometry();
-    controller.window()->close();
-    EXPECT_FALSE(defaults.read(SettingKeys::writeWindowFrame).isEmpty());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize room = available.size() - QSize(16, 48);
+    for (const QRect& remembered : {QRect(20, 30, 770, 520), QRect(-198, -96, 2000, 1280)}) {
+        controller.show(std::nullopt);
+        controller.window()->setMinimumSize(remembered.size().boundedTo(QSize(760, 480)));
+        controller.window()->setGeometry(remembered);
+        controller.window()->close();
+        EXPECT_FALSE(defaults.read(SettingKeys::writeWindowFrame).isEmpty());
 
-    controller.show(std::nullopt);
-    EXPECT_EQ(controller.window()->geometry().size(), frame.size());
+        controller.show(std::nullopt);
+        const QRect shown = controller.window()->geometry();
+        EXPECT_EQ(shown.size(), remembered.size().boundedTo(room));
+        EXPECT_TRUE(available.contains(shown)) << shown.x() << "," << shown.y();
+        EXPECT_LE(controller.window()->minimumWidth(), room.width());
+        controller.window()->close();
+    }
 }
 
 TEST_F(WriteWindowControllerTest, AWindowTheWindowManagerDestroyedIsMadeAgainOverTheSameDrafts)

@@ -229,12 +229,14 @@ SCRIPT
     export PATH="$work/browser-bin:$PATH"
 }
 
-# The tray icon's rectangle from the app's log: "x y w h".
+# The tray icon's rectangle on the screen, from the app's log: "x y w h". The app logs it in its
+# own points; under a scale factor (QT_SCALE_FACTOR=2) the screen's pixels are that many times more.
 sign_in_road_icon_rect() {
     local log="$1"
     sign_in_road_wait_for "$log" "install: icon placed at QRect(" >/dev/null || return 1
-    grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
-        | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/'
+    grep -o "icon placed at QRect([0-9, x-]*)" "$log" | head -1 \
+        | sed -E 's/.*QRect\((-?[0-9]+),(-?[0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/' \
+        | awk -v scale="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d %d %d\n", $1 * scale, $2 * scale, $3 * scale, $4 * scale }'
 }
 
 # Opens the tray panel with a click on the icon (the n-th opening of this run).
