@@ -18,7 +18,8 @@ Item {
         width: appIcon.artworkSide
         height: appIcon.artworkSide
         sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
-        source: "qrc:/icons/app.svg"
+        // Drawn by the engine's artwork provider: a file URL would load every image plugin.
+        source: "image://artwork/app"
         fillMode: Image.Stretch
         smooth: true
     }

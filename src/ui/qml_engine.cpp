@@ -1,5 +1,6 @@
 #include "ui/qml_engine.h"
 
+#include "ui/artwork_image_provider.h"
 #include "ui/enabled_accessible.h"
 #include "ui/symbol_image_provider.h"
 
@@ -34,6 +35,8 @@ void setUpQmlEngine(QQmlEngine& engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    if (!engine.imageProvider(QStringLiteral("artwork")))
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
 }
 
 QObject* createReady(QQmlComponent& component, const QVariantMap& properties)

@@ -1,5 +1,6 @@
 #pragma once
-// The QML engine of the app's views: the import path of the Parlavent module and the symbol icons.
+// The QML engine of the app's views: the import path of the Parlavent module, the symbol icons and
+// the app's artwork.
 //
 // The module's plugin is static: every executable that loads views links parlavent_coreplugin
 // (parlavent_link_qml in CMake) and imports it once with

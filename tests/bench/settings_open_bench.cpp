@@ -15,6 +15,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
@@ -24,15 +25,29 @@ int measureSettings()
     SettingsFixture f;
     SettingsWindow window({.model = f.services(), .activateWindow = {}});
     SettingsOpener opener(f.navigator, [] {});
-    opener.setWindowOpener([&window] { window.open(); });
     QElapsedTimer timer;
+    std::optional<double> swapped;
+    QEventLoop drawn;
+    // The opener shows the window in a task of its own, and the first frame can be drawn before a
+    // wait begun after that task would start: the frame is watched from the moment it is shown
+    // (waiting afterwards timed the second frame, with the work queued behind the first).
+    opener.setWindowOpener([&] {
+        window.open();
+        if (!window.window()) {
+            drawn.quit();
+            return;
+        }
+        QObject::connect(window.window(), &QQuickWindow::frameSwapped, &drawn, [&] {
+            if (!swapped)
+                swapped = double(timer.nsecsElapsed()) / 1e6;
+            drawn.quit();
+        });
+    });
+    QTimer::singleShot(10000, &drawn, &QEventLoop::quit);
     timer.start();
     opener.openSettings(SettingsTab::account);
-    QEventLoop opened;
-    QTimer::singleShot(0, &opened, &QEventLoop::quit);  // the opener shows the window in a task of its own
-    opened.exec();
-    const auto swapped =
-        window.window() ? bench_child::msAtSignal(window.window(), &QQuickWindow::frameSwapped, timer) : std::nullopt;
+    if (!swapped)
+        drawn.exec();
     if (!swapped)
         return 2;
     std::printf("%.3f\n", *swapped);

@@ -2,6 +2,7 @@
 #include "support/common/manual_clock.h"
 #include "support/platform/recording_announcement_speaker.h"
 #include "support/ui/view_harness.h"
+#include "ui/artwork_image_provider.h"
 #include "ui/qml_announcements.h"
 #include "ui/menu_anchor.h"
 #include "ui/motion.h"
@@ -9,6 +10,7 @@
 #include "ui/qml_motion.h"
 
 #include <QAccessible>
+#include <QImageReader>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -497,6 +499,32 @@ TEST(AppIconView, LaysOutAsItsTileWhileTheArtworkOverflows)
     const QRectF artwork = view.geometry(view.find("appIconArtwork"));
     EXPECT_NEAR(artwork.width(), 79.53, 0.01);
     EXPECT_NEAR(artwork.left(), -7.77, 0.01);
+}
+
+// The artwork is drawn without Qt's image reader (which loads every image plugin), pixel for
+// pixel as the reader draws the file at that size, and shows in the icon.
+TEST(AppIconView, DrawsTheArtworkAsTheImageReaderDoes)
+{
+    for (const QSize size : {QSize(80, 80), QSize(40, 40), QSize(159, 159)}) {
+        QImageReader reader(QStringLiteral(":/icons/app.svg"));
+        reader.setScaledSize(size);
+        const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(ArtworkImageProvider::render("app", size), read) << size.width();
+    }
+    EXPECT_TRUE(ArtworkImageProvider::render("no.such.artwork", QSize(20, 20)).isNull());
+    EXPECT_TRUE(ArtworkImageProvider::render("../symbols/xmark", QSize(20, 20)).isNull());
+
+    ViewHarness view;
+    ASSERT_TRUE(view.load("AppIcon", {{"tile", 64}}));
+    const QImage drawn = view.grab();
+    ASSERT_FALSE(drawn.isNull());
+    int opaque = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            opaque += qAlpha(drawn.pixel(x, y)) == 255 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, drawn.width() * drawn.height() / 2);
 }
 
 // The kit's controls by keyboard alone: Tab and Shift+Tab walk them in reading order past a
