@@ -34,6 +34,16 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
     connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
+    connect(&m_languages, &TranslationLanguages::pickingChanged, this, [this] {
+        Q_EMIT pickingChanged();
+        Q_EMIT copyStateChanged();
+    });
+    connect(&m_languages, &TranslationLanguages::chosen, this, [this] {
+        // The source chip names a newly chosen source at once.
+        Q_EMIT resultChanged();
+        translate();
+    });
+    connect(&m_languages, &TranslationLanguages::pickerCancelled, this, &TranslateModel::cancelPicker);
     connect(&m_reports, &TranslationReports::changed, this, [this] {
         Q_EMIT reportChanged();
         Q_EMIT copyStateChanged();
@@ -81,15 +91,6 @@ void TranslateModel::setState(State state)
     m_state = std::move(state);
     Q_EMIT stateChanged();
     Q_EMIT resultChanged();
-    Q_EMIT copyStateChanged();
-}
-
-void TranslateModel::setPickingValue(std::optional<Picking> picking)
-{
-    if (picking == m_picking)
-        return;
-    m_picking = picking;
-    Q_EMIT pickingChanged();
     Q_EMIT copyStateChanged();
 }
 
@@ -165,7 +166,7 @@ void TranslateModel::translate()
     m_explainer.reset();
     m_problem.reset();
     setReport(std::nullopt);
-    setPickingValue(std::nullopt);
+    m_languages.setPicking(std::nullopt);
     if (m_state.kind == State::Case::ready)
         m_kept = m_state.result;
     else if (m_state.kind != State::Case::loading)
@@ -191,8 +192,9 @@ TranslationRequest TranslateModel::translationRequest() const
         request.yourLanguage = store.yourLanguage();
         request.writingLanguage = store.translateTarget();
     }
-    request.source = m_source;
-    request.target = m_context.isReadOnly ? std::optional(m_target.value_or(store.readingLanguage())) : m_target;
+    request.source = m_languages.source();
+    request.target = m_context.isReadOnly ? std::optional(m_languages.target().value_or(store.readingLanguage()))
+                                          : m_languages.target();
     request.context = json::rawValue(m_profile.steeringContext().domainProfile());
     request.instructions = translationInstructions(m_profile.customInstructions);
     request.variations = m_context.isReadOnly ? 1 : std::clamp<qint64>(m_profile.variationCount, 1, 10);
@@ -240,11 +242,11 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
     if (outcome.kind == State::Case::ready) {
         const TranslationResult& result = *outcome.result;
         if (!request.source) {
-            m_detected = result.source == u"und" ? std::nullopt : std::optional(result.source);
+            m_languages.setDetected(result.source == u"und" ? std::nullopt : std::optional(result.source));
         }
         if (m_context.isReadOnly) {
-            if (m_target && m_keepsTarget)
-                m_services.defaults->write(SettingKeys::readingLanguage, *m_target);
+            if (m_languages.target() && m_languages.keepsTarget())
+                m_services.defaults->write(SettingKeys::readingLanguage, *m_languages.target());
             if (m_keepsProfile)
                 m_services.defaults->write(SettingKeys::readingProfileID, m_profile.id.toString(QUuid::WithoutBraces).toUpper());
             m_explainer.setExplanation(result.explanation);
@@ -311,14 +313,13 @@ void TranslateModel::appendArrived(const QString& text, const std::stop_token& t
 
 void TranslateModel::setPicking(std::optional<Picking> picking)
 {
-    setPickingValue(picking);
+    m_languages.setPicking(picking);
     changed();
 }
 
 void TranslateModel::closePicker()
 {
-    setPickingValue(std::nullopt);
-    changed();
+    setPicking(std::nullopt);
 }
 
 std::optional<TranslationResult> TranslateModel::shownResult() const
@@ -332,11 +333,7 @@ std::optional<TranslationResult> TranslateModel::shownResult() const
 
 std::optional<QString> TranslateModel::language(Picking side) const
 {
-    if (side == Picking::source)
-        return m_source ? m_source : m_detected;
-    if (m_state.kind == State::Case::ready)
-        return m_state.result->target;
-    return m_target;
+    return m_languages.language(side, m_state.kind == State::Case::ready ? std::optional(m_state.result->target) : std::nullopt);
 }
 
 std::optional<QString> TranslateModel::pickerLanguage(Picking side) const

@@ -2,8 +2,8 @@
 // The model behind one translation card: builds the request, runs it through the cloud
 // operations, collects the variations as they stream in, keeps the last good result on show while
 // a new one loads, and copies, writes back or reports a variation. The explanation of read-only
-// text is its `TranslationExplainer`'s, the direction row's chips and menus its
-// `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
+// text is its `TranslationExplainer`'s, the languages chosen and detected and the open picker its
+// `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
 // action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
@@ -19,6 +19,7 @@
 #include "review/suggestion_reporter.h"
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
+#include "translate/translation_languages.h"
 #include "translate/translation_reports.h"
 #include "translate/translation_state.h"
 #include "translate/translation_status.h"
@@ -175,18 +176,18 @@ public:
     const std::optional<TranslationResult>& kept() const { return m_kept; }
     const QStringList& arrived() const { return m_arrived; }
     bool brokeOff() const { return m_brokeOff; }
-    const std::optional<QString>& target() const { return m_target; }
-    void setTarget(const std::optional<QString>& target) { m_target = target; }
-    const std::optional<QString>& source() const { return m_source; }
-    void setSource(const std::optional<QString>& source) { m_source = source; }
-    const std::optional<QString>& detected() const { return m_detected; }
-    const std::optional<Picking>& picking() const { return m_picking; }
+    const std::optional<QString>& target() const { return m_languages.target(); }
+    void setTarget(const std::optional<QString>& target) { m_languages.setTarget(target); }
+    const std::optional<QString>& source() const { return m_languages.source(); }
+    void setSource(const std::optional<QString>& source) { m_languages.setSource(source); }
+    const std::optional<QString>& detected() const { return m_languages.detected(); }
+    const std::optional<Picking>& picking() const { return m_languages.picking(); }
     const WritingProfile& profile() const { return m_profile; }
     void setProfile(const WritingProfile& profile);
     bool keepsProfile() const { return m_keepsProfile; }
     void setKeepsProfile(bool keeps) { m_keepsProfile = keeps; }
-    bool keepsTarget() const { return m_keepsTarget; }
-    void setKeepsTarget(bool keeps) { m_keepsTarget = keeps; }
+    bool keepsTarget() const { return m_languages.keepsTarget(); }
+    void setKeepsTarget(bool keeps) { m_languages.setKeepsTarget(keeps); }
     const std::optional<Problem>& problem() const { return m_problem; }
     const std::optional<Report>& report() const { return m_reports.report(); }
     // Every assignment calls onChange.
@@ -377,7 +378,6 @@ private:
     void appendArrived(const QString& text, const std::stop_token& token);
     TranslationRequest translationRequest() const;
     void setState(State state);
-    void setPickingValue(std::optional<Picking> picking);
     void setCopyNote(std::optional<QString> note);
     void changed();
     TranslationExplainer::Host explainerHost();
@@ -396,10 +396,6 @@ private:
     std::optional<TranslationResult> m_kept;
     QStringList m_arrived;
     bool m_brokeOff = false;
-    std::optional<QString> m_target;
-    std::optional<QString> m_source;
-    std::optional<QString> m_detected;
-    std::optional<Picking> m_picking;
     WritingProfile m_profile;
     std::optional<Problem> m_problem;
     std::optional<QString> m_copyNote;
@@ -407,8 +403,8 @@ private:
     std::optional<QString> m_around;
     bool m_aroundRead = false;
     bool m_keepsProfile = false;
-    bool m_keepsTarget = false;
     TranslationKeys m_keys;
+    TranslationLanguages m_languages;
     TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
     TranslationStatus m_status;

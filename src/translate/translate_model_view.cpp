@@ -7,7 +7,6 @@
 #include "speech/speaker.h"
 #include "speech/voice_choice.h"
 #include "translate/around_info.h"
-#include "translate/language_picker.h"
 #include "translate/translate_model.h"
 
 #include <QVariantMap>
@@ -35,50 +34,26 @@ void TranslateModel::openPicker(const QString& side)
 
 void TranslateModel::pickLanguage(const QString& code)
 {
-    if (m_picking)
-        chooseLanguage(*m_picking, code);
+    if (picking())
+        chooseLanguage(*picking(), code);
 }
 
 void TranslateModel::chooseLanguage(Picking side, const QString& code)
 {
-    if (side == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    // The source chip names a newly chosen source at once.
-    Q_EMIT resultChanged();
-    translate();
+    m_languages.choose(side, code);
 }
 
 void TranslateModel::cancelPicker()
 {
-    setPickingValue(std::nullopt);
-    changed();
+    closePicker();
 }
 
 QObject* TranslateModel::makePicker()
 {
-    if (!m_picking)
+    if (!picking())
         return nullptr;
-    const bool source = *m_picking == Picking::source;
-    LanguagePicker::Host host;
-    host.title = source ? TranslateTexts::tr("Translate from") : TranslateTexts::tr("Translate into");
-    host.confirmTitle = TranslateTexts::tr("Translate");
-    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
-    host.current = pickerLanguage(*m_picking);
-    const QPointer<TranslateModel> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self)
-            self->pickLanguage(code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            self->cancelPicker();
-    };
-    // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
+    return m_languages.makePicker(m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList(),
+                                  pickerLanguage(*picking()));
 }
 
 void TranslateModel::chooseProfile(const QString& id)
@@ -99,7 +74,7 @@ void TranslateModel::closeReport()
 
 bool TranslateModel::escape()
 {
-    if (m_picking) {
+    if (picking()) {
         closePicker();
         return true;
     }
@@ -173,9 +148,9 @@ bool TranslateModel::shortSelection() const
 
 QString TranslateModel::pickingName() const
 {
-    if (!m_picking)
+    if (!picking())
         return {};
-    return *m_picking == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
+    return *picking() == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
 }
 
 QString TranslateModel::shownTranslation() const
@@ -208,8 +183,8 @@ QString TranslateModel::resultLanguage() const
 {
     if (const std::optional<TranslationResult> shown = shownResult())
         return shown->target;
-    if (m_target)
-        return *m_target;
+    if (target())
+        return *target();
     return m_context.isReadOnly ? m_services.store->readingLanguage() : QString();
 }
 
@@ -294,7 +269,7 @@ bool TranslateModel::explainAround() const
 
 bool TranslateModel::canCopy() const
 {
-    if (!copyText() || m_state.kind == State::Case::loading || m_picking)
+    if (!copyText() || m_state.kind == State::Case::loading || picking())
         return false;
     return m_reports.noneOrRefused();
 }
@@ -310,7 +285,7 @@ std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
         return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
     if (m_state.kind != State::Case::failed)
         return std::nullopt;
-    return translateErrorMessage(*m_state.error, m_context.text, m_source || m_target, m_services.store->translateTarget());
+    return translateErrorMessage(*m_state.error, m_context.text, m_languages.anyChosen(), m_services.store->translateTarget());
 }
 
 QString TranslateModel::statusTitle() const
@@ -368,8 +343,8 @@ QVariantList TranslateModel::proposalRows() const
     QString language;
     if (result)
         language = result->target;
-    else if (m_target)
-        language = *m_target;
+    else if (target())
+        language = *target();
     else if (m_context.isReadOnly)
         language = m_services.store->readingLanguage();
     // The rows stand for the ready result or for what has arrived; a kept result is the old one.
