@@ -105,9 +105,9 @@ QString TranslateModel::missingVoice(const QString& text, const QString& languag
 
 std::optional<QString> TranslateModel::resultAnnouncement() const
 {
-    if (m_state.kind != State::Case::ready)
+    if (m_run.state().kind != State::Case::ready)
         return std::nullopt;
-    QString text = translationDirectionLabel(*m_state.result) + QStringLiteral(", ") + copyText().value_or(QString());
+    QString text = translationDirectionLabel(*m_run.state().result) + QStringLiteral(", ") + copyText().value_or(QString());
     if (m_copyNote)
         text += QStringLiteral(". ") + *m_copyNote;
     return text;
@@ -132,7 +132,7 @@ void TranslateModel::announceResult()
 
 QString TranslateModel::stateName() const
 {
-    switch (m_state.kind) {
+    switch (m_run.state().kind) {
     case State::Case::ready: return QStringLiteral("ready");
     case State::Case::failed: return QStringLiteral("failed");
     case State::Case::signedOut: return QStringLiteral("signedOut");
@@ -158,7 +158,7 @@ QString TranslateModel::shownTranslation() const
     const std::optional<TranslationResult> shown = shownResult();
     if (shown)
         return shown->translations.empty() ? QString() : shown->translations.front();
-    return m_arrived.isEmpty() ? QString() : m_arrived.front();
+    return m_run.arrived().isEmpty() ? QString() : m_run.arrived().front();
 }
 
 QString TranslateModel::directionLabel() const
@@ -269,23 +269,23 @@ bool TranslateModel::explainAround() const
 
 bool TranslateModel::canCopy() const
 {
-    if (!copyText() || m_state.kind == State::Case::loading || picking())
+    if (!copyText() || m_run.state().kind == State::Case::loading || picking())
         return false;
     return m_reports.noneOrRefused();
 }
 
 bool TranslateModel::offersReport() const
 {
-    return m_state.kind == State::Case::ready && !explanationOnly();
+    return m_run.state().kind == State::Case::ready && !explanationOnly();
 }
 
 std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
 {
-    if (m_state.kind == State::Case::signedOut)
+    if (m_run.state().kind == State::Case::signedOut)
         return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
-    if (m_state.kind != State::Case::failed)
+    if (m_run.state().kind != State::Case::failed)
         return std::nullopt;
-    return translateErrorMessage(*m_state.error, m_context.text, m_languages.anyChosen(), m_services.store->translateTarget());
+    return translateErrorMessage(*m_run.state().error, m_context.text, m_languages.anyChosen(), m_services.store->translateTarget());
 }
 
 QString TranslateModel::statusTitle() const
@@ -302,10 +302,10 @@ QString TranslateModel::statusDetail() const
 
 bool TranslateModel::markFailed() const
 {
-    if (m_state.kind != State::Case::failed)
+    if (m_run.state().kind != State::Case::failed)
         return false;
     using Case = TranslateError::Case;
-    switch (m_state.error->kind()) {
+    switch (m_run.state().error->kind()) {
     case Case::creditsExhausted:
     case Case::rateLimited:
     case Case::busy:
@@ -348,7 +348,7 @@ QVariantList TranslateModel::proposalRows() const
     else if (m_context.isReadOnly)
         language = m_services.store->readingLanguage();
     // The rows stand for the ready result or for what has arrived; a kept result is the old one.
-    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_arrived;
+    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_run.arrived();
     const QString acceptTitle = m_context.canWriteBack ? QString() : TranslateTexts::tr("Copy");
     const qsizetype total = qsizetype(shown.size());
     QVariantList rows;
@@ -428,10 +428,10 @@ void TranslateModel::announceSignIn()
 
 std::optional<QString> TranslateModel::proposalsAnnouncement() const
 {
-    if (m_state.kind != State::Case::ready)
+    if (m_run.state().kind != State::Case::ready)
         return std::nullopt;
-    return translationDirectionLabel(*m_state.result) + QStringLiteral(", ")
-        + suggestionCountLabel(qint64(m_state.result->translations.size()), true);
+    return translationDirectionLabel(*m_run.state().result) + QStringLiteral(", ")
+        + suggestionCountLabel(qint64(m_run.state().result->translations.size()), true);
 }
 
 void TranslateModel::announceProposals()
