@@ -3,6 +3,7 @@
 // stores and engines are made on first use, by `make`: after the start-up's device reset, which
 // must run before any store reads the defaults.
 
+#include "profiles/dictionary_sync.h"
 #include "profiles/profile_sync.h"
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include "platform/hotkey_center.h"
 #include "platform/settings_keys.h"
 #include "profiles/device_reset.h"
+#include "profiles/dictionary_sync.h"
 #include "profiles/profile_sync.h"
 #include "flows/selection_action_windows.h"
 #include "settings/hotkey_status.h"

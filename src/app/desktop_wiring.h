@@ -20,7 +20,7 @@
 #include "platform/linux/x11_secure_event_input.h"
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
-#include "review/announcer.h"
+#include "review/delayed_announcer.h"
 
 #include <functional>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "inline/inline_settings.h"
 #include "navigation/setup_window_controller.h"
 #include "platform/hotkey_center.h"
-#include "review/update_card.h"
+#include "review/update_card_window.h"
 #include "flows/selection_action_windows.h"
 #include "settings/hotkey_status.h"
 #include "write/write_services.h"

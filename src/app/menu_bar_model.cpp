@@ -9,7 +9,7 @@
 #include "common/clock.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 #include "settings/hotkey_status.h"
 
 MenuBarModel::MenuBarModel(MenuBarInputs inputs, QObject* parent)

@@ -16,7 +16,7 @@
 #include "settings/dictionary_section.h"
 #include "settings/general_panel_model.h"
 #include "settings/hotkey_panel_model.h"
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 #include "settings/profile_panel_model.h"
 #include "settings/settings_window.h"
 #include "settings/shortcut_status.h"

@@ -6,7 +6,7 @@
 #include "app/updated_notice.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 #include "settings/hotkey_status.h"
 
 #include <QCoreApplication>

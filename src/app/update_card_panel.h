@@ -9,7 +9,7 @@
 #include "platform/workspace.h"
 #include "review/floating_card.h"
 #include "review/suggestions_panel.h"
-#include "review/update_card.h"
+#include "review/update_card_window.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -8,7 +8,9 @@
 // state of their own between awaits.
 
 #include "cloud/account/account_session.h"
-#include "cloud/cloud_registries.h"
+#include "cloud/client_floor.h"
+#include "cloud/pending_check_keys.h"
+#include "cloud/recent_request_ids.h"
 #include "cloud/hosted/account_clients.h"
 #include "cloud/hosted/ask_client.h"
 #include "cloud/hosted/dictionary_client.h"

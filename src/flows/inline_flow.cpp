@@ -5,7 +5,7 @@
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
 #include "platform/operating_system.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 
 InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m_assistant(&m_inputs.assistant)
 {

@@ -17,7 +17,7 @@
 #include "model/cloud_check_error.h"
 #include "model/language_tags.h"
 #include "platform/secure_event_input.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 
 #include <algorithm>
 

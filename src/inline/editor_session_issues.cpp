@@ -3,7 +3,7 @@
 // fixes the personal dictionary covers and the word being typed.
 
 #include "inline/editor_session.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 
 namespace {
 QString folded(const QString& word)

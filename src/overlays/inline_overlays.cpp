@@ -12,7 +12,7 @@
 #include "platform/mouse_monitor.h"
 #include "platform/secure_event_input.h"
 #include "platform/window_compositing.h"
-#include "review/update_card.h"
+#include "review/update_required.h"
 #include "speech/speaker.h"
 #include "ui/motion.h"
 #include "ui/qml_engine.h"

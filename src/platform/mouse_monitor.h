@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
 struct MouseButtonEvent {
@@ -46,20 +45,4 @@ Q_SIGNALS:
     // Another button was pressed, the wheel turned or (key true) a key was pressed, anywhere,
     // with the pointer at `at`; what was pressed is not told.
     void otherInput(QPointF at, bool key);
-};
-
-// Counts clicks as the desktop does: same button, within the interval and 4 pixels.
-class ClickCounter {
-public:
-    static constexpr double slop = 4;
-
-    explicit ClickCounter(std::chrono::milliseconds interval) : m_interval(interval) {}
-    // The count of a press at `at` and `time`.
-    int press(QPointF at, std::chrono::milliseconds time);
-
-private:
-    std::chrono::milliseconds m_interval;
-    std::optional<QPointF> m_lastAt;
-    std::chrono::milliseconds m_lastTime{0};
-    int m_count = 0;
 };

@@ -8,7 +8,7 @@
 
 #include "cloud/hosted/dictionary_client.h"
 #include "profiles/account_sync_passes.h"
-#include "profiles/profile_sync.h"
+#include "profiles/dictionary_sync.h"
 
 #include <QObject>
 

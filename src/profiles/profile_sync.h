@@ -1,5 +1,5 @@
 #pragma once
-// Profile and dictionary synchronisation, as start-up and the quit check use them.
+// Profile synchronisation, as start-up and the quit check use it.
 
 #include <QCoro/QCoroTask>
 
@@ -13,12 +13,4 @@ public:
     virtual bool hasPendingPush() const = 0;
     // Runs the pending upload at once and waits for it, at most 3 seconds.
     virtual QCoro::Task<> finishPending() = 0;
-};
-
-class DictionarySync {
-public:
-    virtual ~DictionarySync() = default;
-
-    // Makes every change of the local dictionary store request a sync pass.
-    virtual void followStoreChanges() = 0;
 };

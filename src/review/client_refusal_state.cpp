@@ -1,6 +1,6 @@
 #include "review/client_refusal_state.h"
 
-#include "cloud/cloud_registries.h"
+#include "cloud/client_floor.h"
 
 void ClientRefusalState::follow(ClientFloor& floor)
 {

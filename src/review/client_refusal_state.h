@@ -2,7 +2,7 @@
 // Whether the hosted service has refused this client version, for every view that offers hosted
 // work: set by the client floor's refusal and never cleared for the rest of the process.
 
-#include "review/update_card.h"
+#include "review/update_required.h"
 
 class ClientFloor;
 

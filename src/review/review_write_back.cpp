@@ -46,3 +46,11 @@ void ReviewWriteBack::copyAgain()
     if (m_clipboardText)
         m_pasteboard->write({PasteboardItem{{PasteboardType::plainText, m_clipboardText->toUtf8()}}});
 }
+
+ReviewCardProblem ReviewWriteBack::writeProblem(const std::optional<QString>& appName) const
+{
+    // Fixes of a selection that could not be written go to the clipboard instead.
+    if (m_clipboardText)
+        return {ReviewCardProblem::Kind::notCopied, std::nullopt};
+    return {ReviewCardProblem::Kind::writeRefused, appName};
+}

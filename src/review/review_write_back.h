@@ -8,6 +8,7 @@
 #include "common/field_change.h"
 #include "model/suggestion.h"
 #include "platform/accessibility.h"
+#include "review/review_view_texts.h"
 
 #include <QObject>
 
@@ -33,6 +34,9 @@ public:
     WriteResult copyFixedText(const Suggestion& suggestion, bool mixed);
     // Puts the text as it now stands back on the clipboard, when it was read by copying.
     void copyAgain();
+    // What a row whose fix could not be put in place shows: a refused write (by `appName`), or a
+    // failed copy.
+    ReviewCardProblem writeProblem(const std::optional<QString>& appName) const;
 
     const AXElement& element() const { return m_element; }
     // The text read by copying, with the fixes copied so far; none when fixes are written.

@@ -25,25 +25,7 @@ void SuggestionsViewModel::receive(const std::vector<Suggestion>& batch)
     const bool wasArriving = m_stream.isArriving();
     m_stream.setArriving(true);
     m_stream.arrive(batch);
-    // Appended in place: one pass over the batch, each suggestion moved past the accepted fixes.
-    for (Suggestion suggestion : batch) {
-        qint64 location = suggestion.range.location;
-        const qint64 length = suggestion.range.length;
-        bool stale = false;
-        for (const AcceptedEdit& edit : m_acceptedEdits) {
-            if (location >= edit.end)
-                location += edit.delta;
-            else if (edit.location < location + length)
-                stale = true;
-        }
-        suggestion.range.location = location;
-        const QUuid id = QUuid::createUuid();
-        m_suggestions.push_back(std::move(suggestion));
-        m_rowIDs.push_back(id);
-        if (stale)
-            m_staleRowIDs.insert(id);
-    }
-    Q_EMIT changed();
+    m_rows.append(batch, m_accepting.acceptedEdits());
     if (wasArriving) {
         layoutChanged();
         return;
@@ -59,21 +41,21 @@ void SuggestionsViewModel::streamEnded(qint64 leftOutCount, std::optional<Sugges
     assign(m_leftOutCount, leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
     m_stream.clearPlaceholders(m_replacementScope == ReplacementScope::wholeSelection ? m_stream.missing() : 1);
-    if (m_suggestions.empty()) {
+    if (m_rows.isEmpty()) {
         if (m_onEmpty)
             m_onEmpty();
         return;
     }
     layoutChanged();
     QPointer<SuggestionsViewModel> self(this);
-    m_services.announcer->post(readyAnnouncement(qsizetype(m_suggestions.size()), m_replacementScope),
+    m_services.announcer->post(readyAnnouncement(m_rows.count(), m_replacementScope),
                                [self] { return self && !self->m_stream.isArriving(); });
 }
 
 void SuggestionsViewModel::streamBrokeOff(const QString& message, const std::optional<QString>& detail)
 {
     m_stream.setArriving(false);
-    if (m_suggestions.empty()) {
+    if (m_rows.isEmpty()) {
         fail(message, detail);
         return;
     }

@@ -30,32 +30,26 @@ QString domainTitle(const std::optional<QString>& slug)
     return label(profile);
 }
 
-std::vector<QUuid> newRowIDs(std::size_t count)
-{
-    std::vector<QUuid> ids;
-    ids.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        ids.push_back(QUuid::createUuid());
-    return ids;
-}
-
 }  // namespace
 
 SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Suggestion> suggestions, AXElement element,
                                            std::optional<SuggestionRange> selectedTextRange, ReplacementScope replacementScope,
                                            QString profileName, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_suggestions(std::move(suggestions)),
-      m_displayState(m_suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
+    : QObject(parent), m_services(std::move(services)),
+      m_displayState(suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
       m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
-      m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)), m_selectedTextRange(selectedTextRange),
-      m_selectionStart(selectedTextRange ? std::optional<qint64>(selectedTextRange->location) : std::nullopt),
-      m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports),
-      m_stream(m_services.clock), m_undo(m_services.clock)
+      m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)),
+      m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports), m_stream(m_services.clock),
+      m_accepting({m_rows, m_writeBack, m_profileAnswers, m_stream, m_services.announcer, m_services.clock}, selectedTextRange)
 {
+    m_rows.show(suggestions);
+    connect(&m_rows, &ReviewRows::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_accepting, &ReviewAccepting::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_accepting, &ReviewAccepting::proposalAccepted, this, &SuggestionsViewModel::stopArriving);
+    connect(&m_accepting, &ReviewAccepting::emptied, this, &SuggestionsViewModel::callOnEmpty);
+    connect(&m_accepting, &ReviewAccepting::undoStopped, this, &SuggestionsViewModel::callOnEmpty);
     connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
     connect(&m_profileAnswers, &ProfileAnswers::changed, this, &SuggestionsViewModel::changed);
-    connect(&m_undo, &AcceptAllUndo::changed, this, &SuggestionsViewModel::changed);
-    connect(&m_undo, &AcceptAllUndo::expired, this, [this] { callOnEmptyWhenDone(); });
     connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
@@ -93,12 +87,6 @@ void SuggestionsViewModel::setReporter(std::shared_ptr<SuggestionReporter> repor
     m_reports.setReporter(std::move(reporter));
 }
 
-void SuggestionsViewModel::clearMarks()
-{
-    assign(m_staleRowIDs, {});
-    assign(m_writeErrorRowIDs, {});
-}
-
 // ---- The check ----
 
 void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& text, bool takesLonger,
@@ -112,7 +100,7 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_checkedText, std::optional<QString>(text));
     const qint64 variations = profile.steeringContext().variationCount();
     m_stream.start(variations < 2 ? qint64(1) : variations);
-    assign(m_acceptedEdits, {});
+    m_accepting.startCheck();
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
     assign(m_mixedNote, mixedContentNote(blocks));
@@ -121,9 +109,7 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_leftOutCount, qint64(0));
     m_writeBack.setCopiedNote({});
     assign(m_emptyDetail, {});
-    assign(m_suggestions, {});
-    assign(m_rowIDs, {});
-    clearMarks();
+    m_rows.clear();
     assign(m_failureDetail, {});
     assign(m_sameFixesNote, {});
     m_reports.setReportAnswer({});
@@ -142,9 +128,7 @@ void SuggestionsViewModel::showAnswer(std::vector<Suggestion> suggestions, qint6
     assign(m_leftOutCount, leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
     const qint64 count = qint64(suggestions.size());
-    assign(m_rowIDs, newRowIDs(suggestions.size()));
-    assign(m_suggestions, suggestions);
-    clearMarks();
+    m_rows.show(suggestions);
     if (count > 0 && proposalsLoading)
         m_stream.clearPlaceholders(m_stream.expected() - count);
     setDisplayState(count > 0 ? SuggestionsDisplayState::ready() : SuggestionsDisplayState::empty(0));
@@ -156,9 +140,7 @@ void SuggestionsViewModel::showNoSuggestions(qint64 inputUnitCount, qint64 leftO
     m_stream.setVacant(qint64(0));
     assign(m_leftOutCount, leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
-    assign(m_suggestions, {});
-    assign(m_rowIDs, {});
-    clearMarks();
+    m_rows.clear();
     setDisplayState(SuggestionsDisplayState::empty(inputUnitCount));
 }
 
@@ -167,9 +149,7 @@ void SuggestionsViewModel::fail(const QString& message, const std::optional<QStr
     m_stream.setVacant(qint64(0));
     m_reports.setReportAnswer({});
     setReporter(nullptr);
-    assign(m_suggestions, {});
-    assign(m_rowIDs, {});
-    clearMarks();
+    m_rows.clear();
     assign(m_failureDetail, detail);
     if (m_autoCheckOffer == AutoCheckOffer::asking)
         setAutoCheckOffer(std::nullopt);
@@ -188,7 +168,7 @@ void SuggestionsViewModel::finish()
     assign(m_isFinished, true);
     assign(m_awaitsTone, false);
     if (const std::optional<std::vector<Suggestion>>& base = m_profileAnswers.comparisonBase()) {
-        if (!m_suggestions.empty() && sameFixes(m_suggestions, *base))
+        if (!m_rows.isEmpty() && sameFixes(m_rows.suggestions(), *base))
             assign(m_sameFixesNote,
                    std::optional<QString>(
                        SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
@@ -200,8 +180,8 @@ void SuggestionsViewModel::finish()
 
 SuggestionsViewModel::Answer SuggestionsViewModel::saveAnswer() const
 {
-    return {m_suggestions,
-            m_rowIDs,
+    return {m_rows.suggestions(),
+            m_rows.rowIDs(),
             m_displayState,
             m_sources,
             m_failureDetail,
@@ -220,9 +200,7 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
     assign(m_replacementScope, answer.replacementScope);
-    assign(m_suggestions, answer.suggestions);
-    assign(m_rowIDs, answer.rowIDs);
-    clearMarks();
+    m_rows.restore(answer.suggestions, answer.rowIDs);
     assign(m_sources, answer.sources);
     assign(m_failureDetail, answer.failureDetail);
     assign(m_sameFixesNote, answer.sameFixesNote);
@@ -304,7 +282,7 @@ qint64 SuggestionsViewModel::placeholderCount() const
 
 bool SuggestionsViewModel::offersToneRewrite() const
 {
-    if (!m_onWayOut || !m_isFinished || m_hasAccepted || !m_checkedText)
+    if (!m_onWayOut || !m_isFinished || hasAccepted() || !m_checkedText)
         return false;
     const QStringList languages = m_services.preferredLanguages ? m_services.preferredLanguages() : QStringList();
     const QString language = firstLanguageOtherThan(QString(), languages).value_or(QStringLiteral("en"));
@@ -325,7 +303,7 @@ void SuggestionsViewModel::makeReporter(qsizetype index)
 {
     if (!m_reports.reportAnswer())
         return;
-    const std::vector<SuggestionRow> rows = suggestionRows(m_rowIDs, m_suggestions);
+    const std::vector<SuggestionRow> rows = m_rows.rows();
     if (index < 0 || index >= qsizetype(rows.size()))
         return;
     const SuggestionRow row = rows[std::size_t(index)];
@@ -348,7 +326,7 @@ void SuggestionsViewModel::backOutOfReport()
 
 void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
 {
-    if (!m_onCheckProfile || m_hasAccepted)
+    if (!m_onCheckProfile || hasAccepted())
         return;
     if (m_profileID == profile.id)
         return;

@@ -11,11 +11,13 @@
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
 //
-// The operations are kept by concern: the check, answers and status in suggestions_view_model.cpp,
-// the streaming intake in suggestions_streaming.cpp, accepting and its undo in
-// suggestions_accepting.cpp; the streaming progress is its `ReviewStream`'s, the writing or copying
-// of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per
-// profile its `ProfileAnswers`', the undo of the last Accept all its `AcceptAllUndo`'s.
+// A facade over the objects of the review's concerns: the rows are its `ReviewRows`', the accept
+// steps (accept, skip, accept all and its undo, the selection they keep current) its
+// `ReviewAccepting`'s, the streaming progress its `ReviewStream`'s, the writing or copying of a fix
+// its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per profile
+// its `ProfileAnswers`'. Its own operations: the check, answers and status in
+// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, the accept steps'
+// entries in suggestions_accepting.cpp, the QML face in suggestions_view_qml.cpp.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
@@ -29,7 +31,9 @@
 #include "review/accept_all_undo.h"
 #include "review/accepted_fix_edit.h"
 #include "review/profile_answers.h"
+#include "review/review_accepting.h"
 #include "review/review_reports.h"
+#include "review/review_rows.h"
 #include "review/review_stream.h"
 #include "review/review_view_texts.h"
 #include "review/review_write_back.h"
@@ -185,27 +189,27 @@ public:
     void takeWayOut(ToneLabel label);
 
     // --- Fields ---
-    const std::vector<Suggestion>& suggestions() const { return m_suggestions; }
+    const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
     const SuggestionsDisplayState& displayState() const { return m_displayState; }
     void setDisplayState(const SuggestionsDisplayState& state);
     ReplacementScope replacementScope() const { return m_replacementScope; }
     const QString& profileName() const { return m_profileName; }
     const std::optional<QUuid>& profileID() const { return m_profileID; }
     const AXElement& element() const { return m_writeBack.element(); }
-    const std::optional<SuggestionRange>& selectedTextRange() const { return m_selectedTextRange; }
+    const std::optional<SuggestionRange>& selectedTextRange() const { return m_accepting.selectedTextRange(); }
     const std::optional<QString>& targetAppName() const { return m_targetAppName; }
     void setTargetAppName(const std::optional<QString>& name) { assign(m_targetAppName, name); }
     const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
     void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
-    const std::optional<qint64>& selectionStart() const { return m_selectionStart; }
+    const std::optional<qint64>& selectionStart() const { return m_accepting.selectionStart(); }
     const std::optional<QString>& mixedNote() const { return m_mixedNote; }
     qint64 leftOutCount() const { return m_leftOutCount; }
     const std::optional<QString>& copiedNote() const { return m_writeBack.copiedNote(); }
     const std::optional<QString>& emptyDetail() const { return m_emptyDetail; }
     void setEmptyDetail(const std::optional<QString>& detail) { assign(m_emptyDetail, detail); }
-    const std::vector<QUuid>& rowIDs() const { return m_rowIDs; }
-    const QSet<QUuid>& staleRowIDs() const { return m_staleRowIDs; }
-    const QSet<QUuid>& writeErrorRowIDs() const { return m_writeErrorRowIDs; }
+    const std::vector<QUuid>& rowIDs() const { return m_rows.rowIDs(); }
+    const QSet<QUuid>& staleRowIDs() const { return m_rows.staleRowIDs(); }
+    const QSet<QUuid>& writeErrorRowIDs() const { return m_rows.writeErrorRowIDs(); }
     const CheckSources& sources() const { return m_sources; }
     void setSources(const CheckSources& sources) { assign(m_sources, sources); }
     const std::optional<QString>& failureDetail() const { return m_failureDetail; }
@@ -217,14 +221,14 @@ public:
     qint64 arrivedCount() const { return m_stream.arrivedCount(); }
     qint64 readEnd() const { return m_stream.readEnd(); }
     bool brokeOff() const { return m_stream.brokeOff(); }
-    const std::vector<AcceptedEdit>& acceptedEdits() const { return m_acceptedEdits; }
+    const std::vector<AcceptedEdit>& acceptedEdits() const { return m_accepting.acceptedEdits(); }
     void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
     const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
     const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
     bool isFinished() const { return m_isFinished; }
     const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_profileAnswers.comparisonBase(); }
-    bool hasAccepted() const { return m_hasAccepted; }
+    bool hasAccepted() const { return m_accepting.hasAccepted(); }
     const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reports.reportAnswer(); }
     SuggestionReporter* reporter() const { return m_reports.reporter(); }
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
@@ -249,9 +253,9 @@ public:
     void setOnLeave(std::function<void()> action) { m_onLeave = std::move(action); }
     const std::function<void()>& onLeave() const { return m_onLeave; }
     void setOnDisplayStateChange(std::function<void()> action) { m_onDisplayStateChange = std::move(action); }
-    qint64 removals() const { return m_removals; }
-    const std::optional<AcceptedAll>& acceptedAll() const { return m_undo.acceptedAll(); }
-    bool isAcceptingAll() const { return m_isAcceptingAll; }
+    qint64 removals() const { return m_rows.removals(); }
+    const std::optional<AcceptedAll>& acceptedAll() const { return m_accepting.acceptedAll(); }
+    bool isAcceptingAll() const { return m_accepting.isAcceptingAll(); }
 
     // --- The popup's views (the properties above and the actions they call) ---
     QString displayCase() const;
@@ -261,7 +265,7 @@ public:
     int acceptedAllCount() const;
     QString headerTitle() const;
     QString headerReserve() const;
-    bool showsProfileSwitch() const { return m_onCheckProfile && !m_hasAccepted; }
+    bool showsProfileSwitch() const { return m_onCheckProfile && !hasAccepted(); }
     double readLine() const;  // negative while no read line shows
     QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
     QString copiedNoteText() const { return m_writeBack.copiedNote().value_or(QString()); }
@@ -285,7 +289,7 @@ public:
     bool signInEnded() const;
     bool signInOwnKey() const;
     QString autoCheckFace() const;
-    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_undo.acceptedAll().has_value(); }
+    bool autoCheckHasFixes() const { return !m_rows.isEmpty() || m_accepting.acceptedAll().has_value(); }
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
@@ -342,41 +346,29 @@ private:
             Q_EMIT changed();
     }
     void layoutChanged() const;
-    void callOnEmptyWhenDone();
-    void removeRow(qsizetype index);
-    void clearMarks();
-    void appendRows(std::vector<Suggestion> suggestions);
-    WriteResult write(const Suggestion& fix);
-    void endUndoWindow();
+    void callOnEmpty() const;
+    ReviewAccepting::Context acceptContext() const;
     SuggestionReport::Mode reportMode() const;
 
     Services m_services;
-    std::vector<Suggestion> m_suggestions;
     SuggestionsDisplayState m_displayState;
     ReplacementScope m_replacementScope = ReplacementScope::sentence;
     QString m_profileName;
     std::optional<QUuid> m_profileID;
     ReviewWriteBack m_writeBack;
-    std::optional<SuggestionRange> m_selectedTextRange;
     std::optional<QString> m_targetAppName;
-    const std::optional<qint64> m_selectionStart;
     std::optional<QString> m_mixedNote;
     qint64 m_leftOutCount = 0;
     std::optional<QString> m_emptyDetail;
-    std::vector<QUuid> m_rowIDs;
-    QSet<QUuid> m_staleRowIDs;
-    QSet<QUuid> m_writeErrorRowIDs;
     CheckSources m_sources;
     std::optional<QString> m_failureDetail;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
-    std::vector<AcceptedEdit> m_acceptedEdits;
     std::function<void()> m_onStopArriving;
     bool m_isCheckingAgain = false;
     std::optional<QString> m_sameFixesNote;
     ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
-    bool m_hasAccepted = false;
     std::optional<ToneReading> m_tone;
     QString m_toneContext;
     std::function<void(ToneLabel)> m_onWayOut;
@@ -391,8 +383,6 @@ private:
     std::function<void()> m_onEditProfiles;
     std::function<void()> m_onLeave;
     std::function<void()> m_onDisplayStateChange;
-    qint64 m_removals = 0;
-    bool m_isAcceptingAll = false;
     std::function<void(bool)> m_onSignIn;
     std::function<void()> m_onUpgrade;
     std::function<bool()> m_isPaid;
@@ -401,11 +391,13 @@ private:
     std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 
+    ReviewRows m_rows;
     ReviewReports m_reports;
     ReviewStream m_stream;
 
-    // Last: it ends first, so no undo expiry reaches a model being destroyed.
-    AcceptAllUndo m_undo;
+    // Last: it ends first (its undo window with it), so no undo expiry reaches a model being
+    // destroyed.
+    ReviewAccepting m_accepting;
 };
 
 // The "Check again with" menu: one choice per profile ({title, checked, badge, subtitle, id}),

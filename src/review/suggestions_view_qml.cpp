@@ -90,13 +90,13 @@ int SuggestionsViewModel::failureCode() const
 bool SuggestionsViewModel::showsCards() const
 {
     if (m_displayState.isReady())
-        return !m_suggestions.empty() || m_stream.isArriving() || m_undo.acceptedAll().has_value();
+        return !m_rows.isEmpty() || m_stream.isArriving() || m_accepting.acceptedAll().has_value();
     return isLoadingProposals();
 }
 
 int SuggestionsViewModel::acceptedAllCount() const
 {
-    return m_undo.acceptedAll() ? int(m_undo.acceptedAll()->fixes.size()) : 0;
+    return m_accepting.acceptedAll() ? int(m_accepting.acceptedAll()->fixes.size()) : 0;
 }
 
 QString SuggestionsViewModel::headerTitle() const
@@ -105,14 +105,14 @@ QString SuggestionsViewModel::headerTitle() const
         return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(SuggestionsViewQmlTexts::tr("Rewriting"));
     if (m_stream.isArriving())
         return {};
-    return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
+    return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(suggestionCountLabel(qint64(m_rows.suggestions().size()), wholeSelection()));
 }
 
 QString SuggestionsViewModel::headerReserve() const
 {
     if (!isLoadingProposals() && !m_stream.isArriving())
         return {};
-    const qint64 count = qint64(suggestionRows(m_rowIDs, m_suggestions).size()) + placeholderCount();
+    const qint64 count = qint64(m_rows.rows().size()) + placeholderCount();
     return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
 }
 
@@ -126,7 +126,7 @@ QVariantMap SuggestionsViewModel::sourceBar() const
     if (m_sources.cloud) {
         std::optional<qint64> count;
         if (!isLoadingProposals() && !m_stream.isArriving())
-            count = qint64(m_suggestions.size());
+            count = qint64(m_rows.suggestions().size());
         return {{"shown", true},
                 {"skeleton", false},
                 {"model", m_sources.cloud->model},
@@ -166,8 +166,8 @@ QVariantMap SuggestionsViewModel::toneLine() const
 
 QString SuggestionsViewModel::yourText() const
 {
-    if (!m_suggestions.empty())
-        return m_suggestions.front().original;
+    if (!m_rows.isEmpty())
+        return m_rows.suggestions().front().original;
     return m_checkedText.value_or(QString());
 }
 
@@ -220,8 +220,8 @@ QVariantList SuggestionsViewModel::cards() const
 {
     QVariantList cards;
     const bool proposals = wholeSelection();
-    const std::optional<qsizetype> total = m_stream.isArriving() ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
-    for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
+    const std::optional<qsizetype> total = m_stream.isArriving() ? std::nullopt : std::optional<qsizetype>(m_rows.suggestions().size());
+    for (const SuggestionRow& row : m_rows.rows()) {
         std::optional<ReviewCardProblem> problem;
         if (isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
@@ -451,7 +451,7 @@ void SuggestionsViewModel::announceState()
         text = statusTitle();
     } else if (m_displayState.isReady()) {
         if (!m_stream.isArriving())
-            text = suggestionsReadyAnnouncement(qint64(m_suggestions.size()), wholeSelection());
+            text = suggestionsReadyAnnouncement(qint64(m_rows.suggestions().size()), wholeSelection());
     } else {
         const auto code = CheckSources::FailureAction(failureCode());
         if (code == CheckSources::FailureAction::signIn)
@@ -475,5 +475,5 @@ void SuggestionsViewModel::announceCountChange(int before, int after)
     if (!text)
         return;
     QPointer<SuggestionsViewModel> self(this);
-    m_services.announcer->post(*text, [self, after] { return self && qsizetype(self->m_suggestions.size()) == after; });
+    m_services.announcer->post(*text, [self, after] { return self && self->m_rows.count() == after; });
 }

@@ -4,7 +4,7 @@
 #include "model/language_tags.h"
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,15 +1,5 @@
 #pragma once
-// Start at login: the one model of the app's login registration. It reads the status, turns it
-// on or off, applies the first-launch default once, logs every change and announces when start
-// at login becomes active. While a view observes it (or while the desktop waits for approval) it
-// re-reads the status every second; it also re-reads when the app becomes active.
-
-#include "platform/login_item.h"
-
-#include <QObject>
-#include <QTimer>
-
-#include <functional>
+// Start at login as start-up sees it: the first launch's default, applied once.
 
 class Defaults;
 
@@ -20,48 +10,4 @@ public:
     // SettingKeys::launchAtLoginDefaultApplied; start-up reads it just before to tell a first
     // launch from a later one.
     virtual void applyFirstLaunchDefault(Defaults& defaults) = 0;
-};
-
-class LaunchAtLoginViewModel final : public QObject, public LaunchAtLogin {
-    Q_OBJECT
-    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY statusChanged)
-    Q_PROPERTY(bool changeFailed READ changeFailed NOTIFY changeFailedChanged)
-public:
-    using ReadStatus = std::function<LoginItemStatus()>;
-    using ApplyEnabled = std::function<bool(bool)>;  // false when the change was refused
-    using Announce = std::function<void(const QString&)>;
-
-    LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabled applyEnabled, Announce announce);
-    // Over a login item registration.
-    LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announce announce);
-
-    void applyFirstLaunchDefault(Defaults& defaults) override;
-    // The user's switch.
-    Q_INVOKABLE void setEnabled(bool enabled);
-    // Re-reads the status now and publishes a change.
-    Q_INVOKABLE void refreshStatus();
-    // A view showing the state calls these when it comes on screen and when it leaves.
-    Q_INVOKABLE void beginObserving();
-    Q_INVOKABLE void endObserving();
-
-    LoginItemStatus status() const { return m_status; }
-    bool isEnabled() const { return m_status == LoginItemStatus::enabled; }
-    bool changeFailed() const { return m_changeFailed; }
-    bool isPolling() const { return m_pollTimer.isActive(); }
-
-Q_SIGNALS:
-    void statusChanged();
-    void changeFailedChanged();
-
-private:
-    void setChangeFailed(bool failed);
-    void updatePolling();
-
-    const ReadStatus m_readStatus;
-    const ApplyEnabled m_applyEnabled;
-    const Announce m_announce;
-    LoginItemStatus m_status;
-    bool m_changeFailed = false;
-    int m_observerCount = 0;
-    QTimer m_pollTimer;
 };

@@ -2,7 +2,7 @@
 
 #include "navigation/settings_navigator.h"
 #include "platform/hotkey_center.h"
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 #include "setup/onboarding_progress.h"
 
 namespace setup_done {

@@ -25,8 +25,12 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
-      m_menus(*this, *m_services.store), m_status(*this, m_state, *m_services.store, m_services.account),
-      m_task(lcTranslateModel), m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
+      m_menus(*this, *m_services.store), m_status(*this, *m_services.store, m_services.account),
+      m_run(m_services.translate,
+            [this](State failure, TranslationRequest request, std::stop_token token) {
+                return explainInstead(std::move(failure), std::move(request), std::move(token));
+            }),
+      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
 {
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
@@ -34,6 +38,17 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
     connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
+    connectRun();
+    connect(&m_languages, &TranslationLanguages::pickingChanged, this, [this] {
+        Q_EMIT pickingChanged();
+        Q_EMIT copyStateChanged();
+    });
+    connect(&m_languages, &TranslationLanguages::chosen, this, [this] {
+        // The source chip names a newly chosen source at once.
+        Q_EMIT resultChanged();
+        translate();
+    });
+    connect(&m_languages, &TranslationLanguages::pickerCancelled, this, &TranslateModel::cancelPicker);
     connect(&m_reports, &TranslationReports::changed, this, [this] {
         Q_EMIT reportChanged();
         Q_EMIT copyStateChanged();
@@ -74,23 +89,6 @@ void TranslateModel::setOriginalOpen(bool open)
         Q_EMIT originalOpenChanged();
     }
     changed();
-}
-
-void TranslateModel::setState(State state)
-{
-    m_state = std::move(state);
-    Q_EMIT stateChanged();
-    Q_EMIT resultChanged();
-    Q_EMIT copyStateChanged();
-}
-
-void TranslateModel::setPickingValue(std::optional<Picking> picking)
-{
-    if (picking == m_picking)
-        return;
-    m_picking = picking;
-    Q_EMIT pickingChanged();
-    Q_EMIT copyStateChanged();
 }
 
 void TranslateModel::setCopyNote(std::optional<QString> note)
@@ -155,7 +153,7 @@ void TranslateModel::readAround()
 
 void TranslateModel::cancelTasks()
 {
-    m_task.cancelAll();
+    m_run.cancel();
     m_explainer.cancel();
 }
 
@@ -165,21 +163,10 @@ void TranslateModel::translate()
     m_explainer.reset();
     m_problem.reset();
     setReport(std::nullopt);
-    setPickingValue(std::nullopt);
-    if (m_state.kind == State::Case::ready)
-        m_kept = m_state.result;
-    else if (m_state.kind != State::Case::loading)
-        m_kept.reset();
-    m_arrived.clear();
-    m_brokeOff = false;
-    setState(State::of(State::Case::loading));
+    m_languages.setPicking(std::nullopt);
+    m_run.beginLoading();
     changed();
-
-    TranslationRequest request = translationRequest();
-    const QUuid key = m_keys.key(request);
-    m_task.start([this, request = std::move(request), key](std::stop_token token) {
-        return receiveTranslation(request, key, std::move(token));
-    });
+    m_run.run(translationRequest());
 }
 
 TranslationRequest TranslateModel::translationRequest() const
@@ -191,8 +178,9 @@ TranslationRequest TranslateModel::translationRequest() const
         request.yourLanguage = store.yourLanguage();
         request.writingLanguage = store.translateTarget();
     }
-    request.source = m_source;
-    request.target = m_context.isReadOnly ? std::optional(m_target.value_or(store.readingLanguage())) : m_target;
+    request.source = m_languages.source();
+    request.target = m_context.isReadOnly ? std::optional(m_languages.target().value_or(store.readingLanguage()))
+                                          : m_languages.target();
     request.context = json::rawValue(m_profile.steeringContext().domainProfile());
     request.instructions = translationInstructions(m_profile.customInstructions);
     request.variations = m_context.isReadOnly ? 1 : std::clamp<qint64>(m_profile.variationCount, 1, 10);
@@ -201,50 +189,46 @@ TranslationRequest TranslateModel::translationRequest() const
     return request;
 }
 
-QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUuid key, std::stop_token token)
+void TranslateModel::connectRun()
 {
-    State outcome;
-    try {
-        // Late arrivals keep no closed card alive and reach no newer request.
-        TranslateClient::OnArrival onArrival = [self = QPointer<TranslateModel>(this), token](const QString& text) {
-            if (self)
-                self->appendArrived(text, token);
-        };
-        QCoro::Task<TranslationResult> call = m_services.translate(request, key, std::move(onArrival), token);
-        TranslationResult result = co_await std::move(call);
-        outcome = State::ready(std::move(result));
-    } catch (const TranslateError& error) {
-        outcome = error.kind() == TranslateError::Case::signedOut ? State::of(State::Case::signedOut) : State::failed(error);
-    } catch (...) {
-        outcome = State::failed(TranslateError(TranslateError::Case::failed));
-    }
-    if (token.stop_requested())
-        co_return;
-
-    if (m_context.isReadOnly && outcome.kind == State::Case::failed
-        && outcome.error->kind() == TranslateError::Case::alreadyInTarget && m_context.text.size() <= 1000) {
-        QCoro::Task<State> fallback = explainInstead(outcome, request, token);
-        outcome = co_await std::move(fallback);
-        if (token.stop_requested())
-            co_return;
-    }
-
-    if (outcome.kind == State::Case::failed && !m_arrived.isEmpty()) {
-        m_brokeOff = true;
+    connect(&m_run, &TranslationRun::stateChanged, this, [this] {
+        Q_EMIT stateChanged();
+        Q_EMIT resultChanged();
+        Q_EMIT copyStateChanged();
+    });
+    connect(&m_run, &TranslationRun::firstArrived, this, [this] {
+        m_reports.clearReported();
+        announce(TranslateTexts::tr("1 so far. Translating the rest\u2026"),
+                 [self = QPointer<TranslateModel>(this)] { return self && self->isArriving(); });
+    });
+    connect(&m_run, &TranslationRun::variationArrived, this, [this] {
+        Q_EMIT resultChanged();
+        Q_EMIT copyStateChanged();
+        changed();
+    });
+    connect(&m_run, &TranslationRun::brokeOffChanged, this, [this] {
         Q_EMIT resultChanged();
         changed();
         announce(TranslateTexts::tr("Couldn\u2019t finish this translation"));
-        co_return;
-    }
+    });
+    connect(&m_run, &TranslationRun::ending, this, &TranslateModel::takeOutcome);
+    connect(&m_run, &TranslationRun::ended, this, [this] {
+        qCInfo(lcTranslateModel, "Translation ended: %s, %d variation(s)", qPrintable(stateName()), int(variations().size()));
+        changed();
+        if (m_explainer.isOpen())
+            explain();
+    });
+}
 
+void TranslateModel::takeOutcome(const TranslationRequest& request, const State& outcome)
+{
     if (outcome.kind == State::Case::ready) {
         const TranslationResult& result = *outcome.result;
-        if (!request.source) {
-            m_detected = result.source == u"und" ? std::nullopt : std::optional(result.source);
-        }
+        if (!request.source)
+            m_languages.setDetected(result.source == u"und" ? std::nullopt : std::optional(result.source));
         if (m_context.isReadOnly) {
-            if (m_target && m_keepsTarget)
-                m_services.defaults->write(SettingKeys::readingLanguage, *m_target);
+            if (m_languages.target() && m_languages.keepsTarget())
+                m_services.defaults->write(SettingKeys::readingLanguage, *m_languages.target());
             if (m_keepsProfile)
                 m_services.defaults->write(SettingKeys::readingProfileID, m_profile.id.toString(QUuid::WithoutBraces).toUpper());
             m_explainer.setExplanation(result.explanation);
@@ -254,24 +238,19 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
         if (m_context.viaCopy && !m_copyNote && m_services.defaults)
             setCopyNote(CopyToRead::copyReadNote(*m_services.defaults));
     }
-
     m_reports.clearReported();
-    m_kept.reset();
-    m_arrived.clear();
-    setState(std::move(outcome));
-    qCInfo(lcTranslateModel, "Translation ended: %s, %d variation(s)", qPrintable(stateName()), int(variations().size()));
-    changed();
-    if (m_explainer.isOpen())
-        explain();
 }
 
 QCoro::Task<TranslateModel::State> TranslateModel::explainInstead(State outcome, TranslationRequest translation,
                                                                   std::stop_token token)
 {
+    // Read-only text already in the target language: its meaning takes the translation's place.
+    if (!m_context.isReadOnly || outcome.error->kind() != TranslateError::Case::alreadyInTarget || m_context.text.size() > 1000)
+        co_return outcome;
     m_explainer.noteAroundAsked();
     const QString target = translation.target.value_or(outcome.error->target());
     const TranslationRequest request = m_explainer.request(target);
-    const QUuid key = m_keys.key(request);
+    const QUuid key = m_run.key(request);
     std::optional<CreditsSpent> credits;
     try {
         QCoro::Task<TranslationResult> call = m_services.translate(request, key, {}, token);
@@ -293,50 +272,29 @@ QCoro::Task<TranslateModel::State> TranslateModel::explainInstead(State outcome,
     co_return State::ready(std::move(empty));
 }
 
-void TranslateModel::appendArrived(const QString& text, const std::stop_token& token)
-{
-    if (token.stop_requested() || m_state.kind != State::Case::loading)
-        return;
-    if (m_arrived.isEmpty()) {
-        m_kept.reset();
-        m_reports.clearReported();
-        announce(TranslateTexts::tr("1 so far. Translating the rest\u2026"),
-                 [self = QPointer<TranslateModel>(this)] { return self && !self->m_arrived.isEmpty() && !self->m_brokeOff; });
-    }
-    m_arrived.append(text);
-    Q_EMIT resultChanged();
-    Q_EMIT copyStateChanged();
-    changed();
-}
-
 void TranslateModel::setPicking(std::optional<Picking> picking)
 {
-    setPickingValue(picking);
+    m_languages.setPicking(picking);
     changed();
 }
 
 void TranslateModel::closePicker()
 {
-    setPickingValue(std::nullopt);
-    changed();
+    setPicking(std::nullopt);
 }
 
 std::optional<TranslationResult> TranslateModel::shownResult() const
 {
-    if (m_state.kind == State::Case::ready)
-        return m_state.result;
-    if (m_state.kind == State::Case::loading)
-        return m_kept;
+    if (m_run.state().kind == State::Case::ready)
+        return m_run.state().result;
+    if (m_run.state().kind == State::Case::loading)
+        return m_run.kept();
     return std::nullopt;
 }
 
 std::optional<QString> TranslateModel::language(Picking side) const
 {
-    if (side == Picking::source)
-        return m_source ? m_source : m_detected;
-    if (m_state.kind == State::Case::ready)
-        return m_state.result->target;
-    return m_target;
+    return m_languages.language(side, m_run.state().kind == State::Case::ready ? std::optional(m_run.state().result->target) : std::nullopt);
 }
 
 std::optional<QString> TranslateModel::pickerLanguage(Picking side) const
@@ -346,17 +304,17 @@ std::optional<QString> TranslateModel::pickerLanguage(Picking side) const
 
 QStringList TranslateModel::variations() const
 {
-    if (m_state.kind == State::Case::ready)
-        return QStringList(m_state.result->translations.begin(), m_state.result->translations.end());
-    return m_arrived;
+    if (m_run.state().kind == State::Case::ready)
+        return QStringList(m_run.state().result->translations.begin(), m_run.state().result->translations.end());
+    return m_run.arrived();
 }
 
 qsizetype TranslateModel::placeholderCount() const
 {
-    if (m_state.kind != State::Case::loading || m_brokeOff || m_kept)
+    if (m_run.state().kind != State::Case::loading || m_run.brokeOff() || m_run.kept())
         return 0;
     const qint64 expected = m_context.isReadOnly ? 1 : std::max<qint64>(m_profile.variationCount, 1);
-    return std::max<qsizetype>(expected - m_arrived.size(), 0);
+    return std::max<qsizetype>(expected - m_run.arrived().size(), 0);
 }
 
 // ---- Write-back, copy and reports --------------------------------------------------------------------
@@ -364,7 +322,7 @@ qsizetype TranslateModel::placeholderCount() const
 std::vector<qsizetype> TranslateModel::shownVariations() const
 {
     const std::optional<TranslationResult> shown = shownResult();
-    const qsizetype count = shown ? qsizetype(shown->translations.size()) : m_arrived.size();
+    const qsizetype count = shown ? qsizetype(shown->translations.size()) : m_run.arrived().size();
     std::vector<qsizetype> indexes;
     for (qsizetype index = 0; index < count; ++index)
         if (!m_reports.isReported(index))
@@ -412,13 +370,13 @@ std::optional<QString> TranslateModel::copyText() const
         return explanation() ? std::optional(explanation()->meaning) : std::nullopt;
     if (shown)
         return shown->translations.empty() ? std::nullopt : std::optional(shown->translations.front());
-    return m_arrived.isEmpty() ? std::nullopt : std::optional(m_arrived.front());
+    return m_run.arrived().isEmpty() ? std::nullopt : std::optional(m_run.arrived().front());
 }
 
 void TranslateModel::copy()
 {
     const std::optional<QString> text = copyText();
-    if (!text || m_state.kind == State::Case::loading)
+    if (!text || m_run.state().kind == State::Case::loading)
         return;
     if (m_services.pasteboard)
         m_services.pasteboard->write({});
@@ -427,11 +385,11 @@ void TranslateModel::copy()
 
 void TranslateModel::startReport(int variation)
 {
-    if (m_state.kind != State::Case::ready || variation < 0 || variation >= int(m_state.result->translations.size()))
+    if (m_run.state().kind != State::Case::ready || variation < 0 || variation >= int(m_run.state().result->translations.size()))
         return;
     const qsizetype index = variation;
     const QPointer<TranslateModel> self(this);
-    m_reports.start(index, m_state.result->requestID, [self, index] {
+    m_reports.start(index, m_run.state().result->requestID, [self, index] {
         if (self)
             self->markReported(index);
     });

@@ -1,9 +1,9 @@
 #pragma once
-// The model behind one translation card: builds the request, runs it through the cloud
-// operations, collects the variations as they stream in, keeps the last good result on show while
-// a new one loads, and copies, writes back or reports a variation. The explanation of read-only
-// text is its `TranslationExplainer`'s, the direction row's chips and menus its
-// `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
+// The model behind one translation card: builds the request, has its `TranslationRun` run it through
+// the cloud operations (the variations as they stream in, the last good result kept on show while
+// a new one loads), and copies, writes back or reports a variation. The explanation of read-only
+// text is its `TranslationExplainer`'s, the languages chosen and detected and the open picker its
+// `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
 // action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
@@ -19,7 +19,9 @@
 #include "review/suggestion_reporter.h"
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
+#include "translate/translation_languages.h"
 #include "translate/translation_reports.h"
+#include "translate/translation_run.h"
 #include "translate/translation_state.h"
 #include "translate/translation_status.h"
 #include "translate/translation_texts.h"
@@ -171,22 +173,22 @@ public:
 
     // --- Fields ---
     const SelectionContext& context() const { return m_context; }
-    const State& state() const { return m_state; }
-    const std::optional<TranslationResult>& kept() const { return m_kept; }
-    const QStringList& arrived() const { return m_arrived; }
-    bool brokeOff() const { return m_brokeOff; }
-    const std::optional<QString>& target() const { return m_target; }
-    void setTarget(const std::optional<QString>& target) { m_target = target; }
-    const std::optional<QString>& source() const { return m_source; }
-    void setSource(const std::optional<QString>& source) { m_source = source; }
-    const std::optional<QString>& detected() const { return m_detected; }
-    const std::optional<Picking>& picking() const { return m_picking; }
+    const State& state() const { return m_run.state(); }
+    const std::optional<TranslationResult>& kept() const { return m_run.kept(); }
+    const QStringList& arrived() const { return m_run.arrived(); }
+    bool brokeOff() const { return m_run.brokeOff(); }
+    const std::optional<QString>& target() const { return m_languages.target(); }
+    void setTarget(const std::optional<QString>& target) { m_languages.setTarget(target); }
+    const std::optional<QString>& source() const { return m_languages.source(); }
+    void setSource(const std::optional<QString>& source) { m_languages.setSource(source); }
+    const std::optional<QString>& detected() const { return m_languages.detected(); }
+    const std::optional<Picking>& picking() const { return m_languages.picking(); }
     const WritingProfile& profile() const { return m_profile; }
     void setProfile(const WritingProfile& profile);
     bool keepsProfile() const { return m_keepsProfile; }
     void setKeepsProfile(bool keeps) { m_keepsProfile = keeps; }
-    bool keepsTarget() const { return m_keepsTarget; }
-    void setKeepsTarget(bool keeps) { m_keepsTarget = keeps; }
+    bool keepsTarget() const { return m_languages.keepsTarget(); }
+    void setKeepsTarget(bool keeps) { m_languages.setKeepsTarget(keeps); }
     const std::optional<Problem>& problem() const { return m_problem; }
     const std::optional<Report>& report() const { return m_reports.report(); }
     // Every assignment calls onChange.
@@ -323,10 +325,10 @@ public:
     QVariantList proposalRows() const;
     int shownCount() const { return int(shownVariations().size()); }
     int placeholders() const { return int(placeholderCount()); }
-    bool isStreaming() const { return m_state.kind == State::Case::loading && !m_brokeOff; }
-    bool isRefreshing() const { return m_state.kind == State::Case::loading && m_kept.has_value(); }
+    bool isStreaming() const { return state().kind == State::Case::loading && !brokeOff(); }
+    bool isRefreshing() const { return state().kind == State::Case::loading && kept().has_value(); }
     // Variations are streaming in and none broke off.
-    bool isArriving() const { return !m_arrived.isEmpty() && !m_brokeOff; }
+    bool isArriving() const { return !arrived().isEmpty() && !brokeOff(); }
     // "3 proposals ·", "Translating ·", or empty while proposals arrive.
     QString countLabel() const;
     // The count of the expected proposals, which keeps the header's width before the result.
@@ -372,12 +374,13 @@ Q_SIGNALS:
     void aroundSettingsRequested();
 
 private:
-    QCoro::Task<> receiveTranslation(TranslationRequest request, QUuid key, std::stop_token token);
+    void connectRun();
+    // What a run's outcome changes besides the state: the detected source, the languages and
+    // profile kept, the explanation, the copy note.
+    void takeOutcome(const TranslationRequest& request, const State& outcome);
+    // The run's fallback: the meaning of read-only text already in the target language.
     QCoro::Task<State> explainInstead(State outcome, TranslationRequest translation, std::stop_token token);
-    void appendArrived(const QString& text, const std::stop_token& token);
     TranslationRequest translationRequest() const;
-    void setState(State state);
-    void setPickingValue(std::optional<Picking> picking);
     void setCopyNote(std::optional<QString> note);
     void changed();
     TranslationExplainer::Host explainerHost();
@@ -392,14 +395,6 @@ private:
 
     SelectionContext m_context;
     Services m_services;
-    State m_state;
-    std::optional<TranslationResult> m_kept;
-    QStringList m_arrived;
-    bool m_brokeOff = false;
-    std::optional<QString> m_target;
-    std::optional<QString> m_source;
-    std::optional<QString> m_detected;
-    std::optional<Picking> m_picking;
     WritingProfile m_profile;
     std::optional<Problem> m_problem;
     std::optional<QString> m_copyNote;
@@ -407,12 +402,11 @@ private:
     std::optional<QString> m_around;
     bool m_aroundRead = false;
     bool m_keepsProfile = false;
-    bool m_keepsTarget = false;
-    TranslationKeys m_keys;
+    TranslationLanguages m_languages;
     TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
     TranslationStatus m_status;
     // Last: the running tasks are cancelled first when the model goes.
-    TaskScope m_task;
+    TranslationRun m_run;
     TranslationExplainer m_explainer;
 };

@@ -7,7 +7,6 @@
 #include "speech/speaker.h"
 #include "speech/voice_choice.h"
 #include "translate/around_info.h"
-#include "translate/language_picker.h"
 #include "translate/translate_model.h"
 
 #include <QVariantMap>
@@ -35,50 +34,26 @@ void TranslateModel::openPicker(const QString& side)
 
 void TranslateModel::pickLanguage(const QString& code)
 {
-    if (m_picking)
-        chooseLanguage(*m_picking, code);
+    if (picking())
+        chooseLanguage(*picking(), code);
 }
 
 void TranslateModel::chooseLanguage(Picking side, const QString& code)
 {
-    if (side == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    // The source chip names a newly chosen source at once.
-    Q_EMIT resultChanged();
-    translate();
+    m_languages.choose(side, code);
 }
 
 void TranslateModel::cancelPicker()
 {
-    setPickingValue(std::nullopt);
-    changed();
+    closePicker();
 }
 
 QObject* TranslateModel::makePicker()
 {
-    if (!m_picking)
+    if (!picking())
         return nullptr;
-    const bool source = *m_picking == Picking::source;
-    LanguagePicker::Host host;
-    host.title = source ? TranslateTexts::tr("Translate from") : TranslateTexts::tr("Translate into");
-    host.confirmTitle = TranslateTexts::tr("Translate");
-    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
-    host.current = pickerLanguage(*m_picking);
-    const QPointer<TranslateModel> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self)
-            self->pickLanguage(code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            self->cancelPicker();
-    };
-    // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
+    return m_languages.makePicker(m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList(),
+                                  pickerLanguage(*picking()));
 }
 
 void TranslateModel::chooseProfile(const QString& id)
@@ -99,7 +74,7 @@ void TranslateModel::closeReport()
 
 bool TranslateModel::escape()
 {
-    if (m_picking) {
+    if (picking()) {
         closePicker();
         return true;
     }
@@ -130,9 +105,9 @@ QString TranslateModel::missingVoice(const QString& text, const QString& languag
 
 std::optional<QString> TranslateModel::resultAnnouncement() const
 {
-    if (m_state.kind != State::Case::ready)
+    if (m_run.state().kind != State::Case::ready)
         return std::nullopt;
-    QString text = translationDirectionLabel(*m_state.result) + QStringLiteral(", ") + copyText().value_or(QString());
+    QString text = translationDirectionLabel(*m_run.state().result) + QStringLiteral(", ") + copyText().value_or(QString());
     if (m_copyNote)
         text += QStringLiteral(". ") + *m_copyNote;
     return text;
@@ -157,7 +132,7 @@ void TranslateModel::announceResult()
 
 QString TranslateModel::stateName() const
 {
-    switch (m_state.kind) {
+    switch (m_run.state().kind) {
     case State::Case::ready: return QStringLiteral("ready");
     case State::Case::failed: return QStringLiteral("failed");
     case State::Case::signedOut: return QStringLiteral("signedOut");
@@ -173,9 +148,9 @@ bool TranslateModel::shortSelection() const
 
 QString TranslateModel::pickingName() const
 {
-    if (!m_picking)
+    if (!picking())
         return {};
-    return *m_picking == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
+    return *picking() == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
 }
 
 QString TranslateModel::shownTranslation() const
@@ -183,7 +158,7 @@ QString TranslateModel::shownTranslation() const
     const std::optional<TranslationResult> shown = shownResult();
     if (shown)
         return shown->translations.empty() ? QString() : shown->translations.front();
-    return m_arrived.isEmpty() ? QString() : m_arrived.front();
+    return m_run.arrived().isEmpty() ? QString() : m_run.arrived().front();
 }
 
 QString TranslateModel::directionLabel() const
@@ -208,8 +183,8 @@ QString TranslateModel::resultLanguage() const
 {
     if (const std::optional<TranslationResult> shown = shownResult())
         return shown->target;
-    if (m_target)
-        return *m_target;
+    if (target())
+        return *target();
     return m_context.isReadOnly ? m_services.store->readingLanguage() : QString();
 }
 
@@ -294,23 +269,23 @@ bool TranslateModel::explainAround() const
 
 bool TranslateModel::canCopy() const
 {
-    if (!copyText() || m_state.kind == State::Case::loading || m_picking)
+    if (!copyText() || m_run.state().kind == State::Case::loading || picking())
         return false;
     return m_reports.noneOrRefused();
 }
 
 bool TranslateModel::offersReport() const
 {
-    return m_state.kind == State::Case::ready && !explanationOnly();
+    return m_run.state().kind == State::Case::ready && !explanationOnly();
 }
 
 std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
 {
-    if (m_state.kind == State::Case::signedOut)
+    if (m_run.state().kind == State::Case::signedOut)
         return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
-    if (m_state.kind != State::Case::failed)
+    if (m_run.state().kind != State::Case::failed)
         return std::nullopt;
-    return translateErrorMessage(*m_state.error, m_context.text, m_source || m_target, m_services.store->translateTarget());
+    return translateErrorMessage(*m_run.state().error, m_context.text, m_languages.anyChosen(), m_services.store->translateTarget());
 }
 
 QString TranslateModel::statusTitle() const
@@ -327,10 +302,10 @@ QString TranslateModel::statusDetail() const
 
 bool TranslateModel::markFailed() const
 {
-    if (m_state.kind != State::Case::failed)
+    if (m_run.state().kind != State::Case::failed)
         return false;
     using Case = TranslateError::Case;
-    switch (m_state.error->kind()) {
+    switch (m_run.state().error->kind()) {
     case Case::creditsExhausted:
     case Case::rateLimited:
     case Case::busy:
@@ -368,12 +343,12 @@ QVariantList TranslateModel::proposalRows() const
     QString language;
     if (result)
         language = result->target;
-    else if (m_target)
-        language = *m_target;
+    else if (target())
+        language = *target();
     else if (m_context.isReadOnly)
         language = m_services.store->readingLanguage();
     // The rows stand for the ready result or for what has arrived; a kept result is the old one.
-    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_arrived;
+    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_run.arrived();
     const QString acceptTitle = m_context.canWriteBack ? QString() : TranslateTexts::tr("Copy");
     const qsizetype total = qsizetype(shown.size());
     QVariantList rows;
@@ -453,10 +428,10 @@ void TranslateModel::announceSignIn()
 
 std::optional<QString> TranslateModel::proposalsAnnouncement() const
 {
-    if (m_state.kind != State::Case::ready)
+    if (m_run.state().kind != State::Case::ready)
         return std::nullopt;
-    return translationDirectionLabel(*m_state.result) + QStringLiteral(", ")
-        + suggestionCountLabel(qint64(m_state.result->translations.size()), true);
+    return translationDirectionLabel(*m_run.state().result) + QStringLiteral(", ")
+        + suggestionCountLabel(qint64(m_run.state().result->translations.size()), true);
 }
 
 void TranslateModel::announceProposals()

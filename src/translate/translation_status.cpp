@@ -7,19 +7,23 @@
 
 #include <QVariantMap>
 
-TranslationStatus::TranslationStatus(TranslateModel& model, const TranslationState& state, const ProfileStore& store,
-                                     const Account& account)
-    : m_model(model), m_state(state), m_store(store), m_account(account)
+TranslationStatus::TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account)
+    : m_model(model), m_store(store), m_account(account)
 {
+}
+
+const TranslationState& TranslationStatus::state() const
+{
+    return m_model.state();
 }
 
 QString TranslationStatus::face() const
 {
-    if (m_state.kind == State::Case::signedOut)
+    if (state().kind == State::Case::signedOut)
         return QStringLiteral("signIn");
-    if (m_state.kind != State::Case::failed)
+    if (state().kind != State::Case::failed)
         return {};
-    const TranslateError& error = *m_state.error;
+    const TranslateError& error = *state().error;
     if (error.kind() == TranslateError::Case::signInEnded || signInOwnKey())
         return QStringLiteral("signIn");
     if (error.kind() == TranslateError::Case::clientOutdated)
@@ -29,26 +33,26 @@ QString TranslationStatus::face() const
 
 bool TranslationStatus::signInOwnKey() const
 {
-    if (m_state.kind != State::Case::failed || m_state.error->kind() != TranslateError::Case::ownKey)
+    if (state().kind != State::Case::failed || state().error->kind() != TranslateError::Case::ownKey)
         return false;
-    const std::optional<CloudCheckError>& cloud = m_state.error->cloudError();
+    const std::optional<CloudCheckError>& cloud = state().error->cloudError();
     return cloud && cloud->kind() == CloudCheckError::Case::ownKeySignedOut;
 }
 
 bool TranslationStatus::signInEnded() const
 {
-    if (m_state.kind != State::Case::failed)
+    if (state().kind != State::Case::failed)
         return false;
     if (signInOwnKey())
-        return m_state.error->cloudError()->ended();
-    return m_state.error->kind() == TranslateError::Case::signInEnded;
+        return state().error->cloudError()->ended();
+    return state().error->kind() == TranslateError::Case::signInEnded;
 }
 
 std::optional<TranslationStatus::StatusAction> TranslationStatus::action() const
 {
     if (face() != u"failure")
         return std::nullopt;
-    const TranslateError& error = *m_state.error;
+    const TranslateError& error = *state().error;
     using Case = TranslateError::Case;
     const StatusAction tryAgain{StatusAction::Kind::tryAgain, TranslateTexts::tr("Try again"), false, std::nullopt};
     switch (error.kind()) {

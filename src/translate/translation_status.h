@@ -40,7 +40,7 @@ public:
     };
 
     // `state` is the model's, read as it changes.
-    TranslationStatus(TranslateModel& model, const TranslationState& state, const ProfileStore& store, const Account& account);
+    TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account);
 
     // "signIn", "update", "failure", or empty while there is a result or one loads.
     QString face() const;
@@ -58,8 +58,10 @@ public:
 private:
     using State = TranslationState;
 
+    // The card's translation state, as its model tells it.
+    const State& state() const;
+
     TranslateModel& m_model;
-    const State& m_state;
     const ProfileStore& m_store;
     const Account& m_account;
 };

@@ -1,4 +1,4 @@
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 
 #include "app/settings_wiring.h"
 #include "platform/settings_keys.h"

@@ -1,24 +1,14 @@
 #include "flows/review_flow.h"
 
-#include "ui/layers.h"
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
 #include "inline/stored_inline_settings.h"
-#include "common/clock.h"
-#include "platform/language_recognizer.h"
 #include "review/suggestions_panel.h"
 #include "review/review_harness.h"
-#include "speech/speaker.h"
-#include "support/capture/front_app_desk.h"
 #include "support/cloud/account/account_fakes.h"
-#include "support/common/call_log.h"
 #include "support/common/manual_clock.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/fake_speech_synthesizer.h"
+#include "support/flows/action_windows_fixture.h"
 #include "support/platform/in_memory_defaults.h"
-#include "support/platform/simulated_key_poster.h"
-#include "support/platform/simulated_pasteboard.h"
-#include "support/platform/simulated_screens.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/stand_in_card.h"
 
@@ -42,49 +32,22 @@ public:
 // The review road over the simulated desktop: Notes (pid 501) holds "Teh cat sat." and is in
 // front; the router, the action windows and the flow are real, the account and the windows above
 // the flows record what they are asked.
-class ReviewFlowTest : public ::testing::Test {
+class ReviewFlowTest : public ActionWindowsFixture {
 protected:
-    FrontAppDesk desk;
-    CallLog calls;
+    ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid) {}
+
     TrustGranted trust;
-    SimulatedPasteboard pasteboard;
-    SimulatedKeyPoster keys;
     SimulatedSecureEventInput secureInput;
     ManualClock clock;
     CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, reviewOwnPid};
     ShortcutPressRouter router{trust, desk.workspace, copy, {}, reviewOwnPid};
-    Layers layers;
-    FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("en"), 0.9}};
-    FakeSpeechSynthesizer synthesizer;
-    Speaker speaker{synthesizer, recognizer, [] { return QStringList{QStringLiteral("en-US")}; }};
-    FakeInlineSettings inlineSettings;
-    SimulatedScreens readingScreens;
-    AccessibilityWriter writer{{desk.desktop, pasteboard, keys, desk.workspace, Clock::system()}};
     bool writerMade = true;
     FakeAccount account{calls};
     std::optional<QString> refusal;
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
         desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
-    SelectionActionWindows windows{SelectionActionWindowsInputs{
-        .workspace = desk.workspace,
-        .clock = Clock::system(),
-        .speaker = speaker,
-        .inlineSettings = inlineSettings,
-        .readingScreens = readingScreens,
-        .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-            auto layer = layers.push(Layers::Kind::actionWindow, std::move(close));
-            return [this, layer] { layers.pop(layer); };
-        },
-        .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-        .writer = [this]() -> AccessibilityWriter* { return &writer; },
-        .openSettings = [this](SettingsTab) { calls << "openSettings"; },
-        .startSignIn = [this](bool) { calls << "startSignIn"; },
-        .showPasteToTranslate = [this] { calls << "showPasteToTranslate"; },
-        .translate = {},
-        .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
-        .ownProcessId = reviewOwnPid,
-    }};
+    SelectionActionWindows windows{actionWindowsInputs()};
     ReviewFlow flow{ReviewFlowInputs{
         .router = router,
         .trust = trust,

@@ -1,22 +1,12 @@
-#include "ui/layers.h"
-#include "ask/chat_summary_card_model.h"
-#include "capture/accessibility_writer.h"
-#include "common/clock.h"
-#include "platform/language_recognizer.h"
-#include "review/suggestions_panel.h"
 #include "flows/selection_action_windows.h"
-#include "speech/speaker.h"
+
+#include "ask/chat_summary_card_model.h"
+#include "review/suggestions_panel.h"
 #include "support/ask/scripted_sends.h"
-#include "support/capture/front_app_desk.h"
-#include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/common/run_task.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/fake_speech_synthesizer.h"
+#include "support/flows/action_windows_fixture.h"
 #include "support/platform/in_memory_defaults.h"
-#include "support/platform/simulated_key_poster.h"
-#include "support/platform/simulated_pasteboard.h"
-#include "support/platform/simulated_screens.h"
 #include "support/review/stand_in_card.h"
 #include "translate/pronouncing_dictionary.h"
 #include "translate/reading_frame.h"
@@ -40,19 +30,10 @@ const PronouncingDictionary& actionWindowsDictionary()
 // Action windows over the simulated desktop: Notes (pid 501) holds "Teh cat sat." and is in
 // front, Mail (502) is a third app, and this app (42) has a window of its own; one 1920 × 1080
 // screen with a top panel of 24 points.
-class SelectionActionWindowsTest : public ::testing::Test {
+class SelectionActionWindowsTest : public ActionWindowsFixture {
 protected:
-    FrontAppDesk desk;
-    CallLog calls;
-    Layers layers;
-    FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("en"), 0.9}};
-    FakeSpeechSynthesizer synthesizer;
-    Speaker speaker{synthesizer, recognizer, [] { return QStringList{QStringLiteral("en-US")}; }};
-    FakeInlineSettings inlineSettings;
-    SimulatedScreens readingScreens;
-    SimulatedPasteboard pasteboard;
-    SimulatedKeyPoster keys;
-    AccessibilityWriter writer{{desk.desktop, pasteboard, keys, desk.workspace, Clock::system()}};
+    SelectionActionWindowsTest() : ActionWindowsFixture(actionOwnPid) {}
+
     StandInTranslateCards translateCards{calls};
     SimulatedElement& own = desk.launch(actionOwnPid, QStringLiteral("Parlavent"), QStringLiteral("parlavent"));
     SimulatedElement& mail = desk.launch(502, QStringLiteral("Mail"), QStringLiteral("org.example.Mail"));
@@ -70,31 +51,12 @@ protected:
         desk.bringForward(field);
         field.setSelection({4, 3});
         layers.push(Layers::Kind::review, [this] { calls << "review.close"; });
-        windows = std::make_unique<SelectionActionWindows>(SelectionActionWindowsInputs{
-            .workspace = desk.workspace,
-            .clock = Clock::system(),
-            .speaker = speaker,
-            .inlineSettings = inlineSettings,
-            .readingScreens = readingScreens,
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::actionWindow, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
-            .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-            .writer = [this]() -> AccessibilityWriter* { return &writer; },
-            .openSettings = [this](SettingsTab tab) { calls << "openSettings " + settings::tabId(tab); },
-            .startSignIn = [this](bool again) { calls << QStringLiteral("startSignIn %1").arg(again); },
-            .showPasteToTranslate = [this] { calls << "showPasteToTranslate"; },
-            .translate = translateCards.cards(),
-            .pronouncingDictionary = actionWindowsDictionary,
-            .screens =
-                [] {
-                    return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
-                },
-            .ownProcessId = actionOwnPid,
-            .askView = standInCardView(),
-            .chatSummaryView = chatSummaryView,
-        });
+        SelectionActionWindowsInputs inputs = actionWindowsInputs();
+        inputs.translate = translateCards.cards();
+        inputs.pronouncingDictionary = actionWindowsDictionary;
+        inputs.askView = standInCardView();
+        inputs.chatSummaryView = chatSummaryView;
+        windows = std::make_unique<SelectionActionWindows>(std::move(inputs));
     }
     void TearDown() override { windows.reset(); }
 

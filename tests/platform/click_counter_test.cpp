@@ -1,4 +1,4 @@
-#include "platform/mouse_monitor.h"
+#include "platform/click_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,15 @@ inline Suggestion reviewFix(qint64 location, QString original, QString replaceme
     return fix;
 }
 
+// Where each fix starts, in order.
+inline std::vector<qint64> fixLocations(const std::vector<Suggestion>& fixes)
+{
+    std::vector<qint64> locations;
+    for (const Suggestion& fix : fixes)
+        locations.push_back(fix.range.location);
+    return locations;
+}
+
 inline WritingProfile reviewProfile(const QString& name, qint64 variations = 1, std::optional<QString> slug = {})
 {
     WritingProfile profile;

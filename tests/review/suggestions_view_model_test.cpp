@@ -12,10 +12,7 @@ namespace {
 
 std::vector<qint64> locationsOf(const SuggestionsViewModel& model)
 {
-    std::vector<qint64> locations;
-    for (const Suggestion& fix : model.suggestions())
-        locations.push_back(fix.range.location);
-    return locations;
+    return fixLocations(model.suggestions());
 }
 
 std::vector<bool> staleMarksOf(const SuggestionsViewModel& model)

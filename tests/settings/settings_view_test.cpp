@@ -1,7 +1,7 @@
 #include "capture/accessibility_status_row.h"
 #include "cloud/account/checks_widget.h"
 #include "settings/general_panel_model.h"
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 #include "settings/settings_window.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_accessibility_switch.h"

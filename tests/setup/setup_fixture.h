@@ -5,7 +5,7 @@
 
 #include "cloud/account/account_model.h"
 #include "platform/hotkey_center.h"
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 #include "setup/setup_model.h"
 #include "support/cloud/account/account_session_fixture.h"
 #include "support/cloud/cloud_operations_fixture.h"

@@ -5,6 +5,7 @@
 // The pointer's shape comes from the XFIXES extension, on a connection of its own made when first
 // asked.
 
+#include "platform/click_counter.h"
 #include "platform/mouse_monitor.h"
 
 #include <memory>

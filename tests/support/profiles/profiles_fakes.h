@@ -3,6 +3,7 @@
 // each records what it was asked and answers what the test set.
 
 #include "profiles/device_reset.h"
+#include "profiles/dictionary_sync.h"
 #include "profiles/profile_sync.h"
 #include "support/common/call_log.h"
 

@@ -2,7 +2,8 @@
 // Doubles of the review windows the app shell opens;
 // each records what it was asked and answers what the test set.
 
-#include "review/update_card.h"
+#include "review/update_card_window.h"
+#include "review/update_required.h"
 #include "flows/selection_action_windows.h"
 #include "support/common/call_log.h"
 

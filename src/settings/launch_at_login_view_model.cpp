@@ -1,4 +1,4 @@
-#include "settings/launch_at_login.h"
+#include "settings/launch_at_login_view_model.h"
 
 #include "common/logging.h"
 #include "platform/defaults.h"

@@ -1,4 +1,4 @@
-#include "review/announcer.h"
+#include "review/delayed_announcer.h"
 
 #include "support/common/manual_clock.h"
 #include "support/platform/recording_announcement_speaker.h"

@@ -1,14 +1,6 @@
-#include "cloud/cloud_registries.h"
+#include "cloud/pending_check_keys.h"
 
 #include <algorithm>
-
-void ClientFloor::refuse(std::optional<QString> message)
-{
-    if (m_state)
-        return;
-    m_state = Refusal{std::move(message)};
-    Q_EMIT clientRefused();
-}
 
 QUuid PendingCheckKeys::key(const SuggestionRequest& request)
 {
@@ -25,11 +17,4 @@ QUuid PendingCheckKeys::key(const SuggestionRequest& request)
 void PendingCheckKeys::release(const SuggestionRequest& request)
 {
     std::erase_if(m_keys, [&](const auto& pair) { return pair.first == request; });
-}
-
-void RecentRequestIDs::record(const QString& id)
-{
-    m_ids.insert(m_ids.begin(), id);
-    if (m_ids.size() > capacity)
-        m_ids.resize(capacity);
 }

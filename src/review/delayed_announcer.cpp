@@ -1,4 +1,4 @@
-#include "review/announcer.h"
+#include "review/delayed_announcer.h"
 
 #include "common/clock.h"
 #include "common/logging.h"
