@@ -115,6 +115,15 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
                     Accessible.onPressAction: form.reporter.chooseRow(index)
+                    // The row the host's arrows reach holds the focus, so a screen reader reads
+                    // each reason as it is reached; the keys go on to the host.
+                    function takeKeys() {
+                        if (highlighted && visible && form.showsKeys && !form.reporter.showsNote && !activeFocus)
+                            forceActiveFocus()
+                    }
+                    onHighlightedChanged: takeKeys()
+                    onVisibleChanged: takeKeys()
+                    Component.onCompleted: takeKeys()
                     Text {
                         id: reasonText
                         x: 9
@@ -132,6 +141,10 @@ Item {
                     }
                     TapHandler {
                         onTapped: form.reporter.chooseRow(index)
+                    }
+                    FocusRing {
+                        anchors.margins: 0
+                        cornerRadius: 5
                     }
                     ToolTip.text: KeyNames.keyHelp(qsTr("Send"), KeyNames.returnKey)
                     ToolTip.visible: reasonRow.highlighted && form.showsKeys && !form.reporter.showsNote && rowHover.hovered
