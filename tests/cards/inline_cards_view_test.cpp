@@ -119,9 +119,18 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_EQ(frame.top(), 428);
     EXPECT_EQ(frame.width(), 556);
 
+    // A screen reader hears the window's name and the focused fix, then each fix Down reaches.
+    EXPECT_EQ(bench.cards.panel()->window().title(), model->title());
+    ASSERT_EQ(bench.announcer.posts.size(), 1u);
+    EXPECT_EQ(bench.announcer.posts[0].text, u"Spelling 1 of 2: replace recieve with receive"_qs);
+
     ASSERT_TRUE(bench.tap && bench.tap->isRunning());
     EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
     EXPECT_EQ(model->focusedID(), bench.issues()[1].id);
+    ASSERT_EQ(bench.announcer.posts.size(), 2u);
+    EXPECT_TRUE(bench.announcer.posts[1].text.startsWith(u"Spelling 2 of 2: replace "_qs));
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));  // the last fix: nothing new to read
+    EXPECT_EQ(bench.announcer.posts.size(), 2u);
     EXPECT_TRUE(bench.tap->type(Qt::Key_A));
     EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
     EXPECT_FALSE(bench.cards.isOpen());
