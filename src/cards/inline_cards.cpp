@@ -1,6 +1,7 @@
 #include "cards/inline_cards.h"
 
 #include "capture/ax_attributes.h"
+#include "cards/dictionary_marks.h"
 #include "cards/inline_issue_texts.h"
 #include "cloud/check_sources.h"
 #include "common/clock.h"
@@ -15,6 +16,7 @@
 #include "review/review_view_texts.h"
 #include "speech/speaker.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQuickItem>
@@ -89,6 +91,8 @@ void InlineCards::openIssues(EditorSession& session, const QRectF& anchor)
         });
     m_services.markSawSuggestion();
     announceFocusedIssue();
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     if (session.checkedNow())
         startAutoCheckOffer();
 }
@@ -100,6 +104,40 @@ void InlineCards::announceFocusedIssue()
     if (const InlineIssue* focused = m_issues->focusedIssue())
         m_services.announcer->post(inline_issue_texts::rowLabel(*focused, m_issues->focusedRow(),
                                                                  qsizetype(m_issues->issues().size())));
+}
+
+void InlineCards::announceFocusedAction()
+{
+    const InlineIssue* issue = m_issues ? m_issues->focusedIssue() : nullptr;
+    if (issue == nullptr || m_services.announcer == nullptr)
+        return;
+    const QString action = m_issues->focusedAction();
+    const QString name = action == u"speak"  ? inline_issue_texts::readFixLabel(m_issues->focusedRow())
+        : action == u"accept"                ? QCoreApplication::translate("InlineIssueCard", "Accept")
+        : action == u"skip"                  ? QCoreApplication::translate("InlineIssueCard", "Skip")
+        : action == u"report"                ? QCoreApplication::translate("InlineIssueCard", "Report\u2026")
+        : action == u"dictionary"            ? dictionary_marks::addLabel(issue->original)
+                                             : QString();
+    if (!name.isEmpty())
+        m_services.announcer->post(name);
+}
+
+bool InlineCards::pressFocusedAction()
+{
+    const InlineIssue* issue = m_issues ? m_issues->focusedIssue() : nullptr;
+    const QString action = m_issues ? m_issues->focusedAction() : QString();
+    if (issue == nullptr || action.isEmpty() || action == u"accept")
+        return false;  // Return accepts, as it does with no button reached
+    const int row = m_issues->focusedRow();
+    if (action == u"speak")
+        speakRow(row);
+    else if (action == u"skip")
+        m_issues->skipRow(row);
+    else if (action == u"report")
+        m_issues->reportRow(row);
+    else if (action == u"dictionary")
+        m_issues->addRowToDictionary(row);
+    return true;
 }
 
 void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRectF& anchor)
@@ -509,6 +547,9 @@ void InlineCards::handle(Key key)
                 announceFocusedIssue();
             break;
         case Key::accept:
+            if (pressFocusedAction())
+                break;
+            [[fallthrough]];
         case Key::markAccept:
             if (focused != nullptr)
                 model->onAccept(InlineIssue(*focused));
@@ -535,7 +576,10 @@ void InlineCards::handle(Key key)
                 model->takeAutoCheckOffer();
             break;
         case Key::nextAction:
-        case Key::previousAction: break;  // only a rewrite card's tap has them
+        case Key::previousAction:
+            model->stepAction(key == Key::nextAction ? 1 : -1);
+            announceFocusedAction();
+            break;
         }
     } else if (key == Key::close && m_badgeCard) {
         close();

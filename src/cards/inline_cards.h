@@ -141,6 +141,10 @@ private:
     // The focused row of the issues card, read as the row reads: the card never holds the focus a
     // screen reader follows.
     void announceFocusedIssue();
+    // The issues card's button Tab reached: announced as its control reads, pressed by Return
+    // (false: none reached, or Accept, which Return does anyway).
+    void announceFocusedAction();
+    bool pressFocusedAction();
     // `title` names the card's window for screen readers.
     void show(const QString& view, const QVariantMap& properties, const QRectF& anchor, const QString& title);
     void scheduleRefit();

@@ -138,6 +138,43 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_EQ(bench.layers, 0);
 }
 
+// Tab is a card key of the issues card: it walks the focused fix's buttons, rings and reads each,
+// and Return presses the one reached; nothing reaches the field.
+TEST(InlineCards, TabWalksTheFocusedFixsButtonsAndReturnPressesTheOneReached)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    ASSERT_TRUE(model && bench.actionTap && bench.actionTap->isRunning());
+    const auto ringed = [&] {
+        QStringList names;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == u"focusRing" && item->isVisible())
+                names << item->parentItem()->objectName();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(bench.cards.panel()->view());
+        return names;
+    };
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(model->focusedAction(), u"speak"_qs);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Read fix 1 aloud"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(model->focusedAction(), u"skip"_qs);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Skip"_qs);
+    EXPECT_EQ(ringed(), QStringList{u"Skip"_qs});
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(model->focusedAction(), u"accept"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    EXPECT_TRUE(bench.fixture.writes.empty());  // skipped, not accepted
+    EXPECT_EQ(bench.issues().size(), 1u);
+    bench.refresh();
+    EXPECT_TRUE(ringed().isEmpty()) << ringed().join(u',').toStdString();  // the next fix starts with none
+}
+
 TEST(InlineCards, ReturnAcceptsTheFocusedFixAndTheRefreshDropsIt)
 {
     CardsBench bench;
