@@ -12,6 +12,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -454,6 +455,11 @@ bool SelectionActionWindows::present(const ActionCardView& view, const QVariantM
     }
     for (QObject* object : owned)
         object->setParent(panel);
+    // The window takes the card's name ("Translate", "Pronounce", "Ask"), which a screen reader
+    // reads as the window comes up.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(card))
+        if (const QString name = accessible->text(QAccessible::Name); !name.isEmpty())
+            panel->setTitle(name);
     m_cardView = card;
     panel->installEventFilter(this);
 

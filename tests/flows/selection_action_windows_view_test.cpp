@@ -306,6 +306,7 @@ TEST_F(SelectionActionWindowsTest, CtrlWClosesTheWindowAndReturnsToTheText)
     windows->showPronounce(notesSelection());
     QPointer<SuggestionsPanel> panel = windows->panel();
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title(), "Pronounce");  // the card's name, for screen readers
     desk.workspace.active.reset();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier);
     QCoreApplication::sendEvent(panel, &press);
