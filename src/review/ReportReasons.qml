@@ -9,6 +9,9 @@ Item {
     id: form
     property QtObject reporter
     property bool showsKeys: true
+    // The form came from the keys (its host's Report button had them): the highlighted reason
+    // takes the focus at once; otherwise only once the arrows move.
+    property bool takesKeysOnOpen: true
     readonly property string phase: reporter ? reporter.phaseName : ""
     readonly property bool sending: phase === "sending"
     readonly property bool noting: phase === "noting"
@@ -118,12 +121,12 @@ Item {
                     // The row the host's arrows reach holds the focus, so a screen reader reads
                     // each reason as it is reached; the keys go on to the host.
                     function takeKeys() {
-                        if (highlighted && visible && form.showsKeys && !form.reporter.showsNote && !activeFocus)
+                        if (highlighted && visible && form.showsKeys && form.reporter && !form.reporter.showsNote && !activeFocus)
                             forceActiveFocus()
                     }
                     onHighlightedChanged: takeKeys()
-                    onVisibleChanged: takeKeys()
-                    Component.onCompleted: takeKeys()
+                    onVisibleChanged: if (form.takesKeysOnOpen) takeKeys()
+                    Component.onCompleted: if (form.takesKeysOnOpen) takeKeys()
                     Text {
                         id: reasonText
                         x: 9
