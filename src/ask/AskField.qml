@@ -108,12 +108,12 @@ Item {
     }
 
     // The field takes the focus when the card shows, and again whenever nothing else in the card
-    // holds it; another text field (a problem report's note) keeps it.
+    // holds it; a control Tab reached and another text field (a problem report's note) keep it.
     readonly property Item windowFocus: Window.activeFocusItem
     onWindowFocusChanged: Qt.callLater(takeFreeFocus)
     function takeFreeFocus() {
         const holder = Window.activeFocusItem
-        if (holder && holder.cursorPosition !== undefined && holder.selectByMouse !== undefined)
+        if (holder && (holder.activeFocusOnTab || (holder.cursorPosition !== undefined && holder.selectByMouse !== undefined)))
             return
         if (Window.window)
             edit.forceActiveFocus()

@@ -120,6 +120,7 @@ Item {
                     color: Colors.sectionFill
                     border.color: Colors.separator
                     Accessible.role: Accessible.Grouping
+                    Accessible.name: contextLabel.text
                     Column {
                         id: context
                         x: 11
@@ -129,6 +130,7 @@ Item {
                         RowLayout {
                             width: parent.width
                             Text {
+                                id: contextLabel
                                 objectName: "askContextLabel"
                                 text: card.model && card.model.reading ? qsTr("Selected") : qsTr("Your text")
                                 font.family: Typography.monospacedFont(8.5).family
@@ -151,6 +153,8 @@ Item {
                             objectName: "askContextText"
                             width: parent.width
                             text: card.model ? card.model.text : ""
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             maximumLineCount: 2
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight

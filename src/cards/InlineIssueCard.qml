@@ -20,6 +20,8 @@ Item {
     readonly property int index: row.index || 0
     readonly property bool hasRuns: row.hasRuns === true
     readonly property string content: row.reportOpen ? "report" : (row.reportThanks || "").length > 0 ? "thanks" : "issue"
+    // The button the card keys' Tab has reached on this row, or none.
+    readonly property string reachedAction: isFocused && cardModel && cardModel.focusedAction !== undefined ? cardModel.focusedAction : ""
     signal speak()
 
     objectName: row.identifier || ""
@@ -123,6 +125,10 @@ Item {
                         isSpeaking: issueRow.isSpeaking
                         missing: issueRow.missingVoice
                         onAction: issueRow.speak()
+                        FocusRing {
+                            cornerRadius: 5
+                            shown: issueRow.reachedAction === "speak"
+                        }
                     }
                 }
                 Text {
@@ -190,6 +196,9 @@ Item {
                                     size: "draft"
                                     help: issueRow.keyHelp(qsTr("Accept"), issueRow.cardModel ? issueRow.cardModel.acceptKey(issueRow.keys) : "")
                                     onClicked: issueRow.cardModel.acceptRow(issueRow.index)
+                                    FocusRing {
+                                        shown: issueRow.reachedAction === "accept"
+                                    }
                                 }
                                 ReviewButtonStyle {
                                     objectName: "Skip"
@@ -198,6 +207,9 @@ Item {
                                     help: issueRow.keyHelp(qsTr("Skip"), issueRow.cardModel ? issueRow.cardModel.skipKey(issueRow.keys) : "")
                                     Accessible.description: qsTr("Leaves this unchanged and moves to the next one.")
                                     onClicked: issueRow.cardModel.skipRow(issueRow.index)
+                                    FocusRing {
+                                        shown: issueRow.reachedAction === "skip"
+                                    }
                                 }
                             }
                             QuietReportButton {
@@ -207,6 +219,10 @@ Item {
                                 anchors.verticalCenter: buttons.verticalCenter
                                 title: qsTr("Report…")
                                 onAction: issueRow.cardModel.reportRow(issueRow.index)
+                                FocusRing {
+                                    cornerRadius: 5
+                                    shown: issueRow.reachedAction === "report"
+                                }
                             }
                         }
                         DictionaryAddLine {
@@ -216,6 +232,10 @@ Item {
                             isFull: row.dictionaryFull === true
                             fullMessage: row.fullMessage || ""
                             onAction: issueRow.cardModel.addRowToDictionary(issueRow.index)
+                            FocusRing {
+                                cornerRadius: 5
+                                shown: issueRow.reachedAction === "dictionary"
+                            }
                         }
                     }
                 }

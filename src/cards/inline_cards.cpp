@@ -1,7 +1,9 @@
 #include "cards/inline_cards.h"
 
 #include "capture/ax_attributes.h"
+#include "cards/dictionary_marks.h"
 #include "cards/inline_issue_texts.h"
+#include "cloud/check_sources.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "model/language_names.h"
@@ -14,6 +16,7 @@
 #include "review/review_view_texts.h"
 #include "speech/speaker.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QQuickItem>
@@ -79,10 +82,62 @@ void InlineCards::openIssues(EditorSession& session, const QRectF& anchor)
             return false;
         return !model->reporter() || model->reporter()->phase().kind == SuggestionReporter::Phase::Case::refused;
     };
-    show(u"InlineIssuesCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor);
+    show(u"InlineIssuesCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor, m_issues->title());
+    // The window's name counts the issues as the card does.
+    if (m_panel && m_panel->view())
+        connect(m_issues, &InlineIssuesCardModel::changed, m_panel->view(), [window = &m_panel->window(), model] {
+            if (model)
+                window->setTitle(model->title());
+        });
     m_services.markSawSuggestion();
+    announceFocusedIssue();
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     if (session.checkedNow())
         startAutoCheckOffer();
+}
+
+void InlineCards::announceFocusedIssue()
+{
+    if (!m_issues || m_services.announcer == nullptr)
+        return;
+    if (const InlineIssue* focused = m_issues->focusedIssue())
+        m_services.announcer->post(inline_issue_texts::rowLabel(*focused, m_issues->focusedRow(),
+                                                                 qsizetype(m_issues->issues().size())));
+}
+
+void InlineCards::announceFocusedAction()
+{
+    const InlineIssue* issue = m_issues ? m_issues->focusedIssue() : nullptr;
+    if (issue == nullptr || m_services.announcer == nullptr)
+        return;
+    const QString action = m_issues->focusedAction();
+    const QString name = action == u"speak"  ? inline_issue_texts::readFixLabel(m_issues->focusedRow())
+        : action == u"accept"                ? QCoreApplication::translate("InlineIssueCard", "Accept")
+        : action == u"skip"                  ? QCoreApplication::translate("InlineIssueCard", "Skip")
+        : action == u"report"                ? QCoreApplication::translate("InlineIssueCard", "Report\u2026")
+        : action == u"dictionary"            ? dictionary_marks::addLabel(issue->original)
+                                             : QString();
+    if (!name.isEmpty())
+        m_services.announcer->post(name);
+}
+
+bool InlineCards::pressFocusedAction()
+{
+    const InlineIssue* issue = m_issues ? m_issues->focusedIssue() : nullptr;
+    const QString action = m_issues ? m_issues->focusedAction() : QString();
+    if (issue == nullptr || action.isEmpty() || action == u"accept")
+        return false;  // Return accepts, as it does with no button reached
+    const int row = m_issues->focusedRow();
+    if (action == u"speak")
+        speakRow(row);
+    else if (action == u"skip")
+        m_issues->skipRow(row);
+    else if (action == u"report")
+        m_issues->reportRow(row);
+    else if (action == u"dictionary")
+        m_issues->addRowToDictionary(row);
+    return true;
 }
 
 void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRectF& anchor)
@@ -103,7 +158,7 @@ void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRe
     m_editsAtOpen = session.userEdits();
     m_keys.keys = {Key::close, Key::markAccept, Key::markUp, Key::markDown};
     setComposingTest();
-    show(u"InlineMarkCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor);
+    show(u"InlineMarkCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor, summary);
     m_services.markSawSuggestion();
     if (m_services.announcer != nullptr)
         m_services.announcer->post(summary);
@@ -120,7 +175,7 @@ void InlineCards::showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qs
     const QString text = inline_issue_texts::acceptedText(count);
     show(u"InlineAcceptedView"_qs,
          {{u"count"_qs, int(count)}, {u"text"_qs, text}, {u"undoLabel"_qs, inline_issue_texts::undoAcceptedLabel(count)}},
-         anchor);
+         anchor, text);
     m_acceptedFixes = std::move(fixes);
     if (m_panel && m_panel->view())
         connect(m_panel->view(), SIGNAL(undo()), this, SLOT(undoAccepted()));
@@ -197,7 +252,8 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         self->m_services.openSettings(SettingsTab::account);
         self->m_services.startSignIn(reauthenticate);
     };
-    show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor);
+    show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor,
+         card.view->isTranslate() ? QObject::tr("Translate") : QObject::tr("Rewrite"));
     if (m_keys.isRunning())
         m_actionKeys.start();
     model.run();
@@ -210,7 +266,8 @@ void InlineCards::showSignInCard(const QRectF& anchor, bool ended, bool ownKey)
     m_signInEnded = ended;
     m_keys.keys = {Key::close};
     show(u"InlineSignInCardView"_qs,
-         {{u"ended"_qs, ended}, {u"ownKey"_qs, ownKey}, {u"account"_qs, QVariant::fromValue(m_services.account)}}, anchor);
+         {{u"ended"_qs, ended}, {u"ownKey"_qs, ownKey}, {u"account"_qs, QVariant::fromValue(m_services.account)}}, anchor,
+         signInCardTexts(ended, ownKey).title);
     if (QQuickItem* view = m_panel ? m_panel->view() : nullptr) {
         connect(view, SIGNAL(signIn()), this, SLOT(signInFromCard()));
         connect(view, SIGNAL(notNow()), this, SLOT(signInLater()));
@@ -228,7 +285,8 @@ void InlineCards::showUpdateCard(const QRectF& anchor)
     close();
     m_badgeCard = true;
     m_keys.keys = {Key::close};
-    show(u"InlineUpdateCardView"_qs, {{u"message"_qs, m_services.refusalMessage().value_or(QString())}}, anchor);
+    show(u"InlineUpdateCardView"_qs, {{u"message"_qs, m_services.refusalMessage().value_or(QString())}}, anchor,
+         CheckSources::updateTitle());
     if (QQuickItem* view = m_panel ? m_panel->view() : nullptr) {
         connect(view, SIGNAL(update()), this, SLOT(updateFromCard()));
         connect(view, SIGNAL(closeRequested()), this, SLOT(closeFromCard()));
@@ -458,8 +516,9 @@ void InlineCards::handle(Key key)
         case Key::up:
         case Key::down:
             if (m_rewriteView)
-                m_rewriteView->leaveActions();
-            m_rewrite->moveFocus(key == Key::up ? -1 : 1);
+                m_rewriteView->moveFocus(key == Key::up ? -1 : 1);
+            else
+                m_rewrite->moveFocus(key == Key::up ? -1 : 1);
             break;
         case Key::nextAction:
         case Key::previousAction:
@@ -481,9 +540,16 @@ void InlineCards::handle(Key key)
     if (model != nullptr) {
         const InlineIssue* focused = model->focusedIssue();
         switch (key) {
-        case Key::up: model->moveFocus(-1); break;
-        case Key::down: model->moveFocus(1); break;
+        case Key::up:
+        case Key::down:
+            model->moveFocus(key == Key::up ? -1 : 1);
+            if (model->focusedIssue() != focused)
+                announceFocusedIssue();
+            break;
         case Key::accept:
+            if (pressFocusedAction())
+                break;
+            [[fallthrough]];
         case Key::markAccept:
             if (focused != nullptr)
                 model->onAccept(InlineIssue(*focused));
@@ -510,7 +576,10 @@ void InlineCards::handle(Key key)
                 model->takeAutoCheckOffer();
             break;
         case Key::nextAction:
-        case Key::previousAction: break;  // only a rewrite card's tap has them
+        case Key::previousAction:
+            model->stepAction(key == Key::nextAction ? 1 : -1);
+            announceFocusedAction();
+            break;
         }
     } else if (key == Key::close && m_badgeCard) {
         close();
@@ -566,7 +635,7 @@ void InlineCards::refresh(const std::vector<InlineIssue>& issues, EditorSession&
 
 // ---- The panel ----
 
-void InlineCards::show(const QString& view, const QVariantMap& properties, const QRectF& anchor)
+void InlineCards::show(const QString& view, const QVariantMap& properties, const QRectF& anchor, const QString& title)
 {
     m_anchor = anchor;
     QPointer<InlineCards> self(this);
@@ -575,6 +644,7 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
             self->close();
     });
     m_panel = std::make_unique<CardPanel>(view, properties, m_services.loadView);
+    m_panel->window().setTitle(title);
     if (QQuickItem* item = m_panel->view()) {
         connect(item, &QQuickItem::implicitWidthChanged, this, &InlineCards::scheduleRefit);
         connect(item, &QQuickItem::implicitHeightChanged, this, &InlineCards::scheduleRefit);

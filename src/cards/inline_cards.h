@@ -138,7 +138,15 @@ private:
     InlineIssuesCardModel* makeIssuesModel(EditorSession& session);
     void wireIssuesModel(InlineIssuesCardModel& model);
     void setComposingTest();
-    void show(const QString& view, const QVariantMap& properties, const QRectF& anchor);
+    // The focused row of the issues card, read as the row reads: the card never holds the focus a
+    // screen reader follows.
+    void announceFocusedIssue();
+    // The issues card's button Tab reached: announced as its control reads, pressed by Return
+    // (false: none reached, or Accept, which Return does anyway).
+    void announceFocusedAction();
+    bool pressFocusedAction();
+    // `title` names the card's window for screen readers.
+    void show(const QString& view, const QVariantMap& properties, const QRectF& anchor, const QString& title);
     void scheduleRefit();
     void startAutoCheckOffer();
     void mouseDown(QPointF at);

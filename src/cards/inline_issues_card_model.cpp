@@ -52,6 +52,8 @@ void InlineIssuesCardModel::setIssues(std::vector<InlineIssue> issues)
         focus = m_issues[std::size_t(std::min(oldPosition, qsizetype(m_issues.size()) - 1))].id;
     const bool focusChanged = focus != m_focusedID;
     m_focusedID = focus;
+    if (focusChanged)
+        m_actionStep = 0;
     if (listChanged || focusChanged)
         Q_EMIT changed();
 }
@@ -61,7 +63,36 @@ void InlineIssuesCardModel::setFocusedID(const std::optional<QUuid>& id)
     if (id == m_focusedID)
         return;
     m_focusedID = id;
+    m_actionStep = 0;
     Q_EMIT changed();
+}
+
+QStringList InlineIssuesCardModel::focusedActions() const
+{
+    const InlineIssue* issue = focusedIssue();
+    if (issue == nullptr || (m_reporter && m_reporter->rowID() == issue->id))
+        return {};
+    QStringList actions{u"speak"_qs, u"accept"_qs, u"skip"_qs};
+    if (issue->answer)
+        actions << u"report"_qs;
+    if (canAddToDictionary(*issue))
+        actions << u"dictionary"_qs;
+    return actions;
+}
+
+void InlineIssuesCardModel::stepAction(int step)
+{
+    const auto places = int(focusedActions().size()) + 1;
+    if (places == 1)
+        return;
+    m_actionStep = ((m_actionStep + step) % places + places) % places;
+    Q_EMIT changed();
+}
+
+QString InlineIssuesCardModel::focusedAction() const
+{
+    const QStringList actions = focusedActions();
+    return m_actionStep > 0 && m_actionStep <= actions.size() ? actions[m_actionStep - 1] : QString();
 }
 
 void InlineIssuesCardModel::setBeta(bool isBeta)

@@ -42,6 +42,7 @@ class InlineIssuesCardModel : public QObject {
     Q_PROPERTY(QString autoCheckOfferName READ autoCheckOfferName NOTIFY changed)
     Q_PROPERTY(QVariantMap addedLine READ addedLine NOTIFY changed)
     Q_PROPERTY(QObject* reporterObject READ reporterObject NOTIFY changed)
+    Q_PROPERTY(QString focusedAction READ focusedAction NOTIFY changed)
 public:
     using AutoCheckOffer = SuggestionsViewModel::AutoCheckOffer;
 
@@ -102,6 +103,12 @@ public:
 
     // Clamped at both ends; with no focus, the first issue.
     void moveFocus(int step);
+    // Tab (+1) and Shift+Tab (-1) over a card that never holds the focus: the focused fix's
+    // buttons in reading order ("speak", "accept", "skip", "report", "dictionary", the last two
+    // when offered), past the last back to none. Another fix leaves them.
+    void stepAction(int step);
+    // The button reached, or empty.
+    QString focusedAction() const;
     void focusOn(const InlineIssue& issue) { setFocusedID(issue.id); }
     void addToDictionary(const InlineIssue& issue);
     void undoAdd();
@@ -156,10 +163,12 @@ Q_SIGNALS:
 private:
     void startUndoWindow();
     qsizetype indexOf(const std::optional<QUuid>& id) const;
+    QStringList focusedActions() const;
 
     Services m_services;
     std::vector<InlineIssue> m_issues;
     std::optional<QUuid> m_focusedID;
+    int m_actionStep = 0;  // 0: no button reached
     const QString m_appName;
     bool m_isBeta = false;
     SuggestionReport::Surface m_surface = SuggestionReport::Surface::inline_;

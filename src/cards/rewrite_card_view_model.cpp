@@ -287,6 +287,21 @@ void RewriteCardViewModel::stepAction(int step)
     }
 }
 
+void RewriteCardViewModel::moveFocus(int step)
+{
+    leaveActions();
+    const qsizetype before = m_model->focusedIndex();
+    m_model->moveFocus(step);
+    const qsizetype index = m_model->focusedIndex();
+    const auto option = optionAt(int(index));
+    if (index == before || !option || !m_services.announcer)
+        return;
+    const std::optional<qsizetype> total =
+        m_model->isArriving() ? std::nullopt : std::optional<qsizetype>(qsizetype(m_model->options().size()));
+    m_services.announcer->post(
+        rewriteOptionAccessibleLabel(index, total, option->suggestion.label, option->suggestion.replacement));
+}
+
 void RewriteCardViewModel::leaveActions()
 {
     if (std::exchange(m_actionStep, 0) != 0)

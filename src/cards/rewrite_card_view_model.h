@@ -139,6 +139,9 @@ public:
     // last back to none; the button reached is announced. Moving between proposals leaves them.
     void stepAction(int step);
     void leaveActions();
+    // Up (-1) and Down (+1): the previous or next proposal, announced as its row reads, since the
+    // card never holds the focus a screen reader follows.
+    void moveFocus(int step);
     // Return with a button reached: presses it (true); false leaves Return to the proposal.
     bool pressFocusedAction();
     // Spoken when the sign-in card comes into view.

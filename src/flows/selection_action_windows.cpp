@@ -12,7 +12,9 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -453,6 +455,11 @@ bool SelectionActionWindows::present(const ActionCardView& view, const QVariantM
     }
     for (QObject* object : owned)
         object->setParent(panel);
+    // The window takes the card's name ("Translate", "Pronounce", "Ask"), which a screen reader
+    // reads as the window comes up.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(card))
+        if (const QString name = accessible->text(QAccessible::Name); !name.isEmpty())
+            panel->setTitle(name);
     m_cardView = card;
     panel->installEventFilter(this);
 
@@ -488,6 +495,7 @@ bool SelectionActionWindows::present(const ActionCardView& view, const QVariantM
     m_panel = panel;
     m_onClose = std::move(onClose);
     m_targetProcessIdentifier = processIdentifierOf(context.element);
+    m_closeTarget = targetFor(context);
     observeActivation();
 
     WindowFader::shared().fadeInRising(panel, actionWindowFadeIn, 0, [panel] {
@@ -513,6 +521,7 @@ void SelectionActionWindows::close()
     if (m_activationObserver)
         disconnect(std::exchange(m_activationObserver, {}));
     m_targetProcessIdentifier.reset();
+    m_closeTarget.reset();
     if (m_panel)
         m_panel->removeEventFilter(this);
     m_panel = nullptr;
@@ -535,6 +544,13 @@ bool SelectionActionWindows::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && watched == m_panel && !m_panel->isLeaving())
         windowWillClose();
+    // The desktop's Close key (Ctrl+W) closes the window whatever control holds the keys.
+    if (event->type() == QEvent::KeyPress && watched == m_panel && m_closeTarget
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Close)) {
+        const ActionTarget target = *m_closeTarget;
+        closeAndReturn(target);
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -212,6 +212,8 @@ private:
     QPointer<SuggestionsPanel> m_panel;
     QPointer<QQuickItem> m_cardView;
     std::optional<qint64> m_targetProcessIdentifier;
+    // Where Ctrl+W gives the keyboard back, as the card's own close does.
+    std::optional<ActionTarget> m_closeTarget;
     QMetaObject::Connection m_activationObserver;
     std::function<void()> m_onClose;
     QPointer<ReadingFrame> m_reading;

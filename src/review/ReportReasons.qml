@@ -9,6 +9,9 @@ Item {
     id: form
     property QtObject reporter
     property bool showsKeys: true
+    // The form came from the keys (its host's Report button had them): the highlighted reason
+    // takes the focus at once; otherwise only once the arrows move.
+    property bool takesKeysOnOpen: true
     readonly property string phase: reporter ? reporter.phaseName : ""
     readonly property bool sending: phase === "sending"
     readonly property bool noting: phase === "noting"
@@ -115,6 +118,15 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
                     Accessible.onPressAction: form.reporter.chooseRow(index)
+                    // The row the host's arrows reach holds the focus, so a screen reader reads
+                    // each reason as it is reached; the keys go on to the host.
+                    function takeKeys() {
+                        if (highlighted && visible && form.showsKeys && form.reporter && !form.reporter.showsNote && !activeFocus)
+                            forceActiveFocus()
+                    }
+                    onHighlightedChanged: takeKeys()
+                    onVisibleChanged: if (form.takesKeysOnOpen) takeKeys()
+                    Component.onCompleted: if (form.takesKeysOnOpen) takeKeys()
                     Text {
                         id: reasonText
                         x: 9
@@ -132,6 +144,10 @@ Item {
                     }
                     TapHandler {
                         onTapped: form.reporter.chooseRow(index)
+                    }
+                    FocusRing {
+                        anchors.margins: 0
+                        cornerRadius: 5
                     }
                     ToolTip.text: KeyNames.keyHelp(qsTr("Send"), KeyNames.returnKey)
                     ToolTip.visible: reasonRow.highlighted && form.showsKeys && !form.reporter.showsNote && rowHover.hovered

@@ -45,6 +45,9 @@ Item {
                                           : proposals && !isTrial ? qsTr("Replace selection") : qsTr("Accept")
     readonly property bool showsReport: offersReport && !isTrial
     property bool appeared: false
+    // The report was opened from its button by the keys: its reasons take them, and closing it
+    // gives them back to the button.
+    property bool reportByKeys: false
     readonly property alias reasons: reasonsLoader.item
     signal focusRequested()
     signal accept()
@@ -132,10 +135,18 @@ Item {
             active: cardView.content === "report"
             visible: active
             width: parent.width
+            onActiveChanged: {
+                if (!active && cardView.reportByKeys)
+                    Qt.callLater(() => {
+                        if (reportButton.visible)
+                            reportButton.forceActiveFocus(Qt.TabFocusReason)
+                    })
+            }
             sourceComponent: ReportReasons {
                 width: body.width
                 reporter: cardView.reporter
                 showsKeys: true
+                takesKeysOnOpen: cardView.reportByKeys
                 onCancel: cardView.cancelReport()
                 onSignIn: cardView.signIn()
             }
@@ -332,7 +343,10 @@ Item {
                     x: actions.narrow ? 0 : actions.width - width
                     y: actions.narrow ? buttons.implicitHeight + 6 : (buttons.implicitHeight - height) / 2
                     title: qsTr("Report\u2026")
-                    onAction: cardView.report()
+                    onAction: {
+                        cardView.reportByKeys = reportButton.activeFocus
+                        cardView.report()
+                    }
                 }
             }
         }

@@ -118,6 +118,8 @@ FocusScope {
                 model.backOutOfReport()
             else
                 root.closeRequested()
+        } else if (KeyNames.closesWindow(event.key, event.modifiers)) {
+            root.closeRequested()
         } else if (ctrl && event.key === Qt.Key_Z) {
             if (model.acceptedAllCount > 0 && model.reporter === null)
                 model.undoAcceptAll()

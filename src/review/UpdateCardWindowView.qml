@@ -2,7 +2,7 @@ import QtQuick
 import Parlavent
 
 // The standalone update card the tray opens under its icon: the card in its frame. It has the
-// keyboard; Escape closes it (and gives the focus back), Return presses Update.
+// keyboard; Escape or Ctrl+W closes it (and gives the focus back), Return presses Update.
 FocusScope {
     id: view
     property string message: ""
@@ -15,7 +15,12 @@ FocusScope {
     focus: true
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Update Parlavent")
-    Keys.onEscapePressed: view.closeRequested()
+    Keys.onPressed: (event) => {
+        if (KeyNames.closesWindow(event.key, event.modifiers)) {
+            event.accepted = true
+            view.closeRequested()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

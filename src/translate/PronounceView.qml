@@ -78,6 +78,8 @@ FocusScope {
                     objectName: "pronounce.wordCount"
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.model.wordCountText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font: Typography.font(12)
                     color: Colors.textSecondary
                 }
@@ -117,6 +119,9 @@ FocusScope {
                         spacing: 6
                         width: parent.width
                         readonly property var word: view.oneWord ? view.model.words[0] : ({ text: "", ipa: "", hasIpa: false })
+                        // Read as the word with its IPA, as a word of the flow is.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: view.model.isLoaded && view.model.isEnglish && word.hasIpa ? word.text + ", " + word.ipa : word.text
                         Text {
                             objectName: "singleWordText"
                             text: single.word.text
@@ -198,6 +203,8 @@ FocusScope {
                                 objectName: "pronounceNote"
                                 width: cardColumn.width
                                 text: view.model.note
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 wrapMode: Text.Wrap
                                 font: Typography.font(11)
                                 color: Colors.textSecondary

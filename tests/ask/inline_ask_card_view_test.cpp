@@ -94,6 +94,15 @@ TEST(InlineAskCardView, AsksFromTheFieldAndWritesTheAnswerBelow)
     editor->setFocus(false);
     ASSERT_FALSE(editor->hasActiveFocus());
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); }, 1000));
+    // Tab leaves it for the first quick action, which keeps the focus; Shift+Tab comes back.
+    desk.view.pressKey(Qt::Key_Tab);
+    desk.view.settle();
+    QQuickItem* reply = desk.view.find("askPreset_reply");
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(reply->hasActiveFocus());
+    desk.view.pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    desk.view.settle();
+    EXPECT_TRUE(editor->hasActiveFocus());
     desk.model->setDraft(QStringLiteral("Add a closing line"));
     desk.view.pressKey(Qt::Key_Return);
     desk.view.settle();

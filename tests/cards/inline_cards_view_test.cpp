@@ -119,14 +119,60 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_EQ(frame.top(), 428);
     EXPECT_EQ(frame.width(), 556);
 
+    // A screen reader hears the window's name and the focused fix, then each fix Down reaches.
+    EXPECT_EQ(bench.cards.panel()->window().title(), model->title());
+    ASSERT_EQ(bench.announcer.posts.size(), 1u);
+    EXPECT_EQ(bench.announcer.posts[0].text, u"Spelling 1 of 2: replace recieve with receive"_qs);
+
     ASSERT_TRUE(bench.tap && bench.tap->isRunning());
     EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
     EXPECT_EQ(model->focusedID(), bench.issues()[1].id);
+    ASSERT_EQ(bench.announcer.posts.size(), 2u);
+    EXPECT_TRUE(bench.announcer.posts[1].text.startsWith(u"Spelling 2 of 2: replace "_qs));
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));  // the last fix: nothing new to read
+    EXPECT_EQ(bench.announcer.posts.size(), 2u);
     EXPECT_TRUE(bench.tap->type(Qt::Key_A));
     EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
     EXPECT_FALSE(bench.cards.isOpen());
     EXPECT_FALSE(bench.tap->isRunning());
     EXPECT_EQ(bench.layers, 0);
+}
+
+// Tab is a card key of the issues card: it walks the focused fix's buttons, rings and reads each,
+// and Return presses the one reached; nothing reaches the field.
+TEST(InlineCards, TabWalksTheFocusedFixsButtonsAndReturnPressesTheOneReached)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    ASSERT_TRUE(model && bench.actionTap && bench.actionTap->isRunning());
+    const auto ringed = [&] {
+        QStringList names;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == u"focusRing" && item->isVisible())
+                names << item->parentItem()->objectName();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(bench.cards.panel()->view());
+        return names;
+    };
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(model->focusedAction(), u"speak"_qs);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Read fix 1 aloud"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(model->focusedAction(), u"skip"_qs);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Skip"_qs);
+    EXPECT_EQ(ringed(), QStringList{u"Skip"_qs});
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(model->focusedAction(), u"accept"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    EXPECT_TRUE(bench.fixture.writes.empty());  // skipped, not accepted
+    EXPECT_EQ(bench.issues().size(), 1u);
+    bench.refresh();
+    EXPECT_TRUE(ringed().isEmpty()) << ringed().join(u',').toStdString();  // the next fix starts with none
 }
 
 TEST(InlineCards, ReturnAcceptsTheFocusedFixAndTheRefreshDropsIt)

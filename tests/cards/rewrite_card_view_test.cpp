@@ -349,4 +349,15 @@ TEST_F(RewriteCardView, TabWalksTheFocusedOptionsButtonsAndReturnPressesTheOneRe
     EXPECT_EQ(accepted, 1);
     rig.card->leaveActions();
     EXPECT_EQ(rig.card->focusedAction(), "");
+
+    // Down reaches the other option, leaving the buttons, and reads it as its row reads; past the
+    // last there is nothing new to read.
+    rig.card->stepAction(1);
+    rig.card->moveFocus(1);
+    EXPECT_EQ(rig.model->focusedIndex(), 1);
+    EXPECT_EQ(rig.card->focusedAction(), "");
+    EXPECT_EQ(rig.announcer.texts().last(), "Option 2 of 2: The cat was there.");
+    const auto heard = rig.announcer.texts().size();
+    rig.card->moveFocus(1);
+    EXPECT_EQ(rig.announcer.texts().size(), heard);
 }

@@ -11,6 +11,7 @@
 #include "translate/pronouncing_dictionary.h"
 #include "translate/reading_frame.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -258,6 +259,21 @@ TEST_F(SelectionActionWindowsTest, TheCardsActionsCloseReturnAndOpenSettings)
     QMetaObject::invokeMethod(actions, "openSettings", Q_ARG(QString, QStringLiteral("general")));
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_TRUE(calls.contains("openSettings general"));
+}
+
+// Ctrl+W closes the window whatever holds its keys, and gives them back to the text, as the
+// card's own close does.
+TEST_F(SelectionActionWindowsTest, CtrlWClosesTheWindowAndReturnsToTheText)
+{
+    windows->showPronounce(notesSelection());
+    QPointer<SuggestionsPanel> panel = windows->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title(), "Pronounce");  // the card's name, for screen readers
+    desk.workspace.active.reset();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendEvent(panel, &press);
+    EXPECT_EQ(windows->panel(), nullptr);
+    EXPECT_EQ(frontPid(), 501);
 }
 
 TEST_F(SelectionActionWindowsTest, TheCantReadCardLeadsToWrite)

@@ -166,6 +166,8 @@ TEST(SuggestionsRootView, EscapeClosesAndAcceptAllWithItsUndoRideOnCtrlKeys)
     EXPECT_EQ(closes.count(), 0);
     t.view.pressKey(Qt::Key_Escape);
     EXPECT_EQ(closes.count(), 1);
+    t.view.pressKey(Qt::Key_W, Qt::ControlModifier);  // the desktop's Close, as for any window
+    EXPECT_EQ(closes.count(), 2);
 }
 
 TEST(SuggestionsRootView, CardProblemsShowTheirTextStripeAndWayOut)
