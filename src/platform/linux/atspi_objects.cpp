@@ -10,12 +10,27 @@ PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
 namespace atspi_objects {
 
+namespace {
+int timeoutsSeen = 0;
+}  // namespace
+
+int callsTimedOut()
+{
+    return timeoutsSeen;
+}
+
 AXError takeError(GError*& error)
 {
     if (error == nullptr)
         return AXError::success;
     const QString message = QString::fromUtf8(error->message);
     g_clear_error(&error);
+    // libatspi's words for a call that ran past its timeout ("timeout from dbind"), and libdbus's.
+    if (message.contains(QLatin1String("timeout"), Qt::CaseInsensitive) || message.contains(QLatin1String("Did not receive a reply"))
+        || message.contains(QLatin1String("NoReply"))) {
+        ++timeoutsSeen;
+        return AXError::cannotComplete;
+    }
     if (message.contains(QLatin1String("UnknownObject")) || message.contains(QLatin1String("ServiceUnknown"))
         || message.contains(QLatin1String("defunct")))
         return AXError::invalidUIElement;

@@ -44,6 +44,8 @@ struct GCharPtr {
 // The error of a failed call, freed and cleared so that the variable serves the next call (libatspi
 // never overwrites a set error); the timeout case is cannotComplete like any unanswered call.
 AXError takeError(GError*& error);
+// How many calls takeError saw run out of time since the process started.
+int callsTimedOut();
 // The rectangle a libatspi call answered, and its error, both freed: libatspi answers a rectangle
 // even when the call failed.
 AXResult<QRectF> takeRect(AtspiRect* rect, GError*& error);
