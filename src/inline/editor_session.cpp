@@ -335,9 +335,11 @@ void EditorSession::notifyChange()
         m_heldWork.change = true;
         return;
     }
-    // What a change redraws reads the field through one snapshot.
+    // What a change redraws reads the field through one snapshot, within one pass's budget.
     AXReadBatch batch(m_services.accessibility);
+    m_geometry.beginPass(m_services.clock);
     onChange();
+    m_geometry.endPass();
 }
 
 void EditorSession::setHeld(bool held)
