@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
@@ -12,11 +13,19 @@ namespace atspi_objects {
 
 namespace {
 int timeoutsSeen = 0;
+bool cutAfterTimeout = false;
+// What the rest of a call waits once one of its parts ran out of time: next to nothing.
+constexpr int cutTimeoutMs = 1;
 }  // namespace
 
 int callsTimedOut()
 {
     return timeoutsSeen;
+}
+
+bool cutShortAfterTimeout(bool on)
+{
+    return std::exchange(cutAfterTimeout, on);
 }
 
 AXError takeError(GError*& error)
@@ -29,6 +38,8 @@ AXError takeError(GError*& error)
     if (message.contains(QLatin1String("timeout"), Qt::CaseInsensitive) || message.contains(QLatin1String("Did not receive a reply"))
         || message.contains(QLatin1String("NoReply"))) {
         ++timeoutsSeen;
+        if (cutAfterTimeout)
+            atspi_set_timeout(cutTimeoutMs, -1);
         return AXError::cannotComplete;
     }
     if (message.contains(QLatin1String("UnknownObject")) || message.contains(QLatin1String("ServiceUnknown"))

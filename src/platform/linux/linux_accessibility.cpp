@@ -186,12 +186,17 @@ struct LinuxAccessibility::Private {
         const QString bus = busAsked(element);
         return !bus.isEmpty() && stalls.refuses(bus);
     }
-    // Runs one call of the port and notes whether any part of it ran out of time.
+    // Runs one call of the port and notes whether any part of it ran out of time; the parts after
+    // that one give up at once (each would wait as long again).
     template <class Call> auto asking(const AXElement& element, Call call) -> decltype(call())
     {
         const int timedOutBefore = callsTimedOut();
+        const bool inner = cutShortAfterTimeout(true);
         auto result = call();
+        cutShortAfterTimeout(inner);
         if (callsTimedOut() != timedOutBefore) {
+            if (!inner)
+                applyTimeout(element);  // for what reads libatspi without the port
             if (const QString bus = busAsked(element); !bus.isEmpty())
                 stalled(bus);
         }
