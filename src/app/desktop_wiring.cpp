@@ -24,7 +24,7 @@ void DesktopPorts::connectBus()
 {
     appearance.emplace();
     CurrentAppearance::instance().setAppearance(&*appearance);
-    accessibility.emplace();
+    accessibility.emplace(clock);
 }
 
 QPointF pointerOnScreen()

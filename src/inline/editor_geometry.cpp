@@ -270,6 +270,10 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
         if (kept.location == location && kept.length == length)
             return clipRects(kept.rects, clip);
     }
+    if (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds) {
+        m_passCut = true;
+        return std::nullopt;
+    }
     KeptRects kept{location, length, paragraphEndAfter(text, location + length), {}, std::nullopt};
     std::vector<QRectF> runRects;
     for (const Run& run : wordRuns(location, length, text)) {
@@ -295,6 +299,19 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
 }
 
 // ---- Keeping what was read ----
+
+void EditorGeometry::beginPass(const Clock& clock, std::chrono::milliseconds budget)
+{
+    m_passClock = &clock;
+    m_passEnds = clock.uptime() + budget;
+    m_passCut = false;
+}
+
+bool EditorGeometry::endPass()
+{
+    m_passClock = nullptr;
+    return std::exchange(m_passCut, false);
+}
 
 std::optional<QRectF> EditorGeometry::frame()
 {

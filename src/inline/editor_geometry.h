@@ -10,6 +10,7 @@
 // gives them. Offsets are UTF-16 units of the text the caller read. Main thread only.
 
 #include "capture/ax_attributes.h"
+#include "common/clock.h"
 #include "platform/accessibility.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -64,6 +66,15 @@ public:
     // Whether the field's frame and the first kept word still read where they were: one or two
     // reads that tell a scroll or a move no event told.
     bool stillInPlace(const QString& text);
+
+    // One redraw reads the app for at most `budget` (a slow app's answers add up over many
+    // rectangles): once it is spent, rects answers none for ranges it would have to read, and
+    // passCut tells the caller to draw the rest at a later pass, from what this one kept.
+    static constexpr std::chrono::milliseconds passBudget{200};
+    void beginPass(const Clock& clock, std::chrono::milliseconds budget = passBudget);
+    // Ends the pass; true when its budget cut it short.
+    bool endPass();
+    bool passCut() const { return m_passCut; }
 
     // The runs of units that are no blanks or line breaks inside (location, length) of the text.
     static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
@@ -116,6 +127,9 @@ private:
         std::vector<QRectF> rects;  // not cut to a clip
         std::optional<QRectF> firstRun;  // as read, for stillInPlace
     };
+    const Clock* m_passClock = nullptr;
+    std::chrono::milliseconds m_passEnds{0};
+    bool m_passCut = false;
     std::optional<QRectF> m_frameKept;
     std::optional<QRectF> m_visibleKept;
     std::vector<KeptRects> m_rectsKept;

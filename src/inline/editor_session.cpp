@@ -335,9 +335,11 @@ void EditorSession::notifyChange()
         m_heldWork.change = true;
         return;
     }
-    // What a change redraws reads the field through one snapshot.
+    // What a change redraws reads the field through one snapshot, within one pass's budget.
     AXReadBatch batch(m_services.accessibility);
+    m_geometry.beginPass(m_services.clock);
     onChange();
+    m_geometry.endPass();
 }
 
 void EditorSession::setHeld(bool held)
@@ -378,6 +380,17 @@ QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
     for (;;) {
         co_await m_services.clock.sleep(refreshEvery, token);
         throwIfCancelled(token);
+        // An app that lets its calls run out of time (hung, or stopped) is left alone until it is
+        // heard from again: what was drawn over it stays, as the app itself does.
+        if (!m_services.accessibility.isAnswering(m_element)) {
+            m_missedAnswers = true;
+            continue;
+        }
+        // The reads of changes it told meanwhile may have been refused: the field is read again.
+        if (std::exchange(m_missedAnswers, false)) {
+            textChanged();
+            selectionChanged();
+        }
         // A scroll or a move that no event told shows in the frame or the first kept word.
         if (!m_geometry.stillInPlace(m_text))
             m_geometry.forgetPlaces();

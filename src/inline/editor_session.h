@@ -301,6 +301,7 @@ private:
     std::vector<std::pair<AXElement, QString>> m_registered;
     AXObserver* m_observer = nullptr;
     bool m_unread = false;
+    bool m_missedAnswers = false;  // the app did not answer at a refresh
     bool m_checkedNow = false;
     std::optional<TextSpace> m_spaceRead;
     // Tells coroutines that outlive an await whether the session is still there.

@@ -226,6 +226,9 @@ void InlineOverlays::refresh(EditorSession& session)
     m_drawn = std::move(signature);
     placeUnderlines(issues, session, *visibleRead, screens);
     placePill(session, *visibleRead, screens);
+    // The pass's reads ran out of budget: the next refresh draws again, the rest included.
+    if (session.geometry().passCut())
+        m_drawn.reset();
     qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, "
                                         << (m_underlines->isVisible() ? m_marks.size() : 0) << " fragments, badge "
                                         << m_badge->frame() << ", pill " << m_pill->isVisible();

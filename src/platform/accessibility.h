@@ -245,6 +245,11 @@ public:
     // True when the element belongs to a Chromium- or Electron-based app.
     virtual bool isChromiumElement(const AXElement& element) = 0;
 
+    // False while the element's app is known not to answer (its calls ran past their timeout a
+    // moment ago, and it has not been heard from since): calls on its elements then give
+    // cannotComplete at once, without waiting for the app. Callers that poll skip their reads.
+    virtual bool isAnswering(const AXElement& /*element*/) { return true; }
+
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;
 

@@ -184,7 +184,7 @@ int main(int argc, char** argv)
 {
     bench_desktop::enter(argc, argv);
     QApplication application(argc, argv);
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     QTemporaryDir home;
     QString note;
     for (int i = 0; note.size() < 2000; ++i)

@@ -124,7 +124,7 @@ protected:
         return view;
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11Workspace workspace;
     FakeAccessibilityTrust trust;
     X11Pasteboard pasteboard;

@@ -73,7 +73,7 @@ protected:
         return panel;
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11Workspace workspace;
     Layers layers;
     ManualClock clock;

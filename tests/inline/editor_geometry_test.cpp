@@ -1,5 +1,6 @@
 #include "inline/editor_geometry.h"
 
+#include "support/common/manual_clock.h"
 #include "support/platform/simulated_desktop.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,34 @@ TEST(EditorGeometry, ControlsNextToTheEditorAreFoundOncePerFrame)
     fixture.geometry.forgetPlaces();
     fixture.geometry.clipFrames();
     EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
+}
+
+// A slow app's answers add up: a pass reads rectangles for its budget only, and the next pass
+// reads on from what the first one kept.
+TEST(EditorGeometry, APassReadsRectanglesForItsBudgetOnlyAndTheNextGoesOn)
+{
+    GeometryFixture fixture(u"one two six ten red"_qs);
+    ManualClock clock;
+    fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [&clock](const AXValue& parameter) -> AXResult<AXValue> {
+        clock.advance(std::chrono::milliseconds(60));  // each read takes 60 ms
+        const AXRange range = *parameter.get<AXRange>();
+        return AXValue(QRectF(110 + 8 * range.location, 140, 8 * range.length, 16));
+    });
+    ASSERT_TRUE(fixture.geometry.findRoute(fixture.field.text(), 0));
+    const auto readAll = [&] {
+        int read = 0;
+        for (qint64 word = 0; word < 5; ++word)
+            read += fixture.geometry.rects(4 * word, 3, fixture.field.text(), noClip).has_value();
+        return read;
+    };
+    fixture.geometry.beginPass(clock);
+    EXPECT_EQ(readAll(), 4);  // 0, 60, 120 and 180 ms in: the fifth would begin at 240 ms
+    EXPECT_TRUE(fixture.geometry.endPass());
+    fixture.geometry.beginPass(clock);
+    EXPECT_EQ(readAll(), 5);
+    EXPECT_FALSE(fixture.geometry.endPass());
+    // Outside a pass nothing is cut.
+    fixture.geometry.forgetPlaces();
+    EXPECT_EQ(readAll(), 5);
+    EXPECT_FALSE(fixture.geometry.passCut());
 }

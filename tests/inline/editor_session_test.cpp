@@ -514,3 +514,28 @@ TEST(EditorSession, RegistrationNeedsTheTextNoticesAndFollowsTheWindow)
     post(fixture.field, AXNotification::selectedTextChanged);
     EXPECT_EQ(notices, 2);
 }
+
+// An app whose calls ran out of time is left alone: its refreshes read nothing and draw nothing
+// new. Once it answers again the field is read afresh, since what it told meanwhile went unread.
+TEST(EditorSession, RefreshesLeaveAnAppThatDoesNotAnswerAloneAndReadAgainOnceItDoes)
+{
+    EditorSessionFixture fixture(u"A grey day."_qs);
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.clock.advance(EditorSession::refreshEvery);
+    ASSERT_GT(fixture.changes, 0);
+
+    fixture.desktop.holdBack(501, true);
+    fixture.desktop.clearReads();
+    const int changes = fixture.changes;
+    fixture.field.setText(u"A grey day. Rain."_qs);  // told while held back: not heard
+    fixture.clock.advance(4 * EditorSession::refreshEvery);
+    EXPECT_TRUE(fixture.desktop.reads(fixture.field).isEmpty());
+    EXPECT_EQ(fixture.changes, changes);
+    EXPECT_EQ(session->text(), u"A grey day."_qs);
+
+    fixture.desktop.holdBack(501, false);
+    fixture.clock.advance(EditorSession::refreshEvery);
+    EXPECT_EQ(session->text(), u"A grey day. Rain."_qs);
+    EXPECT_GT(fixture.changes, changes);
+}

@@ -48,7 +48,7 @@ bool hasLineOf(const QImage& screen, const QRectF& word, QColor colour)
 
 TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
 {
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
     const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
     ASSERT_FALSE(program.isEmpty());

@@ -669,3 +669,31 @@ TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
         EXPECT_NE(action->text(), u"Turn Off Predictions"_qs);
     f.menu->close();
 }
+
+// A slow app's rectangles are read over several refreshes, each within its pass's budget: what a
+// cut pass could not read is drawn by the next one.
+TEST(InlineOverlays, ASlowAppsUnderlinesComeOverSeveralRefreshesEachWithinItsBudget)
+{
+    OverlaysFixture f;
+    ManualClock answers;  // the time the app takes to answer
+    f.fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [&answers](const AXValue& parameter) -> AXResult<AXValue> {
+        answers.advance(250ms);
+        const AXRange range = *parameter.get<AXRange>();
+        return AXValue(QRectF(110 + 8 * range.location, 140, 8 * range.length, 16));
+    });
+    const auto refreshWithinBudget = [&] {
+        f.session->geometry().beginPass(answers);
+        f.overlays.refresh(*f.session);
+        return f.session->geometry().endPass();
+    };
+    EXPECT_TRUE(refreshWithinBudget());
+    ASSERT_EQ(f.overlays.marked().size(), 1u);
+    EXPECT_EQ(f.overlays.marked()[0].rect, QRectF(126, 140, 56, 16));
+    EXPECT_FALSE(refreshWithinBudget());
+    ASSERT_EQ(f.overlays.marked().size(), 2u);
+    EXPECT_EQ(f.overlays.marked()[1].rect, QRectF(190, 140, 24, 16));
+    EXPECT_EQ(f.overlays.underlinePlacements(), 2);
+    // Everything read: an unchanged field is not drawn again.
+    EXPECT_FALSE(refreshWithinBudget());
+    EXPECT_EQ(f.overlays.underlinePlacements(), 2);
+}

@@ -144,7 +144,7 @@ protected:
         xdotool({u"mousemove"_qs, QString::number(int(at.x())), QString::number(int(at.y())), u"click"_qs, u"1"_qs});
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11WindowCompositing compositing;
     AtSpiAccessibilitySwitch accessibilitySwitch;
     QTemporaryDir applications;

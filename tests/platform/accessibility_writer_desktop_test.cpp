@@ -60,7 +60,7 @@ protected:
                    3000);
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11Pasteboard pasteboard;
     X11KeyPoster keys{Clock::system()};
     X11Workspace workspace;

@@ -157,7 +157,7 @@ protected:
             ax.setAttribute(field, AXAttribute::value, browserFieldText);
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     QList<AXElement> fields;
 };
 

@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{clef + 5, 0}));
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     const QString text = QStringLiteral("Hi \U0001F600 there\nsecond \U0001D11E line");
 };
 

@@ -139,7 +139,7 @@ protected:
         EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{8, 0}));
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     QTemporaryDir home;
 };
 
@@ -257,7 +257,7 @@ TEST_F(TextEditorsDesktopTest, OfficeWriterDocumentOpenedForReading)
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
 
-    LinuxAccessibility startedLater;
+    LinuxAccessibility startedLater{Clock::system()};
     const AXElement app = target->waitForApplication(startedLater);
     const auto focused = axElementAttribute(startedLater, app, AXAttribute::focusedUIElement);
     ASSERT_TRUE(focused.has_value());

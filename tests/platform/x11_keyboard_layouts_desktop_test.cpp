@@ -108,7 +108,7 @@ protected:
                    3000);
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     static inline std::unique_ptr<QTemporaryDir> home;
     static inline std::unique_ptr<KeyboardLayoutSwitch> layoutSwitch;
     static inline std::unique_ptr<TargetApp> editor;

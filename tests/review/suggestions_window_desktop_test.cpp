@@ -114,7 +114,7 @@ protected:
         return panel;
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11Workspace workspace;
     Layers layers;
     RecordingAnnouncer announcer;

@@ -128,6 +128,8 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
     AtspiAccessible* source = event->source;
     if (source == nullptr)
         return;
+    if (m_heard)
+        m_heard(busOf(source));
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(source, &error);
     if (takeError(error) != AXError::success)

@@ -46,6 +46,8 @@ public:
 
     // Called with each element whose text, selection or caret an event says changed.
     void onTextTouched(std::function<void(const AXElement&)> handler) { m_textTouched = std::move(handler); }
+    // Called with the bus name of the app that sent each event (its main loop runs).
+    void onHeard(std::function<void(const QString& bus)> handler) { m_heard = std::move(handler); }
 
 private:
     friend class LinuxObserver;
@@ -56,6 +58,7 @@ private:
 
     AtspiEventListener* m_listener = nullptr;
     std::function<void(const AXElement&)> m_textTouched;
+    std::function<void(const QString&)> m_heard;
     bool m_observing = false;
     AXElement m_lastFocused;
     QHash<qint64, AXElement> m_focusedByProcess;

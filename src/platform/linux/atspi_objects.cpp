@@ -5,10 +5,28 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
 namespace atspi_objects {
+
+namespace {
+int timeoutsSeen = 0;
+bool cutAfterTimeout = false;
+// What the rest of a call waits once one of its parts ran out of time: next to nothing.
+constexpr int cutTimeoutMs = 1;
+}  // namespace
+
+int callsTimedOut()
+{
+    return timeoutsSeen;
+}
+
+bool cutShortAfterTimeout(bool on)
+{
+    return std::exchange(cutAfterTimeout, on);
+}
 
 AXError takeError(GError*& error)
 {
@@ -16,6 +34,14 @@ AXError takeError(GError*& error)
         return AXError::success;
     const QString message = QString::fromUtf8(error->message);
     g_clear_error(&error);
+    // libatspi's words for a call that ran past its timeout ("timeout from dbind"), and libdbus's.
+    if (message.contains(QLatin1String("timeout"), Qt::CaseInsensitive) || message.contains(QLatin1String("Did not receive a reply"))
+        || message.contains(QLatin1String("NoReply"))) {
+        ++timeoutsSeen;
+        if (cutAfterTimeout)
+            atspi_set_timeout(cutTimeoutMs, -1);
+        return AXError::cannotComplete;
+    }
     if (message.contains(QLatin1String("UnknownObject")) || message.contains(QLatin1String("ServiceUnknown"))
         || message.contains(QLatin1String("defunct")))
         return AXError::invalidUIElement;

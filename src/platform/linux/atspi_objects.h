@@ -44,6 +44,12 @@ struct GCharPtr {
 // The error of a failed call, freed and cleared so that the variable serves the next call (libatspi
 // never overwrites a set error); the timeout case is cannotComplete like any unanswered call.
 AXError takeError(GError*& error);
+// How many calls takeError saw run out of time since the process started.
+int callsTimedOut();
+// While on, a call that takeError saw run out of time makes every later libatspi call fail at once,
+// until the caller sets a timeout again: the rest of a port call that asks a hung app. Answers
+// whether it was on before.
+bool cutShortAfterTimeout(bool on);
 // The rectangle a libatspi call answered, and its error, both freed: libatspi answers a rectangle
 // even when the call failed.
 AXResult<QRectF> takeRect(AtspiRect* rect, GError*& error);

@@ -6,14 +6,18 @@
 #include "platform/linux/atspi_event_hub.h"
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_read_cache.h"
+#include "platform/linux/atspi_stalls.h"
 #include "platform/linux/atspi_text_element.h"
 #include "platform/linux/x11_workspace.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDBusPendingCallWatcher>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 
 using namespace atspi_objects;
@@ -67,11 +71,19 @@ bool showsOnlyEmptyWindows(AtspiAccessible* application)
 // An app whose window was not found (not mapped yet) is measured again after this many reads.
 constexpr int scaleRetryReads = 20;
 
+// A ping of an app that stopped answering waits this long for its answer; one answered sooner
+// than answeredAtOnce tells nothing (toolkits that answer pings off their main thread answer at
+// once while that thread is busy), a later one that the app's process runs again.
+constexpr int pingTimeoutMs = 10 * 60 * 1000;
+constexpr std::chrono::milliseconds answeredAtOnce{250};
+
 }  // namespace
 
 struct LinuxAccessibility::Private {
-    explicit Private(LinuxAccessibility& port) : attributes(port, events, texts) {}
+    Private(LinuxAccessibility& port, Clock& clock) : port(port), clock(clock), attributes(port, events, texts) {}
 
+    LinuxAccessibility& port;
+    Clock& clock;
     bool available = false;
     GRef<AtspiAccessible> desktop;
     QHash<QString, double> timeouts;
@@ -155,6 +167,75 @@ struct LinuxAccessibility::Private {
     };
     QHash<QString, Scale> scales;
 
+    // Apps whose calls ran out of time (see AtSpiStalls), and those pinged to hear when they run
+    // again, on a connection of our own whose answers come through Qt's event loop.
+    AtSpiStalls stalls{[this] { return clock.uptime(); }};
+    QDBusConnection pingBus{QString()};
+    QSet<QString> pinging;
+
+    // The app a call on the element asks: the system-wide element's answers come from the app
+    // that has the focus.
+    QString busAsked(const AXElement& element) const
+    {
+        if (element.identity() == systemWideIdentity)
+            return events.lastFocused().isNull() ? QString() : busOf(events.lastFocused());
+        return busOf(element);
+    }
+    bool holdsBack(const AXElement& element) const
+    {
+        const QString bus = busAsked(element);
+        return !bus.isEmpty() && stalls.refuses(bus);
+    }
+    // Runs one call of the port and notes whether any part of it ran out of time; the parts after
+    // that one give up at once (each would wait as long again).
+    template <class Call> auto asking(const AXElement& element, Call call) -> decltype(call())
+    {
+        const int timedOutBefore = callsTimedOut();
+        const bool inner = cutShortAfterTimeout(true);
+        auto result = call();
+        cutShortAfterTimeout(inner);
+        if (callsTimedOut() != timedOutBefore) {
+            if (!inner)
+                applyTimeout(element);  // for what reads libatspi without the port
+            if (const QString bus = busAsked(element); !bus.isEmpty())
+                stalled(bus);
+        }
+        return result;
+    }
+    void stalled(const QString& bus)
+    {
+        const bool pinged = ping(bus);
+        if (const auto hold = stalls.timedOut(bus, pinged))
+            qCInfo(lcAccessibility).nospace() << "stall: a call ran out of time; the app's calls are refused for "
+                                              << hold->count() << " ms, and until it answers a ping";
+    }
+    // Whether a ping of the app waits for its answer now.
+    bool ping(const QString& bus)
+    {
+        if (!pingBus.isConnected())
+            return false;
+        if (pinging.contains(bus))
+            return true;
+        pinging.insert(bus);
+        const auto sent = clock.uptime();
+        const auto call = QDBusMessage::createMethodCall(bus, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                         QStringLiteral("Ping"));
+        auto* watcher = new QDBusPendingCallWatcher(pingBus.asyncCall(call, pingTimeoutMs), &port);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &port, [this, bus, sent](QDBusPendingCallWatcher* done) {
+            done->deleteLater();
+            pinging.remove(bus);
+            if (done->isError()) {
+                stalls.pingFailed(bus);
+                return;
+            }
+            const bool late = clock.uptime() - sent >= answeredAtOnce;
+            if (late)
+                qCInfo(lcAccessibility) << "stall: the app answers again";
+            stalls.pingAnswered(bus, late);
+        });
+        return true;
+    }
+
     void applyTimeout(const AXElement& element) const
     {
         double seconds = timeouts.value(element.identity(), 0);
@@ -164,7 +245,8 @@ struct LinuxAccessibility::Private {
     }
 };
 
-LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std::make_unique<Private>(*this))
+LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
+    : QObject(parent), d(std::make_unique<Private>(*this, clock))
 {
     d->available = initialiseAtspi();
     if (!d->available) {
@@ -172,7 +254,10 @@ LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std
         return;
     }
     d->desktop.reset(atspi_get_desktop(0));
-    d->applications = std::make_unique<AtSpiApplicationCache>(accessibility_bus::address(QDBusConnection::sessionBus(), 2000));
+    const QString busAddress = accessibility_bus::address(QDBusConnection::sessionBus(), 2000);
+    d->applications = std::make_unique<AtSpiApplicationCache>(busAddress);
+    d->pingBus = QDBusConnection::connectToBus(busAddress, QStringLiteral("parlavent-accessibility-pings"));
+    d->events.onHeard([this](const QString& bus) { d->stalls.heard(bus); });
     d->applications->onDesktopChanged([this] { d->desktopChanged(); });
     d->events.onTextTouched([this](const AXElement& element) { d->texts.drop(element.identity()); });
     d->events.start();
@@ -240,6 +325,13 @@ Accessibility::ArrivalWatch LinuxAccessibility::watchArrival(qint64 /*processId*
 
 AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, const QString& attribute)
 {
+    if (d->holdsBack(element))
+        return AXError::cannotComplete;
+    return d->asking(element, [&] { return copyAttributeNow(element, attribute); });
+}
+
+AXResult<AXValue> LinuxAccessibility::copyAttributeNow(const AXElement& element, const QString& attribute)
+{
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr)
         return element.identity().startsWith(noAppPrefix) ? AXError::cannotComplete : AXError::invalidUIElement;
@@ -262,7 +354,14 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
     return AXValue(wrap(app));
 }
 
-AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement& element, const QString& attribute,
+AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement& element, const QString& attribute, const AXValue& parameter)
+{
+    if (d->holdsBack(element))
+        return AXError::cannotComplete;
+    return d->asking(element, [&] { return copyParameterizedAttributeNow(element, attribute, parameter); });
+}
+
+AXResult<AXValue> LinuxAccessibility::copyParameterizedAttributeNow(const AXElement& element, const QString& attribute,
                                                                  const AXValue& parameter)
 {
     AtspiAccessible* object = nativeOf(element);
@@ -294,6 +393,13 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement
 }
 
 AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString& attribute, const AXValue& value)
+{
+    if (d->holdsBack(element))
+        return AXError::cannotComplete;
+    return d->asking(element, [&] { return setAttributeNow(element, attribute, value); });
+}
+
+AXError LinuxAccessibility::setAttributeNow(const AXElement& element, const QString& attribute, const AXValue& value)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr)
@@ -344,6 +450,13 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
 
 AXResult<bool> LinuxAccessibility::isAttributeSettable(const AXElement& element, const QString& attribute)
 {
+    if (d->holdsBack(element))
+        return AXError::cannotComplete;
+    return d->asking(element, [&] { return isAttributeSettableNow(element, attribute); });
+}
+
+AXResult<bool> LinuxAccessibility::isAttributeSettableNow(const AXElement& element, const QString& attribute)
+{
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr)
         return AXError::invalidUIElement;
@@ -366,6 +479,13 @@ AXResult<bool> LinuxAccessibility::isAttributeSettable(const AXElement& element,
 }
 
 AXResult<qint64> LinuxAccessibility::processIdentifier(const AXElement& element)
+{
+    if (d->holdsBack(element))
+        return AXError::cannotComplete;
+    return d->asking(element, [&] { return processIdentifierNow(element); });
+}
+
+AXResult<qint64> LinuxAccessibility::processIdentifierNow(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
@@ -396,6 +516,13 @@ AXError LinuxAccessibility::setMessagingTimeout(const AXElement& element, double
 }
 
 bool LinuxAccessibility::isChromiumElement(const AXElement& element)
+{
+    if (d->holdsBack(element))
+        return false;
+    return d->asking(element, [&] { return isChromiumElementNow(element); });
+}
+
+bool LinuxAccessibility::isChromiumElementNow(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
@@ -530,4 +657,9 @@ QRectF LinuxAccessibility::inScreenPixels(const AXElement& element, const QRectF
     }
     const int scale = known->scale;
     return scale == 1 ? inAppUnits : QRectF(inAppUnits.topLeft() * scale, inAppUnits.size() * scale);
+}
+
+bool LinuxAccessibility::isAnswering(const AXElement& element)
+{
+    return !d->holdsBack(element);
 }

@@ -24,6 +24,7 @@
 // Every write (a selection, a range's replacement, the whole value) is read back before it counts:
 // browsers answer success to writes they ignore, or apply them at other offsets.
 
+#include "common/clock.h"
 #include "platform/accessibility.h"
 
 #include <QObject>
@@ -34,7 +35,8 @@
 
 class LinuxAccessibility final : public QObject, public Accessibility {
 public:
-    explicit LinuxAccessibility(QObject* parent = nullptr);
+    // The clock times how long apps that stopped answering are left alone.
+    explicit LinuxAccessibility(Clock& clock, QObject* parent = nullptr);
     ~LinuxAccessibility() override;
 
     // Whether the accessibility bus could be reached.
@@ -50,6 +52,8 @@ public:
     AXResult<qint64> processIdentifier(const AXElement& element) override;
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
+    // False while the element's app is held back after its calls ran out of time (AtSpiStalls).
+    bool isAnswering(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     // Every app the registry adds to the desktop calls each watch: the app's process is not told.
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
@@ -67,6 +71,15 @@ public:
     QRectF inScreenPixels(const AXElement& element, const QRectF& inAppUnits);
 
 private:
+    // The calls themselves, made once the element's app is not held back (AtSpiStalls).
+    AXResult<AXValue> copyAttributeNow(const AXElement& element, const QString& attribute);
+    AXResult<AXValue> copyParameterizedAttributeNow(const AXElement& element, const QString& attribute,
+                                                    const AXValue& parameter);
+    AXError setAttributeNow(const AXElement& element, const QString& attribute, const AXValue& value);
+    AXResult<bool> isAttributeSettableNow(const AXElement& element, const QString& attribute);
+    AXResult<qint64> processIdentifierNow(const AXElement& element);
+    bool isChromiumElementNow(const AXElement& element);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

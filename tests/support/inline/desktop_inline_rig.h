@@ -40,7 +40,7 @@ struct DesktopInlineRig {
         };
     }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
     X11Pasteboard pasteboard;
     X11KeyPoster keys{Clock::system()};
     X11Workspace workspace;

@@ -519,11 +519,19 @@ AXResult<SimulatedElement*> SimulatedDesktop::reach(const AXElement& element, bo
         m_reads.emplace_back(element.identity(), attribute);
     if (node->m_destroyed)
         return AXError::invalidUIElement;
+    if (m_heldBack.contains(node->m_pid))
+        return AXError::cannotComplete;
     if (node->m_hangs) {
         m_timedOut.push_back(messagingTimeout(element));
         return AXError::cannotComplete;
     }
     return node;
+}
+
+bool SimulatedDesktop::isAnswering(const AXElement& element)
+{
+    const auto* node = find(element);
+    return node == nullptr || !m_heldBack.contains(node->m_pid);
 }
 
 AXElement SimulatedDesktop::systemWideElement()

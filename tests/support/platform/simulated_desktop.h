@@ -131,6 +131,9 @@ public:
     // element is a null one. Joining tells the arrival watches unless `tell` is false.
     void leaveBus(qint64 processId) { m_offBus.insert(processId); }
     void joinBus(qint64 processId, bool tell = true);
+    // The port holds the app's calls back, as after its calls ran out of time: isAnswering is false
+    // for its elements, and every call on them gives cannotComplete at once.
+    void holdBack(qint64 processId, bool held) { held ? void(m_heldBack.insert(processId)) : void(m_heldBack.remove(processId)); }
     // Whether "AXManualAccessibility" was switched on for the app.
     bool manualAccessibilityEnabled(qint64 processId) const { return m_manualAccessibility.contains(processId); }
     // Answers cutsSelectedTextFromRange as a port whose batches cut the selected text from the
@@ -165,6 +168,7 @@ public:
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     bool cutsSelectedTextFromRange() const override { return m_cutsSelectedText; }
+    bool isAnswering(const AXElement& element) override;
 
 private:
     friend class SimulatedElement;
@@ -197,5 +201,6 @@ private:
     std::vector<std::pair<AXElement, QString>> m_pending;
     bool m_flushScheduled = false;
     QSet<qint64> m_offBus;
+    QSet<qint64> m_heldBack;
     std::vector<std::pair<qint64, std::weak_ptr<std::function<void()>>>> m_arrivals;
 };

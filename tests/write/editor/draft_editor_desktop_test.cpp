@@ -12,7 +12,7 @@ class DraftEditorDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override { SKIP_WITHOUT_ACCESSIBILITY_BUS(ax); }
 
-    LinuxAccessibility ax;
+    LinuxAccessibility ax{Clock::system()};
 };
 
 TEST_F(DraftEditorDesktopTest, OthersReadTheMarkdownSourceAndTheirWritesReachTheDraft)
