@@ -73,7 +73,7 @@ void InlineWiring::startAssistant()
     // A word added or removed (here, in Write or on another device) changes what the field shows.
     QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
         if (EditorSession* session = m_assistant->session())
-            session->onChange();
+            session->announceChange();
     });
     m_assistant->start();
     onAssistantStarted(*m_assistant);

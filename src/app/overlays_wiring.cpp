@@ -57,8 +57,7 @@ OverlaysWiring::~OverlaysWiring()
     m_predictions.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
-    if (m_assistant != nullptr && m_assistant->session() != nullptr)
-        m_assistant->session()->onChange = [] {};
+    m_flow.reset();
 }
 
 void OverlaysWiring::follow(InlineAssistant& assistant)

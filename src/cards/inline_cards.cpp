@@ -365,7 +365,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             return DictionaryStore::AddOutcome::notAWord;
         const DictionaryStore::AddOutcome outcome = dictionary->add(issue.original);
         if (EditorSession* session = followed())
-            session->onChange();  // its issues go through the dictionary again
+            session->announceChange();  // its issues go through the dictionary again
         if (self)
             self->scheduleRefit();
         return outcome;
@@ -377,7 +377,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
         if (const std::optional<QString> stored = PersonalDictionary::entry(word, words.words(), words.keys()))
             dictionary->change(*stored, false);
         if (EditorSession* session = followed())
-            session->onChange();
+            session->announceChange();
         if (self)
             self->scheduleRefit();
     };

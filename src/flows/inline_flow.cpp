@@ -11,6 +11,11 @@ InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m
 {
 }
 
+InlineFlow::~InlineFlow()
+{
+    QObject::disconnect(m_sessionChanges);
+}
+
 void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions)
 {
     m_overlays = overlays;
@@ -23,6 +28,7 @@ void InlineFlow::sessionChanged()
     EditorSession* session = m_assistant->session();
     if (m_overlays == nullptr)
         return;
+    QObject::disconnect(m_sessionChanges);
     if (m_cards)
         m_cards->follow(session);
     m_overlays->follow(session);
@@ -31,7 +37,7 @@ void InlineFlow::sessionChanged()
             m_predictions->hide(false);
         return;
     }
-    session->onChange = [this, session] {
+    m_sessionChanges = QObject::connect(session, &EditorSession::changed, session, [this, session] {
         if (m_assistant->session() != session)
             return;
         // The cards first: a card that closes on this change lets a pill that waited for it show in
@@ -41,7 +47,7 @@ void InlineFlow::sessionChanged()
         m_overlays->refresh(*session);
         if (m_predictions)
             m_predictions->update(predictionField(*session));
-    };
+    });
     m_overlays->refresh(*session);
     if (m_predictions)
         m_predictions->update(predictionField(*session));

@@ -12,6 +12,7 @@
 #include "overlays/prediction_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QMetaObject>
 
 #include <functional>
 #include <optional>
@@ -41,6 +42,7 @@ struct InlineFlowInputs {
 class InlineFlow {
 public:
     explicit InlineFlow(InlineFlowInputs inputs);
+    ~InlineFlow();
     InlineFlow(const InlineFlow&) = delete;
     InlineFlow& operator=(const InlineFlow&) = delete;
 
@@ -72,4 +74,6 @@ private:
     InlineOverlays* m_overlays = nullptr;
     InlineCards* m_cards = nullptr;
     PredictionController* m_predictions = nullptr;
+    // The followed session's `changed`, redrawing the parts.
+    QMetaObject::Connection m_sessionChanges;
 };

@@ -337,7 +337,7 @@ void EditorSession::notifyChange()
     }
     // What a change redraws reads the field through one snapshot.
     AXReadBatch batch(m_services.accessibility);
-    onChange();
+    Q_EMIT changed();
 }
 
 void EditorSession::setHeld(bool held)
@@ -350,7 +350,7 @@ void EditorSession::setHeld(bool held)
     if (work.check)
         checkPass(false);
     if (work.change)
-        onChange();
+        Q_EMIT changed();
 }
 
 void EditorSession::settleSelection()

@@ -287,7 +287,7 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
     } else {
         // The window moved or changed size: every place read before is stale.
         m_session->geometry().forgetPlaces();
-        m_session->onChange();
+        m_session->announceChange();
     }
 }
 

@@ -164,7 +164,7 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.underlinePlacements(), 1);
     // A scroll tells no event: the next poll finds the field moved.
-    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
+    QObject::connect(f.session.get(), &EditorSession::changed, [&f] { f.overlays.refresh(*f.session); });
     f.fixture.field.setFrame({110, 120, 700, 500});
     f.fixture.clock.advance(EditorSession::refreshEvery);
     EXPECT_EQ(f.overlays.underlinePlacements(), 2);
@@ -179,7 +179,7 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
 TEST(InlineOverlays, ARedrawWithNothingMovedReadsNoFrameOrBounds)
 {
     OverlaysFixture f;
-    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
+    QObject::connect(f.session.get(), &EditorSession::changed, [&f] { f.overlays.refresh(*f.session); });
     const auto placeReads = [&f] {
         int count = 0;
         for (const SimulatedElement* element : {&f.fixture.field, &f.fixture.window})
