@@ -87,22 +87,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         const std::optional<WindowInfo> top = topWindowAt(m_needs.desktop.workspace.windows(), at);
         return !top || top->processIdentifier == QCoreApplication::applicationPid();
     };
-    // A prediction gives its keys back before a card opens: both take Escape, and the desktop
-    // grants one key to one tap.
-    services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
-        if (!m_cards || m_assistant->session() == nullptr)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->openForMark(issue.id, *m_assistant->session(), rect);
-    };
-    services.openIssues = [this](const QRectF& rect) {
-        if (!m_cards || m_assistant->session() == nullptr)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->openIssues(*m_assistant->session(), rect);
-    };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };

@@ -14,13 +14,43 @@ InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m
 InlineFlow::~InlineFlow()
 {
     QObject::disconnect(m_sessionChanges);
+    QObject::disconnect(m_issueClicks);
+    QObject::disconnect(m_badgeClicks);
 }
 
 void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions)
 {
+    QObject::disconnect(m_issueClicks);
+    QObject::disconnect(m_badgeClicks);
     m_overlays = overlays;
     m_cards = cards;
     m_predictions = predictions;
+    if (overlays == nullptr)
+        return;
+    m_issueClicks = QObject::connect(overlays, &InlineOverlays::openIssueRequested, overlays,
+                                     [this](const InlineIssue& issue, const QRectF& rect) { openIssue(issue, rect); });
+    m_badgeClicks =
+        QObject::connect(overlays, &InlineOverlays::openIssuesRequested, overlays, [this](const QRectF& badge) { openIssues(badge); });
+}
+
+void InlineFlow::openIssue(const InlineIssue& issue, const QRectF& rect)
+{
+    EditorSession* session = m_assistant->session();
+    if (!m_cards || session == nullptr)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->openForMark(issue.id, *session, rect);
+}
+
+void InlineFlow::openIssues(const QRectF& badge)
+{
+    EditorSession* session = m_assistant->session();
+    if (!m_cards || session == nullptr)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->openIssues(*session, badge);
 }
 
 void InlineFlow::sessionChanged()

@@ -47,11 +47,16 @@ public:
     InlineFlow& operator=(const InlineFlow&) = delete;
 
     // The parts as they are made (the cards and predictions may be missing); none once they go.
+    // The overlays' clicks on an underline or the badge open the cards from then on.
     void setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions);
 
     // The assistant's session changed: the parts follow the new one (none: they hide), redraw on
     // every change it reports.
     void sessionChanged();
+    // The card of a clicked underline's issue and the issues card from the badge. A prediction
+    // gives its keys back first: both take Escape, and the desktop grants one key to one tap.
+    void openIssue(const InlineIssue& issue, const QRectF& rect);
+    void openIssues(const QRectF& badge);
     // The card of the previous (-1) or next (+1) underline, against its first line.
     void stepMark(int step);
     // The rewrite pill's actions on the followed field's selection.
@@ -76,4 +81,6 @@ private:
     PredictionController* m_predictions = nullptr;
     // The followed session's `changed`, redrawing the parts.
     QMetaObject::Connection m_sessionChanges;
+    QMetaObject::Connection m_issueClicks;
+    QMetaObject::Connection m_badgeClicks;
 };

@@ -74,10 +74,6 @@ struct InlineOverlaysServices {
     // Whether the topmost managed window at a point (device pixels) is one of ours; a window of
     // ours behind another app's window does not take that app's clicks.
     std::function<bool(QPoint)> ownsTopWindowAt = [](QPoint) { return true; };
-    // The issue under a clicked underline and the rectangle clicked; the issues of the field at
-    // the badge. Each answers whether a card opened.
-    std::function<void(const InlineIssue&, const QRectF&)> openIssue = [](const InlineIssue&, const QRectF&) {};
-    std::function<void(const QRectF&)> openIssues = [](const QRectF&) {};
     // Closes an open card; true when one was open.
     std::function<bool()> closeCard = [] { return false; };
     // Shown menus count as open overlays while they are open.
@@ -215,6 +211,12 @@ public:
     static std::optional<QRectF> anchorRect(const InlineIssue& issue, EditorSession& session, const QList<PanelScreen>& screens);
     // The first mark whose fragment, grown 1 point sideways and 3 up and down, holds the point.
     std::optional<MarkSpot> markAt(QPointF at) const;
+
+Q_SIGNALS:
+    // A click on an underline asks for its issue's card, by the rectangle clicked; a click on the
+    // badge's count asks for the issues card of the field, by the badge.
+    void openIssueRequested(const InlineIssue& issue, const QRectF& rect);
+    void openIssuesRequested(const QRectF& badge);
 
 private:
     enum class Floating { badge, pill };

@@ -62,9 +62,6 @@ struct InlineFlowBench {
         made.appID = [] { return u"org.example.Notes"_qs; };
         made.preferredLanguages = [] { return QStringList{u"en-US"_qs}; };
         made.ownsTopWindowAt = [](QPoint) { return true; };
-        made.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
-            cards.openForMark(issue.id, session(), rect);
-        };
         made.closeCard = [this] { return cards.close(); };
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             pillClose = std::move(close);

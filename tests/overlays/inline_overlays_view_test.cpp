@@ -24,6 +24,9 @@ namespace {
 struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
     {
+        QObject::connect(&overlays, &InlineOverlays::openIssueRequested,
+                         [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); });
+        QObject::connect(&overlays, &InlineOverlays::openIssuesRequested, [this](const QRectF&) { ++issuesCards; });
         fixture.answerWith({[](const InlineCheckRequest&) {
             return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
                                                 EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
@@ -45,8 +48,6 @@ struct OverlaysFixture {
         made.preferredLanguages = [this] { return preferred; };
         made.hasWindowLayer = [this] { return windowLayer; };
         made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
-        made.openIssue = [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); };
-        made.openIssues = [this](const QRectF&) { ++issuesCards; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
         made.trackMenu = [this](QMenu* shown) { menu = shown; };
         made.pause = [this] { ++pauses; };
