@@ -179,10 +179,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         if (self)
             self->close();
     };
-    model.onChange = [self] {
-        if (self)
-            self->scheduleRefit();
-    };
+    connect(&model, &InlineRewriteCardModel::contentChanged, this, &InlineCards::scheduleRefit);
     model.onEditProfiles = [self] {
         if (!self)
             return;
