@@ -94,8 +94,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
         .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
         .pointerPosition = &pointerOnScreen,
     }));
-    m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
-    m_inline.onStartSelectionPill = [this] { m_overlays.startSelectionPill(selectionPillNeeds()); };
+    QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
+                     [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
+    QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
+                     [this] { m_overlays.startSelectionPill(selectionPillNeeds()); });
     m_overlays.cardsNeeds = [this] {
         return CardsNeeds{.desktop = m_desktop,
                           .cloud = m_cloud,

@@ -76,7 +76,7 @@ void InlineWiring::startAssistant()
             session->announceChange();
     });
     m_assistant->start();
-    onAssistantStarted(*m_assistant);
+    Q_EMIT assistantStarted(*m_assistant);
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)
