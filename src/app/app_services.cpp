@@ -108,14 +108,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                           .writer = [this] { return m_capture.writer(); },
                           .updater = &m_updates.updater};
     };
-    m_overlays.askAboutOwnText = [this](const QString& text, bool canInsert, const AXElement& in, AXRange range,
-                                        const QRectF& near, const QString& bundleID) {
-        m_ask.askAboutOwnText(text, canInsert, in, range, near, bundleID);
-    };
-    m_overlays.chatSummaries = {
-        .readable = [this](const QString& appID, const AXElement& focused) { return m_ask.chatReadable(appID, focused); },
-        .open = [this](const QString& appName, const QString& appID, const AXElement& focused,
-                       const QRectF& near) { m_ask.summarizeChat(appName, appID, focused, near); }};
+    m_overlays.askCards = &m_ask;
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

@@ -114,12 +114,12 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return status.summary() != nullptr;
     };
     services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
-        return chatSummaries.readable && chatSummaries.readable(appID(), focused);
+        return askCards != nullptr && askCards->chatReadable(appID(), focused);
     };
     services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
                                                                                         const QRectF& near) {
-        if (chatSummaries.open)
-            chatSummaries.open(appName(), appID(), focused, near);
+        if (askCards != nullptr)
+            askCards->summarizeChat(appName(), appID(), focused, near);
     };
     services.signIn = [this] {
         if (!cardsNeeds)
@@ -166,7 +166,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .rewriteCards = m_rewriteCards,
         .writer = m_needs.writer,
         .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
-        .askAboutOwnText = askAboutOwnText,
+        .askCards = askCards,
     });
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();

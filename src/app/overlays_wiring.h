@@ -7,6 +7,7 @@
 // refresh lets the open card follow the text.
 
 #include "app/cards_wiring.h"
+#include "ask/ask_cards.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
 #include "flows/inline_flow.h"
@@ -80,17 +81,9 @@ public:
 
     // What the cards reach in the subsystems built after the overlays; set once they are built.
     std::function<CardsNeeds()> cardsNeeds;
-    // The rewrite pill's Ask: the Ask card about the selection `range` (the field's own offsets)
-    // of the editor `in`, near the pill; built later too.
-    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
-                       const QString& bundleID)>
-        askAboutOwnText;
-    // The badge menu's chat summary (Ask sits above the overlays); not offered until set.
-    struct ChatSummaries {
-        std::function<bool(const QString& appID, const AXElement& focused)> readable;
-        std::function<void(const QString& appName, const QString& appID, const AXElement& focused, const QRectF& near)> open;
-    };
-    ChatSummaries chatSummaries;
+    // The rewrite pill's Ask and the badge menu's chat summary (Ask sits above the overlays);
+    // neither is offered until set.
+    AskCards* askCards = nullptr;
 
 private:
     void sessionChanged();

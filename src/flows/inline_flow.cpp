@@ -186,7 +186,7 @@ void InlineFlow::askAboutSelection(const PillSelection& selection)
 {
     EditorSession* session = m_assistant->session();
     Accessibility* accessibility = m_inputs.accessibility();
-    if (session == nullptr || accessibility == nullptr || !m_inputs.askAboutOwnText)
+    if (session == nullptr || accessibility == nullptr || m_inputs.askCards == nullptr)
         return;
     const AXElement element = session->element();
     const TextSpace space = session->chromiumTextMap();
@@ -195,8 +195,8 @@ void InlineFlow::askAboutSelection(const PillSelection& selection)
     const bool canInsert =
         accessibility->isAttributeSettable(element, AXAttribute::selectedTextRange).toOptional().value_or(false);
     const auto& target = m_assistant->target();
-    m_inputs.askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
-                             target ? target->app.bundleIdentifier : QString());
+    m_inputs.askCards->askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
+                                       target ? target->app.bundleIdentifier : QString());
 }
 
 void InlineFlow::openRewrite(const PillSelection& selection, bool translate)

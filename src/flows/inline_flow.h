@@ -5,6 +5,7 @@
 // predictions) are made when a field is first followed and go while none is; the flow is told
 // each time. Main thread only.
 
+#include "ask/ask_cards.h"
 #include "cards/inline_cards.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
@@ -32,11 +33,8 @@ struct InlineFlowInputs {
     std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
     // The badge menu's report-a-problem panel, made on first use.
     std::function<ProblemReportWindow&()> problemReports;
-    // The Ask card about the selection `range` (the field's own offsets) of the editor `in`, near
-    // the pill; not offered while none.
-    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
-                       const QString& bundleID)>
-        askAboutOwnText;
+    // The rewrite pill's Ask card about the field's selection, near the pill; not offered while none.
+    AskCards* askCards = nullptr;
 };
 
 class InlineFlow {
