@@ -98,16 +98,14 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                      [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
     QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
                      [this] { m_overlays.startSelectionPill(selectionPillNeeds()); });
-    m_overlays.cardsNeeds = [this] {
-        return CardsNeeds{.desktop = m_desktop,
-                          .cloud = m_cloud,
-                          .profiles = m_profiles,
-                          .translate = m_translate,
-                          .onboarding = m_setup.onboarding,
-                          .settings = m_settings.opener,
-                          .writer = [this] { return m_capture.writer(); },
-                          .updater = &m_updates.updater};
-    };
+    m_overlays.setCardsNeeds({.desktop = m_desktop,
+                              .cloud = m_cloud,
+                              .profiles = m_profiles,
+                              .translate = m_translate,
+                              .onboarding = m_setup.onboarding,
+                              .settings = m_settings.opener,
+                              .writer = [this] { return m_capture.writer(); },
+                              .updater = &m_updates.updater});
     m_overlays.askCards = &m_ask;
     m_updates.updater.startSchedule();
     wireSettings();

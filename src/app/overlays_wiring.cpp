@@ -122,11 +122,10 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
             askCards->summarizeChat(appName(), appID(), focused, near);
     };
     services.signIn = [this] {
-        if (!cardsNeeds)
+        if (!m_cardsNeeds)
             return;
-        const CardsNeeds needs = cardsNeeds();
-        needs.settings.openSettings(SettingsTab::account);
-        needs.cloud.account.startSignIn(false);
+        m_cardsNeeds->settings.openSettings(SettingsTab::account);
+        m_cardsNeeds->cloud.account.startSignIn(false);
     };
     services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
         if (!m_cards)
@@ -330,14 +329,14 @@ void OverlaysWiring::makePredictions()
 void OverlaysWiring::makeCards()
 {
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-    if (!cardsNeeds || accessibility == nullptr)
+    if (!m_cardsNeeds || accessibility == nullptr)
         return;
     auto app = [this] {
         const auto& target = m_assistant->target();
         return target ? std::optional(target->app) : std::nullopt;
     };
     m_cards = std::make_unique<InlineCards>(inlineCardsServices(
-        cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
+        *m_cardsNeeds, {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
     m_cards->onStepMark = [this](int step) { m_flow->stepMark(step); };
     m_cards->onSignInLater = [this] {
         if (m_overlays)
@@ -407,7 +406,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .pickableLanguages = [] { return namedLanguages(); },
         .checkForUpdates =
             [this] {
-                if (AppUpdater* updater = cardsNeeds ? cardsNeeds().updater : nullptr)
+                if (AppUpdater* updater = m_cardsNeeds ? m_cardsNeeds->updater : nullptr)
                     updater->checkForUpdates();
             },
     };

@@ -79,8 +79,9 @@ public:
     void startSelectionPill(SelectionPillNeeds needs);
     SelectionPill* selectionPill() { return m_selectionPill.get(); }
 
-    // What the cards reach in the subsystems built after the overlays; set once they are built.
-    std::function<CardsNeeds()> cardsNeeds;
+    // What the cards reach in the subsystems built after the overlays, given once they are built;
+    // no cards until then.
+    void setCardsNeeds(CardsNeeds needs) { m_cardsNeeds.emplace(std::move(needs)); }
     // The rewrite pill's Ask and the badge menu's chat summary (Ask sits above the overlays);
     // neither is offered until set.
     AskCards* askCards = nullptr;
@@ -96,6 +97,7 @@ private:
     void predictionsOff(bool inApp);
 
     OverlaysNeeds m_needs;
+    std::optional<CardsNeeds> m_cardsNeeds;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
     std::optional<InlineOverlaysServices> m_services;
