@@ -101,7 +101,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
-    services.registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     services.onlyPillsOpen = onlyPillsOpen;
     services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
     services.openRewrite = [this](const PillSelection& selection, bool translate) {
@@ -216,7 +215,6 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.openWrite = needs.openWrite;
     services.turnOff = needs.turnOff;
     services.openSettings = needs.openSettings;
-    services.registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;

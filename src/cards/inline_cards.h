@@ -17,6 +17,7 @@
 #include "inline/editor_session.h"
 #include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -44,9 +45,7 @@ struct InlineCardsServices {
     InlineKeyTap::MakeTap makeKeyTap;
     // Registers the open card as the inline card overlay with its close action (closing every
     // overlay registered before); gives the function that takes the entry out again.
-    std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
-        return std::function<void()>([] {});
-    };
+    Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::inlineCard);
     // The followed app's name (its desktop entry id without one).
     std::function<QString()> appName = [] { return QString(); };
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };

@@ -19,6 +19,7 @@
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
 #include "platform/accessibility.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QObject>
@@ -86,9 +87,7 @@ struct InlineOverlaysServices {
     std::function<void()> resetOtherSpots = [] {};
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
-    std::function<std::function<void()>(std::function<void()> close)> registerPill = [](std::function<void()>) {
-        return std::function<void()>([] {});
-    };
+    Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     // No overlay other than the pills is open: the pill may show.
     std::function<bool()> onlyPillsOpen = [] { return true; };
     // The pill's actions on the selection (none leaves Ask out of the pill).
