@@ -14,7 +14,7 @@
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
-#include "inline/inline_settings.h"
+#include "inline/stored_inline_settings.h"
 #include "model/language_tags.h"
 #include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
@@ -133,8 +133,8 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
             m_predictions->hide(false);
         m_cards->showSignInCard(badge, ended, ownKey);
     };
-    services.signInDeferred = [this] { return m_needs.signInDeferred(m_needs.desktop.clock.now()); };
-    services.deferSignIn = [this] { m_needs.deferSignIn(m_needs.desktop.clock.now()); };
+    services.signInDeferred = [this] { return m_needs.settings.isSignInDeferred(m_needs.desktop.clock.now()); };
+    services.deferSignIn = [this] { m_needs.settings.setSignInLaterAt(m_needs.desktop.clock.now()); };
     services.showUpdateCard = [this](const QRectF& badge) {
         if (!m_cards)
             return;
@@ -276,7 +276,7 @@ void OverlaysWiring::predictionsOff(bool inApp)
     if (!m_predictions || !m_assistant->target())
         return;
     if (inApp) {
-        m_needs.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
+        m_needs.settings.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
         m_predictions->hide(false);
         return;
     }
@@ -295,11 +295,11 @@ void OverlaysWiring::makePredictions()
     PredictionServices services{
         .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
     services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
-    services.hostedOn = m_needs.predictOn;
-    services.ownKeyOn = m_needs.predictOwnKeyOn;
+    services.hostedOn = [&settings = m_needs.settings] { return settings.predictOn(); };
+    services.ownKeyOn = [&settings = m_needs.settings] { return settings.predictOwnKeyOn(); };
     services.secureInputOn = [&desktop] { return desktop.secureInput.isEnabled(); };
     services.onlyPillsOpen = onlyPillsOpen;
-    services.steering = m_needs.steering;
+    services.steering = [this] { return m_needs.profiles().defaultProfile().steeringContext(); };
     services.languages = [this]() -> std::optional<QStringList> {
         CloudWiring& cloud = m_needs.cloud();
         cloud.refreshOfferedLanguages();

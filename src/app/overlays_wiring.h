@@ -33,30 +33,24 @@ class EditorSession;
 class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
-class InlineSettings;
+class StoredInlineSettings;
 class ProfileStore;
 class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
     DesktopPorts& desktop;
-    InlineSettings& settings;
+    // Also the predictions' switches, the badge's sign-in prompt put off and predictions turned
+    // off in an app.
+    StoredInlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
     // What the rewrite and translate cards, the problem report and predictions reach, built later
-    // too; predictions also need the default profile's steering and the predictions switches of
-    // the hosted service and of an own key.
+    // too; predictions also steer by the default profile.
     std::function<ProfileStore&()> profiles;
     std::function<Speaker&()> speaker;
     std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
     std::function<void()> markSawSuggestion;
-    std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
-    std::function<bool()> predictOn = [] { return false; };
-    std::function<bool()> predictOwnKeyOn = [] { return false; };
-    // The badge's sign-in prompt waits a day after "Not Now"; predictions turned off in an app.
-    std::function<bool(const QDateTime& now)> signInDeferred = [](const QDateTime&) { return false; };
-    std::function<void(const QDateTime& now)> deferSignIn = [](const QDateTime&) {};
-    std::function<void(const QString& app)> turnOffPredictions = [](const QString&) {};
 };
 
 class OverlaysWiring {
