@@ -222,12 +222,14 @@ public:
 
     // ---- Set by the owner ----
     std::function<bool()> marksRun = [] { return true; };
-    std::function<void(Duration)> onDemoted = [](Duration) {};
-    std::function<void(EditorGeometry::Route, Duration)> onSupported = [](EditorGeometry::Route, Duration) {};
 
 Q_SIGNALS:
     // What the session shows changed: its text, issues, caret, selection or flags.
     void changed();
+    // The second probe of the field (its lines on screen) failed, or passed by `route`, after
+    // `tier2` of work.
+    void demoted(std::chrono::milliseconds tier2);
+    void supported(EditorGeometry::Route route, std::chrono::milliseconds tier2);
 
 private:
     struct EditedPair {
