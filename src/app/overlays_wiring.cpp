@@ -335,11 +335,6 @@ void OverlaysWiring::makeCards()
     };
     m_cards = std::make_unique<InlineCards>(inlineCardsServices(
         *m_cardsNeeds, {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
-    m_cards->onStepMark = [this](int step) { m_flow->stepMark(step); };
-    m_cards->onSignInLater = [this] {
-        if (m_overlays)
-            m_overlays->signInLater();
-    };
 }
 
 ProblemReportWindow& OverlaysWiring::problemReports()

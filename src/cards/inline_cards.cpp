@@ -248,7 +248,7 @@ void InlineCards::signInFromCard()
 void InlineCards::signInLater()
 {
     close();
-    onSignInLater();
+    Q_EMIT signInLaterChosen();
 }
 
 void InlineCards::updateFromCard()
@@ -491,12 +491,10 @@ void InlineCards::handle(Key key)
             break;
         case Key::close: close(); break;
         case Key::markUp:
-            if (onStepMark)
-                onStepMark(-1);
+            Q_EMIT stepMarkRequested(-1);
             break;
         case Key::markDown:
-            if (onStepMark)
-                onStepMark(1);
+            Q_EMIT stepMarkRequested(1);
             break;
         case Key::acceptAll:
             if (!m_markID)

@@ -116,10 +116,11 @@ public:
     InlineKeyTap& keys() { return m_keys; }
     const QRectF& anchor() const { return m_anchor; }
 
-    // Moves to the previous (-1) or next (+1) underline; set by the overlays.
-    std::function<void(int)> onStepMark;
-    // The sign-in card's "Not Now": the prompt waits a day; set by the overlays.
-    std::function<void()> onSignInLater = [] {};
+Q_SIGNALS:
+    // The card's keys ask for the previous (-1) or next (+1) underline's card.
+    void stepMarkRequested(int step);
+    // The sign-in card's "Not Now": the prompt waits a day.
+    void signInLaterChosen();
 
 private Q_SLOTS:
     void speakRow(int row);

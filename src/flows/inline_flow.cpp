@@ -14,23 +14,31 @@ InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m
 InlineFlow::~InlineFlow()
 {
     QObject::disconnect(m_sessionChanges);
-    QObject::disconnect(m_issueClicks);
-    QObject::disconnect(m_badgeClicks);
+    for (const QMetaObject::Connection& connection : m_partsConnections)
+        QObject::disconnect(connection);
 }
 
 void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions)
 {
-    QObject::disconnect(m_issueClicks);
-    QObject::disconnect(m_badgeClicks);
+    for (const QMetaObject::Connection& connection : std::exchange(m_partsConnections, {}))
+        QObject::disconnect(connection);
     m_overlays = overlays;
     m_cards = cards;
     m_predictions = predictions;
     if (overlays == nullptr)
         return;
-    m_issueClicks = QObject::connect(overlays, &InlineOverlays::openIssueRequested, overlays,
-                                     [this](const InlineIssue& issue, const QRectF& rect) { openIssue(issue, rect); });
-    m_badgeClicks =
-        QObject::connect(overlays, &InlineOverlays::openIssuesRequested, overlays, [this](const QRectF& badge) { openIssues(badge); });
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::openIssueRequested, overlays,
+                                                  [this](const InlineIssue& issue, const QRectF& rect) { openIssue(issue, rect); }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::openIssuesRequested, overlays,
+                                                  [this](const QRectF& badge) { openIssues(badge); }));
+    if (cards == nullptr)
+        return;
+    m_partsConnections.push_back(
+        QObject::connect(cards, &InlineCards::stepMarkRequested, cards, [this](int step) { stepMark(step); }));
+    m_partsConnections.push_back(QObject::connect(cards, &InlineCards::signInLaterChosen, cards, [this] {
+        if (m_overlays)
+            m_overlays->signInLater();
+    }));
 }
 
 void InlineFlow::openIssue(const InlineIssue& issue, const QRectF& rect)

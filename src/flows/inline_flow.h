@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class AccessibilityWriter;
 class EditorSession;
@@ -45,7 +46,8 @@ public:
     InlineFlow& operator=(const InlineFlow&) = delete;
 
     // The parts as they are made (the cards and predictions may be missing); none once they go.
-    // The overlays' clicks on an underline or the badge open the cards from then on.
+    // The overlays' clicks on an underline or the badge open the cards from then on; the cards'
+    // keys step between underlines, and their sign-in card's "Not Now" reaches the badge.
     void setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions);
 
     // The assistant's session changed: the parts follow the new one (none: they hide), redraw on
@@ -79,6 +81,5 @@ private:
     PredictionController* m_predictions = nullptr;
     // The followed session's `changed`, redrawing the parts.
     QMetaObject::Connection m_sessionChanges;
-    QMetaObject::Connection m_issueClicks;
-    QMetaObject::Connection m_badgeClicks;
+    std::vector<QMetaObject::Connection> m_partsConnections;
 };
