@@ -24,13 +24,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                   .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                   .speaker = [this]() -> Speaker& { return m_translate.speaker(); },
                   .writer = [this] { return m_capture.writer(); },
-                  .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); },
-                  .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
-                  .predictOn = [this] { return m_inline.settings.predictOn(); },
-                  .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); },
-                  .signInDeferred = [this](const QDateTime& now) { return m_inline.settings.isSignInDeferred(now); },
-                  .deferSignIn = [this](const QDateTime& now) { m_inline.settings.setSignInLaterAt(now); },
-                  .turnOffPredictions = [this](const QString& app) { m_inline.settings.turnOffPredictions(app); }}),
+                  .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); }}),
       m_settings({.loginItem = m_desktop.loginItem,
                   .shortcuts = m_desktop.shortcuts,
                   .defaults = m_desktop.defaults,
@@ -94,26 +88,19 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
         .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
         .pointerPosition = &pointerOnScreen,
     }));
-    m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
-    m_inline.onStartSelectionPill = [this] { m_overlays.startSelectionPill(selectionPillNeeds()); };
-    m_overlays.cardsNeeds = [this] {
-        return CardsNeeds{.desktop = m_desktop,
-                          .cloud = m_cloud,
-                          .profiles = m_profiles,
-                          .translate = m_translate,
-                          .onboarding = m_setup.onboarding,
-                          .settings = m_settings.opener,
-                          .writer = [this] { return m_capture.writer(); },
-                          .updater = &m_updates.updater};
-    };
-    m_overlays.askAboutOwnText = [this](const QString& text, bool canInsert, const AXElement& in, AXRange range,
-                                        const QRectF& near, const QString& bundleID) {
-        m_ask.askAboutOwnText(text, canInsert, in, range, near, bundleID);
-    };
-    m_overlays.chatSummaries = {
-        .readable = [this](const QString& appID, const AXElement& focused) { return m_ask.chatReadable(appID, focused); },
-        .open = [this](const QString& appName, const QString& appID, const AXElement& focused,
-                       const QRectF& near) { m_ask.summarizeChat(appName, appID, focused, near); }};
+    QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
+                     [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
+    QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
+                     [this] { m_overlays.startSelectionPill(selectionPillNeeds()); });
+    m_overlays.setCardsNeeds({.desktop = m_desktop,
+                              .cloud = m_cloud,
+                              .profiles = m_profiles,
+                              .translate = m_translate,
+                              .onboarding = m_setup.onboarding,
+                              .settings = m_settings.opener,
+                              .writer = [this] { return m_capture.writer(); },
+                              .updater = &m_updates.updater});
+    m_overlays.askCards = &m_ask;
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

@@ -3,7 +3,6 @@
 #include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
-#include "ui/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -42,7 +41,6 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .accessibility = overlays.accessibility,
         .secureInput = needs.desktop.secureInput,
         .makeKeyTap = desktop.makeKeyTap,
-        .registerLayer = Layers::sharedRegistration(Layers::Kind::inlineCard),
         .appName = std::move(appName),
         .mouse = overlays.mouse,
         .dictionary = &needs.profiles.dictionaryStore(),

@@ -73,10 +73,10 @@ void InlineWiring::startAssistant()
     // A word added or removed (here, in Write or on another device) changes what the field shows.
     QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
         if (EditorSession* session = m_assistant->session())
-            session->onChange();
+            session->announceChange();
     });
     m_assistant->start();
-    onAssistantStarted(*m_assistant);
+    Q_EMIT assistantStarted(*m_assistant);
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)

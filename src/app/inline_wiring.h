@@ -9,6 +9,8 @@
 #include "inline/shared_inline_checks.h"
 #include "inline/stored_inline_settings.h"
 
+#include <QObject>
+
 #include <functional>
 #include <optional>
 
@@ -31,20 +33,16 @@ struct InlineNeeds {
     std::function<WriteActivity*()> writes = [] { return nullptr; };
 };
 
-struct InlineWiring {
+class InlineWiring : public QObject {
+    Q_OBJECT
 public:
     explicit InlineWiring(InlineNeeds needs);
-    ~InlineWiring();
+    ~InlineWiring() override;
 
     // The start-up's steps after the account is read.
     void startAssistant();
-    void startSelectionPill() { onStartSelectionPill(); }
+    void startSelectionPill() { Q_EMIT selectionPillDue(); }
     void startProbeReporter() { appResults.start(); }
-
-    // Runs once the assistant is made (the overlays follow it).
-    std::function<void(InlineAssistant&)> onAssistantStarted = [](InlineAssistant&) {};
-    // Starts the selection pill (the overlays own it).
-    std::function<void()> onStartSelectionPill = [] {};
 
     StoredInlineSettings settings;
     // The back-off, superseded keys and last answer form that every editor session (and Write's
@@ -52,6 +50,12 @@ public:
     SharedInlineChecks checks;
     // The probes' outcomes, kept for upload while the user allows it (About shows the switch).
     AppResultsReporter appResults;
+
+Q_SIGNALS:
+    // The assistant is made and runs (the overlays follow it).
+    void assistantStarted(InlineAssistant& assistant);
+    // The start-up reached the selection pill's step (the overlays own the pill).
+    void selectionPillDue();
 
 private:
     std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);

@@ -14,7 +14,7 @@
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
-#include "inline/inline_settings.h"
+#include "inline/stored_inline_settings.h"
 #include "model/language_tags.h"
 #include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
@@ -57,8 +57,7 @@ OverlaysWiring::~OverlaysWiring()
     m_predictions.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
-    if (m_assistant != nullptr && m_assistant->session() != nullptr)
-        m_assistant->session()->onChange = [] {};
+    m_flow.reset();
 }
 
 void OverlaysWiring::follow(InlineAssistant& assistant)
@@ -88,22 +87,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         const std::optional<WindowInfo> top = topWindowAt(m_needs.desktop.workspace.windows(), at);
         return !top || top->processIdentifier == QCoreApplication::applicationPid();
     };
-    // A prediction gives its keys back before a card opens: both take Escape, and the desktop
-    // grants one key to one tap.
-    services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
-        if (!m_cards || m_assistant->session() == nullptr)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->openForMark(issue.id, *m_assistant->session(), rect);
-    };
-    services.openIssues = [this](const QRectF& rect) {
-        if (!m_cards || m_assistant->session() == nullptr)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->openIssues(*m_assistant->session(), rect);
-    };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
@@ -118,7 +101,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
-    services.registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     services.onlyPillsOpen = onlyPillsOpen;
     services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
     services.openRewrite = [this](const PillSelection& selection, bool translate) {
@@ -131,19 +113,18 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return status.summary() != nullptr;
     };
     services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
-        return chatSummaries.readable && chatSummaries.readable(appID(), focused);
+        return askCards != nullptr && askCards->chatReadable(appID(), focused);
     };
     services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
                                                                                         const QRectF& near) {
-        if (chatSummaries.open)
-            chatSummaries.open(appName(), appID(), focused, near);
+        if (askCards != nullptr)
+            askCards->summarizeChat(appName(), appID(), focused, near);
     };
     services.signIn = [this] {
-        if (!cardsNeeds)
+        if (!m_cardsNeeds)
             return;
-        const CardsNeeds needs = cardsNeeds();
-        needs.settings.openSettings(SettingsTab::account);
-        needs.cloud.account.startSignIn(false);
+        m_cardsNeeds->settings.openSettings(SettingsTab::account);
+        m_cardsNeeds->cloud.account.startSignIn(false);
     };
     services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
         if (!m_cards)
@@ -152,8 +133,8 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
             m_predictions->hide(false);
         m_cards->showSignInCard(badge, ended, ownKey);
     };
-    services.signInDeferred = [this] { return m_needs.signInDeferred(m_needs.desktop.clock.now()); };
-    services.deferSignIn = [this] { m_needs.deferSignIn(m_needs.desktop.clock.now()); };
+    services.signInDeferred = [this] { return m_needs.settings.isSignInDeferred(m_needs.desktop.clock.now()); };
+    services.deferSignIn = [this] { m_needs.settings.setSignInLaterAt(m_needs.desktop.clock.now()); };
     services.showUpdateCard = [this](const QRectF& badge) {
         if (!m_cards)
             return;
@@ -183,7 +164,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .rewriteCards = m_rewriteCards,
         .writer = m_needs.writer,
         .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
-        .askAboutOwnText = askAboutOwnText,
+        .askCards = askCards,
     });
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();
@@ -234,7 +215,6 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.openWrite = needs.openWrite;
     services.turnOff = needs.turnOff;
     services.openSettings = needs.openSettings;
-    services.registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
@@ -296,7 +276,7 @@ void OverlaysWiring::predictionsOff(bool inApp)
     if (!m_predictions || !m_assistant->target())
         return;
     if (inApp) {
-        m_needs.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
+        m_needs.settings.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
         m_predictions->hide(false);
         return;
     }
@@ -315,11 +295,11 @@ void OverlaysWiring::makePredictions()
     PredictionServices services{
         .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
     services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
-    services.hostedOn = m_needs.predictOn;
-    services.ownKeyOn = m_needs.predictOwnKeyOn;
+    services.hostedOn = [&settings = m_needs.settings] { return settings.predictOn(); };
+    services.ownKeyOn = [&settings = m_needs.settings] { return settings.predictOwnKeyOn(); };
     services.secureInputOn = [&desktop] { return desktop.secureInput.isEnabled(); };
     services.onlyPillsOpen = onlyPillsOpen;
-    services.steering = m_needs.steering;
+    services.steering = [this] { return m_needs.profiles().defaultProfile().steeringContext(); };
     services.languages = [this]() -> std::optional<QStringList> {
         CloudWiring& cloud = m_needs.cloud();
         cloud.refreshOfferedLanguages();
@@ -347,19 +327,14 @@ void OverlaysWiring::makePredictions()
 void OverlaysWiring::makeCards()
 {
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
-    if (!cardsNeeds || accessibility == nullptr)
+    if (!m_cardsNeeds || accessibility == nullptr)
         return;
     auto app = [this] {
         const auto& target = m_assistant->target();
         return target ? std::optional(target->app) : std::nullopt;
     };
     m_cards = std::make_unique<InlineCards>(inlineCardsServices(
-        cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
-    m_cards->onStepMark = [this](int step) { m_flow->stepMark(step); };
-    m_cards->onSignInLater = [this] {
-        if (m_overlays)
-            m_overlays->signInLater();
-    };
+        *m_cardsNeeds, {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
 }
 
 ProblemReportWindow& OverlaysWiring::problemReports()
@@ -424,7 +399,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .pickableLanguages = [] { return namedLanguages(); },
         .checkForUpdates =
             [this] {
-                if (AppUpdater* updater = cardsNeeds ? cardsNeeds().updater : nullptr)
+                if (AppUpdater* updater = m_cardsNeeds ? m_cardsNeeds->updater : nullptr)
                     updater->checkForUpdates();
             },
     };

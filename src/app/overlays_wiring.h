@@ -7,6 +7,7 @@
 // refresh lets the open card follow the text.
 
 #include "app/cards_wiring.h"
+#include "ask/ask_cards.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
 #include "flows/inline_flow.h"
@@ -32,30 +33,24 @@ class EditorSession;
 class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
-class InlineSettings;
+class StoredInlineSettings;
 class ProfileStore;
 class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
     DesktopPorts& desktop;
-    InlineSettings& settings;
+    // Also the predictions' switches, the badge's sign-in prompt put off and predictions turned
+    // off in an app.
+    StoredInlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
     // What the rewrite and translate cards, the problem report and predictions reach, built later
-    // too; predictions also need the default profile's steering and the predictions switches of
-    // the hosted service and of an own key.
+    // too; predictions also steer by the default profile.
     std::function<ProfileStore&()> profiles;
     std::function<Speaker&()> speaker;
     std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
     std::function<void()> markSawSuggestion;
-    std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
-    std::function<bool()> predictOn = [] { return false; };
-    std::function<bool()> predictOwnKeyOn = [] { return false; };
-    // The badge's sign-in prompt waits a day after "Not Now"; predictions turned off in an app.
-    std::function<bool(const QDateTime& now)> signInDeferred = [](const QDateTime&) { return false; };
-    std::function<void(const QDateTime& now)> deferSignIn = [](const QDateTime&) {};
-    std::function<void(const QString& app)> turnOffPredictions = [](const QString&) {};
 };
 
 class OverlaysWiring {
@@ -78,19 +73,12 @@ public:
     void startSelectionPill(SelectionPillNeeds needs);
     SelectionPill* selectionPill() { return m_selectionPill.get(); }
 
-    // What the cards reach in the subsystems built after the overlays; set once they are built.
-    std::function<CardsNeeds()> cardsNeeds;
-    // The rewrite pill's Ask: the Ask card about the selection `range` (the field's own offsets)
-    // of the editor `in`, near the pill; built later too.
-    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
-                       const QString& bundleID)>
-        askAboutOwnText;
-    // The badge menu's chat summary (Ask sits above the overlays); not offered until set.
-    struct ChatSummaries {
-        std::function<bool(const QString& appID, const AXElement& focused)> readable;
-        std::function<void(const QString& appName, const QString& appID, const AXElement& focused, const QRectF& near)> open;
-    };
-    ChatSummaries chatSummaries;
+    // What the cards reach in the subsystems built after the overlays, given once they are built;
+    // no cards until then.
+    void setCardsNeeds(CardsNeeds needs) { m_cardsNeeds.emplace(std::move(needs)); }
+    // The rewrite pill's Ask and the badge menu's chat summary (Ask sits above the overlays);
+    // neither is offered until set.
+    AskCards* askCards = nullptr;
 
 private:
     void sessionChanged();
@@ -103,6 +91,7 @@ private:
     void predictionsOff(bool inApp);
 
     OverlaysNeeds m_needs;
+    std::optional<CardsNeeds> m_cardsNeeds;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
     std::optional<InlineOverlaysServices> m_services;

@@ -3,7 +3,6 @@
 #include "app/capture_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/cloud_wiring.h"
-#include "ui/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -32,7 +31,6 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                       const auto refusal = cloud.operations().floor().state();
                       return refusal ? std::optional(refusal->message) : std::nullopt;
                   },
-                  .registerLayer = Layers::sharedRegistration(Layers::Kind::update),
                   .announcer = &needs.desktop.announcer}),
       actionWindows(actionWindowInputs()),
       flow({.router = needs.capture.router,

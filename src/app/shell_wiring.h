@@ -27,7 +27,7 @@ class ProfilesWiring;
 class ReviewWiring;
 struct DesktopPorts;
 struct DraftsWiring;
-struct InlineWiring;
+class InlineWiring;
 struct SettingsWiring;
 struct SetupWiring;
 struct UpdatesWiring;

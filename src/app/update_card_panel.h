@@ -10,6 +10,7 @@
 #include "review/floating_card.h"
 #include "review/suggestions_panel.h"
 #include "review/update_card_window.h"
+#include "ui/layers.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -34,9 +35,7 @@ public:
         std::function<std::optional<QString>()> refusalMessage = [] { return std::optional<QString>(); };
         // Registers the card as the update overlay with its close action; gives the function
         // that takes the entry out again.
-        std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
-            return std::function<void()>([] {});
-        };
+        Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::update);
         Announcer* announcer = nullptr;
         // The screens and the pointer; the desktop's by default.
         std::function<QList<TrayScreen>()> screens = {};

@@ -29,7 +29,7 @@ class SetupWindowController;
 class SystemSleep;
 class Workspace;
 struct DesktopPorts;
-struct InlineWiring;
+class InlineWiring;
 
 struct WriteNeeds {
     DraftsWiring& drafts;

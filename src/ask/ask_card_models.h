@@ -29,8 +29,11 @@ public:
     std::function<void()> onWritten;
     // Sign in again when true (the sign-in ended).
     std::function<void(bool reauthenticate)> onSignIn;
-    std::function<void()> onChange;
     std::function<QCoro::Task<WriteResult>(Write how, QString answer)> write;
+
+Q_SIGNALS:
+    // What the card shows changed: its window fits it again.
+    void contentChanged();
 };
 
 class ChatSummaryModel : public QObject {
@@ -53,6 +56,9 @@ public:
     virtual void close() = 0;
 
     std::function<void()> onClose;
-    std::function<void()> onChange;
     bool started = false;
+
+Q_SIGNALS:
+    // What the card shows changed: its window fits it again.
+    void contentChanged();
 };

@@ -122,8 +122,7 @@ void AskModel::setReporter(std::shared_ptr<SuggestionReporter> reporter)
 
 void AskModel::changedAndCalled()
 {
-    if (onChange)
-        onChange();
+    Q_EMIT contentChanged();
 }
 
 void AskModel::announce(const QString& text)

@@ -145,8 +145,7 @@ QCoro::Task<std::optional<AccountSummary>> ChatSummaryCardModel::refreshAccount(
 void ChatSummaryCardModel::callChange()
 {
     Q_EMIT changed();
-    if (onChange)
-        onChange();
+    Q_EMIT contentChanged();
 }
 
 void ChatSummaryCardModel::announce(const QString& text)

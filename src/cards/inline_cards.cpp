@@ -234,10 +234,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         if (self)
             self->close();
     };
-    model.onChange = [self] {
-        if (self)
-            self->scheduleRefit();
-    };
+    connect(&model, &InlineRewriteCardModel::contentChanged, this, &InlineCards::scheduleRefit);
     model.onEditProfiles = [self] {
         if (!self)
             return;
@@ -309,7 +306,7 @@ void InlineCards::signInFromCard()
 void InlineCards::signInLater()
 {
     close();
-    onSignInLater();
+    Q_EMIT signInLaterChosen();
 }
 
 void InlineCards::updateFromCard()
@@ -423,7 +420,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             return DictionaryStore::AddOutcome::notAWord;
         const DictionaryStore::AddOutcome outcome = dictionary->add(issue.original);
         if (EditorSession* session = followed())
-            session->onChange();  // its issues go through the dictionary again
+            session->announceChange();  // its issues go through the dictionary again
         if (self)
             self->scheduleRefit();
         return outcome;
@@ -435,7 +432,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
         if (const std::optional<QString> stored = PersonalDictionary::entry(word, words.words(), words.keys()))
             dictionary->change(*stored, false);
         if (EditorSession* session = followed())
-            session->onChange();
+            session->announceChange();
         if (self)
             self->scheduleRefit();
     };
@@ -560,12 +557,10 @@ void InlineCards::handle(Key key)
             break;
         case Key::close: close(); break;
         case Key::markUp:
-            if (onStepMark)
-                onStepMark(-1);
+            Q_EMIT stepMarkRequested(-1);
             break;
         case Key::markDown:
-            if (onStepMark)
-                onStepMark(1);
+            Q_EMIT stepMarkRequested(1);
             break;
         case Key::acceptAll:
             if (!m_markID)

@@ -17,6 +17,7 @@
 #include "inline/editor_session.h"
 #include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -44,9 +45,7 @@ struct InlineCardsServices {
     InlineKeyTap::MakeTap makeKeyTap;
     // Registers the open card as the inline card overlay with its close action (closing every
     // overlay registered before); gives the function that takes the entry out again.
-    std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
-        return std::function<void()>([] {});
-    };
+    Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::inlineCard);
     // The followed app's name (its desktop entry id without one).
     std::function<QString()> appName = [] { return QString(); };
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
@@ -117,10 +116,11 @@ public:
     InlineKeyTap& keys() { return m_keys; }
     const QRectF& anchor() const { return m_anchor; }
 
-    // Moves to the previous (-1) or next (+1) underline; set by the overlays.
-    std::function<void(int)> onStepMark;
-    // The sign-in card's "Not Now": the prompt waits a day; set by the overlays.
-    std::function<void()> onSignInLater = [] {};
+Q_SIGNALS:
+    // The card's keys ask for the previous (-1) or next (+1) underline's card.
+    void stepMarkRequested(int step);
+    // The sign-in card's "Not Now": the prompt waits a day.
+    void signInLaterChosen();
 
 private Q_SLOTS:
     void speakRow(int row);

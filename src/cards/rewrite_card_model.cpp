@@ -570,5 +570,5 @@ void InlineRewriteCardModel::announce(const QString& text, std::function<bool()>
 void InlineRewriteCardModel::notify()
 {
     Q_EMIT changed();
-    onChange();
+    Q_EMIT contentChanged();
 }

@@ -95,8 +95,6 @@ public:
     // --- Actions the owner sets (each does nothing until set) ---
     std::function<void(const Option&)> onAccept = [](const Option&) {};
     std::function<void()> onClose = [] {};
-    // The content changed: the owner fits its panel to the new size.
-    std::function<void()> onChange = [] {};
     std::function<void()> onEditProfiles = [] {};
     std::function<void()> onSignIn = [] {};
     // Runs the request again; the default is retry().
@@ -141,7 +139,7 @@ public:
     bool offersContact() const { return m_offersContact; }
     const std::optional<SuggestionReport::Answer>& answer() const { return m_answer; }
     const std::shared_ptr<SuggestionReporter>& reporter() const { return m_reporter; }
-    // Every assignment, none included, calls onChange.
+    // Every assignment, none included, emits contentChanged.
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
 
     // The translate card's direction.
@@ -177,6 +175,8 @@ public:
 Q_SIGNALS:
     // Any tracked state changed (the view reads everything again).
     void changed();
+    // The content changed: the owner fits its panel to the new size.
+    void contentChanged();
 
 private:
     QCoro::Task<> startRewrite(std::stop_token token);

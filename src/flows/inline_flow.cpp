@@ -11,11 +11,54 @@ InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m
 {
 }
 
+InlineFlow::~InlineFlow()
+{
+    QObject::disconnect(m_sessionChanges);
+    for (const QMetaObject::Connection& connection : m_partsConnections)
+        QObject::disconnect(connection);
+}
+
 void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions)
 {
+    for (const QMetaObject::Connection& connection : std::exchange(m_partsConnections, {}))
+        QObject::disconnect(connection);
     m_overlays = overlays;
     m_cards = cards;
     m_predictions = predictions;
+    if (overlays == nullptr)
+        return;
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::openIssueRequested, overlays,
+                                                  [this](const InlineIssue& issue, const QRectF& rect) { openIssue(issue, rect); }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::openIssuesRequested, overlays,
+                                                  [this](const QRectF& badge) { openIssues(badge); }));
+    if (cards == nullptr)
+        return;
+    m_partsConnections.push_back(
+        QObject::connect(cards, &InlineCards::stepMarkRequested, cards, [this](int step) { stepMark(step); }));
+    m_partsConnections.push_back(QObject::connect(cards, &InlineCards::signInLaterChosen, cards, [this] {
+        if (m_overlays)
+            m_overlays->signInLater();
+    }));
+}
+
+void InlineFlow::openIssue(const InlineIssue& issue, const QRectF& rect)
+{
+    EditorSession* session = m_assistant->session();
+    if (!m_cards || session == nullptr)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->openForMark(issue.id, *session, rect);
+}
+
+void InlineFlow::openIssues(const QRectF& badge)
+{
+    EditorSession* session = m_assistant->session();
+    if (!m_cards || session == nullptr)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->openIssues(*session, badge);
 }
 
 void InlineFlow::sessionChanged()
@@ -23,6 +66,7 @@ void InlineFlow::sessionChanged()
     EditorSession* session = m_assistant->session();
     if (m_overlays == nullptr)
         return;
+    QObject::disconnect(m_sessionChanges);
     if (m_cards)
         m_cards->follow(session);
     m_overlays->follow(session);
@@ -31,7 +75,7 @@ void InlineFlow::sessionChanged()
             m_predictions->hide(false);
         return;
     }
-    session->onChange = [this, session] {
+    m_sessionChanges = QObject::connect(session, &EditorSession::changed, session, [this, session] {
         if (m_assistant->session() != session)
             return;
         // The cards first: a card that closes on this change lets a pill that waited for it show in
@@ -41,7 +85,7 @@ void InlineFlow::sessionChanged()
         m_overlays->refresh(*session);
         if (m_predictions)
             m_predictions->update(predictionField(*session));
-    };
+    });
     m_overlays->refresh(*session);
     if (m_predictions)
         m_predictions->update(predictionField(*session));
@@ -150,7 +194,7 @@ void InlineFlow::askAboutSelection(const PillSelection& selection)
 {
     EditorSession* session = m_assistant->session();
     Accessibility* accessibility = m_inputs.accessibility();
-    if (session == nullptr || accessibility == nullptr || !m_inputs.askAboutOwnText)
+    if (session == nullptr || accessibility == nullptr || m_inputs.askCards == nullptr)
         return;
     const AXElement element = session->element();
     const TextSpace space = session->chromiumTextMap();
@@ -159,8 +203,8 @@ void InlineFlow::askAboutSelection(const PillSelection& selection)
     const bool canInsert =
         accessibility->isAttributeSettable(element, AXAttribute::selectedTextRange).toOptional().value_or(false);
     const auto& target = m_assistant->target();
-    m_inputs.askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
-                             target ? target->app.bundleIdentifier : QString());
+    m_inputs.askCards->askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
+                                       target ? target->app.bundleIdentifier : QString());
 }
 
 void InlineFlow::openRewrite(const PillSelection& selection, bool translate)

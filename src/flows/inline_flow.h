@@ -5,6 +5,7 @@
 // predictions) are made when a field is first followed and go while none is; the flow is told
 // each time. Main thread only.
 
+#include "ask/ask_cards.h"
 #include "cards/inline_cards.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
@@ -12,9 +13,11 @@
 #include "overlays/prediction_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QMetaObject>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class AccessibilityWriter;
 class EditorSession;
@@ -31,25 +34,29 @@ struct InlineFlowInputs {
     std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
     // The badge menu's report-a-problem panel, made on first use.
     std::function<ProblemReportWindow&()> problemReports;
-    // The Ask card about the selection `range` (the field's own offsets) of the editor `in`, near
-    // the pill; not offered while none.
-    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
-                       const QString& bundleID)>
-        askAboutOwnText;
+    // The rewrite pill's Ask card about the field's selection, near the pill; not offered while none.
+    AskCards* askCards = nullptr;
 };
 
 class InlineFlow {
 public:
     explicit InlineFlow(InlineFlowInputs inputs);
+    ~InlineFlow();
     InlineFlow(const InlineFlow&) = delete;
     InlineFlow& operator=(const InlineFlow&) = delete;
 
     // The parts as they are made (the cards and predictions may be missing); none once they go.
+    // The overlays' clicks on an underline or the badge open the cards from then on; the cards'
+    // keys step between underlines, and their sign-in card's "Not Now" reaches the badge.
     void setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions);
 
     // The assistant's session changed: the parts follow the new one (none: they hide), redraw on
     // every change it reports.
     void sessionChanged();
+    // The card of a clicked underline's issue and the issues card from the badge. A prediction
+    // gives its keys back first: both take Escape, and the desktop grants one key to one tap.
+    void openIssue(const InlineIssue& issue, const QRectF& rect);
+    void openIssues(const QRectF& badge);
     // The card of the previous (-1) or next (+1) underline, against its first line.
     void stepMark(int step);
     // The rewrite pill's actions on the followed field's selection.
@@ -72,4 +79,7 @@ private:
     InlineOverlays* m_overlays = nullptr;
     InlineCards* m_cards = nullptr;
     PredictionController* m_predictions = nullptr;
+    // The followed session's `changed`, redrawing the parts.
+    QMetaObject::Connection m_sessionChanges;
+    std::vector<QMetaObject::Connection> m_partsConnections;
 };

@@ -312,14 +312,10 @@ void SelectionActionWindows::showTranslateEmpty(std::optional<qint64> processIde
 
 void SelectionActionWindows::showPronounce(const SelectionContext& context)
 {
-    const QPointer<SelectionActionWindows> self(this);
     const ActionTarget target = targetFor(context);
     auto* model =
         new PronounceModel(context.text, loadedPronouncingDictionary(), m_inputs.speaker, m_inputs.pronouncingDictionary);
-    model->onChange = [self] {
-        if (self)
-            self->refit();
-    };
+    connect(model, &PronounceModel::contentChanged, this, &SelectionActionWindows::refit);
     WindowActions* actions = windowActions(target);
     const QVariantMap properties{{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)},
                                  {QStringLiteral("actions"), QVariant::fromValue<QObject*>(actions)}};
@@ -333,10 +329,7 @@ void SelectionActionWindows::showPronounce(const SelectionContext& context)
 void SelectionActionWindows::wireAskModel(InlineAskModel& model)
 {
     const QPointer<SelectionActionWindows> self(this);
-    model.onChange = [self] {
-        if (self)
-            self->refit();
-    };
+    connect(&model, &InlineAskModel::contentChanged, this, &SelectionActionWindows::refit, Qt::UniqueConnection);
     model.onSignIn = [self](bool reauthenticate) {
         if (self)
             self->signIn(reauthenticate);
@@ -391,10 +384,7 @@ void SelectionActionWindows::showChatSummary(ChatSummaryModel* model, const AXEl
         if (self)
             self->closeAndReturn(target);
     };
-    model->onChange = [self] {
-        if (self)
-            self->refit();
-    };
+    connect(model, &ChatSummaryModel::contentChanged, this, &SelectionActionWindows::refit, Qt::UniqueConnection);
     wireAskModel(model->summary());
     wireAskModel(model->follow());
     auto* reading = new ReadingFrame(model->bundleID(), m_inputs.inlineSettings, m_inputs.readingScreens);

@@ -338,7 +338,7 @@ void EditorSession::notifyChange()
     // What a change redraws reads the field through one snapshot, within one pass's budget.
     AXReadBatch batch(m_services.accessibility);
     m_geometry.beginPass(m_services.clock);
-    onChange();
+    Q_EMIT changed();
     m_geometry.endPass();
 }
 
@@ -352,7 +352,7 @@ void EditorSession::setHeld(bool held)
     if (work.check)
         checkPass(false);
     if (work.change)
-        onChange();
+        Q_EMIT changed();
 }
 
 void EditorSession::settleSelection()

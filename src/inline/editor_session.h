@@ -3,7 +3,7 @@
 // follows: the text as last read, the answers of its paragraphs (keyed by paragraph text, so they
 // survive edits elsewhere and equal paragraphs share one), the caret and a settled selection, and
 // the waits, check passes and refresh loop. Overlays, the badge and the cards read its issues and
-// flags and hear of changes through onChange. Offsets and lengths are UTF-16 units.
+// flags and hear of changes through `changed`. Offsets and lengths are UTF-16 units.
 //
 // The type-level operations (choosing paragraphs, the local language test, one paragraph's
 // request with every failure turned into an outcome, turning a reply into issues) hold no state,
@@ -23,6 +23,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -69,7 +70,8 @@ struct EditorSessionServices {
     std::function<QCoro::Task<WriteResult>(qint64, qint64, QString, QString, AXElement)> replace;
 };
 
-class EditorSession {
+class EditorSession : public QObject {
+    Q_OBJECT
 public:
     using Duration = std::chrono::milliseconds;
     static constexpr qsizetype oversizedAbove = 20000;
@@ -119,9 +121,7 @@ public:
     };
 
     EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services);
-    ~EditorSession();
-    EditorSession(const EditorSession&) = delete;
-    EditorSession& operator=(const EditorSession&) = delete;
+    ~EditorSession() override;
 
     // ---- Following the field ----
     // False when the field cannot be followed; nothing stays registered then.
@@ -216,11 +216,20 @@ public:
     const QHash<QString, QUuid>& keys() const { return m_keys; }
     const QHash<QString, std::vector<InlineIssue>>& results() const { return m_results; }
 
+    // Tells the views to redraw now, held or not: for changes the session cannot see (the window
+    // moved, the dictionary changed).
+    void announceChange() { Q_EMIT changed(); }
+
     // ---- Set by the owner ----
-    std::function<void()> onChange = [] {};
     std::function<bool()> marksRun = [] { return true; };
-    std::function<void(Duration)> onDemoted = [](Duration) {};
-    std::function<void(EditorGeometry::Route, Duration)> onSupported = [](EditorGeometry::Route, Duration) {};
+
+Q_SIGNALS:
+    // What the session shows changed: its text, issues, caret, selection or flags.
+    void changed();
+    // The second probe of the field (its lines on screen) failed, or passed by `route`, after
+    // `tier2` of work.
+    void demoted(std::chrono::milliseconds tier2);
+    void supported(EditorGeometry::Route route, std::chrono::milliseconds tier2);
 
 private:
     struct EditedPair {
@@ -249,7 +258,7 @@ private:
     std::vector<Paragraph> paragraphs() const { return m_split.paragraphs(m_text); }
     void trimToParagraphs();
     void settleSelection();
-    // onChange, or noted for the release while held.
+    // `changed`, or noted for the release while held.
     void notifyChange();
     void setChecking(bool checking);
     void cancelPass();

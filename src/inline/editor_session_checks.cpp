@@ -278,11 +278,11 @@ bool EditorSession::tier2()
     const auto route = m_geometry.findRoute(m_text, m_caret ? m_caret->location : 0);
     const Duration took = m_services.clock.uptime() - started;
     if (!route) {
-        onDemoted(took);
+        Q_EMIT demoted(took);
         return false;
     }
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Tier 2 passed by %1").arg(EditorGeometry::rawValue(*route));
-    onSupported(*route, took);
+    Q_EMIT supported(*route, took);
     return true;
 }
 

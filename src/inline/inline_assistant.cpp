@@ -288,7 +288,7 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
     } else {
         // The window moved or changed size: every place read before is stale.
         m_session->geometry().forgetPlaces();
-        m_session->onChange();
+        m_session->announceChange();
     }
 }
 
@@ -388,8 +388,9 @@ void InlineAssistant::attachSession(const AXElement& element, Duration started, 
     m_session = std::move(session);
     EditorSession* current = m_session.get();
     current->marksRun = [this, bundleIdentifier] { return checksActive(bundleIdentifier); };
-    current->onDemoted = [this, current, tier1](Duration tier2) { tier2Failed(current, tier1, tier2); };
-    current->onSupported = [this, tier1](EditorGeometry::Route route, Duration tier2) { tier2Passed(route, tier1, tier2); };
+    connect(current, &EditorSession::demoted, this, [this, current, tier1](Duration tier2) { tier2Failed(current, tier1, tier2); });
+    connect(current, &EditorSession::supported, this,
+            [this, tier1](EditorGeometry::Route route, Duration tier2) { tier2Passed(route, tier1, tier2); });
 
     std::optional<QString> previousText;
     if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)

@@ -718,7 +718,7 @@ void InlineOverlays::leftMouseUp(QPointF at, int clickCount, Qt::KeyboardModifie
         return;
     for (const InlineIssue& issue : m_session->visibleIssues())
         if (issue.id == mark->id) {
-            m_services.openIssue(issue, mark->rect);
+            Q_EMIT openIssueRequested(issue, mark->rect);
             return;
         }
 }
@@ -743,7 +743,7 @@ void InlineOverlays::badgeClicked()
     if (m_services.closeCard())
         return;
     if (m_badgeModel.state().kind == Kind::count) {
-        m_services.openIssues(badgeRect());
+        Q_EMIT openIssuesRequested(badgeRect());
         return;
     }
     const std::optional<QString> failure = m_session->failure();

@@ -19,6 +19,7 @@
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
 #include "platform/accessibility.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QObject>
@@ -74,10 +75,6 @@ struct InlineOverlaysServices {
     // Whether the topmost managed window at a point (device pixels) is one of ours; a window of
     // ours behind another app's window does not take that app's clicks.
     std::function<bool(QPoint)> ownsTopWindowAt = [](QPoint) { return true; };
-    // The issue under a clicked underline and the rectangle clicked; the issues of the field at
-    // the badge. Each answers whether a card opened.
-    std::function<void(const InlineIssue&, const QRectF&)> openIssue = [](const InlineIssue&, const QRectF&) {};
-    std::function<void(const QRectF&)> openIssues = [](const QRectF&) {};
     // Closes an open card; true when one was open.
     std::function<bool()> closeCard = [] { return false; };
     // Shown menus count as open overlays while they are open.
@@ -90,9 +87,7 @@ struct InlineOverlaysServices {
     std::function<void()> resetOtherSpots = [] {};
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
-    std::function<std::function<void()>(std::function<void()> close)> registerPill = [](std::function<void()>) {
-        return std::function<void()>([] {});
-    };
+    Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     // No overlay other than the pills is open: the pill may show.
     std::function<bool()> onlyPillsOpen = [] { return true; };
     // The pill's actions on the selection (none leaves Ask out of the pill).
@@ -215,6 +210,12 @@ public:
     static std::optional<QRectF> anchorRect(const InlineIssue& issue, EditorSession& session, const QList<PanelScreen>& screens);
     // The first mark whose fragment, grown 1 point sideways and 3 up and down, holds the point.
     std::optional<MarkSpot> markAt(QPointF at) const;
+
+Q_SIGNALS:
+    // A click on an underline asks for its issue's card, by the rectangle clicked; a click on the
+    // badge's count asks for the issues card of the field, by the badge.
+    void openIssueRequested(const InlineIssue& issue, const QRectF& rect);
+    void openIssuesRequested(const QRectF& badge);
 
 private:
     enum class Floating { badge, pill };

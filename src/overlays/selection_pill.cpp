@@ -171,6 +171,9 @@ void SelectionPill::releasePanel()
 
 SelectionPill::~SelectionPill()
 {
+    // A shown pill's entry would otherwise stay in the registry with a close action on nothing.
+    if (m_withdrawLayer)
+        std::exchange(m_withdrawLayer, nullptr)();
     closeCard();
     delete m_view;
 }

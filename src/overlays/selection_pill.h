@@ -22,6 +22,7 @@
 #include "overlays/selection_pill_rules.h"
 #include "platform/mouse_monitor.h"
 #include "ui/hidden_window_release.h"
+#include "ui/layers.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -146,9 +147,7 @@ struct SelectionPillServices {
     std::function<void(bool pasteToTranslate)> openWrite = [](bool) {};
     // Registers the pill as the selection-pill overlay with its close action (closing the others)
     // and gives the function that withdraws it; whether a pill may show now (no other kind open).
-    std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
-        return std::function<void()>([] {});
-    };
+    Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     std::function<bool()> mayShow = [] { return true; };
     // The menu's actions that reach beyond the pill.
     std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff = [](const QString&, const QString&,

@@ -149,8 +149,7 @@ void DictionaryStore::change(const QString& word, bool adds)
     next.queue.removeIf([&key](const Change& queued) { return dictionaryKey(queued.word) == key; });
     next.queue.append(Change{.word = word, .adds = adds});
     setCopy(next);
-    if (onChange)
-        onChange();
+    Q_EMIT changeQueued();
 }
 
 QList<Change> DictionaryStore::pendingBatch() const

@@ -50,9 +50,6 @@ public:
     // The account refused a push: its additions (and, unless addsOnly, its removals) leave the queue.
     void discardQueued(const QList<PersonalDictionary::Change>& changes, bool addsOnly);
 
-    // Called after each local change (set by the dictionary sync).
-    std::function<void()> onChange;
-
     // The record as stored; none when the bytes are not a JSON object. `complete` tells whether
     // every key decoded as it should.
     struct Decoded {
@@ -65,6 +62,8 @@ public:
 Q_SIGNALS:
     void copyChanged();
     void matcherChanged();
+    // A local change joined the queue (the dictionary sync pushes it).
+    void changeQueued();
 
 private:
     Defaults& m_defaults;

@@ -26,10 +26,11 @@ DictionarySyncEngine::Status DictionarySyncEngine::status() const
 void DictionarySyncEngine::followStoreChanges()
 {
     const std::stop_token lifetime = m_core.tasks().lifetime();
-    m_parts.store->onChange = [this, lifetime] {
+    disconnect(m_storeChanges);
+    m_storeChanges = connect(m_parts.store, &DictionaryStore::changeQueued, this, [this, lifetime] {
         if (!lifetime.stop_requested())
             m_core.tasks().start([this](std::stop_token) { return sync(); });
-    };
+    });
 }
 
 QCoro::Task<> DictionarySyncEngine::sync()

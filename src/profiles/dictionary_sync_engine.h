@@ -54,6 +54,7 @@ private:
     QCoro::Task<> pass(std::stop_token token);
 
     Parts m_parts;
+    QMetaObject::Connection m_storeChanges;
 
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;

@@ -182,8 +182,8 @@ void ProfileStore::persistProfiles()
 
 void ProfileStore::signalSyncedChange()
 {
-    if (!m_applyingSync && onSyncedChange)
-        onSyncedChange();
+    if (!m_applyingSync)
+        Q_EMIT syncedSetChanged();
 }
 
 void ProfileStore::setProfiles(const QList<WritingProfile>& profiles)

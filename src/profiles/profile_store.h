@@ -6,7 +6,7 @@
 //
 // The profile sync exchanges the synchronised part (the profile sync set: "profiles",
 // "newDrafts" and any key it does not know) through syncedSet and applySynced, is told of every
-// local change through onSyncedChange, and keeps its record of the last agreed state here.
+// local change through syncedSetChanged, and keeps its record of the last agreed state here.
 
 #include "common/json_value.h"
 #include "model/domain_profile.h"
@@ -96,7 +96,6 @@ public:
     void chooseYourLanguage(const QString& code);
 
     // Sync side.
-    std::function<void()> onSyncedChange;
     std::optional<SyncBase> syncBase() const;
     void saveSyncBase(const std::optional<SyncBase>& base);
     JSONValue syncedSet(const std::optional<JSONValue>& previous) const;
@@ -113,6 +112,8 @@ Q_SIGNALS:
     void readingPreferencesChanged();
     void syncSwitchesChanged();
     void newDraftsChanged();
+    // A local change to the synchronised part (the profile sync pushes it).
+    void syncedSetChanged();
 
 private:
     void updateProfile(const QUuid& id, const std::function<void(WritingProfile&)>& edit);

@@ -32,10 +32,10 @@ void ProfileSyncEngine::start()
         return;
     m_started = true;
     const std::stop_token lifetime = m_core.tasks().lifetime();
-    m_parts.store->onSyncedChange = [this, lifetime] {
+    connect(m_parts.store, &ProfileStore::syncedSetChanged, this, [this, lifetime] {
         if (!lifetime.stop_requested())
             schedulePush();
-    };
+    });
     if (m_parts.sleep) {
         connect(m_parts.sleep, &SystemSleep::didWake, this, &ProfileSyncEngine::syncNow);
         connect(m_parts.sleep, &SystemSleep::willSleep, this, &ProfileSyncEngine::flushBeforeSleep);

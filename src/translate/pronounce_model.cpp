@@ -131,8 +131,8 @@ void PronounceModel::load()
             model->m_loading = false;
         }
         loadedPronounceDictionary = result.dictionary;
-        if (model && model->onChange)
-            model->onChange();
+        if (model)
+            Q_EMIT model->contentChanged();
     });
 }
 

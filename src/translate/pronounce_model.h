@@ -65,8 +65,6 @@ public:
     const std::vector<PronouncedWord>& words() const { return m_words; }
     bool isEnglish() const { return m_isEnglish; }
     bool isLoaded() const { return m_isLoaded; }
-    // Called once when loading has finished (the window re-fits its panel).
-    std::function<void()> onChange;
 
     // Loads the transcriptions in the background unless they are loaded.
     Q_INVOKABLE void load();
@@ -101,6 +99,8 @@ Q_SIGNALS:
     void noteChanged();
     void voiceChanged();
     void speakingChanged();
+    // Emitted once when loading has finished (the window re-fits its panel).
+    void contentChanged();
 
 private:
     void setWords(std::vector<PronouncedWord> words);

@@ -66,8 +66,7 @@ void ManualInputViewModel::setText(const QString& text)
         if (m_arrival && m_arrival->kind != DraftArrival::Kind::pasteToTranslate)
             assign(m_arrival, std::optional<DraftArrival>());
     }
-    if (onTextChange)
-        onTextChange();
+    Q_EMIT draftTextChanged();
 }
 
 void ManualInputViewModel::shiftForEdit(const TextChange& change)
@@ -106,8 +105,7 @@ void ManualInputViewModel::setImages(const Images& images)
         return;
     m_images = images;
     Q_EMIT changed();
-    if (onTextChange)
-        onTextChange();
+    Q_EMIT draftTextChanged();
 }
 
 void ManualInputViewModel::setSelection(Range selection)
@@ -183,8 +181,7 @@ void ManualInputViewModel::setProfile(const std::optional<QUuid>& id)
         return;
     m_profileID = id;
     Q_EMIT changed();
-    if (onProfileChange)
-        onProfileChange();
+    Q_EMIT draftProfileChanged();
 }
 
 void ManualInputViewModel::clearRows()

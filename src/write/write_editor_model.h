@@ -98,13 +98,9 @@ public:
     const std::optional<QUuid>& profileID() const { return m_profileID; }
     // The draft's writing profile, or the default one.
     WritingProfile profile() const;
-    // Calls onProfileChange when the profile really changes.
+    // Emits draftProfileChanged when the profile really changes.
     void setProfile(const std::optional<QUuid>& id);
 
-    // Installed by the Write model: after every change of the text or the images, and of the
-    // profile.
-    std::function<void()> onTextChange;
-    std::function<void()> onProfileChange;
     // Installed by the window's root view: one replacement through the editor's text view as an
     // undoable edit; true when it made it (its new text then reached setText already).
     std::function<bool(Range, const QString&)> replaceText;
@@ -183,6 +179,9 @@ public:
 Q_SIGNALS:
     // An observed value changed.
     void changed();
+    // For the Write model: after every change of the text or the images, and of the profile.
+    void draftTextChanged();
+    void draftProfileChanged();
 
 private:
     template <class T> void assign(T& field, const T& value)

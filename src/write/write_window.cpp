@@ -243,14 +243,14 @@ void WriteWindow::openDraft(const Draft& draft)
     model.setImages(draft.images);
     model.setMarkdown(m_markdown);
     model.setProfile(draft.profileID ? std::optional(QUuid::fromString(*draft.profileID)) : std::nullopt);
-    model.onTextChange = [this] {
+    connect(&model, &ManualInputViewModel::draftTextChanged, this, [this] {
         if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());
-    };
-    model.onProfileChange = [this] {
+    });
+    connect(&model, &ManualInputViewModel::draftProfileChanged, this, [this] {
         if (m_editorModel)
             m_model.profileChanged(m_editorModel->profileID());
-    };
+    });
     // Fixes go through the text view, as undoable edits that pass its change checks.
     model.replaceText = [this](Markdown::Range range, const QString& text) { return m_controller.replaceText(range, text); };
     connect(&model, &ManualInputViewModel::changed, this, &WriteWindow::followEditor);

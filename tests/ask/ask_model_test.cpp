@@ -50,7 +50,7 @@ struct AskRig {
             model->style = [] { return std::optional(SummaryStyle::todos); };
             model->chatLanguage = [] { return QStringLiteral("vi"); };
         }
-        model->onChange = [this] { log << "change"; };
+        QObject::connect(model.get(), &AskModel::contentChanged, [this] { log << "change"; });
         model->onClose = [this] { log << "close"; };
         model->onWritten = [this] { log << "written"; };
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
@@ -142,7 +142,7 @@ TEST(AskModel, DeltasStreamAndTheAnswerReplacesThem)
     rig.sends.events({AskEvent::ofDelta(QStringLiteral("  The")), AskEvent::ofDelta(QStringLiteral(" launch"))});
     EXPECT_EQ(model->answer(), "The launch");
     EXPECT_EQ(model->phase().kind, Phase::streaming);
-    EXPECT_EQ(rig.log.size(), 3);  // onChange after every delta, also an empty one
+    EXPECT_EQ(rig.log.size(), 3);  // contentChanged after every delta, also an empty one
 
     rig.sends.answer({AnswerKind::edit, QStringLiteral("The launch moves to May."), std::nullopt, std::nullopt});
     EXPECT_EQ(model->phase().kind, Phase::done);

@@ -43,7 +43,7 @@ struct SummaryRig {
         services.announcer = &announcer;
         auto model = std::make_unique<ChatSummaryCardModel>(QStringLiteral("Slack"), QStringLiteral("slack"), services);
         model->onClose = [this] { log << "close"; };
-        model->onChange = [this] { ++changes; };
+        QObject::connect(model.get(), &ChatSummaryCardModel::contentChanged, [this] { ++changes; });
         return model;
     }
     // Shows the card as the action windows do.

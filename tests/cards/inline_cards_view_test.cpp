@@ -253,7 +253,7 @@ TEST(InlineCards, AnUnknownMarkLeavesNoCard)
     EXPECT_TRUE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier | Qt::ShiftModifier));
     EXPECT_TRUE(bench.tap->type(Qt::Key_Return));
     int steps = 0;
-    bench.cards.onStepMark = [&](int step) { steps += step; };
+    QObject::connect(&bench.cards, &InlineCards::stepMarkRequested, [&](int step) { steps += step; });
     EXPECT_FALSE(bench.tap->type(Qt::Key_Down, Qt::MetaModifier | Qt::AltModifier));
     EXPECT_EQ(steps, 1);
     EXPECT_FALSE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier));
@@ -334,7 +334,7 @@ TEST(InlineCards, TheBadgesSignInCardSignsInOrWaitsAndIsRead)
 {
     CardsBench bench;
     int later = 0;
-    bench.cards.onSignInLater = [&] { ++later; };
+    QObject::connect(&bench.cards, &InlineCards::signInLaterChosen, [&] { ++later; });
     bench.cards.showSignInCard(badge, true, false);
     ASSERT_TRUE(bench.cards.isOpen());
     EXPECT_TRUE(bench.cards.isBadgeCard());

@@ -97,7 +97,7 @@ struct CardRig {
         services.reports.clock = &f.clock;
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{4, original.size()}, original,
                                                          QStringLiteral("Mousepad"), QStringLiteral("en"), services);
-        model->onChange = [this] { ++changes; };
+        QObject::connect(model.get(), &InlineRewriteCardModel::contentChanged, [this] { ++changes; });
         model->onClose = [this] { ++closes; };
     }
 

@@ -62,9 +62,6 @@ struct InlineFlowBench {
         made.appID = [] { return u"org.example.Notes"_qs; };
         made.preferredLanguages = [] { return QStringList{u"en-US"_qs}; };
         made.ownsTopWindowAt = [](QPoint) { return true; };
-        made.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
-            cards.openForMark(issue.id, session(), rect);
-        };
         made.closeCard = [this] { return cards.close(); };
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             pillClose = std::move(close);
@@ -115,12 +112,23 @@ struct InlineFlowBench {
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
-    struct Asked {
-        QString text;
-        AXRange range;
-        QString bundleID;
-    };
-    std::vector<Asked> asked;
+    // Records the Ask cards asked for; no chat is readable.
+    struct RecordingAskCards final : AskCards {
+        struct Asked {
+            QString text;
+            AXRange range;
+            QString bundleID;
+        };
+        void askAboutOwnText(const QString& text, bool, const AXElement&, AXRange range, std::optional<QRectF>,
+                             std::optional<QString> bundleID) override
+        {
+            asked.push_back({text, range, bundleID.value_or(QString())});
+        }
+        bool chatReadable(const QString&, const AXElement&) override { return false; }
+        void summarizeChat(const QString&, const QString&, const AXElement&, std::optional<QRectF>) override {}
+        std::vector<Asked> asked;
+    } askCards;
+    std::vector<RecordingAskCards::Asked>& asked = askCards.asked;
     std::function<void()> pillClose;
     InlineOverlays overlays{overlaysServices()};
     InlineCards cards{cardsServices()};
@@ -130,10 +138,7 @@ struct InlineFlowBench {
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
         .problemReports = {},
-        .askAboutOwnText =
-            [this](const QString& text, bool, const AXElement&, AXRange range, const QRectF&, const QString& bundleID) {
-                asked.push_back({text, range, bundleID});
-            },
+        .askCards = &askCards,
     }};
 };
 

@@ -291,7 +291,7 @@ TEST(EditorSession, ASessionOverRememberedTextLocatesItsIssuesAtOnce)
 
     auto again = fixture.makeSession();
     std::optional<EditorGeometry::Route> supported;
-    again->onSupported = [&](EditorGeometry::Route route, auto) { supported = route; };
+    QObject::connect(again.get(), &EditorSession::supported, [&](EditorGeometry::Route route, auto) { supported = route; });
     again->attach(std::nullopt);
     const auto issues = again->visibleIssues();
     ASSERT_EQ(issues.size(), 1u);

@@ -324,7 +324,7 @@ TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore
             f.records.record(u"org.example.Notes"_qs, u"?"_qs, std::nullopt, std::nullopt);
         f.assistant->start();
         ASSERT_NE(f.assistant->session(), nullptr);
-        f.assistant->session()->onDemoted(20ms);
+        Q_EMIT f.assistant->session()->demoted(20ms);
         f.deliver();
         EXPECT_EQ(f.assistant->session(), nullptr);
         ASSERT_EQ(f.reports.size(), 1u);
@@ -348,7 +348,7 @@ TEST(InlineAssistant, tier2SuccessRecordsThePass)
     f.workspace.bundles[501] = {.version = u"2.1"_qs, .launchDate = f.clock.now(), .isChromium = false, .handlesWeb = false};
     f.assistant->start();
     ASSERT_NE(f.assistant->session(), nullptr);
-    f.assistant->session()->onSupported(EditorGeometry::Route::ranges, 12ms);
+    Q_EMIT f.assistant->session()->supported(EditorGeometry::Route::ranges, 12ms);
     EXPECT_EQ(f.assistant->probe().tier, 2);
     EXPECT_TRUE(f.records.passedBefore(u"org.example.Notes"_qs, u"2.1"_qs)) << "at the version of the app's package";
     ASSERT_EQ(f.reports.size(), 1u);

@@ -96,8 +96,9 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     const X11WindowCompositing compositing;
     InlineOverlaysServices services{.accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing};
     QStringList opened;
-    services.openIssue = [&](const InlineIssue& issue, const QRectF&) { opened << issue.original; };
     InlineOverlays overlays(std::move(services));
+    QObject::connect(&overlays, &InlineOverlays::openIssueRequested,
+                     [&](const InlineIssue& issue, const QRectF&) { opened << issue.original; });
     X11MouseMonitor mouse;
     overlays.listen(mouse);
     overlays.follow(&session);

@@ -24,6 +24,9 @@ namespace {
 struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
     {
+        QObject::connect(&overlays, &InlineOverlays::openIssueRequested,
+                         [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); });
+        QObject::connect(&overlays, &InlineOverlays::openIssuesRequested, [this](const QRectF&) { ++issuesCards; });
         fixture.answerWith({[](const InlineCheckRequest&) {
             return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
                                                 EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
@@ -45,8 +48,6 @@ struct OverlaysFixture {
         made.preferredLanguages = [this] { return preferred; };
         made.hasWindowLayer = [this] { return windowLayer; };
         made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
-        made.openIssue = [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); };
-        made.openIssues = [this](const QRectF&) { ++issuesCards; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
         made.trackMenu = [this](QMenu* shown) { menu = shown; };
         made.pause = [this] { ++pauses; };
@@ -164,7 +165,7 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.underlinePlacements(), 1);
     // A scroll tells no event: the next poll finds the field moved.
-    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
+    QObject::connect(f.session.get(), &EditorSession::changed, [&f] { f.overlays.refresh(*f.session); });
     f.fixture.field.setFrame({110, 120, 700, 500});
     f.fixture.clock.advance(EditorSession::refreshEvery);
     EXPECT_EQ(f.overlays.underlinePlacements(), 2);
@@ -179,7 +180,7 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
 TEST(InlineOverlays, ARedrawWithNothingMovedReadsNoFrameOrBounds)
 {
     OverlaysFixture f;
-    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
+    QObject::connect(f.session.get(), &EditorSession::changed, [&f] { f.overlays.refresh(*f.session); });
     const auto placeReads = [&f] {
         int count = 0;
         for (const SimulatedElement* element : {&f.fixture.field, &f.fixture.window})

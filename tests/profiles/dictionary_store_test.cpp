@@ -118,7 +118,7 @@ TEST(DictionaryStoreTest, ChangeReplacesEarlierChangesOfTheSameWordAndSignals)
     DictionaryStore store(defaults);
     int changes = 0;
     int matcherChanges = 0;
-    store.onChange = [&changes] { ++changes; };
+    QObject::connect(&store, &DictionaryStore::changeQueued, [&changes] { ++changes; });
     QObject::connect(&store, &DictionaryStore::matcherChanged, [&matcherChanges] { ++matcherChanges; });
     EXPECT_EQ(store.add(QStringLiteral("Kiwi")), Outcome::added);
     store.change(QStringLiteral("kiwi"), false);

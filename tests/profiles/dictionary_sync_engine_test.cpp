@@ -184,7 +184,6 @@ TEST_F(DictionarySyncEngineTest, AnotherAccountsWordsNeverReachTheSignedInOne)
         remote.words = {"theirs"};
         remote.rev = 9;
         store().setCopy({.account = QString::fromUtf8(row.owner), .rev = 3, .words = {"old"}, .queue = {{"private", true}}});
-        store().onChange = nullptr;
         runTask(engine().sync());
         EXPECT_EQ(remote.pushes.isEmpty(), row.emptied);
         if (row.emptied) {

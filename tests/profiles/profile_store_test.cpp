@@ -25,7 +25,7 @@ protected:
     ProfileStore& open()
     {
         m_store.emplace(defaults, [this] { return systemLanguages; });
-        m_store->onSyncedChange = [this] { ++syncedChanges; };
+        QObject::connect(&*m_store, &ProfileStore::syncedSetChanged, [this] { ++syncedChanges; });
         return *m_store;
     }
     void storeProfiles(const char* json) { defaults.write(SettingKeys::writingProfiles, QByteArray(json)); }

@@ -124,11 +124,11 @@ TEST_F(PronounceModelTest, FirstWindowLoadsThenLaterWindowsAreComplete)
     EXPECT_EQ(first->wordCountText(), u"4 words");
 
     int changes = 0;
-    first->onChange = [&] {
+    QObject::connect(first.get(), &PronounceModel::contentChanged, [&] {
         // The results have landed before the window is told.
         EXPECT_TRUE(first->isLoaded());
         ++changes;
-    };
+    });
     QSignalSpy loaded(first.get(), &PronounceModel::isLoadedChanged);
     first->load();
     first->load();  // a second call while loading starts nothing more

@@ -31,7 +31,7 @@ protected:
         services.preferredLanguages = [this] { return languages; };
         services.markSawSuggestion = [this] { ++sawSuggestion; };
         auto model = std::make_unique<ManualInputViewModel>(text, std::move(services));
-        model->onTextChange = [this] { ++textChanges; };
+        QObject::connect(model.get(), &ManualInputViewModel::draftTextChanged, [this] { ++textChanges; });
         return model;
     }
 

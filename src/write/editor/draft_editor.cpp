@@ -64,15 +64,15 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     if (editor.onImagesLeftOut)
         m_onImagesLeftOut = editor.onImagesLeftOut;
     view->onLinkedImageAway = editor.onLinkedImageAway;
-    view->onImagesLeftOut = [this](const QString& message) { m_onImagesLeftOut(message); };
-    view->onFormat = [controller = m_controller](Markdown::Command command) {
+    connect(view, &DraftTextView::imagesLeftOut, this, [this](const QString& message) { m_onImagesLeftOut(message); });
+    connect(view, &DraftTextView::formatRequested, this, [controller = m_controller](Markdown::Command command) {
         if (controller)
             controller->apply(command);
-    };
-    view->onImagesChanged = [this, view = QPointer<DraftTextView>(view)] {
+    });
+    connect(view, &DraftTextView::imagesChanged, this, [this, view = QPointer<DraftTextView>(view)] {
         if (view)
             m_bindings.setImages(imageEntries(*view->document()));
-    };
+    });
     m_markdown = editor.markdown;
     view->setMarkdown(editor.markdown);
     m_view = view;

@@ -690,8 +690,7 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
 {
     if (m_isMarkdown && hasFocus()) {
         if (const auto command = commandForKey(*event)) {
-            if (onFormat)
-                onFormat(*command);
+            Q_EMIT formatRequested(*command);
             event->accept();
             return;
         }

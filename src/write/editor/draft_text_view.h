@@ -46,13 +46,9 @@ public:
     // Restyles the whole text when the flag changes.
     void setMarkdown(bool markdown);
     std::optional<QUuid> draftID;
-    std::function<void(Markdown::Command)> onFormat;
-    std::function<void()> onImagesChanged;
     // The drafts' images: files, markers and display images. Without it images draw as
     // placeholders and a paste brings no new image.
     DraftImagesModel* images = nullptr;
-    // What a paste left out, in one message for the host to show.
-    std::function<void(const QString&)> onImagesLeftOut;
     // A linked image's result when its view has gone or shows another draft by then: its entry
     // with its size, or none when it failed (its placeholder line should go).
     using LinkedImageAway =
@@ -142,6 +138,14 @@ public:
 
     void setColorScheme(ColorScheme scheme);
     ColorScheme colorScheme() const { return m_scheme; }
+
+Q_SIGNALS:
+    // A formatting key in a Markdown draft.
+    void formatRequested(Markdown::Command command);
+    // A pasted image was stored: the draft's images changed.
+    void imagesChanged();
+    // What a paste left out, in one message for the host to show.
+    void imagesLeftOut(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -288,8 +288,8 @@ void DraftTextView::reportLeftOut(qsizetype leftOut, bool tooLarge, bool full, b
         messages << tr("A draft holds up to 50 images.");
     if (off)
         messages << tr("Images can’t be added right now. Try again later.");
-    if (!messages.isEmpty() && onImagesLeftOut)
-        onImagesLeftOut(messages.join(u' '));
+    if (!messages.isEmpty())
+        Q_EMIT imagesLeftOut(messages.join(u' '));
 }
 
 std::optional<qsizetype> DraftTextView::imagePosition(const QString& imageID) const
@@ -383,8 +383,7 @@ QCoro::Task<> DraftTextView::fetchLinkedImage(QPointer<DraftTextView> view, QStr
         view->document()->clearUndoRedoStacks();
     view->m_quietEdit = false;
     if (outcome == Outcome::stored) {
-        if (view->onImagesChanged)
-            view->onImagesChanged();
+        Q_EMIT view->imagesChanged();
         co_return;
     }
     view->reportLeftOut(outcome == Outcome::failed ? 1 : 0, outcome == Outcome::tooLarge, false, outcome == Outcome::off);

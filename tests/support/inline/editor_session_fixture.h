@@ -92,7 +92,7 @@ struct EditorSessionFixture {
     std::unique_ptr<EditorSession> makeSession()
     {
         auto made = std::make_unique<EditorSession>(field.element(), memory, services());
-        made->onChange = [this] { ++changes; };
+        QObject::connect(made.get(), &EditorSession::changed, made.get(), [this] { ++changes; });
         return made;
     }
 
