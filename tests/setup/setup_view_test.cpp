@@ -673,6 +673,18 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     f.view.settle();
     EXPECT_EQ(f.closes, 0) << "Escape put the card away, not the window";
     EXPECT_FALSE(f.view.find("setupDemoIssueCard")->isVisible());
+    // The card's Close is reached by Tab after its buttons, and Space there puts the card away.
+    f.view.find("setup.demo.mark")->forceActiveFocus(Qt::TabFocusReason);
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    for (int i = 0; i < 6 && focusedName(f.view) != "markClose"; ++i)
+        f.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(f.view), "markClose");
+    EXPECT_TRUE(ringOnFocusedOnly(f.view));
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    EXPECT_FALSE(f.view.find("setupDemoIssueCard")->isVisible());
+    EXPECT_EQ(f.view.text("setupDemoWord"), "tommorow") << "Close fixed nothing";
     f.view.find("setup.demo.mark")->forceActiveFocus(Qt::TabFocusReason);
     f.view.pressKey(Qt::Key_Space);
     f.view.settle();
