@@ -332,6 +332,9 @@ FocusScope {
                         // Tab keeps to the question while it is asked.
                         KeyNavigation.tab: deleteNowButton
                         KeyNavigation.backtab: deleteNowButton
+                        // Escape answers the question here instead of closing the window (the
+                        // window asks the item with the keys only).
+                        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                         Keys.onEscapePressed: deletedList.asked = null
                         Keys.onReturnPressed: deletedList.asked = null
                         onClicked: deletedList.asked = null
@@ -343,6 +346,7 @@ FocusScope {
                         KeyNavigation.backtab: cancelButton
                         text: qsTr("Delete Now")
                         destructive: true
+                        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                         Keys.onEscapePressed: deletedList.asked = null
                         Keys.onReturnPressed: clicked()
                         onClicked: {

@@ -447,6 +447,11 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     }
     view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "confirmDeleteNow");
+    // Escape is the question's, not the window's shortcut.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(view.window(), &override);
+    EXPECT_TRUE(override.isAccepted());
     view.pressKey(Qt::Key_Escape);
     EXPECT_FALSE(shows("deleteConfirmation"));
     EXPECT_EQ(focused(), "deleteNow");
