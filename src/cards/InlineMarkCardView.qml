@@ -8,6 +8,9 @@ Item {
     id: card
     property QtObject model
     property string speakingText: ""
+    // Close is a Tab stop where the card sits in a window of ours (a demo); over another app the
+    // card never takes the keys.
+    property bool closeTakesFocus: false
     signal speakRow(int index)
     readonly property int focusedRow: model ? model.focusedRow : -1
     readonly property var row: focusedRow >= 0 && model ? model.rows[focusedRow] : null
@@ -61,11 +64,21 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.onPressAction: card.model.close()
+            activeFocusOnTab: card.closeTakesFocus
+            Keys.onPressed: (event) => {
+                if (KeyNames.pressesButton(event.key, event.modifiers)) {
+                    event.accepted = true
+                    card.model.close()
+                }
+            }
             HoverHandler { id: closeHover }
             TapHandler { onTapped: card.model.close() }
             ToolTip.text: KeyNames.keyHelp(qsTr("Close"), KeyNames.escape)
             ToolTip.visible: closeHover.hovered
             ToolTip.delay: 700
+            FocusRing {
+                cornerRadius: 3
+            }
         }
     }
 }

@@ -17,6 +17,8 @@ InlineMarkCardView {
     signal skipped()
     signal closed()
 
+    closeTakesFocus: true
+
     model: QtObject {
         readonly property int focusedRow: 0
         readonly property QtObject reporterObject: null

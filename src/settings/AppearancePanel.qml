@@ -64,8 +64,11 @@ Card {
                         Item {
                             width: 96
                             height: 68
+                            // Within the frame's line, so that no edge of the picture shows past it.
                             AppearanceThumbnail {
                                 anchors.fill: parent
+                                anchors.margins: 1
+                                radius: 7
                                 setting: option.index
                                 clip: true
                             }

@@ -3,12 +3,15 @@ import Parlavent
 
 // A miniature window of one appearance: a sidebar with navigation rows, a title bar, text lines
 // and a card. "Auto" (setting 0) shows it light on the left and dark on the right. The
-// miniatures look the same in either appearance.
+// miniatures look the same in either appearance. The picture's outer corners are rounded by
+// `radius`, so that it fits in a rounded frame (a clip would only cut it square).
 Item {
     id: thumbnail
     // 0 auto, 1 light, 2 dark.
     property int setting: 0
+    property real radius: 0
 
+    objectName: "appearanceThumbnail"
     implicitWidth: 96
     implicitHeight: 68
     Accessible.ignored: true
@@ -18,9 +21,17 @@ Item {
     readonly property var darkTheme: ({ sidebar: 0x12151F, window: 0x141822, separator: 0x30374B,
                                         line: 0x3C4459, card: 0x1D2231, accent: 0x3EE6FF })
 
-    Miniature {
-        anchors.fill: parent
-        theme: thumbnail.setting === 2 ? thumbnail.darkTheme : thumbnail.lightTheme
+    // The whole miniature, or the light half of "Auto": from the left edge to the middle.
+    Item {
+        objectName: "lightOrWhole"
+        width: thumbnail.setting === 0 ? 0.5 * thumbnail.width : thumbnail.width
+        height: thumbnail.height
+        clip: true
+        Miniature {
+            width: thumbnail.width
+            height: thumbnail.height
+            theme: thumbnail.setting === 2 ? thumbnail.darkTheme : thumbnail.lightTheme
+        }
     }
     // The dark half of "Auto": the dark miniature from the middle to the right edge.
     Item {
@@ -47,7 +58,15 @@ Item {
         Rectangle {
             width: 28
             height: mini.height
+            radius: thumbnail.radius
             color: mini.c(mini.theme.sidebar)
+            // Square on the inner side.
+            Rectangle {
+                x: parent.width - width
+                width: Math.min(thumbnail.radius, parent.width)
+                height: parent.height
+                color: parent.color
+            }
             Column {
                 x: 5
                 y: 6
@@ -83,7 +102,13 @@ Item {
         Rectangle {
             width: mini.width - 28.5
             height: mini.height
+            radius: thumbnail.radius
             color: mini.c(mini.theme.window)
+            Rectangle {
+                width: Math.min(thumbnail.radius, parent.width)
+                height: parent.height
+                color: parent.color
+            }
             Column {
                 x: 5
                 y: 6

@@ -18,13 +18,14 @@ SetupPage {
     Keys.onEnterPressed: demos.advance()
 
     function chooseByArrow(index) {
-        if (index < 0 || index >= demos.tabs.length)
+        const tab = tabFor(index)
+        if (index < 0 || index >= demos.tabs.length || !tab)
             return
+        // The keys move first: the tab that holds them stays a Tab stop.
+        tab.forceActiveFocus(Qt.TabFocusReason)
         demos.selectDemo(demos.tabs[index].raw)
         // A demo that wants the keys takes them as it loads; the tabs keep them here.
-        const tab = tabFor(index)
-        if (tab)
-            tab.forceActiveFocus(Qt.TabFocusReason)
+        tab.forceActiveFocus(Qt.TabFocusReason)
     }
     function tabFor(index) {
         const half = tabHalves.itemAt(Math.floor(index / 3))
@@ -77,7 +78,8 @@ SetupPage {
         }
     }
 
-    // Left and Right choose the neighbouring demo and keep the focus on the tabs.
+    // The tabs are one Tab stop, the current tab; Left and Right choose the neighbouring demo and
+    // keep the focus on the tabs.
     component DemoTab: TapButton {
         id: tab
         property int raw
@@ -86,6 +88,9 @@ SetupPage {
         implicitWidth: tabRow.implicitWidth + 16
         implicitHeight: tabRow.implicitHeight + 6
         ringRadius: height / 2
+        activeFocusOnTab: modelData.current
+        Accessible.role: Accessible.PageTab
+        Accessible.selected: modelData.current
         Accessible.name: modelData.title
         Accessible.description: modelData.value
         onActivated: page.demos.selectDemo(modelData.raw)

@@ -6,12 +6,59 @@ import Parlavent
 // title, the days it has left and its words, Restore and Delete Now… (which asks first). While
 // the rows load, three placeholder rows pulse in their place; when the account's list fails, a
 // note with "Try Again"; the result of the last restore or deletion above the rows.
-Item {
+// Shown, the list takes the keys: "Try Again" after a failed load, else the first row's Restore,
+// else (nothing to restore) `backControl`. The keys come back to that first control whenever the
+// one holding them goes (a restored row, a retried load).
+FocusScope {
     id: deletedList
     // A WriteViewModel.
     property QtObject model
+    // Where the keys go when the list has no control of its own to offer.
+    property Item backControl: null
     // The row whose deletion for good waits for the user's answer.
     property var asked: null
+    // The control that asked, which takes the keys back when the question goes.
+    property Item askedFrom: null
+
+    onVisibleChanged: if (visible) forceActiveFocus()
+    function firstControl() {
+        if (model.deletedLoadFailed)
+            return tryAgain
+        const row = rows.count > 0 ? rows.itemAt(0) : null
+        return row ? row.restoreButton : backControl
+    }
+    // While the list itself holds the keys (on showing, or after their control went), its first
+    // control takes them. While the rows load or a row's restore or deletion runs, it keeps them:
+    // a second press must not reach another row. A control that hides keeps the keys unless told.
+    function handOverFocus() {
+        if (!visible)
+            return
+        const holder = Window.activeFocusItem
+        if (holder !== deletedList) {
+            if (!holder || holder.visible || !holds(holder))
+                return
+            deletedList.forceActiveFocus()
+        }
+        if (model.deletedLoading)
+            return
+        for (let i = 0; i < rows.count; ++i)
+            if (rows.itemAt(i) && rows.itemAt(i).busy)
+                return
+        const control = firstControl()
+        if (control)
+            control.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function holds(item) {
+        for (let inner = item; inner; inner = inner.parent)
+            if (inner === deletedList)
+                return true
+        return false
+    }
+    Window.onActiveFocusItemChanged: Qt.callLater(handOverFocus)
+    Connections {
+        target: deletedList.model
+        function onRecentlyDeletedChanged() { Qt.callLater(deletedList.handOverFocus) }
+    }
 
     Column {
         id: column
@@ -70,6 +117,7 @@ Item {
                     wrapMode: Text.Wrap
                 }
                 ReviewButtonStyle {
+                    id: tryAgain
                     objectName: "tryAgain"
                     size: "small"
                     text: qsTr("Try Again")
@@ -112,6 +160,7 @@ Item {
             width: parent.width
             spacing: 2
             Repeater {
+                id: rows
                 model: deletedList.model.deletedRows
                 delegate: DeletedRow {
                     required property var modelData
@@ -122,7 +171,10 @@ Item {
                     daysLeft: modelData.daysLeft
                     busy: modelData.busy
                     onRestore: deletedList.model.restoreDeleted(modelData.id)
-                    onDeleteNow: deletedList.asked = modelData
+                    onDeleteNow: {
+                        deletedList.askedFrom = deleteNowButton
+                        deletedList.asked = modelData
+                    }
                 }
             }
         }
@@ -134,6 +186,8 @@ Item {
         property string line
         property string daysLeft
         property bool busy: false
+        readonly property Item restoreButton: restore
+        readonly property Item deleteNowButton: deleteNow
         signal restore()
         signal deleteNow()
 
@@ -178,6 +232,7 @@ Item {
             spacing: 6
             enabled: !row.busy
             ReviewButtonStyle {
+                id: restore
                 objectName: "restore"
                 anchors.verticalCenter: parent.verticalCenter
                 size: "small"
@@ -186,6 +241,7 @@ Item {
                 onClicked: row.restore()
             }
             ReviewButtonStyle {
+                id: deleteNow
                 objectName: "deleteNow"
                 anchors.verticalCenter: parent.verticalCenter
                 size: "small"
@@ -215,7 +271,14 @@ Item {
         objectName: "deleteConfirmation"
         anchors.fill: parent
         visible: deletedList.asked !== null
-        onVisibleChanged: if (visible) cancelButton.forceActiveFocus()
+        onVisibleChanged: {
+            if (visible) {
+                cancelButton.forceActiveFocus()
+            } else if (deletedList.askedFrom && deletedList.askedFrom.visible && deletedList.askedFrom.enabled) {
+                deletedList.askedFrom.forceActiveFocus(Qt.TabFocusReason)
+                deletedList.askedFrom = null
+            }
+        }
         Rectangle {
             anchors.fill: parent
             color: Colors.windowBackground
@@ -269,6 +332,9 @@ Item {
                         // Tab keeps to the question while it is asked.
                         KeyNavigation.tab: deleteNowButton
                         KeyNavigation.backtab: deleteNowButton
+                        // Escape answers the question here instead of closing the window (the
+                        // window asks the item with the keys only).
+                        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                         Keys.onEscapePressed: deletedList.asked = null
                         Keys.onReturnPressed: deletedList.asked = null
                         onClicked: deletedList.asked = null
@@ -280,6 +346,7 @@ Item {
                         KeyNavigation.backtab: cancelButton
                         text: qsTr("Delete Now")
                         destructive: true
+                        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                         Keys.onEscapePressed: deletedList.asked = null
                         Keys.onReturnPressed: clicked()
                         onClicked: {

@@ -173,7 +173,26 @@ Rectangle {
         }
     }
 
+    // What held the keys before Recently Deleted opened; they go back there when it closes.
+    property Item focusBeforeTrash: null
+    function toggleRecentlyDeleted() {
+        const opening = !model.showsRecentlyDeleted
+        if (opening)
+            focusBeforeTrash = Window.activeFocusItem
+        const held = !opening && (deletedList.activeFocus || trashButton.activeFocus)
+        model.showsRecentlyDeleted = opening
+        if (held) {
+            const back = focusBeforeTrash && focusBeforeTrash.visible && focusBeforeTrash.enabled ? focusBeforeTrash : trashButton
+            back.forceActiveFocus(Qt.TabFocusReason)
+        }
+        if (!opening)
+            focusBeforeTrash = null
+    }
+
     RecentlyDeletedList {
+        id: deletedList
+        objectName: "recentlyDeleted"
+        backControl: trashButton
         visible: sidebar.model.showsRecentlyDeleted
         anchors.top: header.bottom
         anchors.topMargin: 8
@@ -191,13 +210,14 @@ Rectangle {
             width: parent.width
             height: 38
             ReviewButtonStyle {
+                id: trashButton
                 objectName: "recentlyDeletedButton"
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12
                 size: "small"
                 text: sidebar.model.showsRecentlyDeleted ? qsTr("Back to Drafts") : qsTr("Recently Deleted")
                 Accessible.description: qsTr("Drafts deleted in the last 30 days. You can restore them.")
-                onClicked: sidebar.model.showsRecentlyDeleted = !sidebar.model.showsRecentlyDeleted
+                onClicked: sidebar.toggleRecentlyDeleted()
             }
         }
         Rectangle {

@@ -291,9 +291,10 @@ void WriteWindow::openDraft(const Draft& draft)
 
 void WriteWindow::orderTabStops()
 {
-    // Reading order: the toolbar, the sidebar, the format bar and banners, the text, the bar
-    // under it, the review column.
-    QList<QWidget*> order{m_toolbar, m_sidebar, m_paneTop, m_view, m_paneBar, m_reviewView};
+    // Reading order: the sidebar on the leading side, then the column beside it from the top: the
+    // toolbar, the banners (the format bar works by its keys), the text, the bar under it, the
+    // review column.
+    QList<QWidget*> order{m_sidebar, m_toolbar, m_paneTop, m_view, m_paneBar, m_reviewView};
     order.removeAll(nullptr);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -240,6 +240,34 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
 
 // The Settings window by keyboard: the tab list has the focus on open, Tab goes on into the panel
 // and Shift+Tab back, while Escape and Ctrl+W close the window.
+// The Auto and Dark pictures keep within their rounded frames: just outside the frame's curve
+// at each corner the panel shows, not the dark picture.
+TEST(SettingsView, TheAppearancePicturesKeepWithinTheirRoundedFrames)
+{
+    ViewHarness view;
+    SettingsFixture f;
+    ASSERT_TRUE(view.load("AppearancePanel", {{"model", QVariant::fromValue<QObject*>(f.model.get())}, {"width", 560}}))
+        << view.errors().toStdString();
+    view.setColorScheme(ColorScheme::light);
+    view.settle();
+    const QImage image = view.grab();
+    const QList<QQuickItem*> pictures = view.findAll("appearanceThumbnail");
+    ASSERT_EQ(pictures.size(), 3);
+    for (QQuickItem* picture : pictures) {
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF place = view.geometry(picture->parentItem());
+        const QRect frame = QRectF(place.topLeft() * ratio, place.size() * ratio).toRect();
+        ASSERT_TRUE(image.rect().contains(frame)) << "the pictures are drawn";
+        const int inset = int(ratio);
+        for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+            const QPoint outside(corner.x() + (corner.x() == frame.left() ? inset : -inset),
+                                 corner.y() + (corner.y() == frame.top() ? inset : -inset));
+            EXPECT_GT(image.pixelColor(outside).lightness(), 200)
+                << "setting " << picture->property("setting").toInt() << " at " << outside.x() << "," << outside.y();
+        }
+    }
+}
+
 TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
 {
     SettingsFixture f;

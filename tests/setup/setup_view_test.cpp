@@ -4,7 +4,9 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -639,9 +641,10 @@ TEST(SetupViewKeys, EachStepOpensWithItsDefaultControlFocused)
 }
 
 // The demos step by keys alone: Tab walks the close control, the sidebar's steps, the demo tabs
-// and the demo's own control in reading order; arrows move along the tabs; Return on the
-// underlined word opens its card with Accept focused, and Return there accepts the fix without
-// pressing Next; Escape puts a card away without closing the window; a step is reached by Tab.
+// (one stop, the current tab) and the demo's own control in reading order; arrows move along the
+// tabs; Return on the underlined word opens its card with Accept focused, and Return there accepts
+// the fix without pressing Next; Escape puts a card away without closing the window; a step is
+// reached by Tab.
 TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
 {
     QmlMotion::setDrawsStillEverywhere(true);
@@ -652,9 +655,8 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     f.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
     f.view.settle();
     ASSERT_EQ(focusedName(f.view), "setup.next");
-    const QStringList order{"setupClose",       "setupStep.demos",  "setupStep.signIn", "setupStep.accessibility",
-                            "setup.demo.0", "setup.demo.1", "setup.demo.2", "setup.demo.3",
-                            "setup.demo.4", "setup.demo.5", "setup.demo.mark",  "setup.next"};
+    const QStringList order{"setupClose",   "setupStep.demos", "setupStep.signIn", "setupStep.accessibility",
+                            "setup.demo.0", "setup.demo.mark", "setup.next"};
     for (const QString& name : order) {
         f.view.pressKey(Qt::Key_Tab);
         EXPECT_EQ(focusedName(f.view), name);
@@ -671,6 +673,18 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     f.view.settle();
     EXPECT_EQ(f.closes, 0) << "Escape put the card away, not the window";
     EXPECT_FALSE(f.view.find("setupDemoIssueCard")->isVisible());
+    // The card's Close is reached by Tab after its buttons, and Space there puts the card away.
+    f.view.find("setup.demo.mark")->forceActiveFocus(Qt::TabFocusReason);
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    for (int i = 0; i < 6 && focusedName(f.view) != "markClose"; ++i)
+        f.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(f.view), "markClose");
+    EXPECT_TRUE(ringOnFocusedOnly(f.view));
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    EXPECT_FALSE(f.view.find("setupDemoIssueCard")->isVisible());
+    EXPECT_EQ(f.view.text("setupDemoWord"), "tommorow") << "Close fixed nothing";
     f.view.find("setup.demo.mark")->forceActiveFocus(Qt::TabFocusReason);
     f.view.pressKey(Qt::Key_Space);
     f.view.settle();
@@ -692,8 +706,16 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     f.view.settle();
     EXPECT_EQ(f.model.demo(), SetupDemo::rewrite);
     EXPECT_EQ(focusedName(f.view), "setup.demo.2");
+    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(f.view.find("setup.demo.2"));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_TRUE(tab->state().selected);
+    // Tab leaves the tabs for the demo, and Shift+Tab comes back to the current one.
     f.view.pressKey(Qt::Key_Tab);
-    EXPECT_EQ(focusedName(f.view), "setup.demo.3");
+    EXPECT_FALSE(QRegularExpression("^setup\\.demo\\.\\d$").match(focusedName(f.view)).hasMatch())
+        << focusedName(f.view).toStdString();
+    f.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(f.view), "setup.demo.2");
 
     // Signed out, the Accessibility step is reached from the sidebar.
     f.view.find("setupStep.accessibility")->forceActiveFocus(Qt::TabFocusReason);

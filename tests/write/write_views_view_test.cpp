@@ -126,6 +126,13 @@ protected:
         QQuickItem* item = view.find(name);
         return item && item->isVisible();
     }
+    // The control that has the keys, by name.
+    QString focused()
+    {
+        view.settle();
+        QQuickItem* item = view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
 };
 
 TEST_F(WriteViewsTest, TheDeletedBannerUndoesAndSaysWhenItFailed)
@@ -372,7 +379,10 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     load("WriteSidebar");
     gate = std::make_shared<AsyncEvent>();
     accountFails = true;
-    tap("recentlyDeletedButton");
+    // Opened by keys.
+    view.window()->requestActivate();
+    view.find(QStringLiteral("recentlyDeletedButton"))->forceActiveFocus(Qt::TabFocusReason);
+    view.pressKey(Qt::Key_Space);
     EXPECT_FALSE(shows("draftList"));
     // Loading: three placeholder rows under the skeleton, no "Nothing here.".
     view.settle();
@@ -386,11 +396,14 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     EXPECT_TRUE(shows("deletedFailure"));
     ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
     EXPECT_EQ(view.text("daysLeft"), QStringLiteral("1 day left"));
+    // The keys wait for the load, then go to Try Again; after a retry that loads, to the first Restore.
+    EXPECT_EQ(focused(), "tryAgain");
 
     accountFails = false;
     gate.reset();
-    tap("tryAgain");
+    view.pressKey(Qt::Key_Space);
     EXPECT_FALSE(shows("deletedFailure"));
+    EXPECT_EQ(focused(), "restore");
 
     tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
@@ -404,8 +417,12 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     trash = {DeletedDraft{
         .id = QUuid::createUuid(), .title = "Old note", .line = "more", .deleted = clock.now().addDays(-2), .rev = {}}};
     load("WriteSidebar");
+    // Opened by a click while the search field has the keys: the list takes them at its first Restore.
+    view.window()->requestActivate();
+    view.find(QStringLiteral("search"))->forceActiveFocus(Qt::TabFocusReason);
     tap("recentlyDeletedButton");
     view.settle();
+    EXPECT_EQ(focused(), "restore");
     EXPECT_EQ(view.text("deletedExplanation"),
               QStringLiteral("Drafts deleted on this computer stay here for 30 days, then they’re deleted for good."));
     ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
@@ -421,21 +438,23 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     EXPECT_EQ(view.text("deleteConfirmationTitle"), QStringLiteral("Delete “Old note” now?"));
     EXPECT_EQ(view.text("deleteConfirmationMessage"), QStringLiteral("It can’t be restored."));
     EXPECT_TRUE(deletedForGood.isEmpty());  // nothing deleted by the question
-    // By keys: the question holds the focus, Tab keeps to its two buttons, Escape cancels it.
-    view.window()->requestActivate();
-    view.find(QStringLiteral("confirmCancel"))->forceActiveFocus(Qt::TabFocusReason);
-    const auto focused = [&] {
-        QQuickItem* item = view.window()->activeFocusItem();
-        return item ? item->objectName() : QString();
-    };
+    // By keys: the question holds the focus, Tab keeps to its two buttons, Escape cancels it and
+    // gives the keys back to the row's Delete Now….
+    EXPECT_EQ(focused(), "confirmCancel");
     for (const char* name : {"confirmDeleteNow", "confirmCancel"}) {
         view.pressKey(Qt::Key_Tab);
         EXPECT_EQ(focused(), name);
     }
     view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "confirmDeleteNow");
+    // Escape is the question's, not the window's shortcut.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(view.window(), &override);
+    EXPECT_TRUE(override.isAccepted());
     view.pressKey(Qt::Key_Escape);
     EXPECT_FALSE(shows("deleteConfirmation"));
+    EXPECT_EQ(focused(), "deleteNow");
     EXPECT_TRUE(deletedForGood.isEmpty());
     tap("deleteNow");
     view.settle();
@@ -451,6 +470,11 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     EXPECT_EQ(deletedForGood, QStringList{QStringLiteral("Old note")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.findAll(QStringLiteral("deletedRow")).isEmpty(); }, 2000));
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Deleted “Old note”"));
+    // Nothing left to restore: the keys are on Back to Drafts, which gives them back to the search.
+    EXPECT_EQ(focused(), "recentlyDeletedButton");
+    view.pressKey(Qt::Key_Space);
+    EXPECT_TRUE(shows("draftList"));
+    EXPECT_EQ(focused(), "search");
 }
 
 TEST_F(WriteViewsTest, ARowSaysChangedInTwoPlacesWhileItsSyncStateHoldsAConflict)

@@ -94,7 +94,8 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
     EXPECT_EQ(focused().widget, window.textView());
 
     // Every stop is a control that shows, each once; the views come in reading order from the
-    // bar under the draft round to the sidebar (the format bar above the draft works by its keys).
+    // bar under the draft round to the sidebar on the leading side and the toolbar beside it (the
+    // format bar above the draft works by its keys).
     QStringList views;
     for (const Stop& stop : forward) {
         ASSERT_NE(stop.item, nullptr);
@@ -104,7 +105,7 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
         if (views.isEmpty() || views.last() != stop.widget->objectName())
             views << stop.widget->objectName();
     }
-    EXPECT_EQ(views, (QStringList{"DraftPaneBar", "WriteToolbar", "WriteSidebar"}));
+    EXPECT_EQ(views, (QStringList{"DraftPaneBar", "WriteSidebar", "WriteToolbar"}));
 
     // Shift+Tab (and Ctrl+Shift+Tab out of the draft) meets the same stops backwards.
     std::vector<Stop> backward = walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
