@@ -6,9 +6,10 @@ import Parlavent
 // title, the days it has left and its words, Restore and Delete Now… (which asks first). While
 // the rows load, three placeholder rows pulse in their place; when the account's list fails, a
 // note with "Try Again"; the result of the last restore or deletion above the rows.
-// Shown, the list takes the keys: "Try Again" after a failed load, else the first row's Restore,
-// else (nothing to restore) `backControl`. The keys come back to that first control whenever the
-// one holding them goes (a restored row, a retried load).
+// Shown, the list takes the keys and gives them to `backControl` ("Back to Drafts", where a
+// screen reader lands too); the keys come back there whenever the control holding them goes (a
+// restored row, a retried load). Without a back control they go to "Try Again" after a failed
+// load, else to the first row's Restore.
 FocusScope {
     id: deletedList
     // A WriteViewModel.
@@ -22,10 +23,12 @@ FocusScope {
 
     onVisibleChanged: if (visible) forceActiveFocus()
     function firstControl() {
+        if (backControl)
+            return backControl
         if (model.deletedLoadFailed)
             return tryAgain
         const row = rows.count > 0 ? rows.itemAt(0) : null
-        return row ? row.restoreButton : backControl
+        return row ? row.restoreButton : null
     }
     // While the list itself holds the keys (on showing, or after their control went), its first
     // control takes them. While the rows load or a row's restore or deletion runs, it keeps them:

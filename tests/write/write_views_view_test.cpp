@@ -396,14 +396,16 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     EXPECT_TRUE(shows("deletedFailure"));
     ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
     EXPECT_EQ(view.text("daysLeft"), QStringLiteral("1 day left"));
-    // The keys wait for the load, then go to Try Again; after a retry that loads, to the first Restore.
-    EXPECT_EQ(focused(), "tryAgain");
+    // The keys wait for the load, then go to Back to Drafts; after a retry by keys that loads,
+    // they are there again.
+    EXPECT_EQ(focused(), "recentlyDeletedButton");
+    view.find(QStringLiteral("tryAgain"))->forceActiveFocus(Qt::TabFocusReason);
 
     accountFails = false;
     gate.reset();
     view.pressKey(Qt::Key_Space);
     EXPECT_FALSE(shows("deletedFailure"));
-    EXPECT_EQ(focused(), "restore");
+    EXPECT_EQ(focused(), "recentlyDeletedButton");
 
     tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
@@ -417,12 +419,12 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     trash = {DeletedDraft{
         .id = QUuid::createUuid(), .title = "Old note", .line = "more", .deleted = clock.now().addDays(-2), .rev = {}}};
     load("WriteSidebar");
-    // Opened by a click while the search field has the keys: the list takes them at its first Restore.
+    // Opened by a click while the search field has the keys: the list takes them at Back to Drafts.
     view.window()->requestActivate();
     view.find(QStringLiteral("search"))->forceActiveFocus(Qt::TabFocusReason);
     tap("recentlyDeletedButton");
     view.settle();
-    EXPECT_EQ(focused(), "restore");
+    EXPECT_EQ(focused(), "recentlyDeletedButton");
     EXPECT_EQ(view.text("deletedExplanation"),
               QStringLiteral("Drafts deleted on this computer stay here for 30 days, then they’re deleted for good."));
     ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
