@@ -80,11 +80,15 @@ done
 kill -0 "$pid" 2>/dev/null || fail "the app ended"
 
 sign_in_road_open_panel "$log"
+# The states are read whole before they are searched: a search that stops at its first match
+# would close the pipe on the reader (a broken pipe, a failed read under pipefail).
+translate=""
 for _ in $(seq 50); do
-    own states "$pid" Translate 2>/dev/null | grep -qx sensitive && break
+    translate=$(own states "$pid" Translate 2>/dev/null) || true
+    grep -qx sensitive <<<"$translate" && break
     sleep 0.1
 done
-own states "$pid" Translate | grep -qx enabled || fail "Translate does not read as enabled: $(own states "$pid" Translate)"
+grep -qx enabled <<<"$translate" || fail "Translate does not read as enabled: $translate"
 check=$(own states "$pid" Check) || fail "no Check tile on the accessibility bus"
 ! grep -qxE "enabled|sensitive" <<<"$check" || fail "the Check tile reads as enabled while signed out: $check"
 echo "PASS"
