@@ -30,7 +30,8 @@ inline_road_log_lines() { wc -l <"$work/app.log"; }
 inline_road_expect_logged() {
     local text="$1" after="$2" seconds="$3"
     for _ in $(seq $((seconds * 10))); do
-        tail -n +"$((after + 1))" "$work/app.log" | grep -qF -- "$text" && return 0
+        # Not `grep -q`: stopping at the first match would break tail's pipe on a long log.
+        tail -n +"$((after + 1))" "$work/app.log" | grep -F -- "$text" >/dev/null && return 0
         sleep 0.1
     done
     return 1
