@@ -105,11 +105,11 @@ wm_log="$(mktemp /tmp/parlavent-wm.XXXXXX)"
 children="$children $!"
 # Apps started before the window manager manages the screen would miss its hints (the active window).
 wm_up=""
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_up=1; break; }
     sleep 0.1
 done
-[[ -n $wm_up ]] || echo "with-desktop: the window manager did not manage the screen within 30 s" >&2
+[[ -n $wm_up ]] || echo "with-desktop: the window manager did not manage the screen within 120 s" >&2
 if [[ -n $compositor ]]; then
     xcompmgr >/dev/null 2>&1 &
     children="$children $!"

@@ -335,6 +335,13 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
     switch (verdict.kind) {
     case EditorProbe::Verdict::Kind::editor: attachSession(*element, started, m_typedInto == element); return;
     case EditorProbe::Verdict::Kind::demoted:
+        // Reads that ran out of time say nothing of the field: a busy app (a word processor
+        // opening a document) is probed again at its next keys, and nothing is held against it.
+        if (!ax.isAnswering(*element)) {
+            qCInfo(lcInlineAssistant).noquote() << "Tier 1 put off in" << target.app.bundleIdentifier
+                                                << "until it answers";
+            return;
+        }
         qCInfo(lcInlineAssistant).noquote() << "Tier 1 failed in"
                                             << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
                                                                             nameOf(*verdict.demotion));

@@ -316,6 +316,31 @@ TEST(InlineAssistant, aTier1FailureIsRecordedOnlyUntilTheAppPassed)
     EXPECT_EQ(f.reports.size(), 2u);
 }
 
+// An app busy past the reads' timeout (a word processor opening a document) fails the probe for
+// no fault of its field: nothing is recorded against it, and its next keys probe it again.
+TEST(InlineAssistant, aProbeOfAnAppThatIsNotAnsweringIsPutOff)
+{
+    AssistantFixture f;
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    f.desktop.focus(button);
+    f.assistant->start();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    f.desktop.holdBackAfterHangs(true);
+    f.window.hang();  // the walk up from the field runs out of time there
+    f.desktop.focus(f.field);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    EXPECT_TRUE(f.reports.empty());
+    EXPECT_FALSE(f.assistant->probe().failure);
+
+    f.window.hang(false);
+    f.desktop.holdBack(501, false);
+    f.field.setText(u"A grey day."_qs);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+}
+
 TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore)
 {
     for (const bool passedBefore : {false, true}) {

@@ -523,6 +523,8 @@ AXResult<SimulatedElement*> SimulatedDesktop::reach(const AXElement& element, bo
         return AXError::cannotComplete;
     if (node->m_hangs) {
         m_timedOut.push_back(messagingTimeout(element));
+        if (m_holdBackAfterHangs)
+            m_heldBack.insert(node->m_pid);
         return AXError::cannotComplete;
     }
     return node;

@@ -134,6 +134,9 @@ public:
     // The port holds the app's calls back, as after its calls ran out of time: isAnswering is false
     // for its elements, and every call on them gives cannotComplete at once.
     void holdBack(qint64 processId, bool held) { held ? void(m_heldBack.insert(processId)) : void(m_heldBack.remove(processId)); }
+    // A call on a hung element holds its app back from then on, as the real port does once a call
+    // ran out of time.
+    void holdBackAfterHangs(bool holds) { m_holdBackAfterHangs = holds; }
     // Whether "AXManualAccessibility" was switched on for the app.
     bool manualAccessibilityEnabled(qint64 processId) const { return m_manualAccessibility.contains(processId); }
     // Answers cutsSelectedTextFromRange as a port whose batches cut the selected text from the
@@ -202,5 +205,6 @@ private:
     bool m_flushScheduled = false;
     QSet<qint64> m_offBus;
     QSet<qint64> m_heldBack;
+    bool m_holdBackAfterHangs = false;
     std::vector<std::pair<qint64, std::weak_ptr<std::function<void()>>>> m_arrivals;
 };
