@@ -391,6 +391,8 @@ QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
             textChanged();
             selectionChanged();
         }
+        if (std::exchange(m_passPutOff, false))
+            scheduleCheck();
         // A scroll or a move that no event told shows in the frame or the first kept word.
         if (!m_geometry.stillInPlace(m_text))
             m_geometry.forgetPlaces();

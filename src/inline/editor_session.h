@@ -311,6 +311,7 @@ private:
     AXObserver* m_observer = nullptr;
     bool m_unread = false;
     bool m_missedAnswers = false;  // the app did not answer at a refresh
+    bool m_passPutOff = false;     // a pass waits for the app to answer its line reads
     bool m_checkedNow = false;
     std::optional<TextSpace> m_spaceRead;
     // Tells coroutines that outlive an await whether the session is still there.

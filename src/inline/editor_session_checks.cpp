@@ -278,6 +278,12 @@ bool EditorSession::tier2()
     const auto route = m_geometry.findRoute(m_text, m_caret ? m_caret->location : 0);
     const Duration took = m_services.clock.uptime() - started;
     if (!route) {
+        // Reads that ran out of time in a busy app say nothing of its lines: tried again next pass.
+        if (!m_services.accessibility.isAnswering(m_element)) {
+            qCInfo(lcInlineAssistant) << "Tier 2 put off until the app answers";
+            m_passPutOff = true;
+            return false;
+        }
         Q_EMIT demoted(took);
         return false;
     }

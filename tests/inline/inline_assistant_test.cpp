@@ -341,6 +341,32 @@ TEST(InlineAssistant, aProbeOfAnAppThatIsNotAnsweringIsPutOff)
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// The same for the lines' places: a busy app's reads that run out of time give no verdict.
+TEST(InlineAssistant, aLineGeometryTestOfAnAppThatIsNotAnsweringIsPutOff)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    f.field.setText(u"A grey day."_qs);
+    f.deliver();
+    f.desktop.holdBackAfterHangs(true);
+    f.field.hang();
+    f.clock.advance(1s);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_TRUE(f.reports.empty());
+
+    // Once it answers, the pass that waited runs.
+    f.field.hang(false);
+    f.desktop.holdBack(501, false);
+    f.clock.advance(EditorSession::refreshEvery);
+    f.clock.advance(2s);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->geometry().route(), EditorGeometry::Route::ranges);
+    EXPECT_EQ(f.sent.size(), 1u);
+}
+
 TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore)
 {
     for (const bool passedBefore : {false, true}) {
