@@ -275,6 +275,25 @@ TEST(EditorSession, IssuesFollowEditsAndComeBackFromMemory)
     EXPECT_EQ(fixture.sent.size(), sentBefore);
 }
 
+// A sentence typed on at the end of a checked paragraph: the paragraph is checked again.
+TEST(EditorSession, AParagraphTypedOnIsCheckedAgain)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) {
+        return editsOf({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"I recieve teh letter."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(session->allIssues().size(), 2u);
+    ASSERT_EQ(fixture.sent.size(), 1u);
+    fixture.type(*session, u"I recieve teh letter. See teh cat."_qs);
+    fixture.clock.advance(2s);
+    ASSERT_EQ(fixture.sent.size(), 2u);
+    EXPECT_EQ(fixture.sent[1].text, u"I recieve teh letter. See teh cat."_qs);
+}
+
 // Back in a field whose text the app's memory holds (after a switch to another app, or in a new
 // window of the editor): its issues are located on screen at once, with no request.
 TEST(EditorSession, ASessionOverRememberedTextLocatesItsIssuesAtOnce)

@@ -20,6 +20,16 @@ TEST(Cld2LanguageRecognizerTest, NamesTheLanguageOfPlainProse)
     EXPECT_EQ(french->language, "fr");
 }
 
+// A sentence or two is too little to be sure of: misspelt English reads to CLD2 as Sundanese.
+TEST(Cld2LanguageRecognizerTest, IsNotSureOfASentenceOrTwo)
+{
+    const Cld2LanguageRecognizer recognizer;
+    for (const char* text : {"I recieve teh letter.", "I recieve teh letter. See teh cat."}) {
+        const auto guess = recognizer.dominantLanguage(text);
+        EXPECT_TRUE(!guess || guess->probability < 0.95) << text;
+    }
+}
+
 TEST(Cld2LanguageRecognizerTest, HasNoGuessForTextWithoutWords)
 {
     const Cld2LanguageRecognizer recognizer;
