@@ -3,6 +3,8 @@
 #include "common/logging.h"
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
+#include "ui/current_appearance.h"
+#include "ui/palette.h"
 #include "ui/qml_engine.h"
 #include "write/auto_check.h"
 #include "write/editor/format_bar.h"
@@ -82,6 +84,15 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     setWindowTitle(QCoreApplication::translate("Write", "Write"));
     setMinimumSize(760, 480);
     resize(1000, 640);
+    // The page behind the draft (which draws no background of its own) in the app's appearance.
+    setAutoFillBackground(true);
+    const auto followAppearance = [this](ColorScheme scheme) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, paletteColor(PaletteToken::windowBackground).resolve(scheme));
+        setPalette(colours);
+    };
+    followAppearance(CurrentAppearance::instance().colorScheme());
+    connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, followAppearance);
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,8 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_system_sleep.h"
 #include "support/write/write_window_services.h"
+#include "ui/current_appearance.h"
+#include "ui/palette.h"
 #include "write/pane_slide.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
@@ -97,6 +99,29 @@ TEST_F(WriteWindowControllerTest, ShowingAgainStartsANewDraftUnlessTheOpenOneIsE
 
     controller.show(std::nullopt);  // no arrival clears the note
     EXPECT_FALSE(model->arrival());
+}
+
+// The draft's page and ink follow the app's appearance, as the window opens and as it changes.
+TEST_F(WriteWindowControllerTest, TheDraftFollowsTheAppearance)
+{
+    CurrentAppearance::instance().setOverride(ColorScheme::dark);
+    controller.show(std::nullopt);
+    ASSERT_TRUE(controller.window());
+    DraftTextView* draft = controller.window()->textView();
+    ASSERT_TRUE(draft);
+    // Below the text, at the draft's far corner.
+    const auto pageAt = [&] {
+        QTest::qWait(50);
+        const QImage drawn = controller.window()->grab().toImage();
+        const QPoint corner = draft->mapTo(controller.window(), QPoint(draft->width() - 6, draft->height() - 6));
+        return drawn.pixelColor(corner * drawn.devicePixelRatio()).rgb();
+    };
+    EXPECT_EQ(pageAt(), paletteColor(PaletteToken::windowBackground).dark.rgb());
+    EXPECT_EQ(draft->palette().color(QPalette::Text), paletteColor(PaletteToken::textPrimary).dark);
+    CurrentAppearance::instance().setOverride(ColorScheme::light);
+    EXPECT_EQ(pageAt(), paletteColor(PaletteToken::windowBackground).light.rgb());
+    EXPECT_EQ(draft->colorScheme(), ColorScheme::light);
+    CurrentAppearance::instance().setOverride(std::nullopt);
 }
 
 TEST_F(WriteWindowControllerTest, SamplesOnlyWhenTheFirstSyncIsDoneOrDraftsDoNotSync)

@@ -1,5 +1,6 @@
 #include "write/editor/draft_text_view.h"
 
+#include "ui/current_appearance.h"
 #include "ui/palette.h"
 #include "ui/symbol_image_provider.h"
 #include "write/draft_images.h"
@@ -125,7 +126,11 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(true);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
     m_highlighter = std::make_unique<DraftHighlighter>(document());
-    followSchemeInPlaceholder();
+    // The draft follows the app's appearance, as every view does.
+    m_scheme = CurrentAppearance::instance().colorScheme();
+    m_highlighter->scheme = m_scheme;
+    followSchemeInPalette();
+    connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, &DraftTextView::setColorScheme);
     connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
@@ -162,7 +167,7 @@ void DraftTextView::setColorScheme(ColorScheme scheme)
     m_scheme = scheme;
     m_highlighter->scheme = scheme;
     restyleAll();
-    followSchemeInPlaceholder();
+    followSchemeInPalette();
 }
 
 void DraftTextView::restyleAll()
@@ -222,9 +227,13 @@ QTextBlock DraftTextView::firstBlockAt(double y) const
     return block.isValid() ? block : document()->begin();
 }
 
-void DraftTextView::followSchemeInPlaceholder()
+// The page, the caret's ink and the placeholder in the scheme's colours (the styled runs carry
+// their own).
+void DraftTextView::followSchemeInPalette()
 {
     QPalette colours = palette();
+    colours.setColor(QPalette::Base, paletteColor(PaletteToken::windowBackground).resolve(m_scheme));
+    colours.setColor(QPalette::Text, paletteColor(PaletteToken::textPrimary).resolve(m_scheme));
     colours.setColor(QPalette::PlaceholderText, paletteColor(PaletteToken::textMuted).resolve(m_scheme));
     setPalette(colours);
 }

@@ -158,7 +158,7 @@ protected:
 
 private:
     // The placeholder of an empty draft in the muted colour of the current scheme.
-    void followSchemeInPlaceholder();
+    void followSchemeInPalette();
     // The held link target follows each change inside or before it; one across its edge ends it.
     void followLinkTarget(qsizetype position, qsizetype removed, qsizetype added);
     // The held link target shows its characters while it is typed: a hidden one would leave the
