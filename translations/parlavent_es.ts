@@ -4093,6 +4093,10 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Report…</source>
         <translation>Informar…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (antes: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

@@ -4093,6 +4093,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Report…</source>
         <translation>Signaler…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (avant : %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

@@ -4093,6 +4093,10 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Report…</source>
         <translation>Segnala…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (prima: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

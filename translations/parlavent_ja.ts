@@ -4072,6 +4072,10 @@ Work smarter. **Get more done.**</source>
         <source>Report…</source>
         <translation>報告…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1（変更前: %2）</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

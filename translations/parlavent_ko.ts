@@ -4072,6 +4072,10 @@ Work smarter. **Get more done.**</source>
         <source>Report…</source>
         <translation>보고…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (변경 전: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

@@ -4093,6 +4093,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Report…</source>
         <translation>Melden…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (was: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

@@ -4093,6 +4093,10 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Report…</source>
         <translation>Relatar…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (antes: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

@@ -4072,6 +4072,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Report…</source>
         <translation>Báo cáo…</translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (trước đây: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>

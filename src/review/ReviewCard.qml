@@ -255,7 +255,8 @@ Item {
                     color: Colors.textPrimary
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: cardView.showsDiff ? cardView.card.replacement + " " + cardView.card.original
+                    // The diff interleaves old and new words: read the new text, then what it replaces.
+                    Accessible.name: cardView.showsDiff ? qsTr("%1 (was: %2)").arg(cardView.card.replacement).arg(cardView.card.original)
                                                         : (cardView.card.replacement || "")
                 }
                 SpeakButton {

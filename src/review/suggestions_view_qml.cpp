@@ -1,6 +1,7 @@
 // The review model as the popup's views read it: the shapes of the QML properties, the actions
 // the views call and the announcements the popup speaks. The QML type registrations of the review
 // live here too, so linking the model is enough to load its views.
+#include "cloud/providers/provider_registry.h"
 #include "common/json.h"
 #include "mascot/animated_mark_item.h"
 #include "model/domain_profile.h"
@@ -185,6 +186,10 @@ QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::opt
         runs = changedWordRuns(fix.original, fix.replacement);
     }
 
+    // The label's own stop ends the replacement; one it already has would be read twice.
+    QString replacement = fix.replacement;
+    if (replacement.endsWith(QLatin1Char('.')))
+        replacement.chop(1);
     QString position =
         proposals ? StreamingCopy::wholeSelectionProposalWord(row.index, total) : StreamingCopy::sentenceWord(row.index, total);
     const QString labelFormat = SuggestionsViewQmlTexts::tr("%1: replace %2 with %3. Source: %4.");
@@ -207,7 +212,7 @@ QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::opt
         {"runs", runs},
         {"isDiff", diff.has_value()},
         {"countLabel", suggestionCountLabel(1, proposals)},
-        {"accessibleLabel", labelFormat.arg(position, fix.original, fix.replacement, fix.sourceModel)},
+        {"accessibleLabel", labelFormat.arg(position, fix.original, replacement, modelDisplayName(fix.sourceModel))},
         {"accessibleValue", value},
         {"acceptTitle", acceptTitle},
         {"speakLabel", (proposals ? SuggestionsViewQmlTexts::tr("Read proposal %1 aloud") : SuggestionsViewQmlTexts::tr("Read sentence %1 aloud"))

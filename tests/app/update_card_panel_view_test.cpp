@@ -120,3 +120,36 @@ TEST(UpdateCardPanel, UpdateStartsTheCheckAndEscapeGivesTheFocusBack)
     EXPECT_FALSE(bench.card.panel());
     EXPECT_FALSE(bench.workspace.activeWindow());
 }
+
+// By keys alone: Tab and Shift+Tab keep the focus, with its ring, on the card's one control,
+// Return presses Update, and Ctrl+W closes the card as Escape does.
+TEST(UpdateCardPanel, TabKeepsUpdateFocusedWithTheRingAndCtrlWCloses)
+{
+    UpdateCardBench bench;
+    const auto open = [&] {
+        bench.card.show(std::nullopt);
+        return QTest::qWaitFor([&] { return bench.card.panel() && bench.card.panel()->isVisible(); }, 2000) &&
+               QTest::qWaitForWindowActive(bench.card.panel());
+    };
+    const auto focusedWithRing = [&]() -> QString {
+        QQuickItem* focused = bench.card.panel()->activeFocusItem();
+        if (focused == nullptr)
+            return {};
+        auto* ring = focused->findChild<QQuickItem*>(u"focusRing"_qs, Qt::FindDirectChildrenOnly);
+        const bool drawn = ring && ring->isVisible() && ring->width() > focused->width();
+        return drawn ? focused->objectName() : u"no ring on "_qs + focused->objectName();
+    };
+    ASSERT_TRUE(open());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        QTest::keyClick(bench.card.panel(), key);
+        EXPECT_EQ(focusedWithRing().toStdString(), "Update") << "after key " << key;
+    }
+    QTest::keyClick(bench.card.panel(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(bench.card.panel());
+    EXPECT_EQ(bench.updater.checks, 0);
+
+    ASSERT_TRUE(open());
+    QTest::keyClick(bench.card.panel(), Qt::Key_Return);
+    EXPECT_FALSE(bench.card.panel());
+    EXPECT_EQ(bench.updater.checks, 1);
+}

@@ -2,6 +2,7 @@
 #include "support/ui/view_harness.h"
 #include "ui/key_names.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ QVariantMap reviewCardData(bool proposal)
     ReviewHarness h(QStringLiteral("They was late to the meeting today."));
     h.begin(reviewProfile("Default"), proposal ? SuggestionMode::rewrite : SuggestionMode::check);
     Suggestion fix = reviewFix(0, "They was late to the meeting today.", "They were late to the meeting today.");
+    fix.sourceModel = QStringLiteral("parlavent");
     if (proposal) {
         fix.replacement = QStringLiteral("They arrived after the meeting had begun.");
         fix.label = QStringLiteral("Shorter");
@@ -116,4 +118,19 @@ TEST(ReviewCardView, DraftCardsUseTheSmallerType)
     EXPECT_TRUE(draft.shows("struckOriginal"));
     EXPECT_EQ(draft.view.property("mainTextGap", "height").toDouble(), 3);
     EXPECT_EQ(draft.view.text("cardText"), "They were late to the meeting today.");
+}
+
+// A screen reader hears the fix once, in sentences: the new text and then what it replaces,
+// the label's stop not doubled by the replacement's own, the source by its name.
+TEST(ReviewCardView, ScreenReadersHearTheNewTextThenTheOldAndTheSourceByName)
+{
+    ReviewCardView card;
+    ASSERT_TRUE(card.load("popup", false)) << card.view.errors().toStdString();
+    EXPECT_EQ(reviewCardData(false)["accessibleLabel"].toString().toStdString(),
+              "Sentence 1 of 1: replace They was late to the meeting today. with They were late to the meeting today. "
+              "Source: Parlavent Engine.");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(card.view.find("cardText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(QAccessible::Name).toStdString(),
+              "They were late to the meeting today. (was: They was late to the meeting today.)");
 }

@@ -4,6 +4,14 @@
 
 #include <QProcessEnvironment>
 
+QString modelDisplayName(const QString& modelID)
+{
+    for (const CloudModelDescriptor& model : builtInModelCatalog())
+        if (model.id == modelID)
+            return model.name;
+    return modelID;
+}
+
 const QHash<QString, QString>& environmentVariableOwners()
 {
     static const QHash<QString, QString> owners{

@@ -66,6 +66,9 @@ public:
 const std::vector<CloudProviderDescriptor>& builtInProviderCatalog();
 // One default model per built-in provider, in the same order.
 const std::vector<CloudModelDescriptor>& builtInModelCatalog();
+// The name people know a model by: the built-in model's own name, otherwise the id as given
+// (a user-defined model is named by the user).
+QString modelDisplayName(const QString& modelID);
 // "OPENAI_API_KEY" -> "openai", "ANTHROPIC_API_KEY" -> "anthropic".
 const QHash<QString, QString>& environmentVariableOwners();
 // The variable's value in this process's environment, read anew on every call.
