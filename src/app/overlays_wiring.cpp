@@ -89,8 +89,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
-    services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
-    services.reportProblem = [this](const QRectF& badge) { m_flow->reportProblem(badge); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
@@ -120,12 +118,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (askCards != nullptr)
             askCards->summarizeChat(appName(), appID(), focused, near);
     };
-    services.signIn = [this] {
-        if (!m_cardsNeeds)
-            return;
-        m_cardsNeeds->settings.openSettings(SettingsTab::account);
-        m_cardsNeeds->cloud.account.startSignIn(false);
-    };
     services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
         if (!m_cards)
             return;
@@ -146,7 +138,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return m_assistant->target()
             && m_needs.settings.predictionsActive(m_assistant->target()->app.bundleIdentifier, m_needs.desktop.clock.now());
     };
-    services.predictionsOff = [this](bool inApp) { predictionsOff(inApp); };
     services.creditsLine = [this]() -> std::optional<QString> {
         if (!m_needs.settings.lastAnswerWasHosted())
             return std::nullopt;
@@ -241,6 +232,16 @@ void OverlaysWiring::sessionChanged()
 void OverlaysWiring::makeOverlays()
 {
     m_overlays = std::make_unique<InlineOverlays>(*m_services);
+    InlineOverlays* overlays = m_overlays.get();
+    QObject::connect(overlays, &InlineOverlays::pauseRequested, overlays,
+                     [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); });
+    QObject::connect(overlays, &InlineOverlays::signInRequested, overlays, [this] {
+        if (!m_cardsNeeds)
+            return;
+        m_cardsNeeds->settings.openSettings(SettingsTab::account);
+        m_cardsNeeds->cloud.account.startSignIn(false);
+    });
+    QObject::connect(overlays, &InlineOverlays::predictionsOffRequested, overlays, [this](bool inApp) { predictionsOff(inApp); });
     m_mouse = std::make_unique<X11MouseMonitor>();
     makeCards();
     m_overlays->listen(*m_mouse);
