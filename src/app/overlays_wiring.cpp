@@ -92,13 +92,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
-    services.resetOtherSpots = [this] {
-        if (!m_assistant->target())
-            return;
-        auto spots = m_needs.settings.readingSpots();
-        if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
-            m_needs.settings.setReadingSpots(spots);
-    };
     services.onlyPillsOpen = onlyPillsOpen;
     services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
     services.openRewrite = [this](const PillSelection& selection, bool translate) {
@@ -112,11 +105,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
         return askCards != nullptr && askCards->chatReadable(appID(), focused);
-    };
-    services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
-                                                                                        const QRectF& near) {
-        if (askCards != nullptr)
-            askCards->summarizeChat(appName(), appID(), focused, near);
     };
     services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
         if (!m_cards)
@@ -242,6 +230,18 @@ void OverlaysWiring::makeOverlays()
         m_cardsNeeds->cloud.account.startSignIn(false);
     });
     QObject::connect(overlays, &InlineOverlays::predictionsOffRequested, overlays, [this](bool inApp) { predictionsOff(inApp); });
+    QObject::connect(overlays, &InlineOverlays::otherSpotsResetRequested, overlays, [this] {
+        if (!m_assistant->target())
+            return;
+        auto spots = m_needs.settings.readingSpots();
+        if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
+            m_needs.settings.setReadingSpots(spots);
+    });
+    QObject::connect(overlays, &InlineOverlays::chatSummaryRequested, overlays,
+                     [this, appID = m_services->appID, appName = m_services->appName](const AXElement& field, const QRectF& near) {
+                         if (askCards != nullptr)
+                             askCards->summarizeChat(appName(), appID(), field, near);
+                     });
     m_mouse = std::make_unique<X11MouseMonitor>();
     makeCards();
     m_overlays->listen(*m_mouse);

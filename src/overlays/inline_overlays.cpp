@@ -810,14 +810,14 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
     case Action::resetPosition:
         if (m_session != nullptr) {
             m_services.spots.resetSpots(m_services.appID());
-            m_services.resetOtherSpots();
+            Q_EMIT otherSpotsResetRequested();
             m_drawn.reset();
             refresh(*m_session);
         }
         break;
     case Action::summarizeChat:
         if (m_session != nullptr)
-            m_services.summarizeChat(m_session->element(), badgeRect());
+            Q_EMIT chatSummaryRequested(m_session->element(), badgeRect());
         break;
     case Action::signIn: Q_EMIT signInRequested(); break;
     case Action::update: m_services.showUpdateCard(badgeRect()); break;

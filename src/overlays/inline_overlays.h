@@ -83,7 +83,6 @@ struct InlineOverlaysServices {
     // turning predictions off are signals).
     std::function<void(std::optional<std::chrono::seconds>)> turnOff = [](std::optional<std::chrono::seconds>) {};
     std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
-    std::function<void()> resetOtherSpots = [] {};
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
     Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
@@ -96,7 +95,7 @@ struct InlineOverlaysServices {
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
     std::function<Speaker*()> speaker = [] { return nullptr; };
     // Chat summaries: signed in to the account; whether the followed field shows an open chat
-    // that a chat reader knows; the summary card for that chat, near the badge.
+    // that a chat reader knows.
     std::function<bool()> signedIn = [] { return false; };
     // Signing in: the badge's sign-in card (whether the last sign-in ended by itself, whether it
     // is for the user's own key), and "later" (the prompt, and the badge's dot, wait a day).
@@ -110,7 +109,6 @@ struct InlineOverlaysServices {
     // The account's credits today, while the last inline answer came from the hosted service.
     std::function<std::optional<QString>()> creditsLine = [] { return std::optional<QString>(); };
     std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
-    std::function<void(const AXElement&, const QRectF&)> summarizeChat = [](const AXElement&, const QRectF&) {};
 };
 
 class InlineOverlays : public QObject {
@@ -218,6 +216,10 @@ Q_SIGNALS:
     void reportProblemRequested(const QRectF& badge);
     void signInRequested();
     void predictionsOffRequested(bool inApp);
+    // Reset Position: the places the reading window keeps for the followed app go too.
+    void otherSpotsResetRequested();
+    // Summarize This Chat: the summary card for the chat of that field, near the badge.
+    void chatSummaryRequested(const AXElement& field, const QRectF& badge);
 
 private:
     enum class Floating { badge, pill };

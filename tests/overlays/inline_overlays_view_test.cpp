@@ -538,8 +538,9 @@ TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
     InlineOverlaysServices services = f.services();
     services.signedIn = [&] { return signedIn; };
     services.chatReadable = [](const AXElement& focused) { return !focused.isNull(); };
-    services.summarizeChat = [&](const AXElement&, const QRectF& near) { summaries.push_back(near); };
     InlineOverlays overlays(services);
+    QObject::connect(&overlays, &InlineOverlays::chatSummaryRequested,
+                     [&](const AXElement&, const QRectF& near) { summaries.push_back(near); });
     overlays.follow(f.session.get());
     overlays.refresh(*f.session);
     const auto summarize = [&] {
