@@ -89,17 +89,8 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
-    services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
-    services.reportProblem = [this](const QRectF& badge) { m_flow->reportProblem(badge); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
-    };
-    services.resetOtherSpots = [this] {
-        if (!m_assistant->target())
-            return;
-        auto spots = m_needs.settings.readingSpots();
-        if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
-            m_needs.settings.setReadingSpots(spots);
     };
     services.onlyPillsOpen = onlyPillsOpen;
     services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
@@ -114,17 +105,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
         return askCards != nullptr && askCards->chatReadable(appID(), focused);
-    };
-    services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
-                                                                                        const QRectF& near) {
-        if (askCards != nullptr)
-            askCards->summarizeChat(appName(), appID(), focused, near);
-    };
-    services.signIn = [this] {
-        if (!m_cardsNeeds)
-            return;
-        m_cardsNeeds->settings.openSettings(SettingsTab::account);
-        m_cardsNeeds->cloud.account.startSignIn(false);
     };
     services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
         if (!m_cards)
@@ -146,7 +126,6 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return m_assistant->target()
             && m_needs.settings.predictionsActive(m_assistant->target()->app.bundleIdentifier, m_needs.desktop.clock.now());
     };
-    services.predictionsOff = [this](bool inApp) { predictionsOff(inApp); };
     services.creditsLine = [this]() -> std::optional<QString> {
         if (!m_needs.settings.lastAnswerWasHosted())
             return std::nullopt;
@@ -241,6 +220,28 @@ void OverlaysWiring::sessionChanged()
 void OverlaysWiring::makeOverlays()
 {
     m_overlays = std::make_unique<InlineOverlays>(*m_services);
+    InlineOverlays* overlays = m_overlays.get();
+    QObject::connect(overlays, &InlineOverlays::pauseRequested, overlays,
+                     [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); });
+    QObject::connect(overlays, &InlineOverlays::signInRequested, overlays, [this] {
+        if (!m_cardsNeeds)
+            return;
+        m_cardsNeeds->settings.openSettings(SettingsTab::account);
+        m_cardsNeeds->cloud.account.startSignIn(false);
+    });
+    QObject::connect(overlays, &InlineOverlays::predictionsOffRequested, overlays, [this](bool inApp) { predictionsOff(inApp); });
+    QObject::connect(overlays, &InlineOverlays::otherSpotsResetRequested, overlays, [this] {
+        if (!m_assistant->target())
+            return;
+        auto spots = m_needs.settings.readingSpots();
+        if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
+            m_needs.settings.setReadingSpots(spots);
+    });
+    QObject::connect(overlays, &InlineOverlays::chatSummaryRequested, overlays,
+                     [this, appID = m_services->appID, appName = m_services->appName](const AXElement& field, const QRectF& near) {
+                         if (askCards != nullptr)
+                             askCards->summarizeChat(appName(), appID(), field, near);
+                     });
     m_mouse = std::make_unique<X11MouseMonitor>();
     makeCards();
     m_overlays->listen(*m_mouse);

@@ -72,8 +72,8 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
         .showPasteToTranslate = [&write] { write.showPasteToTranslate(); },
         .translate = {.make =
-                          [&translate](const SelectionContext& context, TranslateCardHooks hooks) {
-                              return std::optional(translate.makeCard(context, std::move(hooks)));
+                          [&translate](const SelectionContext& context, TranslateCardHooks hooks) -> TranslateCardModel* {
+                              return translate.makeCard(context, std::move(hooks));
                           }},
         .ownProcessId = QCoreApplication::applicationPid(),
     };

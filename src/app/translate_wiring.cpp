@@ -55,7 +55,7 @@ TranslateModel::Account TranslateWiring::accountHooks()
     };
 }
 
-TranslateCard TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
+TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
 {
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
@@ -96,7 +96,6 @@ TranslateCard TranslateWiring::makeCard(const SelectionContext& context, Transla
         .account = accountHooks(),
     };
     auto* model = new TranslateModel(context, std::move(services));
-    model->onChange = std::move(hooks.onChange);
     model->onDone = [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
         if (!onDone)
             return;
@@ -105,5 +104,5 @@ TranslateCard TranslateWiring::makeCard(const SelectionContext& context, Transla
             range = AXRange{written->location, written->length};
         onDone(range);
     };
-    return {.model = model, .readAround = [model] { model->readAround(); }, .cancelTasks = [model] { model->cancelTasks(); }};
+    return model;
 }

@@ -34,8 +34,8 @@ public:
     Speaker& speaker();
     // Stops reading aloud, when anything was read.
     void stopSpeech();
-    // One selection's Translate card, for the action windows.
-    TranslateCard makeCard(const SelectionContext& context, TranslateCardHooks hooks);
+    // One selection's Translate card model, for the action windows, which own it.
+    TranslateModel* makeCard(const SelectionContext& context, TranslateCardHooks hooks);
 
 private:
     // The sign-in, the pricing page, the support mail and the updater behind the status card.

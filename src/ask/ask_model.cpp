@@ -519,19 +519,14 @@ void AskModel::report()
         m_services.reports, m_reportSends, QUuid::createUuid(),
         declined ? SuggestionReporter::Kind::declinedAsk : SuggestionReporter::Kind::ask, false, std::move(draft));
     reporter->setTakesNote(true);
-    const QPointer<AskModel> self(this);
-    reporter->setOnSent([self] {
-        if (!self)
-            return;
-        self->m_reportOn.reset();
-        self->setReporter(nullptr);
-        self->changedAndCalled();
+    connect(reporter.get(), &SuggestionReporter::finished, this, [this] {
+        m_reportOn.reset();
+        setReporter(nullptr);
+        changedAndCalled();
     });
-    reporter->setOnChange([self] {
-        if (!self)
-            return;
-        Q_EMIT self->changed();
-        self->changedAndCalled();
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, [this] {
+        Q_EMIT changed();
+        changedAndCalled();
     });
     setReporter(std::move(reporter));
     changedAndCalled();

@@ -277,16 +277,11 @@ void InlineIssuesCardModel::report(const InlineIssue& issue)
     auto reporter = std::make_shared<SuggestionReporter>(m_services.reports, m_sends, issue.id, SuggestionReporter::Kind::check,
                                                          ownKey, std::move(draft));
     // Signed out, the reporter starts at its sign-in phase by itself.
-    reporter->setOnSent([self, issue] {
-        if (!self)
-            return;
-        self->setReporter(nullptr);
-        self->onSkip(issue);
+    connect(reporter.get(), &SuggestionReporter::finished, this, [this, issue] {
+        setReporter(nullptr);
+        onSkip(issue);
     });
-    reporter->setOnChange([self] {
-        if (self)
-            self->onReportChange();
-    });
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, [this] { onReportChange(); });
     setReporter(std::move(reporter));
 }
 

@@ -462,24 +462,17 @@ void InlineRewriteCardModel::report(const Option& option)
     auto reporter = std::make_shared<SuggestionReporter>(
         m_services.reports, m_reportSends, option.id,
         rewrite ? SuggestionReporter::Kind::rewrite : SuggestionReporter::Kind::translation, ownKey, std::move(draft));
-    const QPointer<InlineRewriteCardModel> self(this);
     const QUuid id = option.id;
-    reporter->setOnSent([self, id] {
-        if (!self)
-            return;
-        self->setReporter(nullptr);
-        std::erase_if(self->m_options, [&](const Option& o) { return o.id == id; });
-        self->m_focusedIndex =
-            std::min<qsizetype>(self->m_focusedIndex, std::max<qsizetype>(0, qsizetype(self->m_options.size()) - 1));
-        if (self->m_options.empty())
-            self->onClose();
+    connect(reporter.get(), &SuggestionReporter::finished, this, [this, id] {
+        setReporter(nullptr);
+        std::erase_if(m_options, [&](const Option& o) { return o.id == id; });
+        m_focusedIndex = std::min<qsizetype>(m_focusedIndex, std::max<qsizetype>(0, qsizetype(m_options.size()) - 1));
+        if (m_options.empty())
+            onClose();
         else
-            self->notify();
+            notify();
     });
-    reporter->setOnChange([self] {
-        if (self)
-            self->notify();
-    });
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, [this] { notify(); });
     setReporter(std::move(reporter));
 }
 

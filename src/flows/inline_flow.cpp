@@ -31,6 +31,8 @@ void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, Predicti
                                                   [this](const InlineIssue& issue, const QRectF& rect) { openIssue(issue, rect); }));
     m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::openIssuesRequested, overlays,
                                                   [this](const QRectF& badge) { openIssues(badge); }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::reportProblemRequested, overlays,
+                                                  [this](const QRectF& badge) { reportProblem(badge); }));
     if (cards == nullptr)
         return;
     m_partsConnections.push_back(

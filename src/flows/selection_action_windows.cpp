@@ -246,44 +246,39 @@ void SelectionActionWindows::showTranslate(const SelectionContext& context)
     }
     const QPointer<SelectionActionWindows> self(this);
     const ActionTarget target = targetFor(context);
-    std::optional<TranslateCard> card = m_inputs.translate.make(context,
-                                                                TranslateCardHooks{
-                                                                    .onChange =
-                                                                        [self] {
-                                                                            if (self)
-                                                                                self->refit();
-                                                                        },
-                                                                    // The written answer is selected, not the text it replaced.
-                                                                    .onDone =
-                                                                        [self, target](std::optional<AXRange> written) {
-                                                                            if (!self)
-                                                                                return;
-                                                                            ActionTarget after = target;
-                                                                            if (written)
-                                                                                after.context.selectedTextRange = written;
-                                                                            self->closeAndReturn(after);
-                                                                        },
-                                                                });
-    if (!card || !card->model)
+    // The written answer is selected, not the text it replaced.
+    TranslateCardModel* model = m_inputs.translate.make(context, TranslateCardHooks{
+                                                                     .onDone =
+                                                                         [self, target](std::optional<AXRange> written) {
+                                                                             if (!self)
+                                                                                 return;
+                                                                             ActionTarget after = target;
+                                                                             if (written)
+                                                                                 after.context.selectedTextRange = written;
+                                                                             self->closeAndReturn(after);
+                                                                         },
+                                                                 });
+    if (!model)
         return;
+    connect(model, &TranslateCardModel::contentChanged, this, &SelectionActionWindows::refit);
     ReadingFrame* reading = nullptr;
     if (context.isReadOnly)
         reading = new ReadingFrame(bundleIdentifierOf(context.element), m_inputs.inlineSettings, m_inputs.readingScreens);
     WindowActions* actions = windowActions(target);
-    std::vector<QObject*> owned{card->model, actions};
+    std::vector<QObject*> owned{model, actions};
     if (reading)
         owned.push_back(reading);
-    const QVariantMap properties{{QStringLiteral("model"), QVariant::fromValue(card->model)},
+    const QVariantMap properties{{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)},
                                  {QStringLiteral("actions"), QVariant::fromValue<QObject*>(actions)},
                                  {QStringLiteral("readingFrame"), QVariant::fromValue<QObject*>(reading)}};
     const bool shown = present(m_inputs.translate.view, properties, context, reading, std::move(owned),
-                               [cancelTasks = card->cancelTasks, &speaker = m_inputs.speaker] {
-                                   if (cancelTasks)
-                                       cancelTasks();
+                               [model = QPointer<TranslateCardModel>(model), &speaker = m_inputs.speaker] {
+                                   if (model)
+                                       model->cancelTasks();
                                    speaker.stop();
                                });
-    if (shown && card->readAround)
-        card->readAround();
+    if (shown)
+        model->readAround();
 }
 
 void SelectionActionWindows::showTranslateEmpty(std::optional<qint64> processIdentifier, const QRectF& rect)

@@ -12,6 +12,7 @@
 #include "capture/write_result.h"
 #include "navigation/settings_navigator.h"
 #include "translate/pronounce_model.h"
+#include "translate/translate_card_model.h"
 #include "ui/layers.h"
 #include "ui/panel_placement.h"
 
@@ -86,27 +87,17 @@ struct ActionCardView {
     QString type;
 };
 
-// The Translate card, made by the translate feature for one selection.
-struct TranslateCard {
-    // Handed to the view as `model`; the window keeps it as long as its panel.
-    QObject* model = nullptr;
-    // Reads the sentence around a read-only selection, once the window shows.
-    std::function<void()> readAround;
-    // Cancels the running translation and explanation.
-    std::function<void()> cancelTasks;
-};
-
 struct TranslateCardHooks {
-    // The card's content changed size.
-    std::function<void()> onChange;
     // An answer was written over the selection; `written` is the range it now takes (none when
     // unknown: the old selection is selected again).
     std::function<void(std::optional<AXRange> written)> onDone;
 };
 
 struct TranslateCards {
-    // None while Translate is not there: nothing shows.
-    std::function<std::optional<TranslateCard>(const SelectionContext&, TranslateCardHooks)> make;
+    // The Translate card's model for one selection, made by the translate feature; handed to the
+    // view as `model`, the window keeps it as long as its panel and fits the panel to it at each
+    // `contentChanged`. None while Translate is not there: nothing shows.
+    std::function<TranslateCardModel*(const SelectionContext&, TranslateCardHooks)> make;
     // Takes `model`, `actions` (WindowActions) and `readingFrame` (a ReadingFrame or null).
     ActionCardView view{QStringLiteral("Parlavent"), QStringLiteral("TranslateView")};
 };

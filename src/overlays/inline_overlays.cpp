@@ -803,26 +803,26 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
         if (m_session != nullptr)
             m_session->checkNow();
         break;
-    case Action::pause: m_services.pause(); break;
+    case Action::pause: Q_EMIT pauseRequested(); break;
     case Action::turnOffForAnHour: m_services.turnOff(std::chrono::seconds(3600)); break;
     case Action::turnOffAlways: m_services.turnOff(std::nullopt); break;
-    case Action::reportProblem: m_services.reportProblem(badgeRect()); break;
+    case Action::reportProblem: Q_EMIT reportProblemRequested(badgeRect()); break;
     case Action::resetPosition:
         if (m_session != nullptr) {
             m_services.spots.resetSpots(m_services.appID());
-            m_services.resetOtherSpots();
+            Q_EMIT otherSpotsResetRequested();
             m_drawn.reset();
             refresh(*m_session);
         }
         break;
     case Action::summarizeChat:
         if (m_session != nullptr)
-            m_services.summarizeChat(m_session->element(), badgeRect());
+            Q_EMIT chatSummaryRequested(m_session->element(), badgeRect());
         break;
-    case Action::signIn: m_services.signIn(); break;
+    case Action::signIn: Q_EMIT signInRequested(); break;
     case Action::update: m_services.showUpdateCard(badgeRect()); break;
-    case Action::predictionsOffInField: m_services.predictionsOff(false); break;
-    case Action::predictionsOffInApp: m_services.predictionsOff(true); break;
+    case Action::predictionsOffInField: Q_EMIT predictionsOffRequested(false); break;
+    case Action::predictionsOffInApp: Q_EMIT predictionsOffRequested(true); break;
     case Action::none: break;
     }
 }

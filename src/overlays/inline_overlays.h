@@ -79,12 +79,10 @@ struct InlineOverlaysServices {
     std::function<bool()> closeCard = [] { return false; };
     // Shown menus count as open overlays while they are open.
     std::function<void(QMenu*)> trackMenu = [](QMenu*) {};
-    // The badge menu's actions that reach beyond the field.
-    std::function<void()> pause = [] {};
+    // The badge menu's actions that reach beyond the field (Pause, Report a Problem, Sign In and
+    // turning predictions off are signals).
     std::function<void(std::optional<std::chrono::seconds>)> turnOff = [](std::optional<std::chrono::seconds>) {};
-    std::function<void(const QRectF&)> reportProblem = [](const QRectF&) {};
     std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
-    std::function<void()> resetOtherSpots = [] {};
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
     Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
@@ -97,24 +95,20 @@ struct InlineOverlaysServices {
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
     std::function<Speaker*()> speaker = [] { return nullptr; };
     // Chat summaries: signed in to the account; whether the followed field shows an open chat
-    // that a chat reader knows; the summary card for that chat, near the badge.
+    // that a chat reader knows.
     std::function<bool()> signedIn = [] { return false; };
-    // Signing in: the account's sign-in from the menu, the badge's sign-in card (whether the
-    // last sign-in ended by itself, whether it is for the user's own key), and "later" (the
-    // prompt, and the badge's dot, wait a day).
-    std::function<void()> signIn = [] {};
+    // Signing in: the badge's sign-in card (whether the last sign-in ended by itself, whether it
+    // is for the user's own key), and "later" (the prompt, and the badge's dot, wait a day).
     std::function<void(const QRectF& badge, bool ended, bool ownKey)> showSignInCard = [](const QRectF&, bool, bool) {};
     std::function<bool()> signInDeferred = [] { return false; };
     std::function<void()> deferSignIn = [] {};
     // The update card of a refused version, by the badge.
     std::function<void(const QRectF& badge)> showUpdateCard = [](const QRectF&) {};
-    // Predictions run in the followed app now; turning them off in its field or in the whole app.
+    // Predictions run in the followed app now.
     std::function<bool()> predictionsActive = [] { return false; };
-    std::function<void(bool inApp)> predictionsOff = [](bool) {};
     // The account's credits today, while the last inline answer came from the hosted service.
     std::function<std::optional<QString>()> creditsLine = [] { return std::optional<QString>(); };
     std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
-    std::function<void(const AXElement&, const QRectF&)> summarizeChat = [](const AXElement&, const QRectF&) {};
 };
 
 class InlineOverlays : public QObject {
@@ -216,6 +210,16 @@ Q_SIGNALS:
     // badge's count asks for the issues card of the field, by the badge.
     void openIssueRequested(const InlineIssue& issue, const QRectF& rect);
     void openIssuesRequested(const QRectF& badge);
+    // The badge menu's Pause for 1 Hour, Report a Problem (by the badge), the account's Sign In,
+    // and Turn Off Predictions in the field or in the whole app.
+    void pauseRequested();
+    void reportProblemRequested(const QRectF& badge);
+    void signInRequested();
+    void predictionsOffRequested(bool inApp);
+    // Reset Position: the places the reading window keeps for the followed app go too.
+    void otherSpotsResetRequested();
+    // Summarize This Chat: the summary card for the chat of that field, near the badge.
+    void chatSummaryRequested(const AXElement& field, const QRectF& badge);
 
 private:
     enum class Floating { badge, pill };

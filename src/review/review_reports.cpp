@@ -48,12 +48,8 @@ std::shared_ptr<SuggestionReporter> ReviewReports::newReporter(SuggestionReporte
     const bool ownKey = std::holds_alternative<SuggestionReport::OwnKeyAnswer>(*m_reportAnswer);
     auto reporter = std::make_shared<SuggestionReporter>(m_services, m_sends, rowID, kind, ownKey, std::move(draft));
     reporter->setTakesNote(takesNote);
-    reporter->setOnSent(std::move(onSent));
-    QPointer<ReviewReports> self(this);
-    reporter->setOnChange([self] {
-        if (self)
-            Q_EMIT self->layoutChanged();
-    });
+    connect(reporter.get(), &SuggestionReporter::finished, std::move(onSent));
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, &ReviewReports::layoutChanged);
     return reporter;
 }
 

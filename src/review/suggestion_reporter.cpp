@@ -59,7 +59,7 @@ void SuggestionReporter::setPhase(const Phase& phase)
     m_phase = phase;
     if (differs)
         Q_EMIT changed();
-    m_onChange();
+    Q_EMIT phaseAssigned();
 }
 
 void SuggestionReporter::setTakesNote(bool takesNote)
@@ -222,7 +222,7 @@ void SuggestionReporter::finish()
         return;
     m_isFinished = true;
     Q_EMIT changed();
-    m_onSent();
+    Q_EMIT finished();
 }
 
 const std::vector<Reason>& SuggestionReporter::reasons() const

@@ -72,15 +72,13 @@ public:
     bool isOwnKey() const { return m_isOwnKey; }
     qsizetype focusedIndex() const { return m_focusedIndex; }
     const Phase& phase() const { return m_phase; }
-    // Every assignment calls onChange, equal value or not.
+    // Every assignment emits phaseAssigned, equal value or not.
     void setPhase(const Phase& phase);
     bool takesNote() const { return m_takesNote; }
     void setTakesNote(bool takesNote);
     const QString& note() const { return m_note; }
     void setNote(const QString& note);
     void setSend(Send send) { m_send = std::move(send); }
-    void setOnSent(std::function<void()> onSent) { m_onSent = std::move(onSent); }
-    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
     bool isFinished() const { return m_isFinished; }
     bool sendsFromNote() const { return m_sendsFromNote; }
     bool retriesFailure() const { return m_retriesFailure; }
@@ -119,6 +117,10 @@ public:
 Q_SIGNALS:
     // An observed property changed.
     void changed();
+    // The phase was assigned, equal value or not: the owner's card redraws around the form.
+    void phaseAssigned();
+    // A sent report's thanks were held: the owner closes the form and moves on.
+    void finished();
 
 private:
     QCoro::Task<> deliver(SuggestionReport report, SuggestionReport::Reason reason);
@@ -135,8 +137,6 @@ private:
     Send m_send;
     bool m_takesNote = false;
     QString m_note;
-    std::function<void()> m_onSent = [] {};
-    std::function<void()> m_onChange = [] {};
     bool m_isFinished = false;
     bool m_sendsFromNote = false;
     bool m_retriesFailure = false;

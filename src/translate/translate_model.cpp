@@ -24,7 +24,7 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 }
 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
-    : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
+    : TranslateCardModel(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
       m_menus(*this, *m_services.store), m_status(*this, *m_services.store, m_services.account),
       m_run(m_services.translate,
             [this](State failure, TranslationRequest request, std::stop_token token) {
@@ -99,8 +99,7 @@ void TranslateModel::setCopyNote(std::optional<QString> note)
 
 void TranslateModel::changed()
 {
-    if (onChange)
-        onChange();
+    Q_EMIT contentChanged();
 }
 
 void TranslateModel::done(std::optional<WrittenRange> range)

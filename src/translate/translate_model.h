@@ -5,7 +5,8 @@
 // text is its `TranslationExplainer`'s, the languages chosen and detected and the open picker its
 // `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
 // action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
-// size changes through `onChange` and of finished work through `onDone`. Main thread only.
+// size changes through `contentChanged` (of its `TranslateCardModel` face) and of finished work
+// through `onDone`. Main thread only.
 
 #include "capture/selection_context.h"
 #include "capture/write_result.h"
@@ -17,6 +18,7 @@
 #include "model/writing_profile.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_reporter.h"
+#include "translate/translate_card_model.h"
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
 #include "translate/translation_languages.h"
@@ -43,7 +45,7 @@ class Pasteboard;
 class ProfileStore;
 class Speaker;
 
-class TranslateModel final : public QObject {
+class TranslateModel final : public TranslateCardModel {
     Q_OBJECT
     Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
     Q_PROPERTY(bool isReadOnly READ isReadOnly CONSTANT)
@@ -166,8 +168,6 @@ public:
     TranslateModel(SelectionContext context, Services services, QObject* parent = nullptr);
     ~TranslateModel() override;
 
-    // Called after every change that can alter the card's size.
-    std::function<void()> onChange;
     // Called when the card's work is done; a successful Replace passes where it wrote.
     std::function<void(std::optional<WrittenRange>)> onDone;
 
@@ -191,7 +191,7 @@ public:
     void setKeepsTarget(bool keeps) { m_languages.setKeepsTarget(keeps); }
     const std::optional<Problem>& problem() const { return m_problem; }
     const std::optional<Report>& report() const { return m_reports.report(); }
-    // Every assignment calls onChange.
+    // Every assignment emits contentChanged.
     void setReport(std::optional<Report> report);
     const std::set<qsizetype>& reported() const { return m_reports.reported(); }
     const std::optional<QString>& copyNote() const { return m_copyNote; }
@@ -200,18 +200,18 @@ public:
     bool explainOpen() const { return m_explainer.isOpen(); }
     const std::optional<bool>& explainedAround() const { return m_explainer.explainedAround(); }
     bool originalOpen() const { return m_originalOpen; }
-    // Every assignment calls onChange.
+    // Every assignment emits contentChanged.
     void setOriginalOpen(bool open);
     const std::optional<QString>& around() const { return m_around; }
 
     // --- Operations ---
     // Starts the card: reads the surrounding text once for read-only text, then translates.
-    Q_INVOKABLE void readAround();
+    Q_INVOKABLE void readAround() override;
     Q_INVOKABLE void translate();
     void setPicking(std::optional<Picking> picking);
     Q_INVOKABLE void closePicker();
     // Abandons the running translation and explanation; their late results are dropped.
-    void cancelTasks();
+    void cancelTasks() override;
 
     std::optional<TranslationResult> shownResult() const;
     // The language code of a direction chip.

@@ -33,12 +33,8 @@ void TranslationReports::start(qsizetype index, const std::optional<QString>& re
     };
     auto reporter = std::make_shared<SuggestionReporter>(m_services, m_sends, std::nullopt, SuggestionReporter::Kind::translation,
                                                          false, std::move(draft));
-    const QPointer<TranslationReports> self(this);
-    reporter->setOnSent(std::move(onSent));
-    reporter->setOnChange([self] {
-        if (self)
-            Q_EMIT self->changed();
-    });
+    connect(reporter.get(), &SuggestionReporter::finished, std::move(onSent));
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, &TranslationReports::changed);
     setReport(Report{index, std::move(reporter)});
 }
 

@@ -304,11 +304,7 @@ std::shared_ptr<SuggestionReporter> ManualInputViewModel::newReporter(Suggestion
     auto reporter =
         std::make_shared<SuggestionReporter>(m_services.reports, m_reportSends, rowID, kind, ownKey, std::move(draft));
     reporter->setTakesNote(takesNote);
-    QPointer<ManualInputViewModel> self(this);
-    reporter->setOnChange([self] {
-        if (self)
-            Q_EMIT self->changed();
-    });
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, &ManualInputViewModel::changed);
     return reporter;
 }
 
@@ -331,14 +327,11 @@ void ManualInputViewModel::startReport(qsizetype index)
                                 std::nullopt};
     };
     auto reporter = newReporter(SuggestionReporter::Kind::check, row.id, std::move(draft), true);
-    QPointer<ManualInputViewModel> self(this);
-    reporter->setOnSent([self, id = row.id] {
-        if (!self)
-            return;
-        self->setReporter(nullptr);
-        const auto at = std::find(self->m_rowIDs.begin(), self->m_rowIDs.end(), id);
-        if (at != self->m_rowIDs.end())
-            self->skip(at - self->m_rowIDs.begin());
+    connect(reporter.get(), &SuggestionReporter::finished, this, [this, id = row.id] {
+        setReporter(nullptr);
+        const auto at = std::find(m_rowIDs.begin(), m_rowIDs.end(), id);
+        if (at != m_rowIDs.end())
+            skip(at - m_rowIDs.begin());
     });
     setReporter(std::move(reporter));
 }
@@ -353,12 +346,9 @@ void ManualInputViewModel::reportMissed()
             reason, std::nullopt};
     };
     auto reporter = newReporter(SuggestionReporter::Kind::missed, std::nullopt, std::move(draft), false);
-    QPointer<ManualInputViewModel> self(this);
-    reporter->setOnSent([self] {
-        if (!self)
-            return;
-        self->assign(self->m_reportedMissed, true);
-        self->setReporter(nullptr);
+    connect(reporter.get(), &SuggestionReporter::finished, this, [this] {
+        assign(m_reportedMissed, true);
+        setReporter(nullptr);
     });
     setReporter(std::move(reporter));
 }

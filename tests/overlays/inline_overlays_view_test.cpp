@@ -27,6 +27,7 @@ struct OverlaysFixture {
         QObject::connect(&overlays, &InlineOverlays::openIssueRequested,
                          [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); });
         QObject::connect(&overlays, &InlineOverlays::openIssuesRequested, [this](const QRectF&) { ++issuesCards; });
+        QObject::connect(&overlays, &InlineOverlays::pauseRequested, [this] { ++pauses; });
         fixture.answerWith({[](const InlineCheckRequest&) {
             return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
                                                 EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
@@ -50,7 +51,6 @@ struct OverlaysFixture {
         made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
         made.trackMenu = [this](QMenu* shown) { menu = shown; };
-        made.pause = [this] { ++pauses; };
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             ++pillLayers;
             pillClose = std::move(close);
@@ -538,8 +538,9 @@ TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
     InlineOverlaysServices services = f.services();
     services.signedIn = [&] { return signedIn; };
     services.chatReadable = [](const AXElement& focused) { return !focused.isNull(); };
-    services.summarizeChat = [&](const AXElement&, const QRectF& near) { summaries.push_back(near); };
     InlineOverlays overlays(services);
+    QObject::connect(&overlays, &InlineOverlays::chatSummaryRequested,
+                     [&](const AXElement&, const QRectF& near) { summaries.push_back(near); });
     overlays.follow(f.session.get());
     overlays.refresh(*f.session);
     const auto summarize = [&] {
@@ -577,12 +578,12 @@ TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
         std::vector<QRectF> updateCards;
         InlineOverlaysServices services = f.services();
         services.showSignInCard = [&](const QRectF& badge, bool end, bool own) { cards.push_back({badge, end, own}); };
-        services.signIn = [&] { ++signIns; };
         services.signInDeferred = [&] { return deferred; };
         services.deferSignIn = [&] { deferred = true; };
         services.showUpdateCard = [&](const QRectF& badge) { updateCards.push_back(badge); };
         services.updateRequired = &f.fixture.updateRequired;
         InlineOverlays overlays(services);
+        QObject::connect(&overlays, &InlineOverlays::signInRequested, [&] { ++signIns; });
         overlays.follow(f.session.get());
         ProviderConnectionView hosted;
         hosted.provider = {.id = u"parlavent"_qs, .adapterID = u"parlavent"_qs, .name = u"Parlavent"_qs, .apiKeyURL = {}};
@@ -641,9 +642,9 @@ TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
     std::vector<bool> turnedOff;
     InlineOverlaysServices services = f.services();
     services.predictionsActive = [&] { return active; };
-    services.predictionsOff = [&](bool inApp) { turnedOff.push_back(inApp); };
     services.creditsLine = [] { return std::optional(u"12 of 1,000 credits today"_qs); };
     InlineOverlays overlays(services);
+    QObject::connect(&overlays, &InlineOverlays::predictionsOffRequested, [&](bool inApp) { turnedOff.push_back(inApp); });
     overlays.follow(f.session.get());
     overlays.refresh(*f.session);
     overlays.showBadgeMenu();

@@ -39,8 +39,8 @@ struct ReporterBench {
                 return report;
             }))
     {
-        reporter->setOnChange([this] { ++changes; });
-        reporter->setOnSent([this] { ++sentCalls; });
+        QObject::connect(reporter.get(), &SuggestionReporter::phaseAssigned, [this] { ++changes; });
+        QObject::connect(reporter.get(), &SuggestionReporter::finished, [this] { ++sentCalls; });
     }
 
     ManualClock clock;

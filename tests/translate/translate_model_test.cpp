@@ -74,7 +74,7 @@ struct TranslateModelRig {
         };
         services.appName = [](const SelectionContext&) { return std::optional<QString>("Notes"); };
         model = std::make_unique<TranslateModel>(context, services);
-        model->onChange = [this] { ++changes; };
+        QObject::connect(model.get(), &TranslateModel::contentChanged, [this] { ++changes; });
         model->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
         return *model;
     }

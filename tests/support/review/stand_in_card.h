@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the action windows' cards and their models, for the window's tests: a QML card
 // that takes any of the cards' properties and has a content size the test sets (registered as
-// ParlaventTest.StandInCard), a Translate card that counts what the window asked of it, and Ask
+// ParlaventTest.StandInCard), a Translate card model that logs what the window asked of it, and Ask
 // and chat summary models that record their calls.
 
 #include "ask/ask_card_models.h"
@@ -30,23 +30,27 @@ inline ActionCardView standInCardView()
     return {QStringLiteral("ParlaventTest"), QStringLiteral("StandInCard")};
 }
 
-// Makes Translate cards whose model is a plain object; keeps the hooks of the last one.
+// A Translate card's model that logs what the window asked of it.
+class StandInTranslateModel final : public TranslateCardModel {
+public:
+    explicit StandInTranslateModel(CallLog& callLog) : log(callLog) { setObjectName(QStringLiteral("translateModel")); }
+    void readAround() override { log << "translate.readAround"; }
+    void cancelTasks() override { log << "translate.cancelTasks"; }
+
+    CallLog& log;
+};
+
+// Makes stand-in Translate cards; keeps the hooks of the last one.
 struct StandInTranslateCards {
     explicit StandInTranslateCards(CallLog& callLog) : log(callLog) {}
 
     TranslateCards cards()
     {
         return {.make =
-                    [this](const SelectionContext& context, TranslateCardHooks made) {
+                    [this](const SelectionContext& context, TranslateCardHooks made) -> TranslateCardModel* {
                         log << "translate.make " + context.text;
                         hooks = std::move(made);
-                        auto* model = new QObject;
-                        model->setObjectName(QStringLiteral("translateModel"));
-                        return std::optional<TranslateCard>(TranslateCard{
-                            .model = model,
-                            .readAround = [this] { log << "translate.readAround"; },
-                            .cancelTasks = [this] { log << "translate.cancelTasks"; },
-                        });
+                        return new StandInTranslateModel(log);
                     },
                 .view = standInCardView()};
     }
