@@ -13,6 +13,12 @@ Item {
 
     implicitHeight: formatBar.height + rule.height + (banners.item ? banners.item.implicitHeight : 0)
 
+    // The view's own page, in the app's appearance (a widget's view is cleared to white).
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.windowBackground
+    }
+
     Loader {
         id: formatBar
         width: paneTop.width

@@ -110,16 +110,18 @@ TEST_F(WriteWindowControllerTest, TheDraftFollowsTheAppearance)
     DraftTextView* draft = controller.window()->textView();
     ASSERT_TRUE(draft);
     // Below the text, at the draft's far corner.
-    const auto pageAt = [&] {
+    const auto pageAt = [&](int y) {
         QTest::qWait(50);
         const QImage drawn = controller.window()->grab().toImage();
-        const QPoint corner = draft->mapTo(controller.window(), QPoint(draft->width() - 6, draft->height() - 6));
+        const QPoint corner = draft->mapTo(controller.window(), QPoint(draft->width() - 6, y));
         return drawn.pixelColor(corner * drawn.devicePixelRatio()).rgb();
     };
-    EXPECT_EQ(pageAt(), paletteColor(PaletteToken::windowBackground).dark.rgb());
+    EXPECT_EQ(pageAt(draft->height() - 6), paletteColor(PaletteToken::windowBackground).dark.rgb());
+    // Above the draft, beside the format bar and the banners.
+    EXPECT_EQ(pageAt(-6), paletteColor(PaletteToken::windowBackground).dark.rgb());
     EXPECT_EQ(draft->palette().color(QPalette::Text), paletteColor(PaletteToken::textPrimary).dark);
     CurrentAppearance::instance().setOverride(ColorScheme::light);
-    EXPECT_EQ(pageAt(), paletteColor(PaletteToken::windowBackground).light.rgb());
+    EXPECT_EQ(pageAt(draft->height() - 6), paletteColor(PaletteToken::windowBackground).light.rgb());
     EXPECT_EQ(draft->colorScheme(), ColorScheme::light);
     CurrentAppearance::instance().setOverride(std::nullopt);
 }
