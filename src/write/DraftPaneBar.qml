@@ -11,6 +11,12 @@ Item {
 
     implicitHeight: pane && pane.isOverLimit ? notice.implicitHeight + 18 : 48
 
+    // The view's own page, in the app's appearance (a widget's view is cleared to white).
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.windowBackground
+    }
+
     Rectangle {
         width: parent.width
         height: 1

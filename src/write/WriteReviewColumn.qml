@@ -15,6 +15,12 @@ Item {
     implicitWidth: 321
     implicitHeight: 480
 
+    // The view's own page, in the app's appearance (a widget's view is cleared to white).
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.windowBackground
+    }
+
     Rectangle {
         width: 1
         height: parent.height
