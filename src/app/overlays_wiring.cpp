@@ -88,15 +88,11 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return !top || top->processIdentifier == QCoreApplication::applicationPid();
     };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
-    services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
     services.onlyPillsOpen = onlyPillsOpen;
-    services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
-    services.openRewrite = [this](const PillSelection& selection, bool translate) {
-        m_flow->openRewrite(selection, translate);
-    };
+    services.offersAsk = true;
     services.speaker = [this] { return &m_needs.speaker(); };
     services.signedIn = [this] {
         // The summary points into the status: keep the status alive while reading it.
@@ -106,22 +102,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
         return askCards != nullptr && askCards->chatReadable(appID(), focused);
     };
-    services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
-        if (!m_cards)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->showSignInCard(badge, ended, ownKey);
-    };
     services.signInDeferred = [this] { return m_needs.settings.isSignInDeferred(m_needs.desktop.clock.now()); };
-    services.deferSignIn = [this] { m_needs.settings.setSignInLaterAt(m_needs.desktop.clock.now()); };
-    services.showUpdateCard = [this](const QRectF& badge) {
-        if (!m_cards)
-            return;
-        if (m_predictions)
-            m_predictions->hide(false);
-        m_cards->showUpdateCard(badge);
-    };
     services.predictionsActive = [this] {
         return m_assistant->target()
             && m_needs.settings.predictionsActive(m_assistant->target()->app.bundleIdentifier, m_needs.desktop.clock.now());
@@ -192,13 +173,14 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.openAction = needs.openAction;
     services.ask = needs.ask;
     services.openWrite = needs.openWrite;
-    services.turnOff = needs.turnOff;
     services.openSettings = needs.openSettings;
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
     services.announcer = &desktop.announcer;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
+    QObject::connect(m_selectionPill.get(), &SelectionPill::turnOffRequested, m_selectionPill.get(),
+                     [this](const QString& bundleID, const QString& name, bool forAnHour) { turnOff(bundleID, name, forAnHour); });
     m_selectionPill->start();
 }
 
@@ -223,6 +205,12 @@ void OverlaysWiring::makeOverlays()
     InlineOverlays* overlays = m_overlays.get();
     QObject::connect(overlays, &InlineOverlays::pauseRequested, overlays,
                      [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); });
+    QObject::connect(overlays, &InlineOverlays::turnOffRequested, overlays,
+                     [this](const QString& bundleID, const QString& name, bool forAnHour) { turnOff(bundleID, name, forAnHour); });
+    QObject::connect(overlays, &InlineOverlays::signInLaterChosen, overlays,
+                     [this] { m_needs.settings.setSignInLaterAt(m_needs.desktop.clock.now()); });
+    QObject::connect(overlays, &InlineOverlays::badgeMenuShown, overlays,
+                     [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); });
     QObject::connect(overlays, &InlineOverlays::signInRequested, overlays, [this] {
         if (!m_cardsNeeds)
             return;
@@ -269,6 +257,12 @@ void OverlaysWiring::releaseOverlays()
     m_mouse.reset();
     qCInfo(lcOverlaysWiring) << "overlays: released, no field followed for a while";
     HiddenWindowRelease::returnFreedMemorySoon();
+}
+
+// The badge menu's and the selection pill's "Turn Off in" the app, from the desktop's now.
+void OverlaysWiring::turnOff(const QString& bundleID, const QString& name, bool forAnHour)
+{
+    m_needs.settings.turnOff(bundleID, name, forAnHour, m_needs.desktop.clock.now());
 }
 
 // The badge menu's "Turn Off Predictions": in the field until the session changes, or in the app.

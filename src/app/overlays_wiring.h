@@ -89,6 +89,7 @@ private:
     RewriteCardFactory::Services rewriteCardServices();
     void makePredictions();
     void predictionsOff(bool inApp);
+    void turnOff(const QString& bundleID, const QString& name, bool forAnHour);
 
     OverlaysNeeds m_needs;
     std::optional<CardsNeeds> m_cardsNeeds;

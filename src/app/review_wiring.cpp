@@ -36,7 +36,6 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
       flow({.router = needs.capture.router,
             .trust = needs.capture.trust,
             .copyToRead = needs.capture.copyToRead,
-            .clock = needs.desktop.clock,
             .actionWindows = actionWindows,
             .account = needs.cloud.account,
             .writer = [&capture = needs.capture] { return capture.writer(); },

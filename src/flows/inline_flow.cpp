@@ -33,6 +33,17 @@ void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, Predicti
                                                   [this](const QRectF& badge) { openIssues(badge); }));
     m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::reportProblemRequested, overlays,
                                                   [this](const QRectF& badge) { reportProblem(badge); }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::signInCardRequested, overlays,
+                                                  [this](const QRectF& badge, bool ended, bool ownKey) {
+                                                      showSignInCard(badge, ended, ownKey);
+                                                  }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::updateCardRequested, overlays,
+                                                  [this](const QRectF& badge) { showUpdateCard(badge); }));
+    m_partsConnections.push_back(QObject::connect(
+        overlays, &InlineOverlays::rewriteRequested, overlays,
+        [this](const PillSelection& selection, bool translate) { openRewrite(selection, translate); }));
+    m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::askAboutSelectionRequested, overlays,
+                                                  [this](const PillSelection& selection) { askAboutSelection(selection); }));
     if (cards == nullptr)
         return;
     m_partsConnections.push_back(
@@ -190,6 +201,24 @@ void InlineFlow::reportProblem(const QRectF& badge)
     }
     const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
     m_inputs.problemReports().show(report, name, target.app, badge);
+}
+
+void InlineFlow::showSignInCard(const QRectF& badge, bool ended, bool ownKey)
+{
+    if (!m_cards)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->showSignInCard(badge, ended, ownKey);
+}
+
+void InlineFlow::showUpdateCard(const QRectF& badge)
+{
+    if (!m_cards)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    m_cards->showUpdateCard(badge);
 }
 
 void InlineFlow::askAboutSelection(const PillSelection& selection)

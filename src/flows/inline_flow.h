@@ -46,8 +46,9 @@ public:
     InlineFlow& operator=(const InlineFlow&) = delete;
 
     // The parts as they are made (the cards and predictions may be missing); none once they go.
-    // The overlays' clicks on an underline or the badge open the cards from then on; the cards'
-    // keys step between underlines, and their sign-in card's "Not Now" reaches the badge.
+    // The overlays' clicks on an underline or the badge, and the pill's actions, open the cards
+    // from then on; the cards' keys step between underlines, and their sign-in card's "Not Now"
+    // reaches the badge.
     void setParts(InlineOverlays* overlays, InlineCards* cards, PredictionController* predictions);
 
     // The assistant's session changed: the parts follow the new one (none: they hide), redraw on
@@ -64,6 +65,9 @@ public:
     void askAboutSelection(const PillSelection& selection);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
+    // The badge's sign-in card and the update card of a refused version, by the badge.
+    void showSignInCard(const QRectF& badge, bool ended, bool ownKey);
+    void showUpdateCard(const QRectF& badge);
 
     // The prediction's reach into the followed field: the caret's spot on screen, the caret the
     // field has now (its own offsets mapped to the session's), and the accepted text written at

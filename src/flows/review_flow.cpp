@@ -2,7 +2,6 @@
 
 #include "capture/accessibility_trust.h"
 #include "cloud/account/account_model.h"
-#include "common/clock.h"
 #include "inline/stored_inline_settings.h"
 
 #include <QEventLoop>
@@ -81,8 +80,6 @@ SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings
     return {
         .pillOn = [&settings] { return settings.pillOn(); },
         .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
-        .turnOff = [&clock = m_inputs.clock, &settings](const QString& app, const QString& name,
-                                                        bool forAnHour) { settings.turnOff(app, name, forAnHour, clock.now()); },
         .trusted = [&trust = m_inputs.trust] { return trust.isGranted(); },
         .reader = [&router = m_inputs.router] { return router.reader(); },
         .copyToRead = m_inputs.copyToRead,

@@ -18,16 +18,14 @@
 
 class AccessibilityTrust;
 class AccountViewModel;
-class Clock;
 class CopyToRead;
 class StoredInlineSettings;
 
 // What the selection pill reaches beyond the overlays: its switches, the selection's reads and
-// copy, and the windows its actions open.
+// copy, and the windows its actions open (its Turn Off is a signal the overlays' wiring connects).
 struct SelectionPillNeeds {
     std::function<bool()> pillOn;
     std::function<bool(const QString&, const QDateTime&)> pillAllowed;
-    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff;
     std::function<bool()> trusted;
     std::function<SelectionReader*()> reader;
     CopyToRead& copyToRead;
@@ -41,7 +39,6 @@ struct ReviewFlowInputs {
     ShortcutPressRouter& router;
     AccessibilityTrust& trust;
     CopyToRead& copyToRead;
-    Clock& clock;
     SelectionActionWindows& actionWindows;
     AccountViewModel& account;
     // None until launching finishes.

@@ -96,7 +96,7 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
       m_badge(std::make_unique<OverlayPanel>(true)), m_pill(std::make_unique<OverlayPanel>(true)),
       m_tips(std::make_unique<OverlayToolTip>()),
       m_pillModel({
-          .ask = m_services.askAboutSelection ? std::function<void()>([this] { askAboutSelection(); }) : nullptr,
+          .ask = m_services.offersAsk ? std::function<void()>([this] { askAboutSelection(); }) : nullptr,
           .rewrite = [this] { openRewrite(false); },
           .translate = [this] { openRewrite(true); },
           .speak = [this] { speakSelection(); },
@@ -637,7 +637,7 @@ void InlineOverlays::stopSpoken(const std::optional<QString>& text)
 void InlineOverlays::askAboutSelection()
 {
     const std::optional<PillSelection> selected = selection();
-    if (!selected || !m_services.askAboutSelection)
+    if (!selected || !m_services.offersAsk)
         return;
     stopSpoken(std::nullopt);
     hidePill();
@@ -646,7 +646,7 @@ void InlineOverlays::askAboutSelection()
     // Ask places its card by the app's coordinates, as the reader gives them.
     PillSelection asked = *selected;
     asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.screens());
-    m_services.askAboutSelection(asked);
+    Q_EMIT askAboutSelectionRequested(asked);
 }
 
 void InlineOverlays::openRewrite(bool translate)
@@ -657,7 +657,7 @@ void InlineOverlays::openRewrite(bool translate)
     stopSpoken(std::nullopt);
     hidePill();
     m_pillWaits = true;  // back once the card has closed
-    m_services.openRewrite(*selected, translate);
+    Q_EMIT rewriteRequested(*selected, translate);
 }
 
 void InlineOverlays::speakSelection()
@@ -748,7 +748,7 @@ void InlineOverlays::badgeClicked()
     }
     const std::optional<QString> failure = m_session->failure();
     if (!clientRefused() && isSignIn(failure)) {
-        m_services.showSignInCard(badgeRect(), CheckSources::isSignInEnded(failure), CheckSources::isOwnKeySignIn(failure));
+        Q_EMIT signInCardRequested(badgeRect(), CheckSources::isSignInEnded(failure), CheckSources::isOwnKeySignIn(failure));
         return;
     }
     showBadgeMenu();
@@ -756,7 +756,7 @@ void InlineOverlays::badgeClicked()
 
 void InlineOverlays::signInLater()
 {
-    m_services.deferSignIn();
+    Q_EMIT signInLaterChosen();
     m_badgeModel.setSignInDot(false);
 }
 
@@ -790,7 +790,7 @@ void InlineOverlays::showBadgeMenu()
         if (self)
             self->runMenuAction(action);
     });
-    m_services.trackMenu(menu);
+    Q_EMIT badgeMenuShown(menu);
     const QRectF frame = m_badge->frame();
     menu->popup(QPointF(frame.right() + 4, frame.top()).toPoint());
 }
@@ -804,8 +804,11 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
             m_session->checkNow();
         break;
     case Action::pause: Q_EMIT pauseRequested(); break;
-    case Action::turnOffForAnHour: m_services.turnOff(std::chrono::seconds(3600)); break;
-    case Action::turnOffAlways: m_services.turnOff(std::nullopt); break;
+    case Action::turnOffForAnHour:
+    case Action::turnOffAlways:
+        if (const QString app = m_services.appID(); !app.isEmpty())
+            Q_EMIT turnOffRequested(app, m_services.appName(), action == Action::turnOffForAnHour);
+        break;
     case Action::reportProblem: Q_EMIT reportProblemRequested(badgeRect()); break;
     case Action::resetPosition:
         if (m_session != nullptr) {
@@ -820,7 +823,7 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
             Q_EMIT chatSummaryRequested(m_session->element(), badgeRect());
         break;
     case Action::signIn: Q_EMIT signInRequested(); break;
-    case Action::update: m_services.showUpdateCard(badgeRect()); break;
+    case Action::update: Q_EMIT updateCardRequested(badgeRect()); break;
     case Action::predictionsOffInField: Q_EMIT predictionsOffRequested(false); break;
     case Action::predictionsOffInApp: Q_EMIT predictionsOffRequested(true); break;
     case Action::none: break;

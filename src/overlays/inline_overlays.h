@@ -77,33 +77,21 @@ struct InlineOverlaysServices {
     std::function<bool(QPoint)> ownsTopWindowAt = [](QPoint) { return true; };
     // Closes an open card; true when one was open.
     std::function<bool()> closeCard = [] { return false; };
-    // Shown menus count as open overlays while they are open.
-    std::function<void(QMenu*)> trackMenu = [](QMenu*) {};
-    // The badge menu's actions that reach beyond the field (Pause, Report a Problem, Sign In and
-    // turning predictions off are signals).
-    std::function<void(std::optional<std::chrono::seconds>)> turnOff = [](std::optional<std::chrono::seconds>) {};
     std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
     Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     // No overlay other than the pills is open: the pill may show.
     std::function<bool()> onlyPillsOpen = [] { return true; };
-    // The pill's actions on the selection (none leaves Ask out of the pill).
-    // The anchor in accessibility coordinates (physical pixels), as the Ask card is placed.
-    std::function<void(const PillSelection&)> askAboutSelection = nullptr;
-    std::function<void(const PillSelection&, bool translate)> openRewrite = [](const PillSelection&, bool) {};
+    // The pill offers Ask about the selection (`askAboutSelectionRequested`); false leaves it out.
+    bool offersAsk = false;
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
     std::function<Speaker*()> speaker = [] { return nullptr; };
     // Chat summaries: signed in to the account; whether the followed field shows an open chat
     // that a chat reader knows.
     std::function<bool()> signedIn = [] { return false; };
-    // Signing in: the badge's sign-in card (whether the last sign-in ended by itself, whether it
-    // is for the user's own key), and "later" (the prompt, and the badge's dot, wait a day).
-    std::function<void(const QRectF& badge, bool ended, bool ownKey)> showSignInCard = [](const QRectF&, bool, bool) {};
+    // The user put off signing in (`signInLaterChosen`): the prompt, and the badge's dot, wait a day.
     std::function<bool()> signInDeferred = [] { return false; };
-    std::function<void()> deferSignIn = [] {};
-    // The update card of a refused version, by the badge.
-    std::function<void(const QRectF& badge)> showUpdateCard = [](const QRectF&) {};
     // Predictions run in the followed app now.
     std::function<bool()> predictionsActive = [] { return false; };
     // The account's credits today, while the last inline answer came from the hosted service.
@@ -220,6 +208,22 @@ Q_SIGNALS:
     void otherSpotsResetRequested();
     // Summarize This Chat: the summary card for the chat of that field, near the badge.
     void chatSummaryRequested(const AXElement& field, const QRectF& badge);
+    // Turn Off in the followed app, for an hour or until turned back on.
+    void turnOffRequested(const QString& bundleID, const QString& name, bool forAnHour);
+    // A click on a badge whose field needs an account asks for the sign-in card (whether the last
+    // sign-in ended by itself, whether it is for the user's own key); the menu's Update Parlavent
+    // asks for the update card of a refused version. Both by the badge.
+    void signInCardRequested(const QRectF& badge, bool ended, bool ownKey);
+    void updateCardRequested(const QRectF& badge);
+    // The sign-in card's "Not Now" reached the badge: signing in is put off for a day.
+    void signInLaterChosen();
+    // The badge menu as it opens: it counts as an open overlay while it is open. Its owner is the
+    // menu itself, which goes when it closes.
+    void badgeMenuShown(QMenu* menu);
+    // The pill's Rewrite and Translate, and its Ask, on the selection; Ask's anchor is in
+    // accessibility coordinates (physical pixels), as the Ask card is placed.
+    void rewriteRequested(const PillSelection& selection, bool translate);
+    void askAboutSelectionRequested(const PillSelection& selection);
 
 private:
     enum class Floating { badge, pill };

@@ -582,9 +582,9 @@ QMenu* SelectionPill::menu()
                      [this] { m_services.settings.pauseForAnHour(m_services.clock.now()); });
     QMenu* turnOff = menu->addMenu(tr("Turn Off in %1").arg(name));
     QObject::connect(turnOff->addAction(tr("For 1 Hour")), &QAction::triggered, this,
-                     [this, bundleID, name] { m_services.turnOff(bundleID, name, true); });
+                     [this, bundleID, name] { Q_EMIT turnOffRequested(bundleID, name, true); });
     QObject::connect(turnOff->addAction(tr("Always")), &QAction::triggered, this,
-                     [this, bundleID, name] { m_services.turnOff(bundleID, name, false); });
+                     [this, bundleID, name] { Q_EMIT turnOffRequested(bundleID, name, false); });
     if (m_services.spots.pillSpot(bundleID)) {
         menu->addSeparator();
         QObject::connect(menu->addAction(tr("Reset Position")), &QAction::triggered, this, [this, bundleID] {

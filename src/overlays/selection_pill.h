@@ -149,9 +149,7 @@ struct SelectionPillServices {
     // and gives the function that withdraws it; whether a pill may show now (no other kind open).
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     std::function<bool()> mayShow = [] { return true; };
-    // The menu's actions that reach beyond the pill.
-    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff = [](const QString&, const QString&,
-                                                                                                   bool) {};
+    // The menu's Settings… (its Turn Off is a signal).
     std::function<void()> openSettings = [] {};
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
     // Where the card's words go for assistive technologies; none: nowhere.
@@ -254,6 +252,10 @@ public:
     void dragEnded(const QRectF& frame);
     // The card's frame of the size against the pill's rectangle.
     static QRectF cardFrame(QSizeF card, const QRectF& pill, const QRectF& line, const QRectF& screen);
+
+Q_SIGNALS:
+    // The menu's Turn Off in the pill's app, for an hour or until turned back on.
+    void turnOffRequested(const QString& bundleID, const QString& name, bool forAnHour);
 
 private:
     struct Press {

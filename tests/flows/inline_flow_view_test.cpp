@@ -4,6 +4,7 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "profiles/dictionary_store.h"
+#include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/platform/fake_speech_synthesizer.h"
@@ -68,8 +69,7 @@ struct InlineFlowBench {
             return [this] { pillClose = nullptr; };
         };
         made.onlyPillsOpen = [this] { return !cards.isOpen(); };
-        made.askAboutSelection = [this](const PillSelection& selection) { flow.askAboutSelection(selection); };
-        made.openRewrite = [this](const PillSelection& selection, bool translate) { flow.openRewrite(selection, translate); };
+        made.offersAsk = true;
         made.speaker = [this] { return &speaker; };
         return made;
     }
@@ -111,7 +111,14 @@ struct InlineFlowBench {
     FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
-    RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
+    ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    // A client the service refused: a rewrite card opens on its failure and sends nothing.
+    RewriteCardFactory rewriteCards{[this] {
+        RewriteCardFactory::Services services;
+        services.model.store = &profiles;
+        services.clientRefused = [] { return true; };
+        return services;
+    }};
     // Records the Ask cards asked for; no chat is readable.
     struct RecordingAskCards final : AskCards {
         struct Asked {
@@ -207,4 +214,45 @@ TEST(InlineFlow, ThePillsAskCarriesTheFollowedFieldsSelection)
     ASSERT_EQ(b.f.assistant->session(), nullptr);
     b.flow.askAboutSelection(selection);
     EXPECT_EQ(b.asked.size(), 1u);
+}
+
+// The pill's Rewrite and Translate open the rewrite card of their kind on the selection, and the
+// pill waits for the card to close.
+TEST(InlineFlow, ThePillsRewriteAndTranslateOpenTheirCardOnTheSelection)
+{
+    using Kind = InlineRewriteCardModel::Kind;
+    for (const Kind kind : {Kind::rewrite, Kind::translate}) {
+        InlineFlowBench b;
+        b.select({2, 7});
+        b.flow.sessionChanged();
+        ASSERT_TRUE(b.overlays.pillPanel().isVisible());
+        if (kind == Kind::rewrite)
+            b.overlays.pillModel().rewrite();
+        else
+            b.overlays.pillModel().translate();
+        ASSERT_NE(b.cards.rewrite(), nullptr);
+        EXPECT_EQ(b.cards.rewrite()->kind(), kind);
+        EXPECT_TRUE(b.overlays.pillWaits());
+    }
+}
+
+// The badge's sign-in card and a refused version's update card open by the badge; once the parts
+// have gone, a late request opens nothing.
+TEST(InlineFlow, TheBadgesSignInAndUpdateCardsOpenByIt)
+{
+    InlineFlowBench b;
+    const QRectF badge = b.overlays.badgeRect();
+    Q_EMIT b.overlays.signInCardRequested(badge, true, false);
+    ASSERT_TRUE(b.cards.isOpen());
+    EXPECT_TRUE(b.cards.isBadgeCard());
+    b.cards.close();
+    Q_EMIT b.overlays.updateCardRequested(badge);
+    ASSERT_TRUE(b.cards.isOpen());
+    EXPECT_TRUE(b.cards.isBadgeCard());
+    b.cards.close();
+
+    b.flow.setParts(nullptr, nullptr, nullptr);
+    Q_EMIT b.overlays.signInCardRequested(badge, false, false);
+    Q_EMIT b.overlays.updateCardRequested(badge);
+    EXPECT_FALSE(b.cards.isOpen());
 }

@@ -52,7 +52,6 @@ protected:
         .router = router,
         .trust = trust,
         .copyToRead = copy,
-        .clock = clock,
         .actionWindows = windows,
         .account = account,
         .writer = [this]() -> AccessibilityWriter* { return writerMade ? &writer : nullptr; },
@@ -186,8 +185,8 @@ TEST_F(ReviewFlowTest, ThePillsSwitchesAndActionsReachTheirFeatures)
     const QString notesID = QStringLiteral("org.example.Notes");
     EXPECT_EQ(needs.pillOn(), settings.pillOn());
     ASSERT_TRUE(needs.pillAllowed(notesID, clock.now()));
-    needs.turnOff(notesID, QStringLiteral("Notes"), true);
-    EXPECT_FALSE(needs.pillAllowed(notesID, clock.now())) << "off for an hour from the desktop's now";
+    settings.turnOff(notesID, QStringLiteral("Notes"), true, clock.now());
+    EXPECT_FALSE(needs.pillAllowed(notesID, clock.now())) << "off in the settings for an hour";
     EXPECT_TRUE(needs.trusted());
     EXPECT_EQ(needs.reader(), router.reader());
     EXPECT_EQ(&needs.copyToRead, &copy);

@@ -24,10 +24,7 @@ namespace {
 struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
     {
-        QObject::connect(&overlays, &InlineOverlays::openIssueRequested,
-                         [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); });
-        QObject::connect(&overlays, &InlineOverlays::openIssuesRequested, [this](const QRectF&) { ++issuesCards; });
-        QObject::connect(&overlays, &InlineOverlays::pauseRequested, [this] { ++pauses; });
+        hear(overlays);
         fixture.answerWith({[](const InlineCheckRequest&) {
             return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
                                                 EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
@@ -45,27 +42,41 @@ struct OverlaysFixture {
         InlineOverlaysServices made{.accessibility = fixture.desktop, .secureInput = fixture.secure, .spots = spots};
         made.screens = [this] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, scale}}; };
         made.appName = [] { return u"Notes"_qs; };
-        made.appID = [] { return u"notes"_qs; };
+        made.appID = [this] { return appID; };
         made.preferredLanguages = [this] { return preferred; };
         made.hasWindowLayer = [this] { return windowLayer; };
         made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
-        made.trackMenu = [this](QMenu* shown) { menu = shown; };
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             ++pillLayers;
             pillClose = std::move(close);
             return [this] { pillClose = nullptr; };
         };
         made.onlyPillsOpen = [this] { return !otherOverlay; };
-        made.askAboutSelection = [this](const PillSelection& selection) {
+        made.offersAsk = true;
+        made.speaker = [this] { return &speaker; };
+        return made;
+    }
+
+    // Records what the overlays ask of the rest of the app.
+    void hear(InlineOverlays& heard)
+    {
+        QObject::connect(&heard, &InlineOverlays::openIssueRequested,
+                         [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); });
+        QObject::connect(&heard, &InlineOverlays::openIssuesRequested, [this](const QRectF&) { ++issuesCards; });
+        QObject::connect(&heard, &InlineOverlays::pauseRequested, [this] { ++pauses; });
+        QObject::connect(&heard, &InlineOverlays::turnOffRequested,
+                         [this](const QString& app, const QString& name, bool forAnHour) {
+                             turnedOff.push_back({app, name, forAnHour});
+                         });
+        QObject::connect(&heard, &InlineOverlays::badgeMenuShown, [this](QMenu* shown) { menu = shown; });
+        QObject::connect(&heard, &InlineOverlays::askAboutSelectionRequested, [this](const PillSelection& selection) {
             asked << selection.text;
             askedAnchor = selection.anchor;
-        };
-        made.speaker = [this] { return &speaker; };
-        made.openRewrite = [this](const PillSelection& selection, bool translate) {
+        });
+        QObject::connect(&heard, &InlineOverlays::rewriteRequested, [this](const PillSelection& selection, bool translate) {
             rewrites.push_back({selection.text, translate});
-        };
-        return made;
+        });
     }
 
     // The left button on a panel, at a screen point.
@@ -98,6 +109,7 @@ struct OverlaysFixture {
     OverlaySpots spots;
     InlineOverlays overlays;
     std::unique_ptr<EditorSession> session;
+    QString appID{u"notes"_qs};  // none: no app is followed
     QStringList preferred{u"en-US"_qs};
     bool windowLayer = false;
     bool oursOnTop = true;
@@ -105,6 +117,13 @@ struct OverlaysFixture {
     int issuesCards = 0;
     QPointer<QMenu> menu;
     int pauses = 0;
+    struct TurnOff {
+        QString app;
+        QString name;
+        bool forAnHour = false;
+        friend bool operator==(const TurnOff&, const TurnOff&) = default;
+    };
+    std::vector<TurnOff> turnedOff;
     QStringList opened;
     int pillLayers = 0;
     std::function<void()> pillClose;
@@ -342,7 +361,7 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
     EXPECT_EQ(f.overlays.badgeRect(), settled);
 }
 
-TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
+TEST(InlineOverlays, TheBadgeMenuOffersCheckNowPauseAndTurnOffAndRunsThem)
 {
     OverlaysFixture f;
     f.overlays.refresh(*f.session);
@@ -360,6 +379,16 @@ TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
     EXPECT_GT(f.fixture.changes, changes);  // the session began a forced pass
     shown->actions()[1]->trigger();
     EXPECT_EQ(f.pauses, 1);
+    // Turn Off names the followed app, for an hour or for good; with no app followed, nothing.
+    QMenu* turnOff = shown->actions()[2]->menu();
+    ASSERT_NE(turnOff, nullptr);
+    ASSERT_EQ(turnOff->actions().size(), 2);
+    for (QAction* each : turnOff->actions())
+        each->trigger();
+    f.appID.clear();
+    turnOff->actions()[0]->trigger();
+    using TurnOff = OverlaysFixture::TurnOff;
+    EXPECT_EQ(f.turnedOff, (std::vector<TurnOff>{{u"notes"_qs, u"Notes"_qs, true}, {u"notes"_qs, u"Notes"_qs, false}}));
     shown->close();
 }
 
@@ -433,6 +462,9 @@ TEST(InlineOverlays, ThePillsActionsTakeTheSelectionAndPutThePillAway)
     f.overlays.pillModel().ask();
     EXPECT_EQ(f.asked, QStringList{u"recieve"_qs});
     EXPECT_TRUE(f.overlays.pillModel().canAsk());
+    InlineOverlaysServices withoutAsk = f.services();
+    withoutAsk.offersAsk = false;
+    EXPECT_FALSE(InlineOverlays(withoutAsk).pillModel().canAsk()) << "Ask not on offer: the pill leaves it out";
     // Without a selection nothing is asked.
     f.select({2, 0});
     f.overlays.pillModel().ask();
@@ -539,6 +571,7 @@ TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
     services.signedIn = [&] { return signedIn; };
     services.chatReadable = [](const AXElement& focused) { return !focused.isNull(); };
     InlineOverlays overlays(services);
+    f.hear(overlays);
     QObject::connect(&overlays, &InlineOverlays::chatSummaryRequested,
                      [&](const AXElement&, const QRectF& near) { summaries.push_back(near); });
     overlays.follow(f.session.get());
@@ -577,13 +610,15 @@ TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
         bool deferred = false;
         std::vector<QRectF> updateCards;
         InlineOverlaysServices services = f.services();
-        services.showSignInCard = [&](const QRectF& badge, bool end, bool own) { cards.push_back({badge, end, own}); };
         services.signInDeferred = [&] { return deferred; };
-        services.deferSignIn = [&] { deferred = true; };
-        services.showUpdateCard = [&](const QRectF& badge) { updateCards.push_back(badge); };
         services.updateRequired = &f.fixture.updateRequired;
         InlineOverlays overlays(services);
+        f.hear(overlays);
         QObject::connect(&overlays, &InlineOverlays::signInRequested, [&] { ++signIns; });
+        QObject::connect(&overlays, &InlineOverlays::signInCardRequested,
+                         [&](const QRectF& badge, bool end, bool own) { cards.push_back({badge, end, own}); });
+        QObject::connect(&overlays, &InlineOverlays::updateCardRequested, [&](const QRectF& badge) { updateCards.push_back(badge); });
+        QObject::connect(&overlays, &InlineOverlays::signInLaterChosen, [&] { deferred = true; });
         overlays.follow(f.session.get());
         ProviderConnectionView hosted;
         hosted.provider = {.id = u"parlavent"_qs, .adapterID = u"parlavent"_qs, .name = u"Parlavent"_qs, .apiKeyURL = {}};
@@ -644,6 +679,7 @@ TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
     services.predictionsActive = [&] { return active; };
     services.creditsLine = [] { return std::optional(u"12 of 1,000 credits today"_qs); };
     InlineOverlays overlays(services);
+    f.hear(overlays);
     QObject::connect(&overlays, &InlineOverlays::predictionsOffRequested, [&](bool inApp) { turnedOff.push_back(inApp); });
     overlays.follow(f.session.get());
     overlays.refresh(*f.session);

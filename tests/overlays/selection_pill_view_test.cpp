@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -246,6 +248,15 @@ TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItW
     EXPECT_EQ(titles,
               (QStringList{u"Pause for 1 Hour"_qs, u"Turn Off in Viewer"_qs, QString(), u"Reset Position"_qs, QString(),
                            u"Settings…"_qs}));
+    // Turn Off names the pill's app for an hour, then for good.
+    std::vector<std::tuple<QString, QString, bool>> turnedOff;
+    QObject::connect(pill.get(), &SelectionPill::turnOffRequested,
+                     [&](const QString& id, const QString& name, bool forAnHour) { turnedOff.emplace_back(id, name, forAnHour); });
+    ASSERT_NE(menu->actions()[1]->menu(), nullptr);
+    for (QAction* each : menu->actions()[1]->menu()->actions())
+        each->trigger();
+    EXPECT_EQ(turnedOff, (std::vector<std::tuple<QString, QString, bool>>{{u"org.gnome.Evince"_qs, u"Viewer"_qs, true},
+                                                                          {u"org.gnome.Evince"_qs, u"Viewer"_qs, false}}));
     menu->actions()[3]->trigger();
     EXPECT_TRUE(spots.pillSpots().empty());
     EXPECT_EQ(pill->panel().frame().bottom(), line.top() - selection_pill_rules::gap);
