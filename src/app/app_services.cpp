@@ -91,7 +91,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
                      [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
     QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
-                     [this] { m_overlays.startSelectionPill(selectionPillNeeds()); });
+                     [this] { startSelectionPill(); });
     m_overlays.setCardsNeeds({.desktop = m_desktop,
                               .cloud = m_cloud,
                               .profiles = m_profiles,
@@ -115,25 +115,29 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     wireWrite();
 }
 
-// The selection pill's Ask, Write and Settings.
-SelectionPillNeeds AppServices::selectionPillNeeds()
+// The selection pill, and where its actions lead: Translate, Ask, Write and Settings.
+void AppServices::startSelectionPill()
 {
-    return m_review.flow.selectionPillNeeds(
-        m_inline.settings,
-        {
-            .ask =
-                [this](const SelectionContext& context, std::optional<QString> app) {
-                    m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
-                },
-            .openWrite =
-                [this](bool pasteToTranslate) {
-                    if (pasteToTranslate)
-                        m_write.window.showPasteToTranslate();
-                    else
-                        m_write.window.show(std::nullopt);
-                },
-            .openSettings = [this] { m_settings.opener.openSettings(SettingsTab::apps); },
-        });
+    SelectionPill* pill = m_overlays.startSelectionPill(m_review.flow.selectionPillNeeds(m_inline.settings));
+    if (pill == nullptr)
+        return;
+    SelectionActionWindows& windows = m_review.actionWindows;
+    QObject::connect(pill, &SelectionPill::translateRequested, &windows,
+                     [&windows](const SelectionContext& context) { windows.showTranslate(context); });
+    // Ask goes before the pill at quit and has no object to end this connection with it: the
+    // destructor ends it first.
+    m_selectionPillAsk = QObject::connect(pill, &SelectionPill::askRequested, pill,
+                                          [this](const SelectionContext& context, const std::optional<QString>& app) {
+                                              m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
+                                          });
+    QObject::connect(pill, &SelectionPill::writeRequested, &m_write.window, [&window = m_write.window](bool pasteToTranslate) {
+        if (pasteToTranslate)
+            window.showPasteToTranslate();
+        else
+            window.show(std::nullopt);
+    });
+    QObject::connect(pill, &SelectionPill::settingsRequested, &m_settings.opener,
+                     [&opener = m_settings.opener] { opener.openSettings(SettingsTab::apps); });
 }
 
 // The Settings window reaches the subsystems built after Settings.
@@ -236,6 +240,7 @@ void AppServices::wireWrite()
 
 AppServices::~AppServices()
 {
+    QObject::disconnect(m_selectionPillAsk);
     // The windows go before every service: a view leaving the screen still reads its models, and
     // those read the stores, the account and the accessibility switch of subsystems built after
     // Settings and Setup (destroyed before them).

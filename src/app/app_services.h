@@ -40,7 +40,7 @@ public:
     void takeOver(const launch::Handover& handover) { m_shell.takeOver(handover.icon, handover.firstUse, handover.shortcut); }
 
 private:
-    SelectionPillNeeds selectionPillNeeds();
+    void startSelectionPill();
     void wireSettings();
     // What Setup reaches in the subsystems built after it.
     void wireSetup();
@@ -70,4 +70,5 @@ private:
     ReviewWiring m_review;
     AskWiring m_ask;
     ShellWiring m_shell;
+    QMetaObject::Connection m_selectionPillAsk;
 };

@@ -130,10 +130,10 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     sessionChanged();
 }
 
-void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
+SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
 {
     if (m_selectionPill)
-        return;
+        return nullptr;
     DesktopPorts& desktop = m_needs.desktop;
     SelectionPillServices services{
         .makeMouse = []() -> std::unique_ptr<MouseMonitor> { return std::make_unique<X11MouseMonitor>(); },
@@ -170,10 +170,6 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
             selections->enableManualAccessibility(processId, accessibility->applicationElement(processId));
     };
     services.copySelection = [&copy = needs.copyToRead](std::stop_token token) { return copy.copyToRead(std::move(token)); };
-    services.openAction = needs.openAction;
-    services.ask = needs.ask;
-    services.openWrite = needs.openWrite;
-    services.openSettings = needs.openSettings;
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
@@ -182,6 +178,7 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     QObject::connect(m_selectionPill.get(), &SelectionPill::turnOffRequested, m_selectionPill.get(),
                      [this](const QString& bundleID, const QString& name, bool forAnHour) { turnOff(bundleID, name, forAnHour); });
     m_selectionPill->start();
+    return m_selectionPill.get();
 }
 
 void OverlaysWiring::sessionChanged()

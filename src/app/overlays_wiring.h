@@ -69,8 +69,9 @@ public:
     // Makes the rewrite pill's rewrite and translate cards.
     const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
-    // Starts the selection pill; later calls do nothing.
-    void startSelectionPill(SelectionPillNeeds needs);
+    // Starts the selection pill and gives it; later calls do nothing and give none. Its actions
+    // are signals for the caller to connect.
+    SelectionPill* startSelectionPill(SelectionPillNeeds needs);
     SelectionPill* selectionPill() { return m_selectionPill.get(); }
 
     // What the cards reach in the subsystems built after the overlays, given once they are built;

@@ -75,7 +75,7 @@ PressRouterTargets ReviewFlow::pressRouterTargets(PressTargetsAbove above)
     };
 }
 
-SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings, PillTargetsAbove above)
+SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings)
 {
     return {
         .pillOn = [&settings] { return settings.pillOn(); },
@@ -83,16 +83,6 @@ SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings
         .trusted = [&trust = m_inputs.trust] { return trust.isGranted(); },
         .reader = [&router = m_inputs.router] { return router.reader(); },
         .copyToRead = m_inputs.copyToRead,
-        .openAction =
-            [&windows = m_inputs.actionWindows](bool pronounce, const SelectionContext& context) {
-                if (pronounce)
-                    windows.showPronounce(context);
-                else
-                    windows.showTranslate(context);
-            },
-        .ask = std::move(above.ask),
-        .openWrite = std::move(above.openWrite),
-        .openSettings = std::move(above.openSettings),
     };
 }
 

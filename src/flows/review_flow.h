@@ -21,18 +21,14 @@ class AccountViewModel;
 class CopyToRead;
 class StoredInlineSettings;
 
-// What the selection pill reaches beyond the overlays: its switches, the selection's reads and
-// copy, and the windows its actions open (its Turn Off is a signal the overlays' wiring connects).
+// What the selection pill reads beyond the overlays: its switches, the selection's reads and
+// copy. Its actions are signals of `SelectionPill`, which the app connects.
 struct SelectionPillNeeds {
     std::function<bool()> pillOn;
     std::function<bool(const QString&, const QDateTime&)> pillAllowed;
     std::function<bool()> trusted;
     std::function<SelectionReader*()> reader;
     CopyToRead& copyToRead;
-    std::function<void(bool pronounce, const SelectionContext&)> openAction;
-    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
-    std::function<void(bool pasteToTranslate)> openWrite;
-    std::function<void()> openSettings;
 };
 
 struct ReviewFlowInputs {
@@ -62,13 +58,6 @@ struct PressTargetsAbove {
     std::function<QPointF()> pointerPosition;
 };
 
-// The pill's actions that lie above the flows or outside them: Ask, Write and Settings.
-struct PillTargetsAbove {
-    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
-    std::function<void(bool pasteToTranslate)> openWrite;
-    std::function<void()> openSettings;
-};
-
 class ReviewFlow {
 public:
     explicit ReviewFlow(ReviewFlowInputs inputs);
@@ -82,9 +71,8 @@ public:
 
     // Where a press leads.
     PressRouterTargets pressRouterTargets(PressTargetsAbove above);
-    // What the selection pill reaches: its switches in the settings, the selection's reads and
-    // copy, and the windows its actions open.
-    SelectionPillNeeds selectionPillNeeds(StoredInlineSettings& settings, PillTargetsAbove above);
+    // What the selection pill reads: its switches in the settings, the selection's reads and copy.
+    SelectionPillNeeds selectionPillNeeds(StoredInlineSettings& settings);
     // The popup's fix at its place in the read selection, in one step; a fix that does not lie
     // inside the selection is refused, with the reason.
     WriteResult writeLastFix(const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection);

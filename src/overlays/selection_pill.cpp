@@ -502,7 +502,7 @@ void SelectionPill::perform(Action action, const SelectionContext& context)
     switch (action) {
     case Action::translate:
         hide();
-        m_services.openAction(false, context);
+        Q_EMIT translateRequested(context);
         return;
     case Action::readAloud:
         // Any speech running stops; otherwise the selection is read. The pill stays.
@@ -517,7 +517,7 @@ void SelectionPill::perform(Action action, const SelectionContext& context)
     case Action::ask: {
         const std::optional<QString> bundleID = m_shown ? std::optional(m_shown->bundleID) : std::nullopt;
         hide();
-        m_services.ask(context, bundleID);
+        Q_EMIT askRequested(context, bundleID);
         return;
     }
     }
@@ -568,7 +568,7 @@ QCoro::Task<> SelectionPill::copyTask(Action action, QUuid id, std::stop_token t
 void SelectionPill::openWrite(Action action)
 {
     hide();
-    m_services.openWrite(action == Action::translate);
+    Q_EMIT writeRequested(action == Action::translate);
 }
 
 QMenu* SelectionPill::menu()
@@ -597,7 +597,7 @@ QMenu* SelectionPill::menu()
     menu->addSeparator();
     QObject::connect(menu->addAction(tr("Settings…")), &QAction::triggered, this, [this] {
         hide();
-        m_services.openSettings();
+        Q_EMIT settingsRequested();
     });
     return menu;
 }

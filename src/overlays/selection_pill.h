@@ -139,18 +139,10 @@ struct SelectionPillServices {
     std::function<void(qint64 processId)> enableManualAccessibility = [](qint64) {};
     // Copies the front app's selection with the copy keystroke and gives the text.
     std::function<QCoro::Task<std::optional<QString>>(std::stop_token)> copySelection = {};
-    // Translate (pronounce false) or Pronounce for a selection; Ask about it (with the app's id).
-    std::function<void(bool pronounce, const SelectionContext&)> openAction = [](bool, const SelectionContext&) {};
-    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask = [](const SelectionContext&,
-                                                                                           std::optional<QString>) {};
-    // Opens Write empty, or ready for text to translate.
-    std::function<void(bool pasteToTranslate)> openWrite = [](bool) {};
     // Registers the pill as the selection-pill overlay with its close action (closing the others)
     // and gives the function that withdraws it; whether a pill may show now (no other kind open).
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     std::function<bool()> mayShow = [] { return true; };
-    // The menu's Settings… (its Turn Off is a signal).
-    std::function<void()> openSettings = [] {};
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
     // Where the card's words go for assistive technologies; none: nowhere.
     Announcer* announcer = nullptr;
@@ -254,8 +246,14 @@ public:
     static QRectF cardFrame(QSizeF card, const QRectF& pill, const QRectF& line, const QRectF& screen);
 
 Q_SIGNALS:
-    // The menu's Turn Off in the pill's app, for an hour or until turned back on.
+    // The pill's Translate, and its Ask (with the app's id), on the selection; the pill has gone.
+    void translateRequested(const SelectionContext& context);
+    void askRequested(const SelectionContext& context, const std::optional<QString>& bundleID);
+    // The card's "Open Write": Write empty, or ready for text to translate.
+    void writeRequested(bool pasteToTranslate);
+    // The menu's Turn Off in the pill's app, for an hour or until turned back on, and its Settings….
     void turnOffRequested(const QString& bundleID, const QString& name, bool forAnHour);
+    void settingsRequested();
 
 private:
     struct Press {

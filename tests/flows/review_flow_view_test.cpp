@@ -170,18 +170,11 @@ TEST_F(ReviewFlowTest, APressLeadsToTheActionWindowsAndTheWindowsAbove)
     EXPECT_EQ(targets.pointerPosition(), QPointF(300, 300));
 }
 
-TEST_F(ReviewFlowTest, ThePillsSwitchesAndActionsReachTheirFeatures)
+TEST_F(ReviewFlowTest, ThePillsSwitchesAndReadsReachTheirFeatures)
 {
     InMemoryDefaults defaults;
     StoredInlineSettings settings{defaults, clock};
-    std::vector<std::optional<QString>> asked;
-    std::vector<bool> writes;
-    SelectionPillNeeds needs = flow.selectionPillNeeds(
-        settings, {
-                      .ask = [&](const SelectionContext&, std::optional<QString> app) { asked.push_back(app); },
-                      .openWrite = [&](bool pasteToTranslate) { writes.push_back(pasteToTranslate); },
-                      .openSettings = [this] { calls << "openSettings"; },
-                  });
+    SelectionPillNeeds needs = flow.selectionPillNeeds(settings);
     const QString notesID = QStringLiteral("org.example.Notes");
     EXPECT_EQ(needs.pillOn(), settings.pillOn());
     ASSERT_TRUE(needs.pillAllowed(notesID, clock.now()));
@@ -190,11 +183,4 @@ TEST_F(ReviewFlowTest, ThePillsSwitchesAndActionsReachTheirFeatures)
     EXPECT_TRUE(needs.trusted());
     EXPECT_EQ(needs.reader(), router.reader());
     EXPECT_EQ(&needs.copyToRead, &copy);
-
-    needs.ask(SelectionContext{}, notesID);
-    needs.openWrite(true);
-    needs.openSettings();
-    EXPECT_EQ(asked, std::vector<std::optional<QString>>{notesID});
-    EXPECT_EQ(writes, std::vector<bool>{true});
-    EXPECT_TRUE(calls.contains("openSettings"));
 }

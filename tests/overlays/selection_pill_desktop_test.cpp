@@ -120,10 +120,9 @@ protected:
             return watchAppWindows(ax, processId, std::move(moved));
         };
         services.compositing = &compositing;
-        services.openAction = [this](bool pronounce, const SelectionContext& context) {
-            translated.push_back(pronounce ? u"pronounce "_qs + context.text : context.text);
-        };
         pill = std::make_unique<SelectionPill>(std::move(services));
+        QObject::connect(pill.get(), &SelectionPill::translateRequested,
+                         [this](const SelectionContext& context) { translated.push_back(context.text); });
         pill->start();
     }
 

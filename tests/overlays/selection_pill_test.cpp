@@ -104,9 +104,6 @@ public:
             co_await copyReply.wait(token);
             co_return copied;
         };
-        services.openAction = [this](bool pronounce, const SelectionContext& context) { opened.push_back({pronounce, context}); };
-        services.ask = [this](const SelectionContext& context, std::optional<QString> app) { asked.push_back({context, app}); };
-        services.openWrite = [this](bool pasteToTranslate) { writes.push_back(pasteToTranslate); };
         services.registerLayer = [this](std::function<void()> close) {
             layerClose = std::move(close);
             ++layers;
@@ -118,6 +115,11 @@ public:
         };
         services.drawsOnScreen = false;
         pill = std::make_unique<SelectionPill>(std::move(services));
+        QObject::connect(pill.get(), &SelectionPill::translateRequested,
+                         [this](const SelectionContext& context) { opened.push_back(context); });
+        QObject::connect(pill.get(), &SelectionPill::askRequested,
+                         [this](const SelectionContext& context, const std::optional<QString>& app) { asked.push_back({context, app}); });
+        QObject::connect(pill.get(), &SelectionPill::writeRequested, [this](bool pasteToTranslate) { writes.push_back(pasteToTranslate); });
         pill->start();
     }
 
@@ -158,7 +160,7 @@ public:
     int copies = 0;
     test_support::HeldReplies copyReply;
     std::optional<QString> copied;
-    std::vector<std::pair<bool, SelectionContext>> opened;
+    std::vector<SelectionContext> opened;  // Translate
     std::vector<std::pair<SelectionContext, std::optional<QString>>> asked;
     std::vector<bool> writes;
     int layers = 0;
@@ -279,9 +281,8 @@ TEST_F(SelectionPillTest, WithoutBoundsThePillStandsAtTheReleaseAndActionsOpenTh
     pill->translateTapped();
     EXPECT_FALSE(pill->shown());
     ASSERT_EQ(opened.size(), 1U);
-    EXPECT_FALSE(opened[0].first);
-    EXPECT_EQ(opened[0].second.selectionRect, QRectF(380, 212, 1, 1));
-    EXPECT_TRUE(opened[0].second.isReadOnly);
+    EXPECT_EQ(opened[0].selectionRect, QRectF(380, 212, 1, 1));
+    EXPECT_TRUE(opened[0].isReadOnly);
     EXPECT_EQ(layers, 0);
 }
 
@@ -430,10 +431,10 @@ TEST_F(SelectionPillTest, ACopyPillCopiesThenActsOrShowsTheCard)
     pill->translateTapped();
     EXPECT_EQ(copies, 1);
     ASSERT_EQ(opened.size(), 1U);
-    EXPECT_TRUE(opened[0].second.viaCopy);
-    EXPECT_TRUE(opened[0].second.isReadOnly);
-    EXPECT_EQ(opened[0].second.text, u"Copied words"_qs);
-    EXPECT_EQ(opened[0].second.selectionRect, QRectF(380.5, 212, 1, 1));
+    EXPECT_TRUE(opened[0].viaCopy);
+    EXPECT_TRUE(opened[0].isReadOnly);
+    EXPECT_EQ(opened[0].text, u"Copied words"_qs);
+    EXPECT_EQ(opened[0].selectionRect, QRectF(380.5, 212, 1, 1));
 
     select();
     copied = u"123"_qs;

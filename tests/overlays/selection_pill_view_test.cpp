@@ -260,6 +260,12 @@ TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItW
     menu->actions()[3]->trigger();
     EXPECT_TRUE(spots.pillSpots().empty());
     EXPECT_EQ(pill->panel().frame().bottom(), line.top() - selection_pill_rules::gap);
+    // Settings… puts the pill away for the window.
+    int settings = 0;
+    QObject::connect(pill.get(), &SelectionPill::settingsRequested, [&] { ++settings; });
+    menu->actions()[5]->trigger();
+    EXPECT_EQ(settings, 1);
+    EXPECT_FALSE(pill->shown());
 }
 
 TEST_F(SelectionPillPanelTest, ACardStandsInForAPillThatCanNeitherReadNorCopy)
