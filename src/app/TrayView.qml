@@ -2,7 +2,8 @@ import QtQuick
 import Parlavent
 
 // The tray: its bands, cards and tiles from top to bottom, as the tray's state decides. It
-// draws no background (the panel does) and reports every change of its laid-out size.
+// draws no background (the panel does) and reports every change of its laid-out size. The bands
+// that show only now and then are made when they show, not kept hidden.
 Item {
     id: root
     objectName: "tray"
@@ -22,30 +23,39 @@ Item {
         width: 300
         spacing: 10
 
-        TrayBand {
-            objectName: "outdatedBand"
-            visible: root.tray.outdated
+        Loader {
+            active: root.tray.outdated
+            visible: active
             width: parent.width
-            tray: root.tray
-            tile: "Update Parlavent…"
-            symbol: "arrow.down.circle"
-            title: qsTr("Update Parlavent…")
-            isStrong: true
+            sourceComponent: TrayBand {
+                objectName: "outdatedBand"
+                tray: root.tray
+                tile: "Update Parlavent…"
+                symbol: "arrow.down.circle"
+                title: qsTr("Update Parlavent…")
+                isStrong: true
+            }
         }
-        TraySetupBand {
-            objectName: "setupBand"
-            visible: root.tray.setupUnfinished
+        Loader {
+            active: root.tray.setupUnfinished
+            visible: active
             width: parent.width
-            tray: root.tray
+            sourceComponent: TraySetupBand {
+                objectName: "setupBand"
+                tray: root.tray
+            }
         }
-        TrayBand {
-            objectName: "shortcutBand"
-            visible: root.tray.showsShortcutBand
+        Loader {
+            active: root.tray.showsShortcutBand
+            visible: active
             width: parent.width
-            tray: root.tray
-            tile: "Shortcut problem"
-            symbol: "keyboard"
-            title: root.tray.shortcutBandTitle
+            sourceComponent: TrayBand {
+                objectName: "shortcutBand"
+                tray: root.tray
+                tile: "Shortcut problem"
+                symbol: "keyboard"
+                title: root.tray.shortcutBandTitle
+            }
         }
         TrayHeader {
             objectName: "trayHeader"
@@ -87,22 +97,28 @@ Item {
             width: parent.width
             tray: root.tray
         }
-        TrayBand {
-            objectName: "updateBand"
-            visible: root.tray.updateAvailable
+        Loader {
+            active: root.tray.updateAvailable
+            visible: active
             width: parent.width
-            tray: root.tray
-            tile: "Update available"
-            symbol: "arrow.down.circle"
-            title: qsTr("Update available")
-            detail: root.tray.updateDetail
+            sourceComponent: TrayBand {
+                objectName: "updateBand"
+                tray: root.tray
+                tile: "Update available"
+                symbol: "arrow.down.circle"
+                title: qsTr("Update available")
+                detail: root.tray.updateDetail
+            }
         }
-        TrayUpdatedRow {
-            objectName: "updatedRow"
-            visible: root.tray.showsUpdatedRow
+        Loader {
+            active: root.tray.showsUpdatedRow
+            visible: active
             width: parent.width
-            tray: root.tray
-            version: root.tray.updatedVersion
+            sourceComponent: TrayUpdatedRow {
+                objectName: "updatedRow"
+                tray: root.tray
+                version: root.tray.updatedVersion
+            }
         }
         TrayFooter {
             objectName: "trayFooter"

@@ -43,6 +43,14 @@ icon_embedded() {
 }
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# Where the resident memory is: anonymous pages (the malloc heap, the other arenas, the QML engine's
+# JavaScript heap, stacks) against the pages of mapped files (libraries, fonts), and the threads.
+memory_parts() {
+    awk -v threads="$(awk '/^Threads:/ { print $2 }' "/proc/$1/status")" '
+        /^Rss:/ { rss = $2 } /^Anonymous:/ { anon = $2 }
+        END { printf "%.1f MiB anonymous, %.1f MiB of mapped files, %d threads", anon / 1024, (rss - anon) / 1024, threads }' \
+        "/proc/$1/smaps_rollup"
+}
 # Context switches of every thread so far: each is the thread going to sleep or being woken.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'; }
 libraries_of() { awk '$6 ~ /\.so/ { n = split($6, part, "/"); print part[n] }' "/proc/$1/maps" | sort -u; }
@@ -138,6 +146,7 @@ awk -v base="$base_wakeups" -v app="$app_wakeups" \
     'BEGIN { printf "wake-ups per second when idle (10 to 20 s): %s against the minimal tray'"'"'s %s (target 0)\n", app, base }'
 awk -v kib="$settled_kib" -v n="$(wc -l <"/tmp/bench-$$-settled")" \
     'BEGIN { printf "after the work left for idle (20 s): %.1f MiB, %d shared libraries\n", kib / 1024, n }'
+echo "  of which $(memory_parts "$pid")"
 echo "  loaded then: $(comm -13 "/tmp/bench-$$-libraries" "/tmp/bench-$$-settled" | sed 's/\.so.*//' | tr '\n' ' ')"
 # No window is made before it shows: a Qt Quick window, even hidden, loads the GL driver (llvmpipe
 # and LLVM on the test desktop, about 55 MiB). The GL stack mapped after the idle work is a missed target.
@@ -146,6 +155,7 @@ echo "  the GL stack after the idle work: ${gl_stack:-none}"
 rm -f "/tmp/bench-$$-settled"
 sleep 40
 before_windows_kib=$(rss_kib "$pid")
+before_windows_parts=$(memory_parts "$pid")
 windows_done=""
 if "$here/window_round.sh" "$pid" "$work" "$app"; then
     windows_done=1
@@ -155,6 +165,7 @@ if "$here/window_round.sh" "$pid" "$work" "$app"; then
     awk -v before="$before_windows_kib" -v open="$round_kib" -v after="$after_windows_kib" 'BEGIN {
         printf "idle at 60 s: %.1f MiB; when the last window closed: %.1f MiB; 60 s later: %.1f MiB, %.2f of the idle figure (target <= 1.3)\n",
             before / 1024, open / 1024, after / 1024, after / before }'
+    echo "  idle at 60 s: $before_windows_parts; 60 s after the round: $(memory_parts "$pid")"
     # Where OpenGL is drawn in software the views use Qt Quick's software renderer: no window of
     # the round loads the GL driver, which would stay mapped.
     round_gl=$(libraries_of "$pid" | grep -E '^(swrast_dri|kms_swrast_dri|libLLVM)' | sed 's/\.so.*//' | tr '\n' ' ' || true)
