@@ -87,8 +87,11 @@ void keystrokeUnclosedMarkers(benchmark::State& state)
 
 BENCHMARK(htmlSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlLarge)->Unit(benchmark::kMillisecond);
-BENCHMARK(rtfSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK(rtfLarge)->Unit(benchmark::kMillisecond);
+// At the suite's short minimum time a repetition of the large RTF was one conversion, whose time
+// swings with the heap's state and the machine's load (52 to 95 ms within one run): each repetition
+// now holds several, and more repetitions give each side a quiet spell.
+BENCHMARK(rtfSmall)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(11);
+BENCHMARK(rtfLarge)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(11);
 BENCHMARK(keystrokePlainParagraph)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeUnclosedMarkers)->Unit(benchmark::kMicrosecond);
 
