@@ -16,20 +16,24 @@ Rectangle {
     color: fill
     Accessible.ignored: true
 
-    Text {
-        objectName: "avatarLetter"
+    // Only the shown one is made: a hidden letter would still load its font (a size and weight of
+    // its own) and a hidden symbol still draw its image, in a window's first frame.
+    Loader {
         anchors.centerIn: parent
-        visible: avatar.email !== ""
-        text: avatar.email.length > 0 ? avatar.email.charAt(0).toUpperCase() : ""
-        textFormat: Text.PlainText
-        font: Typography.font(avatar.size * 0.42, Font.DemiBold)
-        color: avatar.ink
+        active: avatar.email !== ""
+        sourceComponent: Text {
+            objectName: "avatarLetter"
+            text: avatar.email.charAt(0).toUpperCase()
+            textFormat: Text.PlainText
+            font: Typography.font(avatar.size * 0.42, Font.DemiBold)
+            color: avatar.ink
+        }
     }
     SymbolIcon {
         objectName: "avatarSymbol"
         anchors.centerIn: parent
         visible: avatar.email === ""
-        name: "person"
+        name: visible ? "person" : ""
         size: avatar.size * 0.42
         weight: Font.Medium
         color: avatar.ink

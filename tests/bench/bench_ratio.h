@@ -24,13 +24,22 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
             const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [best, added] = bestSeconds.try_emplace(run.benchmark_name(), seconds);
+            const auto [best, added] = bestSeconds.try_emplace(plainName(run.run_name), seconds);
             if (!added)
                 best->second = std::min(best->second, seconds);
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> bestSeconds;
+
+private:
+    // The name without the minimum time and repetitions a benchmark may set for itself.
+    static std::string plainName(benchmark::BenchmarkName name)
+    {
+        name.min_time.clear();
+        name.repetitions.clear();
+        return name.str();
+    }
 };
 
 inline std::optional<std::map<std::string, double>> runBestOfEach(int argc, char** argv)

@@ -40,6 +40,10 @@ QByteArray rtfOfSize(qsizetype size)
 void html(benchmark::State& state, qsizetype size)
 {
     const QString input = htmlOfSize(size);
+    // One conversion outside the timing: the first of a size maps fresh memory for its large
+    // buffers (the allocator hands large blocks to the system until a free shows them to be reused),
+    // a one-off cost that later conversions do not pay.
+    benchmark::DoNotOptimize(DraftPaste::markdownFromHTML(input).markdown.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(DraftPaste::markdownFromHTML(input).markdown.size());
 }
@@ -55,6 +59,8 @@ void htmlLarge(benchmark::State& state)
 void rtf(benchmark::State& state, qsizetype size)
 {
     const QByteArray input = rtfOfSize(size);
+    // As for HTML: the one-off mapping of the first conversion's memory is not timed.
+    benchmark::DoNotOptimize(DraftPaste::markdownFromRichText(RtfReader::read(input)).markdown.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(DraftPaste::markdownFromRichText(RtfReader::read(input)).markdown.size());
 }
@@ -87,8 +93,11 @@ void keystrokeUnclosedMarkers(benchmark::State& state)
 
 BENCHMARK(htmlSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlLarge)->Unit(benchmark::kMillisecond);
-BENCHMARK(rtfSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK(rtfLarge)->Unit(benchmark::kMillisecond);
+// At the suite's short minimum time a repetition of the large RTF was one conversion, whose time
+// swings with the heap's state and the machine's load (52 to 95 ms within one run): each repetition
+// now holds several, and more repetitions give each side a quiet spell.
+BENCHMARK(rtfSmall)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(11);
+BENCHMARK(rtfLarge)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(11);
 BENCHMARK(keystrokePlainParagraph)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeUnclosedMarkers)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,7 @@
 #include "support/platform/in_memory_defaults.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,24 +223,65 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "selection read: the editor's text cannot be selected\n");
         return 1;
     }
-    // The first press finds the editor's field only once its focus event has reached the port, and
-    // the bare side once the app reports the focused state.
+    // Every press needs the editor's field focused, as the port knows it from focus events and as
+    // the app reports it over AT-SPI, with "hello" still selected: the shortcut's grab takes the
+    // keyboard from the editor and gives it back, and on a busy machine the focus events of that
+    // can arrive after the press has ended. Each press waits for that, however long it takes the
+    // editor (up to a minute), and a miss says what was still missing.
     AtspiAccessible* focused = nullptr;
-    const bool focusKnown = waitForCondition(
-        [&] {
-            if (!focused) {
-                if (AtspiAccessible* atspiApp = applicationOf(pid_t(pid))) {
-                    focused = focusedBelow(atspiApp);
-                    g_object_unref(atspiApp);
-                }
+    struct Readiness {
+        bool portFocus = false;
+        bool focusedState = false;
+        int selectionStart = -1;
+        int selectionEnd = -1;
+    };
+    Readiness seen;
+    const auto ready = [&] {
+        seen = {};
+        if (!focused) {
+            if (AtspiAccessible* atspiApp = applicationOf(pid_t(pid))) {
+                focused = focusedBelow(atspiApp);
+                g_object_unref(atspiApp);
             }
-            return focused && axElementAttribute(ax, app, AXAttribute::focusedUIElement) == view;
-        },
-        60000);
-    if (!focusKnown) {
-        std::fprintf(stderr, "selection read: the editor's field was not reported focused within 60 s\n");
+        }
+        if (!focused)
+            return false;
+        AtspiStateSet* states = atspi_accessible_get_state_set(focused);
+        seen.focusedState = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+        g_object_unref(states);
+        if (AtspiText* text = atspi_accessible_get_text_iface(focused)) {
+            if (AtspiRange* selection = atspi_text_get_selection(text, 0, nullptr)) {
+                seen.selectionStart = selection->start_offset;
+                seen.selectionEnd = selection->end_offset;
+                g_free(selection);
+            }
+            g_object_unref(text);
+        }
+        seen.portFocus = axElementAttribute(ax, app, AXAttribute::focusedUIElement) == view;
+        return seen.portFocus && seen.focusedState && seen.selectionEnd - seen.selectionStart == 5;
+    };
+    constexpr int readyLimitMs = 60000;
+    const auto waitReady = [&](const char* before) {
+        QElapsedTimer waited;
+        waited.start();
+        if (waitForCondition(ready, readyLimitMs))
+            return true;
+        std::fprintf(stderr,
+                     "selection read: waited %.1f s before %s for the editor's field to be focused with \"hello\" "
+                     "selected, in vain: %s, %s, selection %d to %d\n",
+                     waited.elapsed() / 1000.0, before, seen.portFocus ? "the port's focused element" : "not the port's focused element",
+                     seen.focusedState ? "focused state" : "no focused state", seen.selectionStart, seen.selectionEnd);
+        return false;
+    };
+    if (!waitReady("the first press"))
         return 1;
-    }
+    // Between presses: the pace the figures were always taken at (the app answers slowly for a few
+    // milliseconds after a key event, and each press should meet it settled, whichever side it
+    // times), then the wait for the field as above.
+    const auto settleAndWaitReady = [&](const char* before) {
+        QTest::qWait(20);
+        return waitReady(before);
+    };
 
     FakeAccessibilityTrust trust;
     X11Pasteboard pasteboard;
@@ -248,6 +290,7 @@ int main(int argc, char** argv)
     CopyToRead copy(pasteboard, keys, workspace, secureInput, Clock::system(), QCoreApplication::applicationPid());
     QEventLoop waiting;
     std::optional<SelectionContext> checked;
+    const char* otherWay = nullptr;
     BenchClock::time_point pressed;
     BenchClock::time_point arrived;
     std::vector<double> road;
@@ -255,8 +298,16 @@ int main(int argc, char** argv)
         .closeActionWindow = [] {},
         .closeReviewPopup = [] {},
         .readOwnSelection = [] { return std::optional<SelectionContext>(); },
-        .showSetup = [&](SetupStep) { waiting.quit(); },
-        .showWrite = [&](const std::optional<DraftArrival>&) { waiting.quit(); },
+        .showSetup =
+            [&](SetupStep) {
+                otherWay = "the router asked for Setup";
+                waiting.quit();
+            },
+        .showWrite =
+            [&](const std::optional<DraftArrival>&) {
+                otherWay = "the router found nothing selected and opened Write";
+                waiting.quit();
+            },
         .showTranslate = [](const SelectionContext&) {},
         .showPronounce = [](const SelectionContext&) {},
         .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
@@ -293,31 +344,50 @@ int main(int argc, char** argv)
         router.checkPress(std::nullopt);
     });
     const int d = keys.keyCodeForCharacter(QStringLiteral("d")).value_or(40);
+    // Each press waits for its own end (the context, or the router's other way out) on a timer of
+    // its own, so a press never ends on an earlier press's time-out.
+    constexpr int pressLimitMs = 30000;
+    QTimer pressLimit;
+    pressLimit.setSingleShot(true);
+    pressLimit.setInterval(pressLimitMs);
+    QObject::connect(&pressLimit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    QElapsedTimer pressWaited;
     const auto press = [&] {
         pressed = BenchClock::now();
+        pressWaited.start();
         keys.postKeystroke(d, Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
-        QTimer::singleShot(3000, &waiting, &QEventLoop::quit);
+        pressLimit.start();
         waiting.exec();
+        pressLimit.stop();
     };
 
     constexpr int rounds = 30;
     for (int round = 0; round < rounds + 3; ++round) {
         checked.reset();
+        otherWay = nullptr;
         bareSide = false;
+        if (round > 0 && !settleAndWaitReady("a press"))
+            return 1;
         press();
         if (!checked || checked->text != QStringLiteral("hello")) {
-            std::fprintf(stderr, "selection read: the press read no selection\n");
+            std::fprintf(stderr, "selection read: press %d read no selection: waited %.1f s for its context (limit %d s): %s\n",
+                         2 * round + 1, pressWaited.elapsed() / 1000.0, pressLimitMs / 1000,
+                         checked          ? "it held other text"
+                         : otherWay       ? otherWay
+                                          : "none came");
             return 1;
         }
-        QTest::qWait(20);
         bareSide = true;
         bareReadOk = false;
+        if (!settleAndWaitReady("a press of the bare calls"))
+            return 1;
         press();
         if (!bareReadOk) {
-            std::fprintf(stderr, "selection read: the bare calls read no selection\n");
+            std::fprintf(stderr, "selection read: press %d of the bare calls read no selection (waited %.1f s, limit %d s): %s\n",
+                         2 * round + 2, pressWaited.elapsed() / 1000.0, pressLimitMs / 1000,
+                         bare.size() == std::size_t(round + 1) ? "the calls failed" : "the key event did not arrive");
             return 1;
         }
-        QTest::qWait(20);
     }
     g_object_unref(focused);
     // The first rounds warm the caches of both sides.

@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         return measureSettings();
     }
     QCoreApplication app(argc, argv);
-    return bench_child::reportAgainstMinimal(QStringLiteral("settings"), 5,
+    return bench_child::reportAgainstMinimal(QStringLiteral("settings"), 9,
                                              {.name = "settings open",
                                               .timed = "openSettings to the Account tab's first painted frame",
                                               .window = "Settings window",

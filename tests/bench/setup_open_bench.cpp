@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         return measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    return bench_child::reportAgainstMinimal(QStringLiteral("setup"), 7,
+    return bench_child::reportAgainstMinimal(QStringLiteral("setup"), 9,
                                              {.name = "setup open",
                                               .timed = "show(hello) to first painted frame",
                                               .window = "Setup window",

@@ -86,8 +86,11 @@ void refreshLongDraft(benchmark::State& state)
 {
     refresh(state, 200);
 }
-BENCHMARK(refreshShortDraft)->Unit(benchmark::kMicrosecond);
-BENCHMARK(refreshLongDraft)->Unit(benchmark::kMicrosecond);
+// A refresh takes about a millisecond or less: at the suite's short minimum time (0.05 s) a busy
+// spell moved a whole repetition, and the best of seven swung with the machine's load (the same code
+// read 8.9 to 13.8). Longer repetitions, and more of them, let each side find a quiet spell.
+BENCHMARK(refreshShortDraft)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(15);
+BENCHMARK(refreshLongDraft)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(15);
 
 }  // namespace
 

@@ -106,6 +106,11 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     SettingsViewFixture t;
     t.f.navigator.setSelection(SettingsTab::account);
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    // Signed out, the account row's avatar draws the person symbol, and no initial is made.
+    ASSERT_NE(t.view.find("avatarSymbol"), nullptr);
+    EXPECT_TRUE(t.view.find("avatarSymbol")->isVisible());
+    EXPECT_FALSE(t.view.find("avatarSymbol")->property("source").toString().isEmpty());
+    EXPECT_EQ(t.view.find("avatarLetter"), nullptr);
     t.f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser)));
     t.view.settle();
     EXPECT_EQ(t.view.text("accountTitle"), "Finish signing in in your browser");
@@ -114,6 +119,11 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     EXPECT_EQ(t.view.text("account.email"), "ada@example.com");
     EXPECT_EQ(t.view.text("account.plan"), "Free");
     EXPECT_EQ(t.view.text("accountRowTitle"), "ada@example.com");
+    ASSERT_NE(t.view.find("avatarLetter"), nullptr);
+    EXPECT_EQ(t.view.text("avatarLetter"), "A");
+    EXPECT_TRUE(t.view.find("avatarLetter")->isVisible());
+    EXPECT_GT(t.view.find("avatarLetter")->width(), 0);
+    EXPECT_FALSE(t.view.find("avatarSymbol")->isVisible());
     EXPECT_NE(t.view.find("account.signOut"), nullptr);
     EXPECT_NE(t.view.find("syncProfilesRow.switch"), nullptr);
 
