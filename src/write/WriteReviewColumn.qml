@@ -127,6 +127,9 @@ Item {
             contentHeight: stack.implicitHeight + 20
             clip: true
             interactive: root.content !== "placeholders"
+            FlickableScrollBar {
+                flickable: scroller
+            }
 
             Column {
                 id: stack

@@ -158,6 +158,12 @@ Rectangle {
                     }
                     Menu {
                         id: rowMenu
+                        // The style's menu in the app's appearance.
+                        palette.window: Colors.panelBackground
+                        palette.base: Colors.panelBackground
+                        palette.text: Colors.textPrimary
+                        palette.highlight: Colors.accent
+                        palette.highlightedText: Colors.onAccent
                         MenuItem {
                             text: qsTr("Delete")
                             onTriggered: sidebar.model.deleteDraft(row.modelData.id)
@@ -170,6 +176,9 @@ Rectangle {
                     }
                 }
             }
+        }
+        FlickableScrollBar {
+            flickable: list
         }
     }
 
