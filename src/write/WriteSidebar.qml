@@ -37,6 +37,19 @@ Rectangle {
         y: header.y + header.height + 6
         width: sidebar.width - 24
         placeholderText: qsTr("Search")
+        // Drawn in the app's appearance rather than the style's light field.
+        color: Colors.textPrimary
+        placeholderTextColor: Colors.textMuted
+        selectionColor: Colors.selectedText
+        selectedTextColor: Colors.textPrimary
+        background: Rectangle {
+            objectName: "searchBackground"
+            implicitHeight: 26
+            radius: 6
+            color: Colors.panelFieldFill
+            border.width: search.activeFocus ? 2 : 1
+            border.color: search.activeFocus ? Colors.accent : Colors.panelFieldBorder
+        }
         text: sidebar.model.query
         onTextEdited: sidebar.model.query = text
         // Escape clears a search here instead of closing the window.

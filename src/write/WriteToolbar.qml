@@ -193,8 +193,9 @@ Rectangle {
                 objectName: "useForAll"
                 Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                 text: qsTr("Use for all my drafts")
-                // The style's box and label in the app's appearance.
-                palette.window: Colors.panelBackground
+                // The style's box and label in the app's appearance (its outline is the window's
+                // colour, darkened).
+                palette.window: Colors.controlBorderHover
                 palette.windowText: Colors.textPrimary
                 palette.base: Colors.fieldBackground
                 palette.text: Colors.textPrimary
