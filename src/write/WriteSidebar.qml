@@ -190,7 +190,10 @@ Rectangle {
                 }
             }
         }
-        FlickableScrollBar {
+        // Made at once: this view loads the style's controls anyway, and a view in a widget draws
+        // no frame that a deferred bar could wait for.
+        FlickableScrollBarControl {
+            objectName: "draftsScrollBar"
             flickable: list
         }
     }

@@ -191,6 +191,18 @@ TEST_F(WriteWindowTabTest, TheAutoCheckQuestionGivesTheKeysBackToTheSwitch)
     }
 }
 
+// The drafts list has a scroll bar that measures it: less than the whole list shows.
+TEST_F(WriteWindowTabTest, TheDraftsListHasAScrollBar)
+{
+    for (int i = 0; i < 30; ++i)
+        bare.model.newDraftWithText(QStringLiteral("Draft %1").arg(i));
+    auto* sidebar = window.findChild<QQuickWidget*>(QStringLiteral("WriteSidebar"));
+    ASSERT_TRUE(sidebar);
+    QObject* bar = sidebar->rootObject()->findChild<QObject*>(QStringLiteral("draftsScrollBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->property("size").toDouble() < 1.0; }, 2000));
+}
+
 TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
 {
     press(Qt::Key_Tab);
