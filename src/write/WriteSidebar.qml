@@ -171,8 +171,9 @@ Rectangle {
                     }
                     Menu {
                         id: rowMenu
-                        // The style's menu in the app's appearance.
-                        palette.window: Colors.panelBackground
+                        // The style's menu in the app's appearance (its outline is the window's
+                        // colour, darkened).
+                        palette.window: Colors.controlBorderHover
                         palette.base: Colors.panelBackground
                         palette.text: Colors.textPrimary
                         palette.highlight: Colors.accent
