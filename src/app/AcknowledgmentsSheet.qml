@@ -2,7 +2,8 @@ import QtQuick
 import Parlavent
 
 // The projects Parlavent is built on and ships with, two to a row, and their licence notices in
-// a scrolling box; "Done" (or Return, or Escape) closes the sheet.
+// a scrolling box that Tab reaches and the arrow and page keys scroll; "Done" (or Return, or
+// Escape) closes the sheet.
 Rectangle {
     id: sheet
     property QtObject acknowledgments
@@ -23,6 +24,15 @@ Rectangle {
     // Done holds the keys while the sheet shows, with the focus ring.
     function takeFocus() {
         done.forceActiveFocus(Qt.ActiveWindowFocusReason)
+    }
+    // The sheet is modal: Tab and Shift+Tab go between its notices and Done, never the window beneath.
+    function nextStop(from) {
+        const to = from === done && sheet.hasNotices ? notices : done
+        to.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function scrollNotices(by) {
+        noticesScroll.contentY = Math.max(0, Math.min(noticesScroll.contentHeight - noticesScroll.height,
+                                                      noticesScroll.contentY + by))
     }
 
     Column {
@@ -80,8 +90,10 @@ Rectangle {
                                               - doneRow.height - 3 * sheetColumn.spacing))
             radius: 8
             color: Colors.fieldBackground
-            border.width: 1
-            border.color: Colors.controlBorder
+            // The box's own outline is its ring while the notices hold the keys (a ring outside would
+            // be clipped by the sheet's column).
+            border.width: notices.activeFocus ? 2 : 1
+            border.color: notices.activeFocus ? Colors.accent : Colors.controlBorder
             clip: true
             Flickable {
                 id: noticesScroll
@@ -110,12 +122,22 @@ Rectangle {
                     selectionColor: Colors.tealHighlight
                     selectedTextColor: Colors.textPrimary
                     Accessible.name: qsTr("Third-party notices")
+                    Keys.onTabPressed: sheet.nextStop(notices)
+                    Keys.onBacktabPressed: sheet.nextStop(notices)
+                    Keys.onUpPressed: sheet.scrollNotices(-40)
+                    Keys.onDownPressed: sheet.scrollNotices(40)
+                    Keys.onPressed: (event) => {
+                        const page = noticesScroll.height - 40
+                        const by = ({[Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page, [Qt.Key_Space]: page,
+                                     [Qt.Key_Home]: -noticesScroll.contentHeight, [Qt.Key_End]: noticesScroll.contentHeight})[event.key]
+                        if (by !== undefined) {
+                            sheet.scrollNotices(by)
+                            event.accepted = true
+                        }
+                    }
                 }
                 WheelHandler {
-                    onWheel: (event) => {
-                        noticesScroll.contentY = Math.max(0, Math.min(noticesScroll.contentHeight - noticesScroll.height,
-                                                                      noticesScroll.contentY - event.angleDelta.y / 2))
-                    }
+                    onWheel: (event) => sheet.scrollNotices(-event.angleDelta.y / 2)
                 }
             }
         }
@@ -133,9 +155,8 @@ Rectangle {
             SettingsButton {
                 id: done
                 objectName: "acknowledgmentsDone"
-                // The sheet is modal: Tab stays on its one control, not the window beneath.
-                Keys.onTabPressed: {}
-                Keys.onBacktabPressed: {}
+                Keys.onTabPressed: sheet.nextStop(done)
+                Keys.onBacktabPressed: sheet.nextStop(done)
                 anchors.right: parent.right
                 text: qsTr("Done")
                 prominent: true

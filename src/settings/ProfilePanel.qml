@@ -76,6 +76,7 @@ Column {
                 height: bar.lineHeight
                 spacing: 8
                 TipButton {
+                    id: newButton
                     objectName: "profile.new"
                     text: qsTr("New\u2026")
                     enabled: panel.profiles.canAdd
@@ -90,6 +91,7 @@ Column {
                     onClicked: panel.profiles.addProfile(true)
                 }
                 TipButton {
+                    id: deleteButton
                     objectName: "profile.delete"
                     text: qsTr("Delete\u2026")
                     enabled: panel.profiles.canDelete
@@ -359,6 +361,14 @@ Column {
         anchors.centerIn: Overlay.overlay
         width: 360
         title: panel.profiles.deleteTitle
+        // The style's box and title in the app's appearance.
+        palette.window: Colors.panelBackground
+        palette.windowText: Colors.textPrimary
+        palette.mid: Colors.controlBorder
+        // Cancel holds the keys as the question opens; they go back to Delete… as it closes (or
+        // to New… once no profile is left to delete).
+        onOpened: cancelDelete.forceActiveFocus(Qt.TabFocusReason)
+        onClosed: (deleteButton.enabled ? deleteButton : newButton).forceActiveFocus(Qt.TabFocusReason)
         Text {
             width: confirmDelete.availableWidth
             wrapMode: Text.Wrap
@@ -367,18 +377,29 @@ Column {
             color: Colors.textPrimary
             font: Typography.font(12.5)
         }
-        footer: DialogButtonBox {
-            Button {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "profile.confirmDelete.delete"
-                text: qsTr("Delete")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: {
-                    confirmDelete.close();
-                    panel.profiles.deleteOpenProfile();
+        footer: Item {
+            implicitHeight: answers.implicitHeight + 24
+            Row {
+                id: answers
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                SettingsButton {
+                    id: cancelDelete
+                    objectName: "profile.confirmDelete.cancel"
+                    text: qsTr("Cancel")
+                    onClicked: confirmDelete.close()
+                }
+                SettingsButton {
+                    objectName: "profile.confirmDelete.delete"
+                    text: qsTr("Delete")
+                    destructive: true
+                    // Deleted first, so that the keys go where the panel then has a place for them.
+                    onClicked: {
+                        panel.profiles.deleteOpenProfile();
+                        confirmDelete.close();
+                    }
                 }
             }
         }

@@ -103,6 +103,8 @@ FocusScope {
         label: qsTr("Close")
         tint: Colors.textTertiary
         opacity: view.closeShown || view.step !== "hello" ? 1 : 0
+        // Neither a Tab stop nor a target while it cannot be seen.
+        enabled: opacity > 0
         // On the hello step the control waits for the entrance to play before it fades in.
         Behavior on opacity {
             enabled: !Motion.drawsStill && view.step === "hello"

@@ -82,6 +82,9 @@ Rectangle {
                             anchors.topMargin: 9
                             anchors.bottomMargin: 9
                             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                            // The style's bar in the app's appearance.
+                            palette.mid: Colors.textFaint
+                            palette.dark: Colors.textTertiary
                             TextEdit {
                                 objectName: modelData.name + "Text"
                                 width: parent.width

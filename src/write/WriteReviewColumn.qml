@@ -127,6 +127,12 @@ Item {
             contentHeight: stack.implicitHeight + 20
             clip: true
             interactive: root.content !== "placeholders"
+            // Made at once: this view loads the style's controls anyway, and a view in a widget draws
+            // no frame that a deferred bar could wait for.
+            FlickableScrollBarControl {
+                objectName: "columnScrollBar"
+                flickable: scroller
+            }
 
             Column {
                 id: stack

@@ -37,6 +37,19 @@ Rectangle {
         y: header.y + header.height + 6
         width: sidebar.width - 24
         placeholderText: qsTr("Search")
+        // Drawn in the app's appearance rather than the style's light field.
+        color: Colors.textPrimary
+        placeholderTextColor: Colors.textMuted
+        selectionColor: Colors.selectedText
+        selectedTextColor: Colors.textPrimary
+        background: Rectangle {
+            objectName: "searchBackground"
+            implicitHeight: 26
+            radius: 6
+            color: Colors.panelFieldFill
+            border.width: search.activeFocus ? 2 : 1
+            border.color: search.activeFocus ? Colors.accent : Colors.panelFieldBorder
+        }
         text: sidebar.model.query
         onTextEdited: sidebar.model.query = text
         // Escape clears a search here instead of closing the window.
@@ -158,6 +171,13 @@ Rectangle {
                     }
                     Menu {
                         id: rowMenu
+                        // The style's menu in the app's appearance (its outline is the window's
+                        // colour, darkened).
+                        palette.window: Colors.controlBorderHover
+                        palette.base: Colors.panelBackground
+                        palette.text: Colors.textPrimary
+                        palette.highlight: Colors.accent
+                        palette.highlightedText: Colors.onAccent
                         MenuItem {
                             text: qsTr("Delete")
                             onTriggered: sidebar.model.deleteDraft(row.modelData.id)
@@ -170,6 +190,12 @@ Rectangle {
                     }
                 }
             }
+        }
+        // Made at once: this view loads the style's controls anyway, and a view in a widget draws
+        // no frame that a deferred bar could wait for.
+        FlickableScrollBarControl {
+            objectName: "draftsScrollBar"
+            flickable: list
         }
     }
 

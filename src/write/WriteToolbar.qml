@@ -94,6 +94,7 @@ Rectangle {
         y: (44 - height) / 2
         spacing: 6
         SettingsSwitch {
+            id: autoCheck
             objectName: "autoCheck"
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Auto-check")
@@ -148,16 +149,25 @@ Rectangle {
         width: toolbar.width
         height: promptColumn.implicitHeight + 24
         color: Colors.panelBackground
-        focus: open
-        Keys.onEscapePressed: open = false
-        // Escape answers the question here instead of closing the window.
+        Keys.onEscapePressed: close()
+        // Escape answers the question here instead of closing the window. A key's override goes
+        // to the focused item alone, so each control of the question takes it too.
         Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Turn on Auto-check?")
         onOpenChanged: if (open) {
             useForAll.checked = false
             promptText.text = toolbar.model.autoCheckPromptText()
-            forceActiveFocus()
+            turnOn.forceActiveFocus(Qt.TabFocusReason)
+        }
+        // The keys go back to the switch that asked, with its ring, rather than to nothing.
+        function close() {
+            let held = false
+            for (let item = Window.activeFocusItem; item && !held; item = item.parent)
+                held = item === prompt
+            open = false
+            if (held)
+                autoCheck.forceActiveFocus(Qt.TabFocusReason)
         }
         Column {
             id: promptColumn
@@ -181,24 +191,35 @@ Rectangle {
             CheckBox {
                 id: useForAll
                 objectName: "useForAll"
+                Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                 text: qsTr("Use for all my drafts")
+                // The style's box and label in the app's appearance (its outline is the window's
+                // colour, darkened).
+                palette.window: Colors.controlBorderHover
+                palette.windowText: Colors.textPrimary
+                palette.base: Colors.fieldBackground
+                palette.text: Colors.textPrimary
+                palette.highlight: Colors.accent
             }
             Row {
                 spacing: 8
                 ReviewButtonStyle {
                     objectName: "promptCancel"
+                    Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                     size: "small"
                     text: qsTr("Cancel")
-                    onClicked: prompt.open = false
+                    onClicked: prompt.close()
                 }
                 ReviewButtonStyle {
+                    id: turnOn
                     objectName: "turnOn"
+                    Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
                     size: "small"
                     isProminent: true
                     text: qsTr("Turn On")
                     onClicked: {
                         toolbar.model.setUnderlines(true, useForAll.checked)
-                        prompt.open = false
+                        prompt.close()
                     }
                 }
             }

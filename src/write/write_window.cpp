@@ -4,8 +4,8 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "ui/current_appearance.h"
-#include "ui/palette.h"
 #include "ui/qml_engine.h"
+#include "ui/widget_palette.h"
 #include "write/auto_check.h"
 #include "write/editor/format_bar.h"
 #include "write/pane_slide.h"
@@ -84,13 +84,10 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     setWindowTitle(QCoreApplication::translate("Write", "Write"));
     setMinimumSize(760, 480);
     resize(1000, 640);
-    // The page behind the draft (which draws no background of its own) in the app's appearance.
+    // The page behind the draft (which draws no background of its own), and what the style draws
+    // itself (the draft's scroll bars), in the app's appearance.
     setAutoFillBackground(true);
-    const auto followAppearance = [this](ColorScheme scheme) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, paletteColor(PaletteToken::windowBackground).resolve(scheme));
-        setPalette(colours);
-    };
+    const auto followAppearance = [this](ColorScheme scheme) { setPalette(widgetPalette(palette(), scheme)); };
     followAppearance(CurrentAppearance::instance().colorScheme());
     connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, followAppearance);
 

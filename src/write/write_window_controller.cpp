@@ -5,7 +5,9 @@
 #include "platform/settings_keys.h"
 #include "platform/system_sleep.h"
 #include "write/write_view_texts.h"
+#include "ui/current_appearance.h"
 #include "ui/hidden_window_release.h"
+#include "ui/widget_palette.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -291,6 +293,8 @@ WriteWindowController::CloseChoice WriteWindowController::askWithMessageBox(QWid
 {
     QMessageBox box(window);
     box.setWindowModality(Qt::WindowModal);
+    // A window of its own inherits no palette: it takes the app's appearance itself.
+    box.setPalette(widgetPalette(box.palette(), CurrentAppearance::instance().colorScheme()));
     box.setIcon(QMessageBox::Warning);
     box.setText(alert.message);
     box.setInformativeText(alert.detail);

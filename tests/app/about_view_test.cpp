@@ -255,14 +255,20 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     EXPECT_EQ(t.view.text("noticesText"), "Qt: LGPL 3.0\n");
     EXPECT_FALSE(t.shows("noticesMissing"));
 
-    // Done holds the keys, and Tab keeps to the sheet over the window.
+    // Done holds the keys, and Tab keeps to the sheet over the window: Done and the notices, whose
+    // box outlines itself in the accent while they hold the keys.
     const auto focused = [&] {
         QQuickItem* item = t.view.window()->activeFocusItem();
         return item ? item->objectName().toStdString() : std::string();
     };
     EXPECT_EQ(focused(), "acknowledgmentsDone");
     t.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "noticesText");
+    EXPECT_EQ(t.view.find("noticesBox")->property("border").value<QObject*>()->property("width").toInt(), 2);
+    t.view.pressKey(Qt::Key_Tab);
     EXPECT_EQ(focused(), "acknowledgmentsDone");
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "noticesText");
     t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "acknowledgmentsDone");
 
@@ -374,7 +380,21 @@ TEST(AboutView, TheMissingNoticesLineAndALongTextThatScrollsInItsBox)
     ASSERT_TRUE(longText.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&many)}}))
         << longText.errors().toStdString();
     EXPECT_EQ(longText.find("noticesBox")->height(), 220);
-    EXPECT_GT(longText.find("noticesScroll")->property("contentHeight").toDouble(), 220);
+    QQuickItem* scroll = longText.find("noticesScroll");
+    EXPECT_GT(scroll->property("contentHeight").toDouble(), 220);
+    // The keys scroll it, within its ends.
+    longText.find("noticesText")->forceActiveFocus(Qt::TabFocusReason);
+    const auto contentY = [&] { return scroll->property("contentY").toDouble(); };
+    const double bottom = scroll->property("contentHeight").toDouble() - scroll->height();
+    const struct {
+        Qt::Key key;
+        double expected;
+    } steps[] = {{Qt::Key_Down, 40}, {Qt::Key_PageDown, 40 + scroll->height() - 40}, {Qt::Key_Up, scroll->height() - 40},
+                 {Qt::Key_End, bottom}, {Qt::Key_Down, bottom}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0}};
+    for (const auto& step : steps) {
+        longText.pressKey(step.key);
+        EXPECT_DOUBLE_EQ(contentY(), step.expected) << step.key;
+    }
     ViewHarness shortText;
     AcknowledgmentsModel one{QStringLiteral("line\n")};
     ASSERT_TRUE(shortText.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&one)}}));

@@ -270,6 +270,53 @@ TEST(ProfilePanelView, TabWalksTheFieldsInReadingOrder)
     EXPECT_EQ(focused(), "profile.variations");
 }
 
+// The question before a profile goes: Cancel holds the keys as it opens, with its ring; Escape
+// and Cancel change nothing and give the keys back to Delete…; Delete deletes, and the keys go
+// to New… once Delete… is off.
+TEST(ProfilePanelView, TheDeleteQuestionTakesTheKeysAndGivesThemBack)
+{
+    ProfileViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    t.view.click("profile.new");
+    ASSERT_EQ(t.store.profiles().size(), 2);
+    const auto focused = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    const auto ringShown = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        auto* ring = item ? item->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly) : nullptr;
+        return ring && ring->isVisible();
+    };
+    const auto ask = [&] {
+        t.view.find("profile.delete")->forceActiveFocus(Qt::TabFocusReason);
+        t.view.pressKey(Qt::Key_Space);
+        t.view.settle();
+        EXPECT_TRUE(t.view.property("profile.confirmDelete", "opened").toBool());
+        EXPECT_EQ(focused(), "profile.confirmDelete.cancel");
+        EXPECT_TRUE(ringShown());
+    };
+    const auto closed = [&] {
+        return QTest::qWaitFor([&] { return !t.view.property("profile.confirmDelete", "visible").toBool(); }, 2000);
+    };
+    for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Space}) {
+        ask();
+        t.view.pressKey(answer);
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(focused(), "profile.delete");
+        EXPECT_TRUE(ringShown());
+        EXPECT_EQ(t.store.profiles().size(), 2);
+    }
+    ask();
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "profile.confirmDelete.delete");
+    t.view.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(t.store.profiles().size(), 1);
+    EXPECT_EQ(focused(), "profile.new");
+}
+
 // Custom instructions hold at most 200 UTF-16 units: typing past the limit is refused where the
 // caret is, and a text that arrived longer (from sync) shows whole and can only be shortened.
 // The profile bar and the name row lay out at every width the window gives the panel: the

@@ -640,6 +640,24 @@ TEST(SetupViewKeys, EachStepOpensWithItsDefaultControlFocused)
     QmlMotion::setDrawsStillEverywhere(false);
 }
 
+// While the hello step's entrance plays, its close control is not yet drawn: Tab stays on Get
+// Started rather than reaching a control no one can see.
+TEST(SetupViewKeys, TheHelloStepsUnseenCloseIsNoTabStop)
+{
+    QmlMotion::setDrawsStillEverywhere(false);
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.window()->requestActivate();
+    f.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    f.view.settle();
+    ASSERT_EQ(f.view.property("setupClose", "opacity").toDouble(), 0.0);
+    for (int i = 0; i < 3; ++i) {
+        f.view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(f.view), "setup.getStarted");
+    }
+}
+
 // The demos step by keys alone: Tab walks the close control, the sidebar's steps, the demo tabs
 // (one stop, the current tab) and the demo's own control in reading order; arrows move along the
 // tabs; Return on the underlined word opens its card with Accept focused, and Return there accepts

@@ -20,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,7 +121,24 @@ TEST_F(WriteWindowControllerTest, TheDraftFollowsTheAppearance)
     // Above the draft, beside the format bar and the banners.
     EXPECT_EQ(pageAt(-6), paletteColor(PaletteToken::windowBackground).dark.rgb());
     EXPECT_EQ(draft->palette().color(QPalette::Text), paletteColor(PaletteToken::textPrimary).dark);
+    // What the style draws itself, the scroll bar's groove and handle, follows too: dark in dark
+    // and light in light on the whole (its arrows are drawn in the text's ink).
+    draft->setPlainText(QStringLiteral("A line of the draft.\n").repeated(120));
+    QScrollBar* bar = draft->verticalScrollBar();
+    const auto lightnessOfBar = [&] {
+        QTest::qWait(50);
+        const QImage drawn = bar->grab().toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                sum += drawn.pixelColor(x, y).lightness();
+        return sum / std::max<qint64>(1, qint64(drawn.width()) * drawn.height());
+    };
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_LT(lightnessOfBar(), 90);
     CurrentAppearance::instance().setOverride(ColorScheme::light);
+    EXPECT_GT(lightnessOfBar(), 190);
+    draft->clear();
     EXPECT_EQ(pageAt(draft->height() - 6), paletteColor(PaletteToken::windowBackground).light.rgb());
     EXPECT_EQ(draft->colorScheme(), ColorScheme::light);
     CurrentAppearance::instance().setOverride(std::nullopt);

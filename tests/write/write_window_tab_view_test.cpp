@@ -150,6 +150,59 @@ TEST_F(WriteWindowTabTest, TabComesRoundInAWindowOfOneView)
     EXPECT_EQ(focused().item, met.back());
 }
 
+// The Auto-check question takes the keys on its default button, and however it is answered they
+// go back to the switch that asked, with its ring.
+TEST_F(WriteWindowTabTest, TheAutoCheckQuestionGivesTheKeysBackToTheSwitch)
+{
+    const auto ringShown = [](QQuickItem* item) {
+        auto* ring = item ? item->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly) : nullptr;
+        return ring && ring->isVisible();
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> answer;
+        bool turnsOn;
+    } cases[] = {
+        {"Escape", {{Qt::Key_Escape, Qt::NoModifier}}, false},
+        {"Cancel", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space, Qt::NoModifier}}, false},
+        {"Turn On", {{Qt::Key_Return, Qt::NoModifier}}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bare.model.setUnderlines(false, false);
+        window.textView()->setFocus();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        for (int i = 0; i < 30 && !(focused().item && focused().item->objectName() == QLatin1String("autoCheck")); ++i)
+            press(Qt::Key_Tab);
+        QQuickItem* autoCheck = focused().item;
+        ASSERT_TRUE(autoCheck && autoCheck->objectName() == QLatin1String("autoCheck"));
+
+        press(Qt::Key_Space);
+        QQuickItem* turnOn = focused().item;
+        ASSERT_TRUE(turnOn);
+        EXPECT_EQ(turnOn->objectName(), QStringLiteral("turnOn"));
+        EXPECT_TRUE(ringShown(turnOn));
+
+        for (const auto& [key, modifiers] : each.answer)
+            press(key, modifiers);
+        EXPECT_EQ(focused().item, autoCheck);
+        EXPECT_TRUE(ringShown(autoCheck));
+        EXPECT_EQ(bare.model.underlinesOn(), each.turnsOn);
+    }
+}
+
+// The drafts list has a scroll bar that measures it: less than the whole list shows.
+TEST_F(WriteWindowTabTest, TheDraftsListHasAScrollBar)
+{
+    for (int i = 0; i < 30; ++i)
+        bare.model.newDraftWithText(QStringLiteral("Draft %1").arg(i));
+    auto* sidebar = window.findChild<QQuickWidget*>(QStringLiteral("WriteSidebar"));
+    ASSERT_TRUE(sidebar);
+    QObject* bar = sidebar->rootObject()->findChild<QObject*>(QStringLiteral("draftsScrollBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->property("size").toDouble() < 1.0; }, 2000));
+}
+
 TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
 {
     press(Qt::Key_Tab);
