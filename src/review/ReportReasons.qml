@@ -67,9 +67,11 @@ Item {
                 text: qsTr("Sign In\u2026")
                 isProminent: true
                 size: "status"
+                // Sign-in first: where the form is loaded for an open report, closing the
+                // report takes the form, and a signal after it, away.
                 onClicked: {
-                    form.cancel()
                     form.signIn()
+                    form.cancel()
                 }
             }
         }
