@@ -2423,6 +2423,14 @@
     </message>
 </context>
 <context>
+    <name>InlineCards</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Read when a problem report opens on a card: its question, then the highlighted reason.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
@@ -3790,10 +3798,6 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
 </context>
 <context>
     <name>ReadingCard</name>
-    <message>
-        <source>Translate</source>
-        <translation>Übersetzen</translation>
-    </message>
     <message>
         <source>Drag to move</source>
         <translation>Zum Verschieben ziehen</translation>
@@ -5804,6 +5808,13 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Source %1</source>
         <translation>Quelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateView</name>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
     </message>
 </context>
 <context>

@@ -2411,6 +2411,14 @@
     </message>
 </context>
 <context>
+    <name>InlineCards</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Read when a problem report opens on a card: its question, then the highlighted reason.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
@@ -3769,10 +3777,6 @@ Work smarter. **Get more done.**</source>
 </context>
 <context>
     <name>ReadingCard</name>
-    <message>
-        <source>Translate</source>
-        <translation>번역</translation>
-    </message>
     <message>
         <source>Drag to move</source>
         <translation>끌어서 이동</translation>
@@ -5764,6 +5768,13 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Source %1</source>
         <translation>출처 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateView</name>
+    <message>
+        <source>Translate</source>
+        <translation>번역</translation>
     </message>
 </context>
 <context>

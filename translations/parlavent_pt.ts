@@ -2423,6 +2423,14 @@
     </message>
 </context>
 <context>
+    <name>InlineCards</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Read when a problem report opens on a card: its question, then the highlighted reason.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
@@ -3790,10 +3798,6 @@ Trabalhe melhor. **Faça mais.**</translation>
 </context>
 <context>
     <name>ReadingCard</name>
-    <message>
-        <source>Translate</source>
-        <translation>Traduzir</translation>
-    </message>
     <message>
         <source>Drag to move</source>
         <translation>Arraste para mover</translation>
@@ -5804,6 +5808,13 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Source %1</source>
         <translation>Fonte %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateView</name>
+    <message>
+        <source>Translate</source>
+        <translation>Traduzir</translation>
     </message>
 </context>
 <context>

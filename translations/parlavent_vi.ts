@@ -2411,6 +2411,14 @@
     </message>
 </context>
 <context>
+    <name>InlineCards</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Read when a problem report opens on a card: its question, then the highlighted reason.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
@@ -3769,10 +3777,6 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
 </context>
 <context>
     <name>ReadingCard</name>
-    <message>
-        <source>Translate</source>
-        <translation>Dịch</translation>
-    </message>
     <message>
         <source>Drag to move</source>
         <translation>Kéo để di chuyển</translation>
@@ -5764,6 +5768,13 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Source %1</source>
         <translation>Nguồn %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateView</name>
+    <message>
+        <source>Translate</source>
+        <translation>Dịch</translation>
     </message>
 </context>
 <context>

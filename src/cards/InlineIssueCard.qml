@@ -74,8 +74,11 @@ Item {
                 sourceComponent: ReportReasons {
                     width: issueRow.width - 2 * surface.horizontalPadding
                     reporter: issueRow.cardModel.reporterObject
-                    showsKeys: false
+                    // Over another app the card keys work the form; Write's column has the focus.
+                    showsKeys: issueRow.keys !== "draft"
+                    keysFromHost: issueRow.keys !== "draft"
                     onCancel: issueRow.cardModel.cancelReport()
+                    onSignIn: issueRow.cardModel.signInToReport()
                 }
             }
             ReportThanks {

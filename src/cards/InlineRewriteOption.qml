@@ -43,8 +43,10 @@ Item {
                 sourceComponent: ReportReasons {
                     width: body.width
                     reporter: option.card.reporter()
-                    showsKeys: false
+                    showsKeys: true
+                    keysFromHost: true
                     onCancel: option.card.cancelReport()
+                    onSignIn: option.card.signIn()
                 }
             }
             Loader {

@@ -43,6 +43,8 @@ QQuickItem* CardPanel::loadSharedView(const QString& type, const QVariantMap& pr
 CardPanel::CardPanel(const QString& type, const QVariantMap& properties, const LoadView& load)
     : m_window(std::make_unique<OverlayPanel>(true))
 {
+    // Over the badge and the marks it stands by, which the overlays raise as they follow the text.
+    m_window->setLayer(1);
     m_view = load(type, properties, m_window->contentItem());
 }
 

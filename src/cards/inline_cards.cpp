@@ -158,7 +158,12 @@ void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRe
     m_editsAtOpen = session.userEdits();
     m_keys.keys = {Key::close, Key::markAccept, Key::markUp, Key::markDown};
     setComposingTest();
+    // The mark card has no dictionary line.
+    model->setStepsToDictionary(false);
     show(u"InlineMarkCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor, summary);
+    connect(model, &InlineIssuesCardModel::changed, this, &InlineCards::updateMarkKeys);
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     m_services.markSawSuggestion();
     if (m_services.announcer != nullptr)
         m_services.announcer->post(summary);
@@ -452,6 +457,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
         if (self)
             self->scheduleRefit();
     };
+    connect(&model, &InlineIssuesCardModel::signInToReportRequested, this, &InlineCards::signInToReport);
 }
 
 void InlineCards::setComposingTest()
@@ -489,25 +495,95 @@ void InlineCards::startAutoCheckOffer()
 
 // ---- Keys and refreshes ----
 
+std::shared_ptr<SuggestionReporter> InlineCards::reporter() const
+{
+    if (m_issues && m_issues->reporter())
+        return m_issues->reporter();
+    return m_rewrite ? m_rewrite->reporter() : nullptr;
+}
+
 void InlineCards::handle(Key key)
 {
-    InlineIssuesCardModel* model = m_issues;
-    const std::shared_ptr<SuggestionReporter> reporter = model != nullptr && model->reporter() ? model->reporter()
-        : m_rewrite                                                                            ? m_rewrite->reporter()
-                                                                                               : nullptr;
+    const std::shared_ptr<SuggestionReporter> reporter = this->reporter();
     if (reporter && reporter->phase().kind != SuggestionReporter::Phase::Case::refused) {
-        if (key == Key::close) {
-            if (reporter->isOpen()) {
-                if (model != nullptr)
-                    model->setReporter(nullptr);
-                if (m_rewrite)
-                    m_rewrite->setReporter(nullptr);
-            }
-            reporter->finish();
-        }
+        handleReportKey(key, *reporter);
         scheduleRefit();
         return;
     }
+    handleCardKey(key);
+    if (const std::shared_ptr<SuggestionReporter> opened = this->reporter(); opened && opened != reporter)
+        announceOpenedReport(*opened);
+}
+
+void InlineCards::handleReportKey(Key key, SuggestionReporter& reporter)
+{
+    using Case = SuggestionReporter::Phase::Case;
+    const Case phase = reporter.phase().kind;
+    switch (key) {
+    case Key::close:
+        if (reporter.isOpen()) {
+            if (m_issues)
+                m_issues->setReporter(nullptr);
+            if (m_rewrite)
+                m_rewrite->setReporter(nullptr);
+        }
+        reporter.finish();
+        break;
+    case Key::up:
+    case Key::down:
+        if (phase == Case::choosing || phase == Case::failed) {
+            const int before = reporter.focusedRow();
+            reporter.moveFocus(key == Key::up ? -1 : 1);
+            if (reporter.focusedRow() != before && m_services.announcer != nullptr)
+                m_services.announcer->post(reporter.reasonLabels().value(reporter.focusedRow()));
+        }
+        break;
+    case Key::accept:
+        if (phase == Case::signInNeeded)
+            signInToReport();
+        else
+            reporter.confirm();  // the thanks or the failure is announced by the reporter
+        break;
+    default: break;
+    }
+}
+
+void InlineCards::announceOpenedReport(const SuggestionReporter& reporter)
+{
+    if (m_services.announcer == nullptr)
+        return;
+    if (reporter.phase().kind == SuggestionReporter::Phase::Case::signInNeeded) {
+        m_services.announcer->post(QCoreApplication::translate("SuggestionReporter", "Sign in to send a report"));
+        return;
+    }
+    //: Read when a problem report opens on a card: its question, then the highlighted reason.
+    m_services.announcer->post(QCoreApplication::translate("InlineCards", "%1 %2")
+                                   .arg(reporter.title(), reporter.reasonLabels().value(reporter.focusedRow())));
+}
+
+void InlineCards::signInToReport()
+{
+    close();
+    m_services.openSettings(SettingsTab::account);
+    m_services.startSignIn(false);
+}
+
+void InlineCards::updateMarkKeys()
+{
+    if (!m_markID || !m_issues)
+        return;
+    std::set<Key> keys = {Key::close, Key::markAccept, Key::markUp, Key::markDown};
+    const std::shared_ptr<SuggestionReporter>& reporter = m_issues->reporter();
+    if (reporter && reporter->phase().kind != SuggestionReporter::Phase::Case::refused)
+        keys.insert({Key::up, Key::down, Key::accept, Key::skip});
+    else if (!m_issues->focusedAction().isEmpty())
+        keys.insert(Key::accept);
+    m_keys.keys = std::move(keys);
+}
+
+void InlineCards::handleCardKey(Key key)
+{
+    InlineIssuesCardModel* model = m_issues;
     if (m_rewrite) {
         switch (key) {
         case Key::up:

@@ -145,6 +145,19 @@ private:
     // (false: none reached, or Accept, which Return does anyway).
     void announceFocusedAction();
     bool pressFocusedAction();
+    // The keys of a report open on the card, which takes them before the card: the arrows move
+    // between the reasons, each read out; Return sends the highlighted one (or signs in, while
+    // reports need an account); Escape closes the report. The card never holds the focus, so
+    // nothing of this reaches the user's text.
+    void handleReportKey(InlineKeyTap::Key key, SuggestionReporter& reporter);
+    // The report open on the card, of the issues card or the rewrite card.
+    std::shared_ptr<SuggestionReporter> reporter() const;
+    void handleCardKey(InlineKeyTap::Key key);
+    void announceOpenedReport(const SuggestionReporter& reporter);
+    void signInToReport();
+    // A mark card takes Return only while a button is reached or a report is open, and the
+    // arrows and Backspace only in a report: otherwise they stay the text's.
+    void updateMarkKeys();
     // `title` names the card's window for screen readers.
     void show(const QString& view, const QVariantMap& properties, const QRectF& anchor, const QString& title);
     void scheduleRefit();

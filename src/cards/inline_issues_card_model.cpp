@@ -75,7 +75,7 @@ QStringList InlineIssuesCardModel::focusedActions() const
     QStringList actions{u"speak"_qs, u"accept"_qs, u"skip"_qs};
     if (issue->answer)
         actions << u"report"_qs;
-    if (canAddToDictionary(*issue))
+    if (m_stepsToDictionary && canAddToDictionary(*issue))
         actions << u"dictionary"_qs;
     return actions;
 }

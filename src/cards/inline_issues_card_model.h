@@ -109,6 +109,8 @@ public:
     void stepAction(int step);
     // The button reached, or empty.
     QString focusedAction() const;
+    // Whether Tab reaches the dictionary line (a mark card shows none).
+    void setStepsToDictionary(bool steps) { m_stepsToDictionary = steps; }
     void focusOn(const InlineIssue& issue) { setFocusedID(issue.id); }
     void addToDictionary(const InlineIssue& issue);
     void undoAdd();
@@ -138,6 +140,8 @@ public:
     Q_INVOKABLE void reportRow(int row);
     Q_INVOKABLE void addRowToDictionary(int row);
     Q_INVOKABLE void cancelReport() { setReporter(nullptr); }
+    // The report's Sign In…, while reports need an account: the card's owner opens the account.
+    Q_INVOKABLE void signInToReport() { Q_EMIT signInToReportRequested(); }
     Q_INVOKABLE void acceptAll() { onAcceptAll(); }
     Q_INVOKABLE void close() { onClose(); }
     Q_INVOKABLE void turnOnAutoCheck() { takeAutoCheckOffer(); }
@@ -159,6 +163,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void signInToReportRequested();
 
 private:
     void startUndoWindow();
@@ -169,6 +174,7 @@ private:
     std::vector<InlineIssue> m_issues;
     std::optional<QUuid> m_focusedID;
     int m_actionStep = 0;  // 0: no button reached
+    bool m_stepsToDictionary = true;
     const QString m_appName;
     bool m_isBeta = false;
     SuggestionReport::Surface m_surface = SuggestionReport::Surface::inline_;

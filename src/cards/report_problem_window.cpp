@@ -64,8 +64,9 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
         });
 
     auto* panel = new SuggestionsPanel;
-    panel->setTitle(QStringLiteral("Parlavent"));
     auto* model = new ProblemReportModel(report, appName, m_inputs.reports);
+    // Named as its heading, which a screen reader reads as the window comes up.
+    panel->setTitle(model->title());
     model->onClose = [self] {
         if (self)
             self->close(true);

@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "ui/qml_engine.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -96,6 +97,10 @@ void OverlayPanel::orderFront()
     if (!isVisible())
         showNormal();
     raise();
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (auto* panel = qobject_cast<OverlayPanel*>(window); panel != nullptr && panel != this && panel->isVisible()
+                                                               && panel->m_layer > m_layer)
+            panel->raise();
 }
 
 bool OverlayPanel::event(QEvent* event)

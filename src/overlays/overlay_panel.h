@@ -70,14 +70,17 @@ public:
     // Cuts the window to a rounded rectangle (window coordinates), where no compositor blends
     // its corners.
     void cutToRoundedRect(const QRectF& rect, qreal radius);
-    // Brings the panel to the front without activating this app.
+    // Brings the panel to the front without activating this app, below the visible panels of a
+    // higher layer (a card stays over the badge and the marks that the overlays raise as they move).
     void orderFront();
+    void setLayer(int layer) { m_layer = layer; }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     bool m_interactive;
+    int m_layer = 0;
     std::optional<PanelDrag> m_drag;
     std::optional<PanelPressTracker> m_tracker;
 };

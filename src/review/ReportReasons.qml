@@ -12,6 +12,9 @@ Item {
     // The form came from the keys (its host's Report button had them): the highlighted reason
     // takes the focus at once; otherwise only once the arrows move.
     property bool takesKeysOnOpen: true
+    // The host never takes the focus (a card over another app): its card keys move the
+    // highlighted reason, which carries the focus ring.
+    property bool keysFromHost: false
     readonly property string phase: reporter ? reporter.phaseName : ""
     readonly property bool sending: phase === "sending"
     readonly property bool noting: phase === "noting"
@@ -64,9 +67,11 @@ Item {
                 text: qsTr("Sign In\u2026")
                 isProminent: true
                 size: "status"
+                // Sign-in first: where the form is loaded for an open report, closing the
+                // report takes the form, and a signal after it, away.
                 onClicked: {
-                    form.cancel()
                     form.signIn()
+                    form.cancel()
                 }
             }
         }
@@ -121,7 +126,7 @@ Item {
                     // The row the host's arrows reach holds the focus, so a screen reader reads
                     // each reason as it is reached; the keys go on to the host.
                     function takeKeys() {
-                        if (highlighted && visible && form.showsKeys && form.reporter && !form.reporter.showsNote && !activeFocus)
+                        if (highlighted && visible && form.showsKeys && !form.keysFromHost && form.reporter && !form.reporter.showsNote && !activeFocus)
                             forceActiveFocus()
                     }
                     onHighlightedChanged: takeKeys()
@@ -148,6 +153,7 @@ Item {
                     FocusRing {
                         anchors.margins: 0
                         cornerRadius: 5
+                        shown: reasonRow.activeFocus || (form.keysFromHost && reasonRow.highlighted && reasonRow.enabled)
                     }
                     ToolTip.text: KeyNames.keyHelp(qsTr("Send"), KeyNames.returnKey)
                     ToolTip.visible: reasonRow.highlighted && form.showsKeys && !form.reporter.showsNote && rowHover.hovered

@@ -20,8 +20,6 @@ Item {
     // Summed here rather than read from the column, whose size settles only when it is laid out.
     implicitHeight: band.height + (picking ? pickerLoader.height : scroll.height + footer.height) + 2
     focus: true
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Translate")
 
     Keys.onEscapePressed: card.escapeKey()
     Keys.onReturnPressed: card.copyKey()

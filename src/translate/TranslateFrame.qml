@@ -10,8 +10,6 @@ FocusScope {
     signal closed()
 
     implicitHeight: titleBar.height + body.childrenRect.height + 2
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +33,8 @@ FocusScope {
             text: frame.title
             font: Typography.font(13, Font.DemiBold)
             color: Colors.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         CloseButton {
             objectName: "translateClose"

@@ -21,6 +21,9 @@ FocusScope {
     implicitWidth: reading ? (loader.item ? loader.item.implicitWidth : 440) : faceWidth
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     focus: true
+    // The window takes this name as its title, whatever face shows.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Translate")
 
     Loader {
         id: loader

@@ -50,7 +50,15 @@ struct CardsBench {
                 },
             .mouse = &mouse,
             .dictionary = &dictionary,
-            .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .reports = {.signedIn = [this] { return signedIn; },
+                        .send = [this](SuggestionReport report) -> QCoro::Task<> {
+                            sentReasons.push_back(report.reason);
+                            if (reportFails)
+                                throw SuggestionReport::Failure(SuggestionReport::Failure::Kind::failed);
+                            co_return;
+                        },
+                        .announcer = &announcer,
+                        .clock = nullptr},
             .announcer = &announcer,
             .preferredLanguages = [this] { return preferredLanguages; },
             .openSettings = [this](SettingsTab tab) { settingsOpened.push_back(tab); },
@@ -79,6 +87,9 @@ struct CardsBench {
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
     QStringList preferredLanguages;
+    bool signedIn = true;
+    bool reportFails = false;
+    std::vector<SuggestionReport::Reason> sentReasons;
     EditorSessionFixture fixture;
     InMemoryDefaults defaults;
     DictionaryStore dictionary{defaults};
@@ -96,6 +107,20 @@ struct CardsBench {
 };
 
 const QRectF badge(600, 400, 20, 20);
+
+// The items whose focus ring shows: the card never takes the focus, its keys set the rings.
+QStringList ringed(QQuickItem* view)
+{
+    QStringList names;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == u"focusRing" && item->isVisible())
+            names << item->parentItem()->objectName();
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(view);
+    return names;
+}
 
 }  // namespace
 
@@ -146,17 +171,7 @@ TEST(InlineCards, TabWalksTheFocusedFixsButtonsAndReturnPressesTheOneReached)
     bench.cards.openIssues(*bench.session, badge);
     InlineIssuesCardModel* model = bench.cards.issues();
     ASSERT_TRUE(model && bench.actionTap && bench.actionTap->isRunning());
-    const auto ringed = [&] {
-        QStringList names;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == u"focusRing" && item->isVisible())
-                names << item->parentItem()->objectName();
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(bench.cards.panel()->view());
-        return names;
-    };
+    const auto ringed = [&] { return ::ringed(bench.cards.panel()->view()); };
     EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
     EXPECT_EQ(model->focusedAction(), u"speak"_qs);
     EXPECT_EQ(bench.announcer.posts.back().text, u"Read fix 1 aloud"_qs);
@@ -446,6 +461,78 @@ TEST(InlineCards, EscapeClosesAnOpenReportBeforeTheCard)
     EXPECT_FALSE(model->reporter());
     EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
     EXPECT_FALSE(bench.cards.isOpen());
+}
+
+// A report on the issues card or a mark card is worked by the card keys alone: Tab reaches
+// Report…, Return opens it (read out with its first reason), the arrows move the ringed reason
+// (each read), Return sends it, and the outcome is read. Tab, Backspace and Return never reach
+// the text.
+TEST(InlineCards, AReportIsWorkedByTheCardKeysAlone)
+{
+    for (const bool mark : {false, true}) {
+        SCOPED_TRACE(mark ? "mark card" : "issues card");
+        CardsBench bench;
+        if (mark) {
+            bench.cards.openForMark(bench.issues()[0].id, *bench.session, badge);
+        } else {
+            bench.cards.openIssues(*bench.session, badge);
+        }
+        InlineIssuesCardModel* model = bench.cards.issues();
+        ASSERT_TRUE(model && bench.actionTap && bench.actionTap->isRunning());
+        if (mark) {
+            EXPECT_TRUE(bench.tap->type(Qt::Key_Return));  // the text's until a button is reached
+        }
+        for (int press = 0; press < 4; ++press)
+            EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+        ASSERT_EQ(model->focusedAction(), u"report"_qs);
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+        ASSERT_TRUE(model->reporter());
+        EXPECT_EQ(bench.announcer.posts.back().text, u"What’s wrong with this suggestion? It wasn’t a mistake"_qs);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ringed(bench.cards.panel()->view()), QStringList{u"reportReason"_qs});
+
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+        EXPECT_EQ(model->reporter()->focusedRow(), 1);
+        EXPECT_EQ(bench.announcer.posts.back().text, u"The fix is wrong"_qs);
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Up));
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Up));  // clamped at the first
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+        EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Backspace));
+        EXPECT_EQ(model->reporter()->focusedRow(), 1);
+
+        bench.reportFails = true;
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->reporter()->phaseName() == u"failed"_qs; }, 2000));
+        EXPECT_EQ(bench.announcer.posts.back().text,
+                  u"Couldn’t send the report. Check your connection, then try once more."_qs);
+        bench.reportFails = false;
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Return));  // Try Again, with the same reason
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->reporter(); }, 2000));
+        EXPECT_EQ(bench.announcer.posts.back().text, u"Report sent. Thanks!"_qs);
+        EXPECT_EQ(bench.sentReasons, std::vector(2, SuggestionReport::Reason::fixWrong));
+        EXPECT_TRUE(bench.cards.isOpen());
+        EXPECT_TRUE(bench.fixture.writes.empty());
+    }
+}
+
+// Signed out, Return on the report's sign-in box signs in, Escape cancels it.
+TEST(InlineCards, AReportThatNeedsAnAccountSignsInByReturn)
+{
+    CardsBench bench;
+    bench.signedIn = false;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    model->reportRow(0);
+    ASSERT_EQ(model->reporter()->phaseName(), u"signInNeeded"_qs);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(model->reporter());
+    EXPECT_TRUE(bench.cards.isOpen());
+    model->reportRow(0);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_EQ(bench.settingsOpened, std::vector{SettingsTab::account});
+    EXPECT_EQ(bench.signIns, std::vector{false});
 }
 
 TEST(InlineCards, TheRewriteCardFollowsItsSelection)

@@ -60,6 +60,7 @@ struct CardViewRig {
         };
         services.announcer = &announcer;
         services.clock = &clock;
+        services.reports.signedIn = [this] { return signedIn; };
         services.accountTier = [this] { return tier; };
         services.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return snapshot; };
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, text.size()}, text, QStringLiteral("Mousepad"),
@@ -97,6 +98,7 @@ struct CardViewRig {
     std::vector<std::vector<Suggestion>> groups;
     std::exception_ptr failure;
     std::optional<AccountTier> tier;
+    bool signedIn = false;  // reports start at their sign-in
     CloudProviderCatalogSnapshot snapshot;  // no AI source set up
     std::vector<QUrl> opened;
     int closes = 0;
@@ -360,4 +362,39 @@ TEST_F(RewriteCardView, TabWalksTheFocusedOptionsButtonsAndReturnPressesTheOneRe
     const auto heard = rig.announcer.texts().size();
     rig.card->moveFocus(1);
     EXPECT_EQ(rig.announcer.texts().size(), heard);
+}
+
+// The card never holds the focus: an open report rings the reason its keys reach, and its
+// Sign In… goes to the card's sign-in.
+TEST_F(RewriteCardView, AnOpenReportRingsTheReasonTheKeysReach)
+{
+    CardViewRig rig;
+    rig.signedIn = true;
+    rig.groups = {{proposal("A cat sat.")}};
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    rig.answer();
+    rig.card->report(0);
+    rig.view.settle();
+    auto* reporter = qobject_cast<SuggestionReporter*>(rig.card->reporter());
+    ASSERT_TRUE(reporter);
+    const auto ringedReasons = [&] {
+        QStringList texts;
+        for (QQuickItem* ring : rig.view.findAll("focusRing"))
+            if (ring->isVisible() && ring->parentItem() && ring->parentItem()->objectName() == "reportReason")
+                texts << ring->parentItem()->childItems().value(0)->property("text").toString();
+        return texts;
+    };
+    EXPECT_EQ(ringedReasons(), QStringList{"The rewrite is wrong"});
+    reporter->moveFocus(2);
+    rig.view.settle();
+    EXPECT_EQ(ringedReasons(), QStringList{"Wrong tone"});
+
+    int signIns = 0;
+    rig.model->onSignIn = [&] { ++signIns; };
+    reporter->setPhase(SuggestionReporter::Phase::of(SuggestionReporter::Phase::Case::signInNeeded));
+    rig.view.settle();
+    rig.view.click("reportSignIn");
+    EXPECT_EQ(signIns, 1);
+    EXPECT_FALSE(rig.model->reporter()) << rig.view.errors().toStdString();
 }

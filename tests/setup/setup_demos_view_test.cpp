@@ -209,3 +209,36 @@ TEST(SetupDemosView, RendersEveryDemoLightAndDark)
         }
     }
 }
+
+// The open card's read-aloud is a Tab stop with the ring; Space and Return read the fixed
+// sentence, as a click does.
+TEST(SetupDemosView, TheUnderlinesCardReadsItsFixAloudByKeysOrClick)
+{
+    DemosPageFixture f;
+    ASSERT_TRUE(f.load(SetupDemo::underlines)) << f.view.errors().toStdString();
+    f.view.window()->requestActivate();
+    f.view.click("setup.demo.mark");
+    f.view.settle();
+    ASSERT_TRUE(f.shows("setupDemoIssueCard"));
+    QQuickItem* speak = nullptr;
+    for (int press = 0; press < 8 && !speak; ++press) {
+        f.view.pressKey(Qt::Key_Tab);
+        QQuickItem* item = f.view.window()->activeFocusItem();
+        if (item && item->objectName() == u"speakButton"_qs)
+            speak = item;
+    }
+    ASSERT_TRUE(speak);
+    const QString fixed = "Thanks for the update. I\u2019ll send it tomorrow morning.";
+    const auto ringShown = [&] {
+        for (QQuickItem* child : speak->childItems())
+            if (child->objectName() == u"focusRing"_qs && child->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(ringShown());
+    f.view.pressKey(Qt::Key_Space);
+    f.view.pressKey(Qt::Key_Return);
+    f.view.click("speakButton");
+    EXPECT_EQ(f.spoken, QStringList({fixed, fixed, fixed}));
+    EXPECT_TRUE(f.shows("setupDemoIssueCard"));  // reading leaves the card open
+}

@@ -3,6 +3,8 @@
 // refreshing look, and the footer's note.
 #include "support/translate/translate_view_rig.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,11 @@ TEST(TranslateCardView, FacesFollowTheModel)
         rig.view.settle();
         EXPECT_EQ(rig.face(), row.face);
         EXPECT_TRUE(rig.visible(row.shownItem));
+        // The window takes the card's name as its title, whatever face shows.
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(rig.view.rootObject());
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->text(QAccessible::Name), "Translate");
+        EXPECT_EQ(card->role(), QAccessible::Dialog);
     }
     // A read-only card without a frame expects one proposal only.
     TranslateCardViewRig reading(true);

@@ -97,6 +97,7 @@ Item {
             onAccepted: demo.accept()
             onSkipped: demo.closeCard()
             onClosed: demo.closeCard()
+            onSpeakRow: demo.readFixAloud()
         }
     }
 }

@@ -56,6 +56,12 @@ void UnderlinesDemoModel::accept()
     markDone(SetupDemo::underlines);
 }
 
+void UnderlinesDemoModel::readFixAloud() const
+{
+    if (setup())
+        setup()->speak(before() + correction() + after());
+}
+
 void UnderlinesDemoModel::closeCard()
 {
     if (!m_card)

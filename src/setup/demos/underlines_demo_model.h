@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void accept();
     // The card's Skip and close.
     Q_INVOKABLE void closeCard();
+    // The card's read-aloud: the sentence as the fix makes it.
+    Q_INVOKABLE void readFixAloud() const;
 
 Q_SIGNALS:
     void changed();
