@@ -304,8 +304,10 @@ void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QStr
     for (InlineIssue& issue : moved)
         issue.range.location += pair->old.range.location;
     std::vector<InlineIssue> carried = InlineIssue::remapped(moved, newText, span);
-    for (InlineIssue& issue : carried)
+    for (InlineIssue& issue : carried) {
         issue.range.location -= pair->now.range.location;
+        issue.readContext(pair->now.text);
+    }
     m_results.insert(pair->now.text, std::move(carried));
 }
 
