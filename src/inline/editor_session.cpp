@@ -331,6 +331,16 @@ void EditorSession::selectionChanged()
     }
 }
 
+void EditorSession::resumeSelection(SuggestionRange range, QStringView words)
+{
+    if (!m_caret || m_caret->location != range.location || m_caret->length != range.length || range.length <= 0
+        || range.location + range.length > m_text.size()
+        || QStringView(m_text).mid(range.location, range.length) != words || !tier2())
+        return;
+    m_settledSelection = range;
+    notifyChange();
+}
+
 void EditorSession::notifyChange()
 {
     if (m_held) {
