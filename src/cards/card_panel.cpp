@@ -60,8 +60,12 @@ void CardPanel::fit(const QRectF& anchor, const QList<PanelScreen>& screens)
     const QSizeF size(m_view->implicitWidth(), m_view->implicitHeight());
     m_view->setSize(size);
     const QRectF frame(cardPanelOrigin(anchor, size, screens), size);
-    if (frame != m_window->frame())
-        m_window->setFrame(frame);
+    if (frame == m_window->frame())
+        return;
+    m_window->setFrame(frame);
+    // Without a compositing manager the see-through corners would show black: the window is cut to
+    // the card's rounded surface (every card view draws one of this radius).
+    m_window->cutToRoundedRect(QRectF(QPointF(), size), cornerRadius);
 }
 
 void CardPanel::fadeInFront()

@@ -28,6 +28,7 @@ class CardPanel {
 public:
     static constexpr std::chrono::milliseconds fadeIn{150};
     static constexpr std::chrono::milliseconds fadeOut{100};
+    static constexpr qreal cornerRadius = 10;
 
     // Makes a view of a QML type of the module with its initial properties, as a child of the item.
     using LoadView = std::function<QQuickItem*(const QString& type, const QVariantMap& properties, QQuickItem* parent)>;

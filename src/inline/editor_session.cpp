@@ -304,8 +304,10 @@ void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QStr
     for (InlineIssue& issue : moved)
         issue.range.location += pair->old.range.location;
     std::vector<InlineIssue> carried = InlineIssue::remapped(moved, newText, span);
-    for (InlineIssue& issue : carried)
+    for (InlineIssue& issue : carried) {
         issue.range.location -= pair->now.range.location;
+        issue.readContext(pair->now.text);
+    }
     m_results.insert(pair->now.text, std::move(carried));
 }
 
@@ -327,6 +329,16 @@ void EditorSession::selectionChanged()
             settleSelection();
         });
     }
+}
+
+void EditorSession::resumeSelection(SuggestionRange range, QStringView words)
+{
+    if (!m_caret || m_caret->location != range.location || m_caret->length != range.length || range.length <= 0
+        || range.location + range.length > m_text.size()
+        || QStringView(m_text).mid(range.location, range.length) != words || !tier2())
+        return;
+    m_settledSelection = range;
+    notifyChange();
 }
 
 void EditorSession::notifyChange()

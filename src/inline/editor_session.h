@@ -136,6 +136,9 @@ public:
     void takeAsTyped();
     void textChanged();
     void selectionChanged();
+    // The same words still selected when the session begins (the user comes back from a card of
+    // ours that took the keys): settled at once, as they were before.
+    void resumeSelection(SuggestionRange range, QStringView words);
     void detach();
     // While held (one of our own writes is under way), the session reads nothing of the field:
     // refreshes, checks and a settling selection wait, and run once it is released.

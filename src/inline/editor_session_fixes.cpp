@@ -62,8 +62,10 @@ void EditorSession::applyAccepted(const InlineIssue& issue, const QString& newTe
             others.push_back(std::move(other));
         }
         std::vector<InlineIssue> carried = InlineIssue::remapped(others, newText, *span);
-        for (InlineIssue& each : carried)
+        for (InlineIssue& each : carried) {
             each.range.location -= pair->now.range.location;
+            each.readContext(pair->now.text);
+        }
         m_results.insert(pair->now.text, std::move(carried));
     }
     if (const auto language = m_paragraphLanguages.constFind(pair->old.text); language != m_paragraphLanguages.cend())

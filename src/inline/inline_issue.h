@@ -53,6 +53,9 @@ struct InlineIssue {
     // One issue for an edit of the paragraph text, with context from the whole paragraph; none
     // when the edit changes nothing or does not fit the text (inline_issue_splitter.cpp).
     static std::optional<InlineIssue> fromEdit(const InlineEdit& edit, QStringView text);
+    // `before` and `after` read again from the paragraph the issue's range lies in, as after an
+    // edit elsewhere in it (a fix accepted next to it): a card shows the words that stand there now.
+    void readContext(QStringView paragraph);
     // Input order, without the issues that overlap one kept before them (touching is no overlap).
     static std::vector<InlineIssue> removingOverlaps(const std::vector<InlineIssue>& issues);
 };

@@ -210,25 +210,32 @@ std::vector<InlineIssue> split(const Suggestion& suggestion, qint64 base)
 
 std::optional<InlineIssue> InlineIssue::fromEdit(const InlineEdit& edit, QStringView text)
 {
-    using icu_text::Span;
-    using InlineIssueSplitter::contextAfter;
-    using InlineIssueSplitter::contextBefore;
     if (icu_text::canonicallyEqual(edit.original, edit.replacement) || !textAtRangeReads(text, edit.range, edit.original))
         return std::nullopt;
-    const std::vector<Span> tokens = SuggestionDiff::diffTokens(text);
-    const qint64 rangeEnd = edit.range.location + edit.range.length;
-    const auto firstEndingAfter =
-        std::find_if(tokens.begin(), tokens.end(), [&](const Span& token) { return token.end() > edit.range.location; });
-    const auto firstFromEnd =
-        std::find_if(firstEndingAfter, tokens.end(), [&](const Span& token) { return token.location >= rangeEnd; });
     InlineIssue issue;
     issue.id = QUuid::createUuid();
     issue.range = edit.range;
     issue.original = edit.original;
     issue.replacement = edit.replacement;
     issue.category = edit.category;
-    issue.before = contextBefore(firstEndingAfter - tokens.begin(), tokens, text);
-    issue.after = contextAfter(firstFromEnd - tokens.begin(), tokens, text);
+    issue.readContext(text);
     issue.spelling = edit.spelling;
     return issue;
+}
+
+void InlineIssue::readContext(QStringView paragraph)
+{
+    using icu_text::Span;
+    using InlineIssueSplitter::contextAfter;
+    using InlineIssueSplitter::contextBefore;
+    if (range.location < 0 || range.location + range.length > paragraph.size())
+        return;
+    const std::vector<Span> tokens = SuggestionDiff::diffTokens(paragraph);
+    const qint64 rangeEnd = range.location + range.length;
+    const auto firstEndingAfter =
+        std::find_if(tokens.begin(), tokens.end(), [&](const Span& token) { return token.end() > range.location; });
+    const auto firstFromEnd =
+        std::find_if(firstEndingAfter, tokens.end(), [&](const Span& token) { return token.location >= rangeEnd; });
+    before = contextBefore(firstEndingAfter - tokens.begin(), tokens, paragraph);
+    after = contextAfter(firstFromEnd - tokens.begin(), tokens, paragraph);
 }

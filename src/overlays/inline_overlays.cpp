@@ -169,8 +169,14 @@ void InlineOverlays::wireGrip(Floating which)
 void InlineOverlays::follow(EditorSession* session)
 {
     m_session = session;
-    if (session == nullptr)
+    if (session == nullptr) {
         hideAll();
+        return;
+    }
+    // A card that takes the keys (Ask's) ends the app's session; the one that begins on the way
+    // back has seen no gesture, yet the pill belongs over the same words.
+    if (m_pillWaits && m_pillWaitsFor)
+        session->resumeSelection(m_pillWaitsFor->range, m_pillWaitsFor->text);
 }
 
 bool InlineOverlays::clientRefused() const
@@ -219,6 +225,7 @@ void InlineOverlays::refresh(EditorSession& session)
     // The pill held back while another overlay was open comes back once only pills are open.
     if (m_pillWaits && m_services.onlyPillsOpen()) {
         m_pillWaits = false;
+        m_pillWaitsFor.reset();
         m_drawn.reset();
     }
     if (m_drawn == signature)
@@ -643,6 +650,7 @@ void InlineOverlays::askAboutSelection()
     hidePill();
     // The pill comes back once the card has closed, over the same words.
     m_pillWaits = true;
+    m_pillWaitsFor = selected;
     // Ask places its card by the app's coordinates, as the reader gives them.
     PillSelection asked = *selected;
     asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.screens());
@@ -657,6 +665,7 @@ void InlineOverlays::openRewrite(bool translate)
     stopSpoken(std::nullopt);
     hidePill();
     m_pillWaits = true;  // back once the card has closed
+    m_pillWaitsFor = selected;
     Q_EMIT rewriteRequested(*selected, translate);
 }
 

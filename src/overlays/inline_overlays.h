@@ -275,6 +275,8 @@ private:
     std::function<void()> m_pillLayerOut;  // takes the shown pill's overlay entry out
     QSizeF m_pillSize;  // what the shown pill shows
     bool m_pillWaits = false;
+    // The words a pill action's card was opened for: the pill comes back over them.
+    std::optional<PillSelection> m_pillWaitsFor;
     bool m_pillLeaving = false;
     std::optional<QString> m_spoken;
     QMetaObject::Connection m_speakerWatch;

@@ -15,6 +15,7 @@
 #include "support/review/review_fakes.h"
 
 #include <QQuickItem>
+#include <QRegion>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,12 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_EQ(frame.left(), 600);
     EXPECT_EQ(frame.top(), 428);
     EXPECT_EQ(frame.width(), 556);
+    // Cut to the card's rounded surface: no see-through corner shows black without a compositor.
+    const QRegion shape = bench.cards.panel()->window().mask();
+    EXPECT_TRUE(shape.contains(QPoint(int(frame.width()) / 2, int(frame.height()) / 2)));
+    EXPECT_TRUE(shape.contains(QPoint(int(frame.width()) / 2, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(int(frame.width()) - 1, int(frame.height()) - 1)));
 
     // A screen reader hears the window's name and the focused fix, then each fix Down reaches.
     EXPECT_EQ(bench.cards.panel()->window().title(), model->title());

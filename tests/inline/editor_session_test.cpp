@@ -432,6 +432,8 @@ TEST(EditorSession, AcceptingOneFixKeepsTheParagraphsOtherUnderlinesWithoutANewR
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].range.location, 0);
     EXPECT_EQ(kept[1].range.location, 15);
+    // Their cards show the words that stand beside them now.
+    EXPECT_TRUE(kept[0].after.startsWith(u" dog's bone"_qs)) << kept[0].after.toStdString();
     fixture.clock.advance(2s);
     EXPECT_EQ(fixture.sent.size(), 1u);
 

@@ -497,6 +497,31 @@ TEST(InlineOverlays, ThePillComesBackOverTheSameWordsOnceTheCardItOpenedCloses)
     EXPECT_EQ(f.askedAnchor, QRectF(pill.topLeft() * 2, pill.size() * 2));
 }
 
+// Ask's card takes the keys, so the app's session ends while it is open; the session that begins
+// on the way back finds the same words selected and the pill comes back over them; other words,
+// or none, bring no pill without a gesture.
+TEST(InlineOverlays, ThePillComesBackOverTheSameWordsInTheSessionAfterAskClosed)
+{
+    for (const bool same : {true, false}) {
+        OverlaysFixture f;
+        f.select({2, 7});
+        f.overlays.refresh(*f.session);
+        ASSERT_TRUE(f.overlays.pillPanel().isVisible());
+        f.overlays.pillModel().ask();
+        f.overlays.follow(nullptr);
+        f.session.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000));
+        if (!same)
+            f.fixture.field.setSelection({10, 3});
+        f.session = f.fixture.makeSession();
+        f.session->attach(std::nullopt);
+        f.session->geometry().findRoute(f.fixture.field.text(), 0);
+        f.overlays.follow(f.session.get());
+        f.overlays.refresh(*f.session);
+        EXPECT_EQ(f.overlays.pillPanel().isVisible(), same) << same;
+    }
+}
+
 TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)
 {
     OverlaysFixture f;
