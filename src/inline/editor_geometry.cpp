@@ -266,20 +266,25 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
 {
     if (!m_route)
         return std::nullopt;
-    for (const KeptRects& kept : m_rectsKept) {
-        if (kept.location == location && kept.length == length)
-            return clipRects(kept.rects, clip);
-    }
+    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(),
+                                    [&](const KeptRects& kept) { return kept.location == location && kept.length == length; });
+    if (found != m_rectsKept.end() && !found->stale)
+        return clipRects(found->rects, clip);
+    // Until the new place is read, a range an edit may have moved stays where it was seen last.
+    const auto meanwhile = [&]() -> std::optional<std::vector<QRectF>> {
+        m_passCut = true;
+        if (found == m_rectsKept.end())
+            return std::nullopt;
+        return clipRects(found->rects, clip);
+    };
     const bool asked = std::any_of(m_asked.begin(), m_asked.end(),
                                    [&](const Asked& out) { return out.location == location && out.length == length; });
-    if (asked || (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds)) {
-        m_passCut = true;
-        return std::nullopt;
-    }
-    if (*m_route == Route::ranges && askRects(location, length, text)) {
-        m_passCut = true;
-        return std::nullopt;
-    }
+    if (asked || (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds))
+        return meanwhile();
+    if (*m_route == Route::ranges && askRects(location, length, text))
+        return meanwhile();
+    if (found != m_rectsKept.end())
+        m_rectsKept.erase(found);
     std::optional<QRectF> firstRun;
     std::vector<QRectF> runBoxes;
     for (const Run& run : wordRuns(location, length, text)) {
@@ -307,9 +312,10 @@ QRectF EditorGeometry::underlineBox(const Run& run, QRectF rect, const QString& 
 const std::vector<QRectF>& EditorGeometry::keep(qint64 location, qint64 length, const QString& text,
                                                 std::optional<QRectF> firstRun, const std::vector<QRectF>& runBoxes)
 {
+    std::erase_if(m_rectsKept, [&](const KeptRects& kept) { return kept.location == location && kept.length == length; });
     if (m_rectsKept.size() >= rectsKeptMax)
         m_rectsKept.clear();
-    m_rectsKept.push_back({location, length, paragraphEndAfter(text, location + length), saneLineRects(runBoxes), firstRun});
+    m_rectsKept.push_back({location, length, paragraphEndAfter(text, location + length), saneLineRects(runBoxes), firstRun, false});
     return m_rectsKept.back().rects;
 }
 
@@ -390,7 +396,8 @@ bool EditorGeometry::askStillInPlace(const QString& text)
     if (!m_ax.requestFrame(m_element, stillThere(*m_frameKept)))
         return false;
     ++m_checksOut;
-    const auto first = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), [](const KeptRects& kept) { return kept.firstRun.has_value(); });
+    const auto first = std::find_if(m_rectsKept.begin(), m_rectsKept.end(),
+                                    [](const KeptRects& kept) { return kept.firstRun.has_value() && !kept.stale; });
     if (!m_route || first == m_rectsKept.end())
         return true;
     const std::vector<Run> runs = wordRuns(first->location, first->length, text);
@@ -460,11 +467,29 @@ void EditorGeometry::textEdited(const QString& oldText, qint64 location, qint64 
     m_asked.clear();
     shiftFonts(oldText, location, removed, inserted);
     const QStringView gone = QStringView(oldText).mid(location, removed);
-    if (std::any_of(gone.begin(), gone.end(), isLineBreakUnit) || std::any_of(inserted.begin(), inserted.end(), isLineBreakUnit)) {
-        forgetPlaces();
-        return;
+    const bool lineBreak =
+        std::any_of(gone.begin(), gone.end(), isLineBreakUnit) || std::any_of(inserted.begin(), inserted.end(), isLineBreakUnit);
+    if (lineBreak) {
+        m_frameKept.reset();
+        m_visibleKept.reset();
     }
-    std::erase_if(m_rectsKept, [&](const KeptRects& kept) { return kept.paragraphEnd >= location; });
+    // The words the edit changed are gone; those it may have moved are kept as seen, to be read
+    // again (see rects), at their offsets in the edited text.
+    const qint64 shift = inserted.size() - removed;
+    std::erase_if(m_rectsKept, [&](KeptRects& kept) {
+        if (!lineBreak && kept.paragraphEnd < location)
+            return false;
+        const qint64 end = kept.location + kept.length;
+        const bool touched = removed > 0 ? kept.location < location + removed && end > location : kept.location < location && end > location;
+        if (touched)
+            return true;
+        if (kept.location >= location + removed)
+            kept.location += shift;
+        if (kept.paragraphEnd >= location)
+            kept.paragraphEnd += shift;
+        kept.stale = true;
+        return false;
+    });
 }
 
 bool EditorGeometry::stillInPlace(const QString& text)
@@ -479,7 +504,7 @@ bool EditorGeometry::stillInPlace(const QString& text)
     if (!m_route)
         return true;
     for (const KeptRects& kept : m_rectsKept) {
-        if (!kept.firstRun)
+        if (!kept.firstRun || kept.stale)
             continue;
         const std::vector<Run> runs = wordRuns(kept.location, kept.length, text);
         return !runs.empty() && boundsByRoute(*m_route, {runs.front().location, runs.front().length}, text) == kept.firstRun;

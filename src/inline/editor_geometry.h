@@ -77,8 +77,9 @@ public:
 
     // Frames and rectangles once read are kept until something can have moved them (every read is
     // a call to the app): forgetPlaces when the window moved or the field scrolled; textEdited
-    // before the text changes at `span` drops the rectangles of the paragraphs it touches or
-    // moves (a break typed or deleted can scroll: then all).
+    // before the text changes at `span` drops the rectangles of the words it changed and has those
+    // of the paragraphs it may have moved read again (a break typed or deleted can scroll: then all,
+    // and the frames), drawn where they were until then.
     void forgetPlaces();
     void textEdited(const QString& oldText, qint64 location, qint64 removed, QStringView inserted);
     // Whether the field's frame and the first kept word still read where they were: one or two
@@ -158,6 +159,7 @@ private:
         qint64 paragraphEnd = 0;  // the unit after the range's paragraph
         std::vector<QRectF> rects;  // not cut to a clip
         std::optional<QRectF> firstRun;  // as read, for stillInPlace
+        bool stale = false;  // an edit may have moved it: read again, drawn meanwhile
     };
     const Clock* m_passClock = nullptr;
     std::chrono::milliseconds m_passEnds{0};

@@ -262,3 +262,32 @@ TEST(EditorGeometry, AMoveFoundWithoutWaitingDropsThePlaces)
     fixture.desktop.askWithoutWaiting(false);
     EXPECT_EQ(fixture.geometry.rects(6, 5, fixture.field.text(), noClip), (std::vector<QRectF>{{158, 120, 40, 16}}));
 }
+
+// An edit may move the words after it: theirs are read again, and drawn where they were seen
+// until the new place is in (asked without waiting), or read at once (synchronously).
+TEST(EditorGeometry, WordsAnEditMayHaveMovedAreReadAgainAndDrawnMeanwhile)
+{
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        const QString text = u"one two\nsix ten"_qs;
+        GeometryFixture fixture(text);
+        ASSERT_TRUE(fixture.geometry.findRoute(text, 0));
+        ASSERT_EQ(fixture.geometry.rects(4, 3, text, noClip), (std::vector<QRectF>{{142, 140, 24, 16}}));
+        ASSERT_EQ(fixture.geometry.rects(12, 3, text, noClip), (std::vector<QRectF>{{142, 156, 24, 16}}));
+        fixture.desktop.askWithoutWaiting(later);
+        const QString edited = u"xone two\nsix ten"_qs;
+        fixture.geometry.textEdited(text, 0, 0, u"x");
+        fixture.field.setText(edited);
+        const auto two = fixture.geometry.rects(5, 3, edited, noClip);
+        EXPECT_EQ(two, (std::vector<QRectF>{{later ? 142.0 : 150.0, 140, 24, 16}}));
+        if (later) {
+            EXPECT_TRUE(fixture.geometry.passCut());
+            fixture.desktop.answerQuestions();
+            EXPECT_EQ(fixture.geometry.rects(5, 3, edited, noClip), (std::vector<QRectF>{{150, 140, 24, 16}}));
+        }
+        // A word the edit changed is not drawn from before.
+        fixture.geometry.textEdited(edited, 6, 1, u"");
+        fixture.field.setText(u"xone to\nsix ten"_qs);
+        EXPECT_EQ(fixture.geometry.rects(5, 2, fixture.field.text(), noClip).has_value(), !later);
+    }
+}
