@@ -739,7 +739,13 @@ bool LinuxAccessibility::requestBoundsForRange(const AXElement& element, AXRange
     if (!d->canAsk(element) || range.location < 0 || range.length <= 0 || range.location + range.length > text.size())
         return false;
     AtspiAccessible* object = nativeOf(element);
-    const TextToolkit toolkit = toolkitOf(object);
+    // What the app is, known after its first read (a call each, kept), bounded as every call is.
+    const auto [toolkit, screen] = d->asking(element, [&] {
+        d->applyTimeout(element);
+        return std::pair(toolkitOf(object), knowsScreenCoordinates(object));
+    });
+    if (d->holdsBack(element))
+        return false;
     // Gecko's rectangles need asking again and comparing (see AtSpiTextElement::boundsOf), and Qt
     // 5 places a range that reaches the text's end wrongly: both are read as before, as are
     // ranges of a text the app no longer holds (its counting would be guessed).
@@ -758,7 +764,6 @@ bool LinuxAccessibility::requestBoundsForRange(const AXElement& element, AXRange
             return false;
         std::tie(start, end) = *characters;
     }
-    const bool screen = knowsScreenCoordinates(object);
     const QString bus = busOf(object);
     auto answer = std::make_shared<RectAnswer>(std::move(answered));
     const auto fromCharacters = [this, element, start, end, screen, answer] {
@@ -811,7 +816,12 @@ bool LinuxAccessibility::requestFrame(const AXElement& element, RectAnswer answe
 {
     if (!d->canAsk(element))
         return false;
-    const bool screen = knowsScreenCoordinates(nativeOf(element));
+    const bool screen = d->asking(element, [&] {
+        d->applyTimeout(element);
+        return knowsScreenCoordinates(nativeOf(element));
+    });
+    if (d->holdsBack(element))
+        return false;
     d->askRect(element, atspiComponentInterface, QStringLiteral("GetExtents"), {coordType(screen)},
                [this, element, screen, answered = std::move(answered)](const AXResult<QRect>& frame) {
                    answered(d->onScreen(element, frame, screen));
