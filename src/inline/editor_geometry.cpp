@@ -63,6 +63,12 @@ bool isLineBreakUnit(QChar unit)
     return code == u'\n' || code == 0x0B || code == 0x0C || code == u'\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
 }
 
+// Whether a kept or asked range is this one.
+auto ofRange(qint64 location, qint64 length)
+{
+    return [location, length](const auto& range) { return range.location == location && range.length == length; };
+}
+
 // The unit after the paragraph that holds `from`: its separator or the text's end.
 qint64 paragraphEndAfter(QStringView text, qint64 from)
 {
@@ -266,8 +272,7 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
 {
     if (!m_route)
         return std::nullopt;
-    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(),
-                                    [&](const KeptRects& kept) { return kept.location == location && kept.length == length; });
+    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), ofRange(location, length));
     if (found != m_rectsKept.end() && !found->stale)
         return clipRects(found->rects, clip);
     // Until the new place is read, a range an edit may have moved stays where it was seen last.
@@ -277,8 +282,7 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
             return std::nullopt;
         return clipRects(found->rects, clip);
     };
-    const bool asked = std::any_of(m_asked.begin(), m_asked.end(),
-                                   [&](const Asked& out) { return out.location == location && out.length == length; });
+    const bool asked = std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length));
     if (asked || (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds))
         return meanwhile();
     if (*m_route == Route::ranges && askRects(location, length, text))
@@ -312,7 +316,7 @@ QRectF EditorGeometry::underlineBox(const Run& run, QRectF rect, const QString& 
 const std::vector<QRectF>& EditorGeometry::keep(qint64 location, qint64 length, const QString& text,
                                                 std::optional<QRectF> firstRun, const std::vector<QRectF>& runBoxes)
 {
-    std::erase_if(m_rectsKept, [&](const KeptRects& kept) { return kept.location == location && kept.length == length; });
+    std::erase_if(m_rectsKept, ofRange(location, length));
     if (m_rectsKept.size() >= rectsKeptMax)
         m_rectsKept.clear();
     m_rectsKept.push_back({location, length, paragraphEndAfter(text, location + length), saneLineRects(runBoxes), firstRun, false});
@@ -357,8 +361,7 @@ void EditorGeometry::rectAnswered(std::uint64_t generation, qint64 location, qin
 {
     if (generation != m_generation)
         return;
-    const auto found = std::find_if(m_asked.begin(), m_asked.end(),
-                                    [&](const Asked& out) { return out.location == location && out.length == length; });
+    const auto found = std::find_if(m_asked.begin(), m_asked.end(), ofRange(location, length));
     if (found == m_asked.end() || run >= found->answers.size())
         return;
     if (answer.ok())
@@ -369,10 +372,13 @@ void EditorGeometry::rectAnswered(std::uint64_t generation, qint64 location, qin
         return;
     const Asked done = std::move(*found);
     m_asked.erase(found);
-    // A word that cannot be placed leaves the range unplaced, as a synchronous read does; it is
-    // asked again at a later redraw, not now (an app that cannot place it would be asked forever).
-    if (done.failed)
+    // A word that cannot be placed leaves the range unplaced, as a synchronous read does (nor is it
+    // drawn where it was seen before); it is asked again at a later redraw, not now (an app that
+    // cannot place it would be asked without end).
+    if (done.failed) {
+        std::erase_if(m_rectsKept, ofRange(location, length));
         return;
+    }
     std::vector<QRectF> runBoxes;
     for (std::size_t each = 0; each < done.runs.size(); ++each)
         runBoxes.push_back(underlineBox(done.runs[each], *done.answers[each], text));

@@ -285,6 +285,16 @@ TEST(EditorGeometry, WordsAnEditMayHaveMovedAreReadAgainAndDrawnMeanwhile)
             fixture.desktop.answerQuestions();
             EXPECT_EQ(fixture.geometry.rects(5, 3, edited, noClip), (std::vector<QRectF>{{150, 140, 24, 16}}));
         }
+        // A moved word the app cannot place now is not drawn from before either.
+        if (later) {
+            fixture.geometry.textEdited(edited, 0, 0, u"y");
+            fixture.field.setText(u"yxone two\nsix ten"_qs);
+            EXPECT_TRUE(fixture.geometry.rects(6, 3, fixture.field.text(), noClip));
+            fixture.desktop.answerQuestions(AXError::cannotComplete);
+            EXPECT_FALSE(fixture.geometry.rects(6, 3, fixture.field.text(), noClip));
+            fixture.geometry.textEdited(fixture.field.text(), 0, 1, u"");
+            fixture.field.setText(edited);
+        }
         // A word the edit changed is not drawn from before.
         fixture.geometry.textEdited(edited, 6, 1, u"");
         fixture.field.setText(u"xone to\nsix ten"_qs);
