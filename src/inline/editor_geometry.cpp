@@ -63,6 +63,12 @@ bool isLineBreakUnit(QChar unit)
     return code == u'\n' || code == 0x0B || code == 0x0C || code == u'\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
 }
 
+// Whether a kept or asked range is this one.
+auto ofRange(qint64 location, qint64 length)
+{
+    return [location, length](const auto& range) { return range.location == location && range.length == length; };
+}
+
 // The unit after the paragraph that holds `from`: its separator or the text's end.
 qint64 paragraphEndAfter(QStringView text, qint64 from)
 {
@@ -266,36 +272,168 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
 {
     if (!m_route)
         return std::nullopt;
-    for (const KeptRects& kept : m_rectsKept) {
-        if (kept.location == location && kept.length == length)
-            return clipRects(kept.rects, clip);
-    }
-    if (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds) {
+    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), ofRange(location, length));
+    if (found != m_rectsKept.end() && !found->stale)
+        return clipRects(found->rects, clip);
+    // Until the new place is read, a range an edit may have moved stays where it was seen last.
+    const auto meanwhile = [&]() -> std::optional<std::vector<QRectF>> {
         m_passCut = true;
-        return std::nullopt;
-    }
-    KeptRects kept{location, length, paragraphEndAfter(text, location + length), {}, std::nullopt};
-    std::vector<QRectF> runRects;
+        if (found == m_rectsKept.end())
+            return std::nullopt;
+        return clipRects(found->rects, clip);
+    };
+    const bool asked = std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length));
+    if (asked || (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds))
+        return meanwhile();
+    if (*m_route == Route::ranges && askRects(location, length, text))
+        return meanwhile();
+    if (found != m_rectsKept.end())
+        m_rectsKept.erase(found);
+    std::optional<QRectF> firstRun;
+    std::vector<QRectF> runBoxes;
     for (const Run& run : wordRuns(location, length, text)) {
-        auto rect = boundsByRoute(*m_route, {run.location, run.length}, text);
+        const auto rect = boundsByRoute(*m_route, {run.location, run.length}, text);
         if (!rect)
             return std::nullopt;  // not kept: the next redraw asks again
-        if (!kept.firstRun)
-            kept.firstRun = rect;
-        const auto metrics = runMetrics(run, text);
-        if (metrics && metrics->ascent > 0 && metrics->descent >= 0 && !rect->isEmpty()) {
-            // Underlines sit just under the baseline, whatever the height of the line box.
-            const qreal baseline = std::max(rect->top() + metrics->ascent, rect->bottom() - metrics->descent);
-            rect->setHeight(baseline + underlineBelowBaseline - rect->top());
-        }
-        runRects.push_back(*rect);
+        if (!firstRun)
+            firstRun = rect;
+        runBoxes.push_back(underlineBox(run, *rect, text));
     }
-    kept.rects = saneLineRects(runRects);
-    auto clipped = clipRects(kept.rects, clip);
+    return clipRects(keep(location, length, text, firstRun, runBoxes), clip);
+}
+
+QRectF EditorGeometry::underlineBox(const Run& run, QRectF rect, const QString& text)
+{
+    const auto metrics = runMetrics(run, text);
+    if (metrics && metrics->ascent > 0 && metrics->descent >= 0 && !rect.isEmpty()) {
+        // Underlines sit just under the baseline, whatever the height of the line box.
+        const qreal baseline = std::max(rect.top() + metrics->ascent, rect.bottom() - metrics->descent);
+        rect.setHeight(baseline + underlineBelowBaseline - rect.top());
+    }
+    return rect;
+}
+
+const std::vector<QRectF>& EditorGeometry::keep(qint64 location, qint64 length, const QString& text,
+                                                std::optional<QRectF> firstRun, const std::vector<QRectF>& runBoxes)
+{
+    std::erase_if(m_rectsKept, ofRange(location, length));
     if (m_rectsKept.size() >= rectsKeptMax)
         m_rectsKept.clear();
-    m_rectsKept.push_back(std::move(kept));
-    return clipped;
+    m_rectsKept.push_back({location, length, paragraphEndAfter(text, location + length), saneLineRects(runBoxes), firstRun, false});
+    return m_rectsKept.back().rects;
+}
+
+// ---- Asking without waiting ----
+
+bool EditorGeometry::askRects(qint64 location, qint64 length, const QString& text)
+{
+    const std::vector<Run> runs = wordRuns(location, length, text);
+    // Chromium's live offsets count another text than the one read: those are read as before.
+    if (runs.empty() || textSpace(text).editorIndex)
+        return false;
+    const std::uint64_t generation = m_generation;
+    const std::weak_ptr<EditorGeometry*> self = m_self;
+    m_asked.push_back({location, length, runs, std::vector<std::optional<QRectF>>(runs.size()), 0, false});
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const auto answered = [self, generation, location, length, run, text](const AXResult<QRectF>& answer) {
+            if (const auto alive = self.lock())
+                (*alive)->rectAnswered(generation, location, length, run, answer, text);
+        };
+        const bool out = m_ax.requestBoundsForRange(m_element, {runs[run].location, runs[run].length}, text, answered);
+        Asked& asked = m_asked.back();  // the port answers later, never within the request
+        if (out) {
+            ++asked.waiting;
+        } else if (run == 0) {
+            m_asked.pop_back();
+            return false;
+        } else {
+            asked.failed = true;
+            break;
+        }
+    }
+    if (m_asked.back().waiting == 0)
+        m_asked.pop_back();
+    return true;
+}
+
+void EditorGeometry::rectAnswered(std::uint64_t generation, qint64 location, qint64 length, std::size_t run,
+                                  const AXResult<QRectF>& answer, const QString& text)
+{
+    if (generation != m_generation)
+        return;
+    const auto found = std::find_if(m_asked.begin(), m_asked.end(), ofRange(location, length));
+    if (found == m_asked.end() || run >= found->answers.size())
+        return;
+    if (answer.ok())
+        found->answers[run] = *answer;
+    else
+        found->failed = true;
+    if (--found->waiting > 0)
+        return;
+    const Asked done = std::move(*found);
+    m_asked.erase(found);
+    // A word that cannot be placed leaves the range unplaced, as a synchronous read does (nor is it
+    // drawn where it was seen before); it is asked again at a later redraw, not now (an app that
+    // cannot place it would be asked without end).
+    if (done.failed) {
+        std::erase_if(m_rectsKept, ofRange(location, length));
+        return;
+    }
+    std::vector<QRectF> runBoxes;
+    for (std::size_t each = 0; each < done.runs.size(); ++each)
+        runBoxes.push_back(underlineBox(done.runs[each], *done.answers[each], text));
+    keep(done.location, done.length, text, done.answers.front(), runBoxes);
+    arrived();
+}
+
+bool EditorGeometry::askStillInPlace(const QString& text)
+{
+    const std::uint64_t generation = m_generation;
+    const auto stillThere = [self = std::weak_ptr<EditorGeometry*>(m_self), generation](QRectF kept) {
+        return [self, generation, kept](const AXResult<QRectF>& answer) {
+            const auto alive = self.lock();
+            if (!alive)
+                return;
+            --(*alive)->m_checksOut;
+            if (!answer.ok() || *answer != kept)
+                (*alive)->moved(generation);
+        };
+    };
+    if (!m_ax.requestFrame(m_element, stillThere(*m_frameKept)))
+        return false;
+    ++m_checksOut;
+    const auto first = std::find_if(m_rectsKept.begin(), m_rectsKept.end(),
+                                    [](const KeptRects& kept) { return kept.firstRun.has_value() && !kept.stale; });
+    if (!m_route || first == m_rectsKept.end())
+        return true;
+    const std::vector<Run> runs = wordRuns(first->location, first->length, text);
+    if (runs.empty()) {
+        moved(generation);
+        return true;
+    }
+    const AXRange word{runs.front().location, runs.front().length};
+    if (*m_route == Route::ranges && !textSpace(text).editorIndex
+        && m_ax.requestBoundsForRange(m_element, word, text, stillThere(*first->firstRun))) {
+        ++m_checksOut;
+        return true;
+    }
+    if (boundsByRoute(*m_route, word, text) != first->firstRun)
+        moved(generation);
+    return true;
+}
+
+void EditorGeometry::moved(std::uint64_t generation)
+{
+    if (generation != m_generation)
+        return;
+    forgetPlaces();
+    arrived();
+}
+
+void EditorGeometry::arrived() const
+{
+    if (m_placesArrived)
+        m_placesArrived();
 }
 
 // ---- Keeping what was read ----
@@ -322,6 +460,8 @@ std::optional<QRectF> EditorGeometry::frame()
 
 void EditorGeometry::forgetPlaces()
 {
+    ++m_generation;
+    m_asked.clear();
     m_frameKept.reset();
     m_visibleKept.reset();
     m_rectsKept.clear();
@@ -329,22 +469,48 @@ void EditorGeometry::forgetPlaces()
 
 void EditorGeometry::textEdited(const QString& oldText, qint64 location, qint64 removed, QStringView inserted)
 {
+    ++m_generation;
+    m_asked.clear();
+    shiftFonts(oldText, location, removed, inserted);
     const QStringView gone = QStringView(oldText).mid(location, removed);
-    if (std::any_of(gone.begin(), gone.end(), isLineBreakUnit) || std::any_of(inserted.begin(), inserted.end(), isLineBreakUnit)) {
-        forgetPlaces();
-        return;
+    const bool lineBreak =
+        std::any_of(gone.begin(), gone.end(), isLineBreakUnit) || std::any_of(inserted.begin(), inserted.end(), isLineBreakUnit);
+    if (lineBreak) {
+        m_frameKept.reset();
+        m_visibleKept.reset();
     }
-    std::erase_if(m_rectsKept, [&](const KeptRects& kept) { return kept.paragraphEnd >= location; });
+    // The words the edit changed are gone; those it may have moved are kept as seen, to be read
+    // again (see rects), at their offsets in the edited text.
+    const qint64 shift = inserted.size() - removed;
+    std::erase_if(m_rectsKept, [&](KeptRects& kept) {
+        if (!lineBreak && kept.paragraphEnd < location)
+            return false;
+        const qint64 end = kept.location + kept.length;
+        const bool touched = removed > 0 ? kept.location < location + removed && end > location : kept.location < location && end > location;
+        if (touched)
+            return true;
+        if (kept.location >= location + removed)
+            kept.location += shift;
+        if (kept.paragraphEnd >= location)
+            kept.paragraphEnd += shift;
+        kept.stale = true;
+        return false;
+    });
 }
 
 bool EditorGeometry::stillInPlace(const QString& text)
 {
-    if (!m_frameKept || axFrame(m_ax, m_element) != m_frameKept)
+    if (!m_frameKept)
+        return false;
+    // The last check's answers are awaited first: one check out at a time.
+    if (m_checksOut > 0 || askStillInPlace(text))
+        return true;
+    if (axFrame(m_ax, m_element) != m_frameKept)
         return false;
     if (!m_route)
         return true;
     for (const KeptRects& kept : m_rectsKept) {
-        if (!kept.firstRun)
+        if (!kept.firstRun || kept.stale)
             continue;
         const std::vector<Run> runs = wordRuns(kept.location, kept.length, text);
         return !runs.empty() && boundsByRoute(*m_route, {runs.front().location, runs.front().length}, text) == kept.firstRun;
@@ -422,6 +588,27 @@ std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString
     QFont made(name.toString());
     made.setPixelSize(std::max(1, qRound(size)));
     return made;
+}
+
+void EditorGeometry::shiftFonts(const QString& oldText, qint64 location, qint64 removed, QStringView inserted)
+{
+    // A run's font moves with its text: only the runs the edit touched are read again (each read
+    // is a call to the app, and a slow one answers in tens of milliseconds).
+    if (m_fontsText != oldText)
+        return;
+    const qint64 shift = inserted.size() - removed;
+    QHash<QPair<qint64, qint64>, std::optional<Metrics>> shifted;
+    for (auto kept = m_fonts.cbegin(); kept != m_fonts.cend(); ++kept) {
+        const auto [start, length] = kept.key();
+        if (start + length < location)
+            shifted.insert(kept.key(), kept.value());
+        else if (start > location + removed)
+            shifted.insert({start + shift, length}, kept.value());
+    }
+    m_fonts = std::move(shifted);
+    QString edited = oldText;
+    edited.replace(location, removed, inserted.toString());
+    m_fontsText = std::move(edited);
 }
 
 std::optional<EditorGeometry::Metrics> EditorGeometry::runMetrics(const Run& run, const QString& text)

@@ -8,6 +8,12 @@
 //
 // All rectangles are screen rectangles with the origin at the top left, as the accessibility port
 // gives them. Offsets are UTF-16 units of the text the caller read. Main thread only.
+//
+// Where the port can ask without waiting (Accessibility::requestBoundsForRange), the rectangles of
+// the ranges route and the checks of stillInPlace are asked so: a range not read yet answers none
+// at once, as a pass cut short by its budget does, and its answers are kept as the synchronous
+// reads are; once they are in, placesArrived tells the caller to draw again. Answers to a question
+// asked before the places were forgotten or the text edited are dropped.
 
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
@@ -20,6 +26,9 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,6 +50,15 @@ public:
     };
 
     EditorGeometry(Accessibility& accessibility, AXElement element);
+    EditorGeometry(const EditorGeometry&) = delete;
+    EditorGeometry& operator=(const EditorGeometry&) = delete;
+
+    // Called when answers asked without waiting changed what rects or stillInPlace give (rectangles
+    // came in, or a check found the field moved): the caller redraws. Several answers may call it
+    // in a row; the caller coalesces.
+    void onPlacesArrived(std::function<void()> arrived) { m_placesArrived = std::move(arrived); }
+    // Whether questions asked without waiting are still out.
+    bool awaitsAnswers() const { return !m_asked.empty() || m_checksOut > 0; }
 
     std::optional<Route> route() const { return m_route; }
     // Tests the routes on the word at or before the caret; sets route. Without a frame or a word
@@ -59,8 +77,9 @@ public:
 
     // Frames and rectangles once read are kept until something can have moved them (every read is
     // a call to the app): forgetPlaces when the window moved or the field scrolled; textEdited
-    // before the text changes at `span` drops the rectangles of the paragraphs it touches or
-    // moves (a break typed or deleted can scroll: then all).
+    // before the text changes at `span` drops the rectangles of the words it changed and has those
+    // of the paragraphs it may have moved read again (a break typed or deleted can scroll: then all,
+    // and the frames), drawn where they were until then.
     void forgetPlaces();
     void textEdited(const QString& oldText, qint64 location, qint64 removed, QStringView inserted);
     // Whether the field's frame and the first kept word still read where they were: one or two
@@ -107,10 +126,24 @@ private:
     void collectLeaves(const QString& text);
     std::optional<AXAttributedString> attributedText(AXRange range, const QString& text);
     std::optional<Metrics> runMetrics(const Run& run, const QString& text);
+    void shiftFonts(const QString& oldText, qint64 location, qint64 removed, QStringView inserted);
+    // The run's rectangle as read, its bottom moved to just under the baseline.
+    QRectF underlineBox(const Run& run, QRectF rect, const QString& text);
+    // Keeps the range's line rectangles made of its runs' boxes; the kept ones, not cut to a clip.
+    const std::vector<QRectF>& keep(qint64 location, qint64 length, const QString& text, std::optional<QRectF> firstRun,
+                                    const std::vector<QRectF>& runBoxes);
     std::optional<QFont> font(const std::optional<AXAttributedString>& string);
     std::vector<AXElement> clipAncestors();
     std::optional<QRectF> readVisibleFrame();
     std::vector<QRectF> findControls(const QRectF& editorFrame);
+    // Asks the rectangles of the range's words without waiting; false when the port cannot.
+    bool askRects(qint64 location, qint64 length, const QString& text);
+    void rectAnswered(std::uint64_t generation, qint64 location, qint64 length, std::size_t run, const AXResult<QRectF>& answer,
+                      const QString& text);
+    // Asks the frame and the first kept word without waiting; false when the port cannot.
+    bool askStillInPlace(const QString& text);
+    void moved(std::uint64_t generation);
+    void arrived() const;
 
     Accessibility& m_ax;
     AXElement m_element;
@@ -126,6 +159,7 @@ private:
         qint64 paragraphEnd = 0;  // the unit after the range's paragraph
         std::vector<QRectF> rects;  // not cut to a clip
         std::optional<QRectF> firstRun;  // as read, for stillInPlace
+        bool stale = false;  // an edit may have moved it: read again, drawn meanwhile
     };
     const Clock* m_passClock = nullptr;
     std::chrono::milliseconds m_passEnds{0};
@@ -138,4 +172,20 @@ private:
     // name through fontconfig, which cost more than the rest of a refresh.
     QHash<QString, bool> m_families;
     std::optional<QString> m_fontsText;
+
+    // Questions out to the app. The generation counts forgettings and edits: an answer to an
+    // older one is dropped.
+    struct Asked {
+        qint64 location = 0;
+        qint64 length = 0;
+        std::vector<Run> runs;
+        std::vector<std::optional<QRectF>> answers;
+        std::size_t waiting = 0;
+        bool failed = false;
+    };
+    std::vector<Asked> m_asked;
+    int m_checksOut = 0;
+    std::uint64_t m_generation = 0;
+    std::function<void()> m_placesArrived;
+    std::shared_ptr<EditorGeometry*> m_self = std::make_shared<EditorGeometry*>(this);
 };

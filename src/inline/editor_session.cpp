@@ -36,6 +36,19 @@ EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorS
       m_geometry(m_services.accessibility, m_element), m_checkingShows(lcInlineAssistant), m_selectionTimer(lcInlineAssistant),
       m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
 {
+    // Places that a slow app answered later are drawn once per turn of the event loop, however
+    // many answers came in it.
+    m_geometry.onPlacesArrived([this] {
+        if (std::exchange(m_placesQueued, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_placesQueued = false;
+                notifyChange();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 EditorSession::~EditorSession() = default;

@@ -314,6 +314,7 @@ private:
     AXObserver* m_observer = nullptr;
     bool m_unread = false;
     bool m_missedAnswers = false;  // the app did not answer at a refresh
+    bool m_placesQueued = false;   // a redraw waits for the event loop, for places that came in
     bool m_passPutOff = false;     // a pass waits for the app to answer its line reads
     bool m_checkedNow = false;
     std::optional<TextSpace> m_spaceRead;

@@ -250,6 +250,21 @@ public:
     // cannotComplete at once, without waiting for the app. Callers that poll skip their reads.
     virtual bool isAnswering(const AXElement& /*element*/) { return true; }
 
+    // Reads that do not wait for the app: each asks what the synchronous read would ("AXBoundsForRange"
+    // of the range, counted in `text` as the caller read it; the element's frame from "AXPosition"
+    // and "AXSize") and calls `answered` later, on the main thread, with the result or an error (a
+    // malformed answer is the port's own error, an app that lets it run out of time gives
+    // cannotComplete: every question is answered). False when the port cannot ask so now: the caller
+    // reads synchronously instead, and `answered` is never called. A slow app then costs the main
+    // thread nothing. `answered` guards its own lifetime (the answer may come after its caller went).
+    using RectAnswer = std::function<void(const AXResult<QRectF>& answer)>;
+    virtual bool requestBoundsForRange(const AXElement& /*element*/, AXRange /*range*/, const QString& /*text*/,
+                                       RectAnswer /*answered*/)
+    {
+        return false;
+    }
+    virtual bool requestFrame(const AXElement& /*element*/, RectAnswer /*answered*/) { return false; }
+
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;
 

@@ -166,3 +166,138 @@ TEST(EditorGeometry, APassReadsRectanglesForItsBudgetOnlyAndTheNextGoesOn)
     EXPECT_EQ(readAll(), 5);
     EXPECT_FALSE(fixture.geometry.passCut());
 }
+
+// A slow app is asked without waiting: a range not read yet is none at once, as a pass cut short
+// is; its answers are kept and told once they are all in.
+TEST(EditorGeometry, RectanglesAskedWithoutWaitingAreKeptOnceAnswered)
+{
+    GeometryFixture fixture(u"Hello big\nworld"_qs);
+    ASSERT_TRUE(fixture.geometry.findRoute(fixture.field.text(), 0));
+    fixture.desktop.askWithoutWaiting(true);
+    int arrived = 0;
+    fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+    fixture.desktop.clearReads();
+    EXPECT_EQ(fixture.geometry.rects(0, 9, fixture.field.text(), noClip), std::nullopt);
+    EXPECT_TRUE(fixture.geometry.passCut());
+    EXPECT_EQ(fixture.desktop.questionsOut(), 2u);  // a question per word
+    EXPECT_EQ(fixture.geometry.rects(0, 9, fixture.field.text(), noClip), std::nullopt);
+    EXPECT_EQ(fixture.desktop.questionsOut(), 2u);  // not asked twice
+    EXPECT_FALSE(fixture.desktop.reads(fixture.field).contains(AXParameterizedAttribute::boundsForRange));
+    fixture.desktop.answerQuestions();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(fixture.geometry.rects(0, 9, fixture.field.text(), noClip), (std::vector<QRectF>{{110, 140, 72, 16}}));
+    EXPECT_EQ(fixture.desktop.questionsOut(), 0u);
+}
+
+// What the app answers late, wrongly or never leaves nothing wrong kept: an answer to a question
+// asked before an edit or a move is dropped, a failed one is asked again at a later redraw (not
+// at once), and one never answered is not asked again meanwhile.
+TEST(EditorGeometry, LateFailedAndMissingAnswersKeepNothingWrong)
+{
+    const QString text = u"one two"_qs;
+    enum class Then { edited, forgotten, failed, never };
+    for (const Then then : {Then::edited, Then::forgotten, Then::failed, Then::never}) {
+        SCOPED_TRACE(int(then));
+        GeometryFixture fixture(text);
+        ASSERT_TRUE(fixture.geometry.findRoute(text, 0));
+        fixture.desktop.askWithoutWaiting(true);
+        int arrived = 0;
+        fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+        ASSERT_EQ(fixture.geometry.rects(4, 3, text, noClip), std::nullopt);
+        if (then == Then::edited)
+            fixture.geometry.textEdited(text, 0, 0, u"x");
+        if (then == Then::forgotten)
+            fixture.geometry.forgetPlaces();
+        if (then != Then::never)
+            fixture.desktop.answerQuestions(then == Then::failed ? std::optional(AXError::cannotComplete) : std::nullopt);
+        EXPECT_EQ(arrived, 0);
+        EXPECT_EQ(fixture.geometry.rects(4, 3, text, noClip), std::nullopt);
+        EXPECT_EQ(fixture.desktop.questionsOut(), 1u) << "asked again, or once more";
+    }
+}
+
+TEST(EditorGeometry, AnAnswerAfterTheGeometryWentIsDropped)
+{
+    SimulatedDesktop desktop;
+    auto& app = desktop.addApp(501, u"Notes"_qs);
+    auto& window = desktop.addWindow(app, u"Draft"_qs, {100, 100, 800, 600});
+    auto& field = desktop.addTextArea(window, u"Hello"_qs, {110, 140, 400, 300});
+    auto geometry = std::make_unique<EditorGeometry>(desktop, field.element());
+    ASSERT_TRUE(geometry->findRoute(field.text(), 0));
+    desktop.askWithoutWaiting(true);
+    int arrived = 0;
+    geometry->onPlacesArrived([&arrived] { ++arrived; });
+    ASSERT_EQ(geometry->rects(0, 5, field.text(), noClip), std::nullopt);
+    geometry.reset();
+    desktop.answerQuestions();
+    EXPECT_EQ(arrived, 0);
+}
+
+// The check of the frame and the first kept word runs without waiting too: a field that moved
+// drops what was kept, and is told.
+TEST(EditorGeometry, AMoveFoundWithoutWaitingDropsThePlaces)
+{
+    GeometryFixture fixture(u"Hello world"_qs);
+    ASSERT_TRUE(fixture.geometry.findRoute(fixture.field.text(), 0));
+    ASSERT_TRUE(fixture.geometry.frame());
+    ASSERT_TRUE(fixture.geometry.rects(6, 5, fixture.field.text(), noClip));
+    fixture.desktop.askWithoutWaiting(true);
+    int arrived = 0;
+    fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+    fixture.desktop.clearReads();
+    EXPECT_TRUE(fixture.geometry.stillInPlace(fixture.field.text()));
+    EXPECT_TRUE(fixture.desktop.reads(fixture.field).isEmpty());
+    EXPECT_EQ(fixture.desktop.questionsOut(), 2u);  // the frame and the word
+    EXPECT_TRUE(fixture.geometry.stillInPlace(fixture.field.text()));
+    EXPECT_EQ(fixture.desktop.questionsOut(), 2u);  // one check at a time
+    fixture.desktop.answerQuestions();  // nothing moved
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(fixture.geometry.rects(6, 5, fixture.field.text(), noClip), (std::vector<QRectF>{{158, 140, 40, 16}}));
+
+    EXPECT_TRUE(fixture.geometry.stillInPlace(fixture.field.text()));
+    fixture.field.setFrame({110, 120, 400, 300});  // scrolled by 20 points
+    fixture.desktop.answerQuestions();
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FALSE(fixture.geometry.awaitsAnswers());
+    fixture.desktop.askWithoutWaiting(false);
+    EXPECT_EQ(fixture.geometry.rects(6, 5, fixture.field.text(), noClip), (std::vector<QRectF>{{158, 120, 40, 16}}));
+}
+
+// An edit may move the words after it: theirs are read again, and drawn where they were seen
+// until the new place is in (asked without waiting), or read at once (synchronously).
+TEST(EditorGeometry, WordsAnEditMayHaveMovedAreReadAgainAndDrawnMeanwhile)
+{
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        const QString text = u"one two\nsix ten"_qs;
+        GeometryFixture fixture(text);
+        ASSERT_TRUE(fixture.geometry.findRoute(text, 0));
+        ASSERT_EQ(fixture.geometry.rects(4, 3, text, noClip), (std::vector<QRectF>{{142, 140, 24, 16}}));
+        ASSERT_EQ(fixture.geometry.rects(12, 3, text, noClip), (std::vector<QRectF>{{142, 156, 24, 16}}));
+        fixture.desktop.askWithoutWaiting(later);
+        const QString edited = u"xone two\nsix ten"_qs;
+        fixture.geometry.textEdited(text, 0, 0, u"x");
+        fixture.field.setText(edited);
+        const auto two = fixture.geometry.rects(5, 3, edited, noClip);
+        EXPECT_EQ(two, (std::vector<QRectF>{{later ? 142.0 : 150.0, 140, 24, 16}}));
+        if (later) {
+            EXPECT_TRUE(fixture.geometry.passCut());
+            fixture.desktop.answerQuestions();
+            EXPECT_EQ(fixture.geometry.rects(5, 3, edited, noClip), (std::vector<QRectF>{{150, 140, 24, 16}}));
+        }
+        // A moved word the app cannot place now is not drawn from before either.
+        if (later) {
+            fixture.geometry.textEdited(edited, 0, 0, u"y");
+            fixture.field.setText(u"yxone two\nsix ten"_qs);
+            EXPECT_TRUE(fixture.geometry.rects(6, 3, fixture.field.text(), noClip));
+            fixture.desktop.answerQuestions(AXError::cannotComplete);
+            EXPECT_FALSE(fixture.geometry.rects(6, 3, fixture.field.text(), noClip));
+            fixture.geometry.textEdited(fixture.field.text(), 0, 1, u"");
+            fixture.field.setText(edited);
+        }
+        // A word the edit changed is not drawn from before.
+        fixture.geometry.textEdited(edited, 6, 1, u"");
+        fixture.field.setText(u"xone to\nsix ten"_qs);
+        EXPECT_EQ(fixture.geometry.rects(5, 2, fixture.field.text(), noClip).has_value(), !later);
+    }
+}

@@ -59,11 +59,14 @@ protected:
         ASSERT_TRUE(session.tier2());
         EXPECT_EQ(session.geometry().route(), EditorGeometry::Route::ranges);
 
-        // "here." to "Second": one rectangle a line.
+        // "here." to "Second": one rectangle a line (asked of the app without waiting: in a moment).
         const qint64 here = initial.indexOf(QStringLiteral("here."));
-        const auto lines = session.geometry().rects(here, initial.indexOf(QStringLiteral("Second")) + 6 - here, initial,
-                                                    QRectF(-1e6, -1e6, 2e6, 2e6));
-        ASSERT_TRUE(lines);
+        std::optional<std::vector<QRectF>> lines;
+        ASSERT_TRUE(waitForCondition([&] {
+            lines = session.geometry().rects(here, initial.indexOf(QStringLiteral("Second")) + 6 - here, initial,
+                                             QRectF(-1e6, -1e6, 2e6, 2e6));
+            return lines.has_value();
+        }, 3000));
         ASSERT_EQ(lines->size(), 2u);
         EXPECT_GT(lines->at(1).top(), lines->at(0).top());
 

@@ -560,3 +560,30 @@ TEST(EditorSession, RefreshesLeaveAnAppThatDoesNotAnswerAloneAndReadAgainOnceItD
     EXPECT_EQ(session->text(), u"A grey day. Rain."_qs);
     EXPECT_GT(fixture.changes, changes);
 }
+
+// A slow app's places are asked without waiting: the answers that come in together redraw once.
+TEST(EditorSession, PlacesAnsweredLaterRedrawOnce)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) {
+        return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs), EditorSessionFixture::edit(9, u"Teh"_qs, u"The"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Teh cat. Teh dog."_qs);
+    fixture.clock.advance(1s);
+    const auto issues = session->visibleIssues();
+    ASSERT_EQ(issues.size(), 2u);
+    fixture.desktop.askWithoutWaiting(true);
+    session->geometry().forgetPlaces();
+    const QRectF everywhere(0, 0, 4000, 4000);
+    for (const InlineIssue& issue : issues)
+        EXPECT_FALSE(session->geometry().rects(issue.range.location, issue.range.length, session->text(), everywhere));
+    EXPECT_EQ(fixture.desktop.questionsOut(), 2u);
+    const int before = fixture.changes;
+    fixture.desktop.answerQuestions();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.changes - before, 1);
+    for (const InlineIssue& issue : issues)
+        EXPECT_TRUE(session->geometry().rects(issue.range.location, issue.range.length, session->text(), everywhere));
+}

@@ -102,8 +102,11 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     X11MouseMonitor mouse;
     overlays.listen(mouse);
     overlays.follow(&session);
-    overlays.refresh(session);
-    ASSERT_EQ(overlays.marked().size(), 2u);
+    // The underlines' places are asked of the app without waiting: they are drawn once answered.
+    ASSERT_TRUE(waitForCondition([&] {
+        overlays.refresh(session);
+        return overlays.marked().size() == 2u;
+    }, 3000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlays.underlinePanel()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlays.badgePanel()));
     EXPECT_EQ(overlays.badgeModel().state(), InlineBadgeModel::State::issues(2));

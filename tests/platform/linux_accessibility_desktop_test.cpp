@@ -209,7 +209,19 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     ASSERT_EQ(axValueText(ax, *area), QStringLiteral("still here"));
 
     ASSERT_EQ(ax.setMessagingTimeout(*area, 0.3), AXError::success);
+    ASSERT_TRUE(axBoundsOfRange(ax, *area, 0, 5));  // what the app is gets known, as a session's first read does
     ::kill(pid_t(target.process.processId()), SIGSTOP);
+    // Asked without waiting, the question returns at once and is answered with the timeout; the
+    // app is then held back as after a call that waited.
+    auto answer = std::make_shared<std::optional<AXResult<QRectF>>>();
+    QElapsedTimer asking;
+    asking.start();
+    ASSERT_TRUE(ax.requestBoundsForRange(*area, {0, 5}, QStringLiteral("still here"),
+                                         [answer](const AXResult<QRectF>& got) { *answer = got; }));
+    EXPECT_LT(asking.elapsed(), 100);
+    EXPECT_TRUE(waitForCondition([&] { return answer->has_value(); }, 5000));
+    EXPECT_EQ(answer->value_or(AXError::success).error(), AXError::cannotComplete);
+    EXPECT_FALSE(ax.isAnswering(*area));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(ax.copyAttribute(*area, AXAttribute::value).error(), AXError::cannotComplete);

@@ -114,6 +114,21 @@ protected:
             }
             rects.push_back(*rect);
         }
+        // Asked without waiting, the same rectangles (GTK 4's from the first and last characters).
+        for (std::size_t piece = 0; piece < rects.size(); ++piece) {
+            const auto later = askedLater([&](Accessibility::RectAnswer answered) {
+                return ax.requestBoundsForRange(field, pieces[piece].range, editorText, std::move(answered));
+            });
+            ASSERT_TRUE(later.has_value() && later->ok()) << pieces[piece].name;
+            EXPECT_NEAR((*later)->left(), rects[piece].left(), 1) << pieces[piece].name;
+            EXPECT_NEAR((*later)->right(), rects[piece].right(), 1) << pieces[piece].name;
+            EXPECT_NEAR((*later)->top(), rects[piece].top(), 1) << pieces[piece].name;
+            EXPECT_NEAR((*later)->bottom(), rects[piece].bottom(), 1) << pieces[piece].name;
+        }
+        const auto frameLater = askedLater([&](Accessibility::RectAnswer answered) { return ax.requestFrame(field, std::move(answered)); });
+        ASSERT_TRUE(frameLater.has_value() && frameLater->ok());
+        EXPECT_EQ(frameLater->value(), axFrame(ax, field));
+
         const auto wider = axBoundsOfRange(ax, field, editorEmoji.location, 5);
         ASSERT_TRUE(wider.has_value());
         EXPECT_GT(wider->width(), rects[1].width());
@@ -126,6 +141,16 @@ protected:
         // Nor above or below it: the whole glyph lies inside.
         const QRectF around = rects[3].adjusted(0, -rects[3].height() / 2, 0, rects[3].height() / 2);
         EXPECT_GE(xInk * 10, darkPixelsIn(around) * 9) << "the x is drawn above or below its bounds";
+    }
+
+    // The answer to a question asked without waiting, once it came.
+    std::optional<AXResult<QRectF>> askedLater(const std::function<bool(Accessibility::RectAnswer)>& ask)
+    {
+        auto answer = std::make_shared<std::optional<AXResult<QRectF>>>();
+        if (!ask([answer](const AXResult<QRectF>& got) { *answer = got; }))
+            return std::nullopt;
+        waitForCondition([&] { return answer->has_value(); });
+        return *answer;
     }
 
     // A replacement of a selection over a character outside the BMP, read back.

@@ -4,6 +4,7 @@
 #include "platform/linux/atspi_application_cache.h"
 #include "platform/linux/atspi_attributes.h"
 #include "platform/linux/atspi_event_hub.h"
+#include "platform/linux/atspi_extents_reply.h"
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_stalls.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusPendingCallWatcher>
 #include <QHash>
 #include <QSet>
@@ -234,6 +236,62 @@ struct LinuxAccessibility::Private {
             stalls.pingAnswered(bus, late);
         });
         return true;
+    }
+
+    // ---- Questions asked without waiting, over our own connection ----
+
+    // Apps whose range rectangles came without a size this many times in a row (GTK 4 places
+    // characters only) are asked for characters at once.
+    static constexpr int rangeMissesTrusted = 3;
+    QHash<QString, int> rangeMisses;
+
+    int timeoutMsOf(const AXElement& element) const
+    {
+        double seconds = timeouts.value(element.identity(), 0);
+        if (seconds <= 0)
+            seconds = timeouts.value(systemWideIdentity, 0);
+        return seconds > 0 ? int(seconds * 1000) : defaultTimeoutMs;
+    }
+    using RectThen = std::function<void(const AXResult<QRect>&)>;
+    // Asks the element's object over D-Bus and hands the checked answer on; a question that ran
+    // out of time holds the app back as a synchronous call does.
+    void askRect(const AXElement& element, const QString& interface, const QString& method, const QList<QVariant>& arguments,
+                 RectThen then)
+    {
+        AtspiAccessible* object = nativeOf(element);
+        const QString bus = busOf(object);
+        auto call = QDBusMessage::createMethodCall(bus, objectPathOf(object), interface, method);
+        call.setArguments(arguments);
+        auto* watcher = new QDBusPendingCallWatcher(pingBus.asyncCall(call, timeoutMsOf(element)), &port);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &port,
+                         [this, bus, then = std::move(then)](QDBusPendingCallWatcher* done) {
+                             done->deleteLater();
+                             const QDBusMessage reply = done->reply();
+                             const QString error = reply.errorName();
+                             if (error == QDBusError::errorString(QDBusError::NoReply)
+                                 || error == QDBusError::errorString(QDBusError::Timeout))
+                                 stalled(bus);
+                             then(atspi_extents_reply::rectOf(reply));
+                         });
+    }
+    // A rectangle in the app's units and coordinates, on the screen in its pixels.
+    AXResult<QRectF> onScreen(const AXElement& element, const AXResult<QRect>& asked, bool screen)
+    {
+        if (!asked.ok())
+            return asked.error();
+        QRectF rect(*asked);
+        if (!screen) {
+            const auto origin = port.windowOrigin(element);
+            if (!origin)
+                return AXError::cannotComplete;
+            rect.translate(*origin);
+        }
+        return port.inScreenPixels(element, rect);
+    }
+    bool canAsk(const AXElement& element) const
+    {
+        return pingBus.isConnected() && nativeOf(element) != nullptr && element.identity() != systemWideIdentity
+            && !holdsBack(element);
     }
 
     void applyTimeout(const AXElement& element) const
@@ -662,4 +720,111 @@ QRectF LinuxAccessibility::inScreenPixels(const AXElement& element, const QRectF
 bool LinuxAccessibility::isAnswering(const AXElement& element)
 {
     return !d->holdsBack(element);
+}
+
+namespace {
+
+const QString atspiTextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString atspiComponentInterface = QStringLiteral("org.a11y.atspi.Component");
+
+uint coordType(bool screen)
+{
+    return screen ? uint(ATSPI_COORD_TYPE_SCREEN) : uint(ATSPI_COORD_TYPE_WINDOW);
+}
+
+}  // namespace
+
+bool LinuxAccessibility::requestBoundsForRange(const AXElement& element, AXRange range, const QString& text, RectAnswer answered)
+{
+    if (!d->canAsk(element) || range.location < 0 || range.length <= 0 || range.location + range.length > text.size())
+        return false;
+    AtspiAccessible* object = nativeOf(element);
+    // What the app is, known after its first read (a call each, kept), bounded as every call is.
+    const auto [toolkit, screen] = d->asking(element, [&] {
+        d->applyTimeout(element);
+        return std::pair(toolkitOf(object), knowsScreenCoordinates(object));
+    });
+    if (d->holdsBack(element))
+        return false;
+    // Gecko's rectangles need asking again and comparing (see AtSpiTextElement::boundsOf), and Qt
+    // 5 places a range that reaches the text's end wrongly: both are read as before, as are
+    // ranges of a text the app no longer holds (its counting would be guessed).
+    if (toolkit == TextToolkit::gecko || (toolkit == TextToolkit::qt && range.location + range.length >= text.size()))
+        return false;
+    int start = int(range.location);
+    int end = int(range.location + range.length);
+    if (codePointCount(text) != text.size() && toolkit != TextToolkit::qt) {
+        // The app's copy tells how it counts: the batch's, else read now (once for a batch).
+        const auto copy = d->asking(element, [&] {
+            d->applyTimeout(element);
+            return d->texts.text(element);
+        });
+        const auto characters = copy.ok() && copy->text() == text ? copy->offsets().toCharacterRange(range) : std::nullopt;
+        if (!characters)
+            return false;
+        std::tie(start, end) = *characters;
+    }
+    const QString bus = busOf(object);
+    auto answer = std::make_shared<RectAnswer>(std::move(answered));
+    const auto fromCharacters = [this, element, start, end, screen, answer] {
+        // The first and the last character: a word lies on one line.
+        auto united = std::make_shared<std::optional<AXResult<QRect>>>();
+        const int asks = end - 1 > start ? 2 : 1;
+        auto waiting = std::make_shared<int>(asks);
+        for (const int offset : {start, end - 1}) {
+            d->askRect(element, atspiTextInterface, QStringLiteral("GetCharacterExtents"), {offset, coordType(screen)},
+                       [this, element, screen, answer, united, waiting](const AXResult<QRect>& character) {
+                           if (!character.ok() || character->height() <= 0)
+                               *united = character.ok() ? AXResult<QRect>(AXError::cannotComplete) : character;
+                           else if (!*united)
+                               *united = character;
+                           else if ((*united)->ok())
+                               *united = AXResult<QRect>((**united)->united(*character));
+                           if (--*waiting == 0)
+                               (*answer)(d->onScreen(element, **united, screen));
+                       });
+            if (asks == 1)
+                break;
+        }
+    };
+    if (d->rangeMisses.value(bus) >= Private::rangeMissesTrusted) {
+        fromCharacters();
+        return true;
+    }
+    d->askRect(element, atspiTextInterface, QStringLiteral("GetRangeExtents"), {start, end, coordType(screen)},
+               [this, element, bus, screen, answer, fromCharacters](const AXResult<QRect>& bounds) {
+                   if (bounds.ok() && bounds->height() > 0) {
+                       d->rangeMisses.remove(bus);
+                       (*answer)(d->onScreen(element, bounds, screen));
+                       return;
+                   }
+                   if (!bounds.ok() && bounds.error() == AXError::invalidUIElement) {
+                       (*answer)(bounds.error());
+                       return;
+                   }
+                   if (!bounds.ok() && bounds.error() == AXError::cannotComplete && d->holdsBack(element)) {
+                       (*answer)(bounds.error());  // ran out of time: not asked again now
+                       return;
+                   }
+                   ++d->rangeMisses[bus];
+                   fromCharacters();
+               });
+    return true;
+}
+
+bool LinuxAccessibility::requestFrame(const AXElement& element, RectAnswer answered)
+{
+    if (!d->canAsk(element))
+        return false;
+    const bool screen = d->asking(element, [&] {
+        d->applyTimeout(element);
+        return knowsScreenCoordinates(nativeOf(element));
+    });
+    if (d->holdsBack(element))
+        return false;
+    d->askRect(element, atspiComponentInterface, QStringLiteral("GetExtents"), {coordType(screen)},
+               [this, element, screen, answered = std::move(answered)](const AXResult<QRect>& frame) {
+                   answered(d->onScreen(element, frame, screen));
+               });
+    return true;
 }

@@ -54,6 +54,12 @@ public:
     bool isChromiumElement(const AXElement& element) override;
     // False while the element's app is held back after its calls ran out of time (AtSpiStalls).
     bool isAnswering(const AXElement& element) override;
+    // Asked over our own connection to the accessibility bus (the one that pings), answered
+    // through Qt's event loop, and mapped as the synchronous reads are (window coordinates moved by
+    // the kept window origin, the app's scale). Apps without range rectangles (GTK 4) are asked for
+    // the first and last characters. Gecko's fields are left to the synchronous reads.
+    bool requestBoundsForRange(const AXElement& element, AXRange range, const QString& text, RectAnswer answered) override;
+    bool requestFrame(const AXElement& element, RectAnswer answered) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     // Every app the registry adds to the desktop calls each watch: the app's process is not told.
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;

@@ -536,6 +536,51 @@ bool SimulatedDesktop::isAnswering(const AXElement& element)
     return node == nullptr || !m_heldBack.contains(node->m_pid);
 }
 
+bool SimulatedDesktop::requestBoundsForRange(const AXElement& element, AXRange range, const QString& /*text*/,
+                                             RectAnswer answered)
+{
+    if (!m_asksWithoutWaiting || !isAnswering(element))
+        return false;
+    m_questions.push_back({element, range, std::move(answered)});
+    return true;
+}
+
+bool SimulatedDesktop::requestFrame(const AXElement& element, RectAnswer answered)
+{
+    if (!m_asksWithoutWaiting || !isAnswering(element))
+        return false;
+    m_questions.push_back({element, std::nullopt, std::move(answered)});
+    return true;
+}
+
+void SimulatedDesktop::answerQuestions(std::optional<AXError> error)
+{
+    // An answer may ask again: those wait for the next call.
+    const std::vector<Question> questions = std::exchange(m_questions, {});
+    for (const Question& question : questions) {
+        if (error) {
+            question.answered(*error);
+            continue;
+        }
+        if (question.range) {
+            const auto bounds = copyParameterizedAttribute(question.element, AXParameterizedAttribute::boundsForRange, *question.range);
+            if (!bounds.ok())
+                question.answered(bounds.error());
+            else if (const auto* rect = bounds->get<QRectF>())
+                question.answered(*rect);
+            else
+                question.answered(AXError::cannotComplete);
+            continue;
+        }
+        const auto position = copyAttribute(question.element, AXAttribute::position);
+        const auto size = copyAttribute(question.element, AXAttribute::size);
+        if (position.ok() && size.ok() && position->get<QPointF>() != nullptr && size->get<QSizeF>() != nullptr)
+            question.answered(QRectF(*position->get<QPointF>(), *size->get<QSizeF>()));
+        else
+            question.answered(!position.ok() ? position.error() : !size.ok() ? size.error() : AXError::cannotComplete);
+    }
+}
+
 AXElement SimulatedDesktop::systemWideElement()
 {
     return AXElement(systemWideIdentity, nullptr);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SimulatedDesktop;
@@ -143,6 +144,14 @@ public:
     // range just read.
     void setCutsSelectedTextFromRange(bool cuts) { m_cutsSelectedText = cuts; }
 
+    // Reads without waiting (requestBoundsForRange, requestFrame): off by default, when the code
+    // under test reads synchronously. Once on, each question waits until answerQuestions answers
+    // it with what the synchronous read gives then, or with `error` (what the real port gives for
+    // a malformed answer or one that ran out of time); a question never answered stays out.
+    void askWithoutWaiting(bool on) { m_asksWithoutWaiting = on; }
+    std::size_t questionsOut() const { return m_questions.size(); }
+    void answerQuestions(std::optional<AXError> error = std::nullopt);
+
     // --- What the code under test did ---
     // The attribute names read from the element (plain and parameterised), in order.
     QStringList reads(const SimulatedElement& element) const;
@@ -172,6 +181,8 @@ public:
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     bool cutsSelectedTextFromRange() const override { return m_cutsSelectedText; }
     bool isAnswering(const AXElement& element) override;
+    bool requestBoundsForRange(const AXElement& element, AXRange range, const QString& text, RectAnswer answered) override;
+    bool requestFrame(const AXElement& element, RectAnswer answered) override;
 
 private:
     friend class SimulatedElement;
@@ -207,4 +218,11 @@ private:
     QSet<qint64> m_heldBack;
     bool m_holdBackAfterHangs = false;
     std::vector<std::pair<qint64, std::weak_ptr<std::function<void()>>>> m_arrivals;
+    struct Question {
+        AXElement element;
+        std::optional<AXRange> range;  // none: the frame
+        RectAnswer answered;
+    };
+    bool m_asksWithoutWaiting = false;
+    std::vector<Question> m_questions;
 };
