@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The app's processor time while checking as you type follows a long mousepad document: the app
 # (built with the account service and the hosted API on 127.0.0.1) is signed in with Auto-check on;
-# mousepad holds 3,600 words in 60 paragraphs; a typed line gets its two underlines, then the app
-# is measured idle for 10 s and while a new line is typed steadily for 20 s (150 ms a key). Needs
+# mousepad holds 3,600 words in 60 paragraphs; a typed line gets its two underlines (the time from
+# its last key is printed), then the app is measured idle for 10 s and while a new line is typed
+# steadily for 20 s (150 ms a key). Needs
 # the desktop of scripts/with-desktop.sh and the variables of the road tests:
 #   PARLAVENT_LOCAL_SERVICES_APP=… PARLAVENT_FAKE_ACCOUNT_SERVICE=… PARLAVENT_LOCAL_SERVICES_PORT=47613 \
 #       scripts/with-desktop.sh --own bash tests/bench/typing_cpu.sh
@@ -29,7 +30,9 @@ inline_road_expect_logged "Editor attached" 0 30 || { echo "FAIL: mousepad's fie
 xdotool key ctrl+End Return
 before=$(inline_road_log_lines)
 xdotool type --delay 60 "We recieve teh letters."
+typed=$(date +%s.%N)
 inline_road_expect_drawn "2 issues, 2 fragments" "$before" 20
+echo "underlines: $(echo "scale=2; ($(date +%s.%N) - $typed) / 1" | bc) s after the last key (to 0.1 s)"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
