@@ -10,9 +10,25 @@ Item {
     // The account model: its `isStartingSignIn` holds the button back while a sign-in starts.
     property QtObject account: null
     property string accountHost: "parlavent.com"
+    // The panel never takes the focus: Tab and Shift+Tab, taken from the app beneath, step
+    // through these buttons; the one reached draws the ring and Return presses it.
+    readonly property var actions: ["signIn", "notNow", "close"]
+    property string reachedAction: ""
+    readonly property string reachedName: reachedAction === "signIn" ? card.signInText
+                                         : reachedAction === "notNow" ? card.notNowText
+                                         : reachedAction === "close" ? closeButton.label : ""
     signal signIn()
     signal notNow()
     signal closeRequested()
+
+    function pressReached() {
+        if (reachedAction === "signIn" && card.canSignIn)
+            signIn()
+        else if (reachedAction === "notNow")
+            notNow()
+        else if (reachedAction === "close")
+            closeRequested()
+    }
 
     objectName: "inline.signInCard"
     implicitWidth: 372
@@ -39,10 +55,12 @@ Item {
         ownKey: view.ownKey
         isStartingSignIn: view.account !== null && view.account.isStartingSignIn
         accountHost: view.accountHost
+        reachedAction: view.reachedAction
         onSignIn: view.signIn()
         onNotNow: view.notNow()
     }
     CloseButton {
+        id: closeButton
         objectName: "signInClose"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -51,5 +69,9 @@ Item {
         tint: Colors.textTertiary
         key: KeyNames.escape
         onClicked: view.closeRequested()
+        FocusRing {
+            cornerRadius: 5
+            shown: view.reachedAction === "close"
+        }
     }
 }

@@ -6,8 +6,21 @@ import Parlavent
 Item {
     id: view
     property string message: ""
+    // The panel never takes the focus: Tab and Shift+Tab, taken from the app beneath, step
+    // through these buttons; the one reached draws the ring and Return presses it.
+    readonly property var actions: ["update", "close"]
+    property string reachedAction: ""
+    readonly property string reachedName: reachedAction === "update" ? card.updateText
+                                         : reachedAction === "close" ? closeButton.label : ""
     signal update()
     signal closeRequested()
+
+    function pressReached() {
+        if (reachedAction === "update")
+            update()
+        else if (reachedAction === "close")
+            closeRequested()
+    }
 
     objectName: "inline.updateCard"
     implicitWidth: 440
@@ -32,9 +45,11 @@ Item {
         width: 438
         message: view.message
         ring: Colors.panelBackground
+        updateReached: view.reachedAction === "update"
         onUpdate: view.update()
     }
     CloseButton {
+        id: closeButton
         objectName: "updateClose"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -43,5 +58,9 @@ Item {
         tint: Colors.textTertiary
         key: KeyNames.escape
         onClicked: view.closeRequested()
+        FocusRing {
+            cornerRadius: 5
+            shown: view.reachedAction === "close"
+        }
     }
 }

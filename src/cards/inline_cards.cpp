@@ -275,6 +275,8 @@ void InlineCards::showSignInCard(const QRectF& anchor, bool ended, bool ownKey)
         connect(view, SIGNAL(notNow()), this, SLOT(signInLater()));
         connect(view, SIGNAL(closeRequested()), this, SLOT(closeFromCard()));
     }
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     if (m_services.announcer != nullptr) {
         const CardPanel* shown = m_panel.get();
         m_services.announcer->post(signInCardTexts(ended, ownKey).spoken(),
@@ -293,6 +295,8 @@ void InlineCards::showUpdateCard(const QRectF& anchor)
         connect(view, SIGNAL(update()), this, SLOT(updateFromCard()));
         connect(view, SIGNAL(closeRequested()), this, SLOT(closeFromCard()));
     }
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     if (m_services.announcer != nullptr) {
         const CardPanel* shown = m_panel.get();
         m_services.announcer->post(updateCardAnnouncement(),
@@ -652,10 +656,36 @@ void InlineCards::handleCardKey(Key key)
             announceFocusedAction();
             break;
         }
-    } else if (key == Key::close && m_badgeCard) {
-        close();
+    } else if (m_badgeCard) {
+        switch (key) {
+        case Key::close: close(); break;
+        case Key::nextAction:
+        case Key::previousAction: stepBadgeAction(key == Key::nextAction ? 1 : -1); break;
+        case Key::accept:
+            if (QQuickItem* view = m_panel ? m_panel->view() : nullptr)
+                QMetaObject::invokeMethod(view, "pressReached");
+            break;
+        default: break;
+        }
     }
     scheduleRefit();
+}
+
+void InlineCards::stepBadgeAction(int step)
+{
+    QQuickItem* view = m_panel ? m_panel->view() : nullptr;
+    const QStringList actions = view ? view->property("actions").toStringList() : QStringList();
+    if (actions.isEmpty())
+        return;
+    const int places = int(actions.size()) + 1;
+    m_badgeStep = ((m_badgeStep + step) % places + places) % places;
+    view->setProperty("reachedAction", m_badgeStep > 0 ? actions[m_badgeStep - 1] : QString());
+    if (m_badgeStep > 0)
+        m_keys.keys = {Key::close, Key::accept};
+    else
+        m_keys.keys = {Key::close};
+    if (m_badgeStep > 0 && m_services.announcer != nullptr)
+        m_services.announcer->post(view->property("reachedName").toString());
 }
 
 void InlineCards::refresh(const std::vector<InlineIssue>& issues, EditorSession& session)
@@ -818,6 +848,7 @@ bool InlineCards::close()
     m_markID.reset();
     m_badgeCard = false;
     m_signInEnded = false;
+    m_badgeStep = 0;
     CardPanel::dismiss(std::move(m_panel));
     return wasOpen;
 }

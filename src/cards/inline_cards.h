@@ -98,7 +98,8 @@ public:
     void openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor);
     // The badge's cards: the sign-in card of a check that needs an account (`ended`: the last
     // sign-in ended by itself; `ownKey`: for the user's own key), and the update card of a
-    // refused version. A screen reader reads the card when it shows.
+    // refused version. A screen reader reads the card when it shows. Tab and Shift+Tab step
+    // through their buttons, each read out, and Return presses the one reached.
     void showSignInCard(const QRectF& anchor, bool ended, bool ownKey);
     void showUpdateCard(const QRectF& anchor);
     // After every refresh of the overlays, with the issues they underline.
@@ -158,6 +159,9 @@ private:
     // A mark card takes Return only while a button is reached or a report is open, and the
     // arrows and Backspace only in a report: otherwise they stay the text's.
     void updateMarkKeys();
+    // Tab on the sign-in or update card: the next (+1) or previous (-1) of the view's `actions`,
+    // then none again; Return is the card's only while one is reached.
+    void stepBadgeAction(int step);
     // `title` names the card's window for screen readers.
     void show(const QString& view, const QVariantMap& properties, const QRectF& anchor, const QString& title);
     void scheduleRefit();
@@ -172,7 +176,7 @@ private:
     QPointer<InlineIssuesCardModel> m_issues;
     std::unique_ptr<InlineRewriteCardModel> m_rewrite;
     InlineKeyTap m_keys;
-    // Tab and Shift+Tab between a rewrite card's buttons, in a tap of their own: when another tap
+    // Tab and Shift+Tab between a rewrite, sign-in or update card's buttons, in a tap of their own: when another tap
     // holds Tab (a prediction's), the card keeps its other keys.
     InlineKeyTap m_actionKeys;
     QPointer<RewriteCardViewModel> m_rewriteView;
@@ -180,6 +184,7 @@ private:
     QMetaObject::Connection m_otherClickMonitor;
     bool m_badgeCard = false;
     bool m_signInEnded = false;  // of the open sign-in card
+    int m_badgeStep = 0;         // the sign-in or update card's button Tab reached, from 1; 0: none
     std::optional<QUuid> m_markID;
     qint64 m_editsAtOpen = 0;
     std::optional<qint64> m_editsAtAccepted;

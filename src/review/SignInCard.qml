@@ -9,6 +9,12 @@ Item {
     property bool ownKey: false
     property bool isStartingSignIn: false
     property string accountHost: "parlavent.com"
+    // The button the keys of a card over another app reached ("signIn", "notNow"), which that
+    // card never gives the focus: it draws the ring.
+    property string reachedAction: ""
+    readonly property string signInText: ended ? qsTr("Sign In Again") : qsTr("Sign In \u2014 It\u2019s Free")
+    readonly property string notNowText: qsTr("Not Now")
+    readonly property bool canSignIn: !isStartingSignIn
     readonly property string title: ownKey ? (ended ? qsTr("Your sign-in ended. Sign in again to use your own key.")
                                                     : qsTr("Sign in to use your own key"))
                                            : qsTr("Your AI writing companion")
@@ -95,23 +101,30 @@ Item {
                 id: signInButton
                 objectName: "signInPrimary"
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.ended ? qsTr("Sign In Again") : qsTr("Sign In \u2014 It\u2019s Free")
+                text: card.signInText
                 isProminent: true
                 size: "status"
-                enabled: !card.isStartingSignIn
+                enabled: card.canSignIn
                 Accessible.description: qsTr("Opens %1 in your browser.").arg(card.accountHost)
                 // The card holds the popup's keyboard: Return signs in, Escape (the popup's) closes.
                 focus: true
                 Keys.onReturnPressed: if (enabled) card.signIn()
                 Keys.onEnterPressed: if (enabled) card.signIn()
                 onClicked: card.signIn()
+                FocusRing {
+                    shown: card.reachedAction === "signIn"
+                }
             }
             SettingsLink {
                 objectName: "signInNotNow"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Not Now")
+                text: card.notNowText
                 size: 11.5
                 onClicked: card.notNow()
+                FocusRing {
+                    cornerRadius: 3
+                    shown: card.reachedAction === "notNow"
+                }
             }
         }
         Text {

@@ -7,6 +7,10 @@ Item {
     id: card
     property string message: ""
     property color ring: Colors.panelBackground
+    // Whether the keys of a card over another app reached Update, which that card never gives the
+    // focus: it draws the ring.
+    property bool updateReached: false
+    readonly property string updateText: qsTr("Update")
     signal update()
 
     objectName: "updateCard"
@@ -72,13 +76,16 @@ Item {
             ReviewButtonStyle {
                 id: updateButton
                 objectName: "Update"
-                text: qsTr("Update")
+                text: card.updateText
                 isProminent: true
                 size: "status"
                 focus: true
                 Keys.onReturnPressed: card.update()
                 Keys.onEnterPressed: card.update()
                 onClicked: card.update()
+                FocusRing {
+                    shown: card.updateReached
+                }
             }
         }
     }

@@ -409,6 +409,57 @@ TEST(InlineCards, TheBadgesUpdateCardShowsTheMessageAndStartsTheCheck)
     EXPECT_EQ(bench.updateChecks, 1);
 }
 
+// The badge's cards never take the focus either: Tab and Shift+Tab, kept from the field, step
+// through their buttons, ring and read each, and Return presses the one reached; before a button
+// is reached, and after the last, Return stays the field's.
+TEST(InlineCards, TabWalksTheBadgeCardsButtonsAndReturnPressesTheOneReached)
+{
+    struct Case {
+        bool signIn;
+        QStringList rings;  // after each Tab, the last one past the buttons
+        QStringList spoken;
+    };
+    const Case cases[] = {
+        {true, {u"signInPrimary"_qs, u"signInNotNow"_qs, u"signInClose"_qs, {}}, {u"Sign In Again"_qs, u"Not Now"_qs, u"Close"_qs}},
+        {false, {u"Update"_qs, u"updateClose"_qs, {}}, {u"Update"_qs, u"Close"_qs}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signIn ? "sign-in card" : "update card");
+        CardsBench bench;
+        int later = 0;
+        QObject::connect(&bench.cards, &InlineCards::signInLaterChosen, [&] { ++later; });
+        c.signIn ? bench.cards.showSignInCard(badge, true, false) : bench.cards.showUpdateCard(badge);
+        ASSERT_TRUE(bench.actionTap && bench.actionTap->isRunning());
+        const auto ringed = [&] { return ::ringed(bench.cards.panel()->view()); };
+        EXPECT_TRUE(ringed().isEmpty()) << ringed().join(u',').toStdString();
+        EXPECT_TRUE(bench.tap->type(Qt::Key_Return));  // nothing reached: the field's
+        const qsizetype posted = bench.announcer.posts.size();
+        for (const QString& ring : c.rings) {
+            EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+            EXPECT_EQ(ringed(), ring.isEmpty() ? QStringList() : QStringList{ring});
+        }
+        QStringList spoken;
+        for (qsizetype i = posted; i < qsizetype(bench.announcer.posts.size()); ++i)
+            spoken << bench.announcer.posts[std::size_t(i)].text;
+        EXPECT_EQ(spoken, c.spoken);
+        EXPECT_TRUE(bench.tap->type(Qt::Key_Return));  // past the last button: the field's again
+        ASSERT_TRUE(bench.cards.isOpen());
+
+        // Back from none to the close button, then the one before it, which Return presses.
+        EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+        EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+        EXPECT_FALSE(bench.cards.isOpen());
+        EXPECT_FALSE(bench.actionTap->isRunning());
+        if (c.signIn) {
+            EXPECT_EQ(later, 1);
+            EXPECT_TRUE(bench.signIns.empty());
+        } else {
+            EXPECT_EQ(bench.updateChecks, 1);
+        }
+    }
+}
+
 TEST(InlineCards, APressOfAnyButtonInAnotherAppClosesTheCard)
 {
     enum class Button { left, right, middle };
