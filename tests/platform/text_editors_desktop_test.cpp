@@ -214,6 +214,58 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     checkWrite(*field);
 }
 
+// Its document moved into a new window (Ctrl+Shift+N) leaves the old window behind, empty, under
+// the same title: the text's places are counted from the new window, where it now is.
+TEST_F(TextEditorsDesktopTest, Gtk4EditorDocumentMovedToNewWindow)
+{
+    const auto target = TargetApp::gnomeTextEditor(home, editorText);
+    if (!target)
+        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/test-apps.txt has it)";
+    const auto field = focusedText(*target);
+    ASSERT_TRUE(field.has_value());
+    const qint64 pid = target->process.processId();
+    const auto documentWindows = [&] {
+        QList<WindowInfo> found;
+        for (const auto& info : X11Workspace().windows())
+            if (info.processIdentifier == pid && info.frame.width() > 50 && info.frame.height() > 50)
+                found.append(info);
+        return found;
+    };
+    const auto windowsBefore = documentWindows();
+    ASSERT_EQ(windowsBefore.size(), 1);
+    const WindowInfo old = windowsBefore.front();
+    // Read once before the move, so that what is kept of the window is put to the test too.
+    const auto originBefore = ax.windowOrigin(*field);
+    ASSERT_TRUE(originBefore.has_value());
+    EXPECT_TRUE(QRectF(old.frame).contains(*originBefore));
+
+    // Read from the key on, as a followed app is read while it moves its text: what is found
+    // before the new window is mapped or active must not stick.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+shift+n")});
+    std::optional<WindowInfo> moved;
+    std::optional<QPointF> origin;
+    std::optional<QRectF> x;
+    const bool inNewWindow = waitForProgram(
+        [&] {
+            const auto focused = axElementAttribute(ax, ax.applicationElement(pid), AXAttribute::focusedUIElement);
+            if (!focused || axValueText(ax, *focused) != editorText)
+                return false;
+            origin = ax.windowOrigin(*focused);
+            x = axBoundsOfRange(ax, *focused, editorX.location, editorX.length);
+            const auto windows = documentWindows();
+            for (const auto& info : windows)
+                if (info.id != old.id && info.title == old.title)
+                    moved = info;
+            return moved && windows.size() >= 2 && origin && x && QRectF(moved->frame).contains(*origin)
+                && QRectF(moved->frame).contains(x->center());
+        },
+        QStringLiteral("the text to be placed in its new window"));
+    ASSERT_TRUE(moved.has_value()) << "no second window under the title " << old.title.toStdString();
+    EXPECT_TRUE(inNewWindow) << "origin " << (origin ? origin->x() : -1) << "," << (origin ? origin->y() : -1)
+                             << "; new window at " << moved->frame.x() << "," << moved->frame.y() << ", old at "
+                             << old.frame.x() << "," << old.frame.y();
+}
+
 // GTK drawn at twice the size (GDK_SCALE=2) places its elements in units of two pixels, on screen
 // (GTK 3) as in its windows (GTK 4): their bounds still lie where the glyphs are drawn.
 TEST_F(TextEditorsDesktopTest, EditorsDrawnAtTwiceTheSize)

@@ -122,15 +122,32 @@ struct LinuxAccessibility::Private {
     };
     std::optional<AppWindow> windowOf(const AXElement& element);
     std::optional<AppWindow> lookUpWindow(const AXElement& element);
+    // Of the process's windows under the element's window's title, the one it is likely in: an app
+    // that moves a document into a new window may leave the old one, empty, under the same title.
+    // The active window first, then one of the size the app draws in.
+    static AppWindow likeliestOf(const std::vector<AppWindow>& titled, std::optional<quint64> active)
+    {
+        if (titled.size() > 1) {
+            for (const auto& window : titled)
+                if (active == window.id)
+                    return window;
+            for (const auto& window : titled)
+                if (!window.drawn.isEmpty() && window.frame.size() == window.drawn * scaleOf(window))
+                    return window;
+        }
+        return titled.front();
+    }
 
     // The X window of each element asked about, found once (the climb to its window over the bus
     // and the window manager's list cost a slow app's answers on every read); afterwards only its
     // place is asked of the X server, so a window that moves is followed. A window of another size
-    // is looked up again (what the app draws in it changed too).
+    // is looked up again (what the app draws in it changed too), as after another window became the
+    // active one (the element may have moved into a new window, leaving its old one as it was).
     struct KnownWindow {
         quint64 id = 0;
         QSize size;
         QSize drawn;
+        std::optional<quint64> active;
     };
     QHash<QString, KnownWindow> knownWindows;
     static constexpr int knownWindowsKept = 64;
@@ -614,7 +631,8 @@ bool LinuxAccessibility::cutsSelectedTextFromRange() const
 std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::windowOf(const AXElement& element)
 {
     if (const auto known = knownWindows.constFind(element.identity()); known != knownWindows.constEnd()) {
-        if (const auto frame = workspace->frameOf(known->id); frame && frame->size() == known->size)
+        if (const auto frame = workspace->frameOf(known->id);
+            frame && frame->size() == known->size && workspace->activeWindow() == known->active)
             return AppWindow{*frame, known->drawn, known->id};
         knownWindows.remove(element.identity());
     }
@@ -622,7 +640,7 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
     if (found && found->id != 0) {
         if (knownWindows.size() >= knownWindowsKept)
             knownWindows.clear();
-        knownWindows.insert(element.identity(), {found->id, found->frame.size(), found->drawn});
+        knownWindows.insert(element.identity(), {found->id, found->frame.size(), found->drawn, workspace->activeWindow()});
     }
     return found;
 }
@@ -663,20 +681,22 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
     const QSize drawn = frame ? frame->size() : QSize();
     if (!workspace)
         workspace = std::make_unique<X11Workspace>();
-    std::optional<AppWindow> found;
+    std::optional<AppWindow> first;
+    std::vector<AppWindow> titled;
     int ofProcess = 0;
     for (const auto& info : workspace->windows()) {
         if (info.processIdentifier != pid)
             continue;
         ++ofProcess;
-        const bool titled = title.ok() && info.title == *title;
-        if (!found || titled)
-            found = AppWindow{info.frame, drawn, info.id};
-        if (titled)
-            return found;
+        if (!first)
+            first = AppWindow{info.frame, drawn, info.id};
+        if (title.ok() && info.title == *title)
+            titled.push_back(AppWindow{info.frame, drawn, info.id});
     }
+    if (!titled.empty())
+        return likeliestOf(titled, workspace->activeWindow());
     // A single window of the process is the one, whatever its title says.
-    return ofProcess == 1 ? found : std::nullopt;
+    return ofProcess == 1 ? first : std::nullopt;
 }
 
 std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element)
