@@ -15,6 +15,7 @@
 #include "support/platform/desktop_apps.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,9 +114,21 @@ int main(int argc, char** argv)
             const SelectionRead read = reader.readContext(false);
             return read.context && read.context->text.size() == length && read.context->selectionBounds;
         });
+        // Each round reads the places again (the geometry keeps what it read), and the editor
+        // answers them later, through the event loop: a round lasts until they are known.
         sizes.pill = medianMs(rounds, [&] {
-            const AXReadBatch batch(rig.ax);
-            return InlineOverlays::selectionLines(session.geometry(), range, session.text(), *visible).has_value();
+            session.geometry().forgetPlaces();
+            const QDeadlineTimer deadline(5000);
+            while (true) {
+                {
+                    const AXReadBatch batch(rig.ax);
+                    if (InlineOverlays::selectionLines(session.geometry(), range, session.text(), *visible))
+                        return true;
+                }
+                if (deadline.hasExpired())
+                    return false;
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            }
         });
         if (sizes.reader < 0 || sizes.pill < 0)
             return std::nullopt;
@@ -124,7 +137,7 @@ int main(int argc, char** argv)
     const auto small = measure(500);
     const auto large = measure(5000);
     if (!small || !large) {
-        std::fprintf(stderr, "selection size: a selection could not be made or read\n");
+        std::fprintf(stderr, "selection size: a selection could not be made or read, or its lines not placed within 5 s\n");
         return 1;
     }
     const double readerRatio = large->reader / small->reader;
