@@ -313,10 +313,7 @@ struct LinuxAccessibility::Private {
 
     void applyTimeout(const AXElement& element) const
     {
-        double seconds = timeouts.value(element.identity(), 0);
-        if (seconds <= 0)
-            seconds = timeouts.value(systemWideIdentity, 0);
-        atspi_set_timeout(seconds > 0 ? int(seconds * 1000) : defaultTimeoutMs, noStartupGrace);
+        atspi_set_timeout(timeoutMsOf(element), noStartupGrace);
     }
 };
 
