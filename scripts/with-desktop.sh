@@ -33,6 +33,10 @@ if [[ ${1:-} == --own ]]; then
     namespace)
         ip link set lo up
         mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+        # The X server writes its compiled keymap under the display's number, which every desktop
+        # of its own shares: a folder of its own keeps two starting at once from reading each
+        # other's half-written file.
+        [[ -d /var/lib/xkb ]] && mount -t tmpfs -o mode=755 tmpfs /var/lib/xkb
         ;;
     esac
     unset PARLAVENT_OWN_NETWORK
@@ -53,27 +57,41 @@ while [[ ${1:-} == --sni-tray || ${1:-} == --compositor ]]; do
 done
 
 cleanup() {
-    for pid in ${children:-}; do kill "$pid" 2>/dev/null || true; done
+    # Newest first: the X server ends last, so that nothing still running sees it gone and reports.
+    local pids=(${children:-}) i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
     wait 2>/dev/null || true
     [[ -n ${keyring_data:-} ]] && rm -rf "$keyring_data"
     [[ -n ${desktop_config:-} ]] && rm -rf "$desktop_config"
     [[ -n ${wm_log:-} ]] && rm -f "$wm_log"
+    [[ -n ${x_log:-} ]] && rm -f "$x_log"
+    return 0
 }
 trap cleanup EXIT
 children=""
 
 # The X server picks a free display number itself and writes it once it accepts connections: two
-# desktops started at once never take the same one.
-display_file="$(mktemp /tmp/parlavent-display.XXXXXX)"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-children="$children $!"
+# desktops started at once never take the same one. On a busy machine its start may take long; one
+# that ends without a display is started again.
 display=""
-for _ in $(seq 100); do
-    display="$(tr -d '[:space:]' <"$display_file")"
+x_log="$(mktemp /tmp/parlavent-xvfb.XXXXXX)"
+for attempt in 1 2 3; do
+    display_file="$(mktemp /tmp/parlavent-display.XXXXXX)"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >"$x_log" 2>&1 &
+    x_pid=$!
+    for _ in $(seq 1200); do
+        display="$(tr -d '[:space:]' <"$display_file")"
+        [[ -n $display ]] && break
+        kill -0 "$x_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$display_file"
     [[ -n $display ]] && break
-    sleep 0.1
+    kill "$x_pid" 2>/dev/null || true
+    wait "$x_pid" 2>/dev/null || true
+    echo "with-desktop: the X server did not start (attempt $attempt); it said: $(tail -n 3 "$x_log" | tr '\n' ' ')" >&2
 done
-rm -f "$display_file"
+children="$children $x_pid"
 if [[ -z $display ]]; then echo "with-desktop: the X server did not start" >&2; exit 1; fi
 export DISPLAY=":$display"
 
@@ -106,7 +124,8 @@ children="$children $!"
 # Apps started before the window manager manages the screen would miss its hints (the active window).
 wm_up=""
 for _ in $(seq 1200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_up=1; break; }
+    answer="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)"
+    [[ $answer == *'window id'* ]] && { wm_up=1; break; }
     sleep 0.1
 done
 [[ -n $wm_up ]] || echo "with-desktop: the window manager did not manage the screen within 120 s" >&2
@@ -118,7 +137,7 @@ fi
 # when it starts (apps that come first would not join the bus later).
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 children="$children $!"
-for _ in $(seq 50); do
+for _ in $(seq 600); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
     sleep 0.1
 done
@@ -129,10 +148,11 @@ if [[ $tray == sni ]]; then
     gtk-sni-tray-standalone --watcher --top --end --size 24 >/dev/null 2>&1 &
     children="$children $!"
     # As at a login, the host is up before the apps start: on two busy cores it took over 5 s.
-    for _ in $(seq 300); do
-        dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    for _ in $(seq 600); do
+        answer="$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
             org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-            string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true' && break
+            string:IsStatusNotifierHostRegistered 2>/dev/null || true)"
+        [[ $answer == *'boolean true'* ]] && break
         sleep 0.1
     done
 else
@@ -146,9 +166,10 @@ keyring_data="$(mktemp -d /tmp/parlavent-keyring.XXXXXX)"
 head -c 24 /dev/urandom | base64 | tr -d '\n' | XDG_DATA_HOME="$keyring_data" \
     gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
 children="$children $!"
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+for _ in $(seq 600); do
+    answer="$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null || true)"
+    [[ $answer == *'boolean true'* ]] && break
     sleep 0.1
 done
 
