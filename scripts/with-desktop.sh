@@ -36,7 +36,7 @@ if [[ ${1:-} == --own ]]; then
         # The X server writes its compiled keymap under the display's number, which every desktop
         # of its own shares: a folder of its own keeps two starting at once from reading each
         # other's half-written file.
-        [[ -d /var/lib/xkb ]] && mount -t tmpfs -o mode=755 tmpfs /var/lib/xkb
+        if [[ -d /var/lib/xkb ]]; then mount -t tmpfs -o mode=755 tmpfs /var/lib/xkb || true; fi
         ;;
     esac
     unset PARLAVENT_OWN_NETWORK
@@ -77,7 +77,9 @@ display=""
 x_log="$(mktemp /tmp/parlavent-xvfb.XXXXXX)"
 for attempt in 1 2 3; do
     display_file="$(mktemp /tmp/parlavent-display.XXXXXX)"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >"$x_log" 2>&1 &
+    # -noreset: a server left by its last client starts over, and a client connecting just then
+    # (the window manager, after a check of the screen) is refused.
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$display_file" >"$x_log" 2>&1 &
     x_pid=$!
     for _ in $(seq 1200); do
         display="$(tr -d '[:space:]' <"$display_file")"
