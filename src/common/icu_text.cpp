@@ -508,13 +508,25 @@ QString searchFolded(QStringView text)
     icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(alias(text), status) : icu::UnicodeString();
     if (U_FAILURE(status))
         decomposed = icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    // The marks go in one pass over the buffer: the sidebar folds every draft at each search.
+    const UChar* source = decomposed.getBuffer();
+    const int32_t length = decomposed.length();
     icu::UnicodeString stripped;
-    for (int32_t i = 0; i < decomposed.length();) {
-        const UChar32 scalar = decomposed.char32At(i);
-        if (u_charType(scalar) != U_NON_SPACING_MARK)
-            stripped.append(scalar);
-        i += U16_LENGTH(scalar);
+    UChar* kept = stripped.getBuffer(std::max(length, int32_t(1)));
+    if (!kept) {
+        decomposed.foldCase();
+        return fromIcu(decomposed);
     }
+    int32_t keptLength = 0;
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 scalar = 0;
+        U16_NEXT(source, i, length, scalar);
+        if (scalar < 0x80 || u_charType(scalar) != U_NON_SPACING_MARK)
+            for (int32_t unit = start; unit < i; ++unit)
+                kept[keptLength++] = source[unit];
+    }
+    stripped.releaseBuffer(keptLength);
     stripped.foldCase();
     return fromIcu(stripped);
 }

@@ -83,3 +83,16 @@ TEST(IcuText, NormalisationCaseAndLanguageNames)
     EXPECT_FALSE(icu_text::canonicallyEqualOptional(QString(), std::nullopt));
     EXPECT_EQ(icu_text::searchFolded(u"Cr\u00C8ME Stra\u00DFe"), u"creme strasse");
 }
+
+TEST(IcuText, SearchFoldingDropsMarksAndKeepsEveryOtherUnit)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("Cafe\u0301 \u00C5NGSTR\u00D6M"), QStringLiteral("cafe angstrom")},
+        {QStringLiteral("\U0001F600 Smile"), QStringLiteral("\U0001F600 smile")},  // outside the basic plane: both units kept
+        {QStringLiteral("a") + QChar(0xD800) + QChar(u'B'), QStringLiteral("a") + QChar(0xD800) + QChar(u'b')},  // a lone surrogate stays
+        {QStringLiteral("\u0301\u0308"), QString()},  // marks alone
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(icu_text::searchFolded(text), folded) << text.toStdString();
+}
