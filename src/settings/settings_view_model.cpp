@@ -139,9 +139,37 @@ void SettingsViewModel::openPrivacy()
         m_services.openURL(m_services.privacyLink);
 }
 
-void SettingsViewModel::setPanel(SettingsTab tab, QObject* component, const QVariantMap& properties)
+QObject* SettingsViewModel::panelComponent(const QString& tabId)
 {
-    m_panels.insert(settings::tabId(tab), {component, properties});
+    const auto panel = m_panels.find(tabId);
+    if (panel == m_panels.end() || !panel->second.make)
+        return nullptr;
+    if (!panel->second.component)
+        panel->second.component = QPointer<QObject>(panel->second.make(this));
+    return panel->second.component->data();
+}
+
+QVariantMap SettingsViewModel::panelProperties(const QString& tabId) const
+{
+    const auto panel = m_panels.find(tabId);
+    return panel == m_panels.end() ? QVariantMap() : panel->second.properties;
+}
+
+void SettingsViewModel::setPanel(SettingsTab tab, PanelMaker make, const QVariantMap& properties)
+{
+    Panel& panel = m_panels[settings::tabId(tab)];
+    if (panel.component)
+        delete panel.component->data();
+    panel = Panel{.make = std::move(make), .properties = properties};
+}
+
+void SettingsViewModel::releasePanelComponents()
+{
+    for (auto& [tab, panel] : m_panels) {
+        if (panel.component)
+            delete panel.component->data();
+        panel.component.reset();
+    }
 }
 
 void SettingsViewModel::openTerms()

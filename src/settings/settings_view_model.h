@@ -14,12 +14,14 @@
 #include "settings/apps_panel_model.h"
 #include "settings/sync_section_model.h"
 
-#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Clock;
@@ -93,10 +95,17 @@ public:
     Q_INVOKABLE void step(int direction);
     Q_INVOKABLE void openPrivacy();
     // The view of another feature that a tab shows (a QQmlComponent), and its properties; none
-    // for a tab whose panel is not plugged in.
-    Q_INVOKABLE QObject* panelComponent(const QString& tabId) const { return m_panels.value(tabId).first; }
-    Q_INVOKABLE QVariantMap panelProperties(const QString& tabId) const { return m_panels.value(tabId).second; }
-    void setPanel(SettingsTab tab, QObject* component, const QVariantMap& properties);
+    // for a tab whose panel is not plugged in or did not load.
+    Q_INVOKABLE QObject* panelComponent(const QString& tabId);
+    Q_INVOKABLE QVariantMap panelProperties(const QString& tabId) const;
+    // Makes a panel's component, a child of `parent`; none when it does not load.
+    using PanelMaker = std::function<QObject*(QObject* parent)>;
+    // Plugs a tab's panel in. Its component is made when the tab first shows, so an opening
+    // compiles only the panels shown.
+    void setPanel(SettingsTab tab, PanelMaker make, const QVariantMap& properties);
+    // Drops the panels' components once their views are gone: what they compiled is released, and
+    // a later showing makes them again.
+    void releasePanelComponents();
     Q_INVOKABLE void openTerms();
 
     // The window came on screen, left it, or became the active window.
@@ -121,7 +130,12 @@ private:
     SyncSectionModel m_syncSection;
     AppsPanelModel m_appsPanel;
     ChecksWidgetCard m_checksCard;
-    QHash<QString, std::pair<QObject*, QVariantMap>> m_panels;
+    struct Panel {
+        PanelMaker make;
+        QVariantMap properties;
+        std::optional<QPointer<QObject>> component = {};  // none until made
+    };
+    std::unordered_map<QString, Panel> m_panels;
     TaskScope m_loads;
     TaskScope m_tasks;
 };

@@ -48,15 +48,19 @@ SettingsWindow::~SettingsWindow()
 
 void SettingsWindow::setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties)
 {
-    auto* component = new QQmlComponent(&sharedQmlEngine(), this);
-    component->setData(QStringLiteral("import Parlavent\n%1 {}\n").arg(type).toUtf8(),
-                       QUrl(QStringLiteral("qrc:/settings/%1.qml").arg(type)));
-    if (component->isError()) {
-        qCWarning(lcSettingsWindowView) << "settings: the panel did not load:" << component->errorString();
-        delete component;
-        return;
-    }
-    m_model->setPanel(tab, component, properties);
+    m_model->setPanel(
+        tab,
+        [type](QObject* parent) -> QObject* {
+            auto* component = new QQmlComponent(&sharedQmlEngine(), parent);
+            component->setData(QStringLiteral("import Parlavent\n%1 {}\n").arg(type).toUtf8(),
+                               QUrl(QStringLiteral("qrc:/settings/%1.qml").arg(type)));
+            if (!component->isError())
+                return component;
+            qCWarning(lcSettingsWindowView) << "settings: the panel did not load:" << component->errorString();
+            delete component;
+            return nullptr;
+        },
+        properties);
 }
 
 bool SettingsWindow::load()
@@ -111,6 +115,7 @@ void SettingsWindow::release()
 {
     delete std::exchange(m_view, nullptr);
     m_window.reset();
+    m_model->releasePanelComponents();
     qCInfo(lcSettingsWindowView) << "settings: released the window, hidden for a while";
 }
 

@@ -177,7 +177,7 @@ struct ModelsDesktop {
     // The Settings window, its tab set to the models panel (the sidebar never offers it).
     bool open()
     {
-        settings.model->setPanel(SettingsTab::models, nullptr,
+        settings.model->setPanel(SettingsTab::models, {},
                                  {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(&panel)}});
         if (!view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(settings.model.get())}}))
             return false;

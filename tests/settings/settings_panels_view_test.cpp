@@ -488,7 +488,7 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
                                    .account = &f.account,
                                    .openAccountSettings = {},
                                    .openURL = {}});
-    f.model->setPanel(SettingsTab::models, nullptr, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
+    f.model->setPanel(SettingsTab::models, {}, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
     ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
         << view.errors().toStdString();
     EXPECT_EQ(view.find("models.search"), nullptr) << "the sidebar never selects it";

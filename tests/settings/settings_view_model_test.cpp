@@ -1,6 +1,8 @@
 #include "support/settings/settings_fixture.h"
 #include "ui/current_appearance.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -90,6 +92,31 @@ TEST(SettingsWindowContent, TheAppearanceChoiceIsStoredByTheProfileStore)
     EXPECT_EQ(f.store.appearanceSetting(), AppearanceSetting::dark);
     f.model->setAppearance(7);
     EXPECT_EQ(f.store.appearanceSetting(), AppearanceSetting::dark);
+}
+
+// A plugged panel is made when its tab first shows and once only; releasing the components (the
+// window's view gone) lets what they compiled go, and the next showing makes the panel again.
+TEST(SettingsWindowContent, PanelsAreMadeWhenTheirTabShowsAndGoWhenReleased)
+{
+    SettingsFixture f;
+    int made = 0;
+    f.model->setPanel(SettingsTab::general, [&made](QObject* parent) { return ++made, new QObject(parent); },
+                      {{"model", 7}});
+    f.model->setPanel(SettingsTab::about, [](QObject*) -> QObject* { return nullptr; }, {});  // did not load
+    EXPECT_EQ(made, 0) << "plugging a panel in makes nothing";
+
+    QPointer<QObject> first = f.model->panelComponent("general");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f.model->panelComponent("general"), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(f.model->panelProperties("general").value("model"), 7);
+    EXPECT_EQ(f.model->panelComponent("about"), nullptr);
+    EXPECT_EQ(f.model->panelComponent("profile"), nullptr) << "a tab with no panel plugged in";
+
+    f.model->releasePanelComponents();
+    EXPECT_EQ(first, nullptr) << "the released component is deleted";
+    EXPECT_NE(f.model->panelComponent("general"), nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 TEST(AccountPanel, ThePhasesAndTheirTexts)
