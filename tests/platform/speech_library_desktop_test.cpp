@@ -1,6 +1,6 @@
-// The speech library is loaded when the app first speaks or asks for the voices, not linked, nor
-// when the synthesizer is made: before, neither espeak-ng nor Qt Multimedia is in the process;
-// after, the synthesizer gives the installed voices and speaks through it.
+// The speech libraries are loaded at their first use, not linked, nor when the synthesizer is made:
+// before, neither espeak-ng nor Qt Multimedia is in the process; asking for the voices loads
+// espeak-ng alone to list them, and the first utterance the synthesizer with its audio output.
 #include "common/clock.h"
 #include "platform/linux/speech_library.h"
 
@@ -25,7 +25,9 @@ TEST(SpeechLibrary, LoadsAtFirstUseAndGivesTheInstalledVoices)
     EXPECT_FALSE(isMapped("libQt6Multimedia"));
 
     const QList<SpeechVoice> voices = synthesizer->voices();
-    EXPECT_TRUE(isMapped("libparlavent_espeak"));
+    EXPECT_TRUE(isMapped("libparlavent_espeak_voices"));
+    EXPECT_FALSE(isMapped("libparlavent_espeak.so"));
+    EXPECT_FALSE(isMapped("libQt6Multimedia"));
     ASSERT_FALSE(voices.isEmpty());
 
     // An utterance's words and its finish reach the delegate through the loaded synthesizer.
@@ -39,4 +41,7 @@ TEST(SpeechLibrary, LoadsAtFirstUseAndGivesTheInstalledVoices)
     synthesizer->speak({.id = 1, .text = QStringLiteral("Two words"), .voice = voices.first(), .rate = 400});
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard.finished; }, 10000));
     EXPECT_GE(heard.words, 1);
+    EXPECT_TRUE(isMapped("libparlavent_espeak.so"));
+    // Once the synthesizer is loaded it answers for the voices, the same ones.
+    EXPECT_EQ(synthesizer->voices(), voices);
 }

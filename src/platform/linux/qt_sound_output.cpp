@@ -1,12 +1,10 @@
 #include "platform/linux/qt_sound_output.h"
 
 #include "common/logging.h"
+#include "platform/linux/loaded_library.h"
 
-#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDir>
-#include <QLibrary>
 
 PARLAVENT_LOGGER(lcSoundOutput, "SoundOutput")
 
@@ -34,13 +32,12 @@ bool QtSoundOutput::eventSoundsOn()
 
 bool QtSoundOutput::play(const QByteArray& samples, int sampleRate, int channels)
 {
-    // Only beside the executable: never from a path the environment names. Stays loaded.
-    QLibrary library(QDir(QCoreApplication::applicationDirPath())
-                         .absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/libparlavent_espeak.so")));
     using Play = bool (*)(const QByteArray&, int, int);
-    const auto play = library.load() ? reinterpret_cast<Play>(library.resolve("parlaventPlayPcm")) : nullptr;
+    QString error;
+    const auto play = reinterpret_cast<Play>(
+        resolveLoadedLibraryEntry(QStringLiteral("libparlavent_espeak.so"), "parlaventPlayPcm", error));
     if (!play) {
-        qCWarning(lcSoundOutput) << "play: the audio library could not be loaded:" << library.errorString();
+        qCWarning(lcSoundOutput) << "play: the audio library could not be loaded:" << error;
         return false;
     }
     if (!play(samples, sampleRate, channels)) {

@@ -1,10 +1,9 @@
 #include "platform/linux/speech_library.h"
 
 #include "common/logging.h"
+#include "platform/linux/loaded_library.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include <optional>
 
 PARLAVENT_LOGGER(lcSpeechLibrary, "SpeechLibrary")
 
@@ -24,28 +23,46 @@ public:
 
 std::unique_ptr<SpeechSynthesizer> loadLibrarySynthesizer(Clock& clock)
 {
-    // Only beside the executable: never from a path the environment names.
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/libparlavent_espeak.so"));
-    // Stays loaded for the life of the process: the synthesizer's code is in it.
-    QLibrary library(path);
     using Make = SpeechSynthesizer* (*)(Clock&);
-    if (library.load()) {
-        if (const auto make = reinterpret_cast<Make>(library.resolve("parlaventMakeSpeechSynthesizer"))) {
-            qCInfo(lcSpeechLibrary) << "load: loaded";
-            return std::unique_ptr<SpeechSynthesizer>(make(clock));
-        }
+    QString error;
+    if (const auto make = reinterpret_cast<Make>(
+            resolveLoadedLibraryEntry(QStringLiteral("libparlavent_espeak.so"), "parlaventMakeSpeechSynthesizer", error))) {
+        qCInfo(lcSpeechLibrary) << "load: loaded";
+        return std::unique_ptr<SpeechSynthesizer>(make(clock));
     }
-    qCCritical(lcSpeechLibrary) << "load: the speech library could not be loaded, so nothing is read aloud:"
-                                << library.errorString();
+    qCCritical(lcSpeechLibrary) << "load: the speech library could not be loaded, so nothing is read aloud:" << error;
     return std::make_unique<SilentSpeechSynthesizer>();
+}
+
+// The voices without the synthesizer: from the lighter library it is built on, which reads the
+// voice files alone (no phoneme data, no audio output).
+QList<SpeechVoice> loadLibraryVoices()
+{
+    using List = void (*)(QList<SpeechVoice>*);
+    QString error;
+    QList<SpeechVoice> voices;
+    if (const auto list = reinterpret_cast<List>(
+            resolveLoadedLibraryEntry(QStringLiteral("libparlavent_espeak_voices.so"), "parlaventListSpeechVoices", error)))
+        list(&voices);
+    else
+        qCCritical(lcSpeechLibrary) << "voices: the speech library could not be loaded, so there are none:" << error;
+    return voices;
 }
 
 class LoadedOnFirstUse final : public SpeechSynthesizer, private SpeechSynthesizerDelegate {
 public:
     explicit LoadedOnFirstUse(Clock& clock) : m_clock(clock) {}
 
-    QList<SpeechVoice> voices() const override { return loaded().voices(); }
+    // Listed before anything speaks without starting the synthesizer: a window that only asks
+    // whether a language can be read aloud loads neither its phoneme data nor the audio output.
+    QList<SpeechVoice> voices() const override
+    {
+        if (m_loaded)
+            return m_loaded->voices();
+        if (!m_voices)
+            m_voices = loadLibraryVoices();
+        return *m_voices;
+    }
     double defaultRate() const override { return loaded().defaultRate(); }
     void speak(const SpeechUtterance& utterance) override { loaded().speak(utterance); }
     // Nothing speaks before the library is loaded.
@@ -78,6 +95,7 @@ private:
 
     Clock& m_clock;
     mutable std::unique_ptr<SpeechSynthesizer> m_loaded;
+    mutable std::optional<QList<SpeechVoice>> m_voices;  // listed before the synthesizer was loaded
 };
 
 }  // namespace

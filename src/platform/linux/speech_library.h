@@ -1,7 +1,7 @@
 #pragma once
 // The speech synthesizer lives in a library of its own (espeak-ng, played through Qt Multimedia),
-// which the app loads when it first speaks or asks for the voices: an app idle in the tray maps
-// neither.
+// which the app loads when it first speaks: an app idle in the tray maps neither. Asking for the
+// voices before then loads only espeak-ng, to list them.
 
 #include "platform/speech_synthesizer.h"
 

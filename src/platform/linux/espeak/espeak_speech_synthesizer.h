@@ -6,6 +6,7 @@
 // words and its finish.
 
 #include "common/clock.h"
+#include "platform/linux/espeak/espeak_voices.h"
 #include "platform/speech_synthesizer.h"
 
 #include <QByteArray>
@@ -40,9 +41,6 @@ struct EspeakRendering {
 // default); none when espeak-ng cannot start, the voice is unknown or `cancelled` turned true.
 std::optional<EspeakRendering> renderWithEspeak(const QString& text, const QString& voiceIdentifier,
                                                 std::optional<double> rate, const std::function<bool()>& cancelled);
-// espeak-ng's language names as language tags: "en-gb" → "en-GB", "cmn" → "zh-CN", "yue" → "zh-HK".
-QString espeakLanguageTag(const QString& espeakLanguage);
-QList<SpeechVoice> espeakVoices();
 
 class EspeakSpeechSynthesizer final : public QObject, public SpeechSynthesizer {
     Q_OBJECT
