@@ -5,44 +5,45 @@
 # translate shortcuts on a line selected in mousepad, Escape) and Write (the check shortcut with
 # nothing selected, then a close as its close button does). The app logs at the info level to WORK/log.
 #   window_round.sh PID WORK APP
-# Exits non-zero, saying what it waited for, when a window does not come or go.
+# Exits non-zero, saying what it waited for, when a window does not come or go: each wait is up to
+# ROUND_WAIT_SECONDS (default 30; more for an app slowed down, as under valgrind).
 set -euo pipefail
 pid="$1" work="$2" app="$3"
 log="$work/log"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
+wait_tenths=$((${ROUND_WAIT_SECONDS:-30} * 10))
 count() { grep -c -- "$1" "$log" || true; }
-# Waits (up to 30 s) until the log has more lines with TEXT than BEFORE.
+# Waits until the log has more lines with TEXT than BEFORE.
 wait_more() {
-    for _ in $(seq 300); do
+    for _ in $(seq "$wait_tenths"); do
         [[ $(count "$1") -gt $2 ]] && return 0
         sleep 0.1
     done
-    echo "window round: no new '$1' in 30 s" >&2
+    echo "window round: no new '$1' in $((wait_tenths / 10)) s" >&2
     return 1
 }
 # Closes the window as its close button does (the window manager's close: WM_DELETE_WINDOW).
 close_window() {
     local window="$1"
     "$(dirname "$0")/close_window.py" "$window"
-    for _ in $(seq 300); do
+    for _ in $(seq "$wait_tenths"); do
         xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$window" || return 0
         sleep 0.1
     done
-    echo "window round: window $window did not close in 30 s" >&2
+    echo "window round: window $window did not close in $((wait_tenths / 10)) s" >&2
     return 1
 }
-# Runs CMD every 0.1 s for up to 30 s until it prints something, and prints that; else says
-# WHAT and fails.
+# Runs CMD every 0.1 s until it prints something, and prints that; else says WHAT and fails.
 poll_for() {
     local what="$1" out
     shift
-    for _ in $(seq 300); do
+    for _ in $(seq "$wait_tenths"); do
         out=$("$@" 2>/dev/null) || true
         [[ -n $out ]] && { echo "$out"; return 0; }
         sleep 0.1
     done
-    echo "window round: $what in 30 s" >&2
+    echo "window round: $what in $((wait_tenths / 10)) s" >&2
     return 1
 }
 # The app's shown windows whose name matches NAME, one a line.
@@ -77,7 +78,7 @@ HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=
     mousepad --disable-server "$work/round.txt" >/dev/null 2>&1 &
 editor=$!
 trap 'kill "$editor" 2>/dev/null || true' EXIT
-for _ in $(seq 300); do
+for _ in $(seq "$wait_tenths"); do
     window=$(xdotool search --onlyvisible --pid "$editor" 2>/dev/null | tail -1) || true
     [[ -n $window ]] && xdotool windowactivate --sync "$window" 2>/dev/null && break
     sleep 0.1

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Records which functions of the app's library start-up runs, until the app is idle in the tray,
-# into cmake/shell_startup_functions.txt. The linker puts those functions side by side in the
-# library (cmake/Linker.cmake), so that the code pages an idle app maps hold code it ran rather
-# than pieces of every subsystem. Run it again after large changes to start-up; a stale list only
-# costs memory, never correctness.
-#   scripts/record-startup-functions.sh [BUILD_DIR]   (default build-bench; needs valgrind)
+# Records the order in which the linker places the functions of the app's library
+# (cmake/shell_function_order.txt; cmake/Linker.cmake): first those start-up runs until the app is
+# idle in the tray, then those its windows run (the benchmark's round of windows,
+# tests/bench/window_round.sh) that start-up did not. Each group lies side by side in the library,
+# so that the code pages an idle app maps hold code it ran rather than pieces of every subsystem,
+# and a window's code, once run, keeps fewer pages resident. Run it again after large changes to
+# start-up or the windows; a stale list only costs memory, never correctness.
+#   scripts/record-function-order.sh [BUILD_DIR]   (default build-bench; needs valgrind)
 # The app runs under callgrind inside the headless desktop of scripts/with-desktop.sh, started as
-# for a user who has finished Setup, for 90 s: the idle moment comes 5 s after launching, later
-# under callgrind.
+# for a user who has finished Setup: 90 s for start-up (the idle moment comes 5 s after launching,
+# later under callgrind), then the round, with its waits lengthened for callgrind.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build-bench}" && pwd)"
@@ -29,20 +31,27 @@ printf '{"oauth":{"_0":{"methodID":"mac","accessToken":"start-up","refreshToken"
     | secret-tool store --label="Parlavent: account session" server com.tessivan.parlavent.account user session type plaintext
 
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    valgrind --tool=callgrind --demangle=no --trace-children=yes \
-    --callgrind-out-file="$work/callgrind.%p" "$app" >"$work/log" 2>&1 &
+    QT_LOGGING_RULES="*.info=true" valgrind --tool=callgrind --demangle=no \
+    --callgrind-out-file="$work/callgrind" "$app" >"$work/log" 2>&1 &
 pid=$!
 sleep 90
+# What ran so far is start-up's (callgrind.1); what runs from now on, the windows' and the quit's
+# (callgrind, written at the exit).
+callgrind_control --dump=start-up "$pid" >/dev/null
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ROUND_WAIT_SECONDS=300 \
+    "$root/tests/bench/window_round.sh" "$pid" "$work" "$app"
+sleep 10
 kill -TERM "$pid"
 wait "$pid" || true
 
-# The functions callgrind saw run in the library (named, mangled), one per line, sorted.
-python3 - "$work" >"$root/cmake/shell_startup_functions.txt" <<'EOF'
-import glob, re, sys
+# The functions callgrind saw run in the library (named, mangled), one per line: start-up's
+# sorted, then the rest sorted.
+python3 - "$work" >"$root/cmake/shell_function_order.txt" <<'EOF'
+import re, sys
 
 line_pattern = re.compile(r'^(ob|cob|fn|cfn)=\((\d+)\)(?: (.*))?$')
-functions = set()
-for path in glob.glob(sys.argv[1] + '/callgrind.*'):
+def functions_run(path):
+    functions = set()
     objects, names = {}, {}
     current_object = called_object = None
     for line in open(path, errors='replace'):
@@ -65,7 +74,11 @@ for path in glob.glob(sys.argv[1] + '/callgrind.*'):
             called_object = None
         if 'libparlavent_shell' in objects.get(owner, '') and not names[key].startswith('0x'):
             functions.add(names[key])
-for function in sorted(functions):
+    return functions
+
+start_up = functions_run(sys.argv[1] + '/callgrind.1')
+windows = functions_run(sys.argv[1] + '/callgrind') - start_up
+for function in sorted(start_up) + sorted(windows):
     print(function)
 EOF
-echo "$(wc -l <"$root/cmake/shell_startup_functions.txt") functions recorded in cmake/shell_startup_functions.txt"
+echo "$(wc -l <"$root/cmake/shell_function_order.txt") functions recorded in cmake/shell_function_order.txt"
