@@ -53,14 +53,12 @@ class LoadedOnFirstUse final : public SpeechSynthesizer, private SpeechSynthesiz
 public:
     explicit LoadedOnFirstUse(Clock& clock) : m_clock(clock) {}
 
-    // Listed before anything speaks without starting the synthesizer: a window that only asks
-    // whether a language can be read aloud loads neither its phoneme data nor the audio output.
+    // Listed once. Before anything speaks, without starting the synthesizer: a window that only
+    // asks whether a language can be read aloud loads neither its phoneme data nor the audio output.
     QList<SpeechVoice> voices() const override
     {
-        if (m_loaded)
-            return m_loaded->voices();
         if (!m_voices)
-            m_voices = loadLibraryVoices();
+            m_voices = m_loaded ? m_loaded->voices() : loadLibraryVoices();
         return *m_voices;
     }
     double defaultRate() const override { return loaded().defaultRate(); }
@@ -95,7 +93,7 @@ private:
 
     Clock& m_clock;
     mutable std::unique_ptr<SpeechSynthesizer> m_loaded;
-    mutable std::optional<QList<SpeechVoice>> m_voices;  // listed before the synthesizer was loaded
+    mutable std::optional<QList<SpeechVoice>> m_voices;
 };
 
 }  // namespace
