@@ -19,6 +19,7 @@ public:
         Q_EMIT changed();
     }
     bool isGranted() const override { return m_source && m_source->isGranted(); }
+    bool isGrantedNow() override { return m_source && m_source->isGrantedNow(); }
 
 private:
     AccessibilityTrust* m_source = nullptr;

@@ -52,6 +52,11 @@ public:
 
     Status status() const { return m_status; }
     bool isGranted() const override { return m_status == Status::granted; }
+    bool isGrantedNow() override
+    {
+        refreshTrust();
+        return isGranted();
+    }
     bool hasRequestedAccess() const { return m_hasRequestedAccess; }
     bool deepLinkFailed() const { return m_deepLinkFailed; }
     void setDeepLinkFailed(bool failed);

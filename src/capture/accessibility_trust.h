@@ -8,6 +8,9 @@ class AccessibilityTrust : public QObject {
 public:
     using QObject::QObject;
     virtual bool isGranted() const = 0;
+    // Asks again at this moment where isGranted() answers from the last check (the desktop's
+    // switch may have gone off since), publishing a change it finds.
+    virtual bool isGrantedNow() { return isGranted(); }
 
 Q_SIGNALS:
     void changed();

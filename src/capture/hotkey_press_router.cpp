@@ -25,9 +25,10 @@ void ShortcutPressRouter::setAccessibility(Accessibility* ax)
     m_reader = ax ? std::make_unique<SelectionReader>(*ax, m_workspace, m_ownProcessId) : nullptr;
 }
 
-bool ShortcutPressRouter::isTrusted() const
+// Asked at the press: the cached status lags the desktop's switch by up to the next re-check.
+bool ShortcutPressRouter::isTrusted()
 {
-    return m_reader && m_trust.isGranted();
+    return m_reader && m_trust.isGrantedNow();
 }
 
 void ShortcutPressRouter::showAccessGuide()

@@ -82,7 +82,7 @@ public:
     TaskScope& runningTask() { return m_runningTask; }
 
 private:
-    bool isTrusted() const;
+    bool isTrusted();
     void showAccessGuide();
     std::optional<qint64> frontProcessId();
     QRectF pointerAnchor() const;

@@ -1,11 +1,13 @@
 #include "capture/hotkey_press_router.h"
 
+#include "capture/accessibility_onboarding.h"
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
 #include "support/capture/front_app_desk.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/common/manual_clock.h"
+#include "support/platform/simulated_accessibility_switch.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/platform/simulated_secure_event_input.h"
@@ -128,6 +130,23 @@ TEST_F(PressRouterTest, WithoutAccessTheSetupGuideOpensAtSignIn)
     trust.answers = {true, false};
     router.checkPress(std::nullopt);
     EXPECT_EQ(log, (QStringList{"closeActionWindow", "closeReviewPopup", "showSetup 2"}));
+}
+
+// The desktop's switch went off a moment before the press, before the permission's next re-check:
+// the press asks the desktop itself and opens Setup, not the check.
+TEST_F(PressRouterTest, AccessTurnedOffJustBeforeThePressOpensSetup)
+{
+    SimulatedAccessibilitySwitch accessibilitySwitch;
+    accessibilitySwitch.enabled = true;
+    AccessibilityOnboardingViewModel permission(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    ShortcutPressRouter pressRouter{permission, desk.workspace, copy, targets(), routerAppPid};
+    pressRouter.setAccessibility(&desk.desktop);
+    field.setSelection({4, 5});
+    accessibilitySwitch.enabled = false;
+    pressRouter.checkPress(std::nullopt);
+    EXPECT_EQ(log, (QStringList{"closeActionWindow", "closeReviewPopup", "showSetup 2"}));
+    EXPECT_TRUE(desk.desktop.reads(field).isEmpty());
+    EXPECT_FALSE(permission.isGranted());
 }
 
 TEST_F(PressRouterTest, TranslateWithWriteInFrontTakesWritesText)
