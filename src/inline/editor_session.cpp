@@ -236,9 +236,11 @@ void EditorSession::textChanged()
     if (*read == m_text) {
         // A change this session read already, before any other: the app told the field's focus
         // only after the user had typed in it (a busy word processor's new paragraph), so the
-        // caret's paragraph was typed, not already there.
-        if (m_userEdits == 0 && m_caret) {
-            if (const auto typed = paragraphAt(m_caret->location, paragraphs()); typed && m_baseline.remove(typed->text))
+        // paragraph the caret ends was typed, not already there. A caret elsewhere (at the start,
+        // as an editor leaves it after loading a file) typed nothing: the baseline stands.
+        if (m_userEdits == 0 && m_caret && m_caret->length == 0) {
+            const auto typed = paragraphAt(m_caret->location, paragraphs());
+            if (typed && m_caret->location >= typed->range.location + typed->text.size() && m_baseline.remove(typed->text))
                 scheduleCheck();
         }
         return;

@@ -69,6 +69,24 @@ TEST(EditorSession, TextTypedBeforeTheSessionBeganIsCheckedWhenItsEventsCome)
     EXPECT_EQ(fixture.sent[0].text, u"A grey day."_qs);
 }
 
+// An editor that has loaded a file tells of its text once more, the caret where typing cannot have
+// left it: what was there stays the baseline, and nothing is checked.
+TEST(EditorSession, AnEventForTheTextReadWithTheCaretAwayFromAnEndKeepsTheBaseline)
+{
+    const QString loaded = u"Teh first.\nTeh second."_qs;
+    for (const AXRange caret : {AXRange{0, 0}, AXRange{4, 0}, AXRange{4, 6}}) {
+        SCOPED_TRACE(caret.location * 100 + caret.length);
+        EditorSessionFixture fixture(loaded);
+        fixture.field.setSelection(caret);
+        auto session = fixture.makeSession();
+        session->attach(std::nullopt);
+        session->textChanged();
+        EXPECT_EQ(session->baseline(), (QSet<QString>{u"Teh first."_qs, u"Teh second."_qs}));
+        fixture.clock.advance(2s);
+        EXPECT_TRUE(fixture.sent.empty());
+    }
+}
+
 TEST(EditorSession, KeystrokesHalfASecondApartGiveOnePassOneSecondAfterTheLast)
 {
     EditorSessionFixture fixture;

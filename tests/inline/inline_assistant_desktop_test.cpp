@@ -1,7 +1,7 @@
 // The inline assistant on the test desktop: our Qt text app comes to the front under a desktop
 // entry, the assistant follows it, attaches an editor session to its focused field, and text typed
 // with XTest reaches the fake hosted check. The same app under an entry of the Finance category is
-// never followed.
+// never followed. A file mousepad opens and reads again is left alone until it is edited.
 
 #include "inline/inline_assistant.h"
 #include "inline/stored_inline_settings.h"
@@ -11,8 +11,11 @@
 #include "support/platform/in_memory_defaults.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,6 +61,13 @@ protected:
                 return front && front->processIdentifier == target->process.processId();
             },
             5000));
+        startAssistant();
+    }
+
+    void startAssistant()
+    {
+        if (!frontApps)
+            frontApps = std::make_unique<X11Workspace>();
         assistant = std::make_unique<InlineAssistant>(InlineAssistantServices{
             .accessibility = ax,
             .workspace = *frontApps,
@@ -102,6 +112,60 @@ TEST_F(InlineAssistantDesktopTest, FollowsTheFocusedFieldAndChecksWhatIsTyped)
     EXPECT_EQ(FakeHostedService::jsonBody(cloud.hosted.requests("check").constFirst()).value("text", QString()),
               QStringLiteral("Second line. More words"));
     EXPECT_EQ(assistant->session(), session) << "one session for the field all along";
+}
+
+// mousepad reads a file again when it changes on disk (here to the same text) and tells of the
+// text once more, the caret at the start: its paragraphs were there before the user came, and only
+// the one the user edits is checked.
+TEST_F(InlineAssistantDesktopTest, AFileOpenedInAnEditorIsCheckedOnlyWhereItIsEdited)
+{
+    startAssistant();
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config/glib-2.0/settings")));
+    QFile keyfile(home.filePath(QStringLiteral("config/glib-2.0/settings/keyfile")));
+    ASSERT_TRUE(keyfile.open(QIODevice::WriteOnly));
+    keyfile.write("[org/xfce/mousepad/preferences/file]\nauto-reload=true\n");
+    keyfile.close();
+    const auto editor = TargetApp::mousepad(home, followedText, {QStringLiteral("GSETTINGS_BACKEND=keyfile")});
+    if (!editor)
+        GTEST_SKIP() << "mousepad is not installed";
+    ASSERT_TRUE(waitForProgram([&] { return assistant->session() && assistant->session()->text() == followedText; },
+                               QStringLiteral("the assistant to follow mousepad's file")));
+    EditorSession* session = assistant->session();
+
+    int told = 0;
+    const auto observer = ax.createObserver(editor->process.processId(), [&](const AXElement& element, const QString&) {
+        told += element == session->element();
+    });
+    ASSERT_TRUE(observer);
+    ASSERT_EQ(observer->addNotification(session->element(), AXNotification::valueChanged), AXError::success);
+    // The same text written again, until mousepad notices (it watches the file a moment after opening it).
+    QElapsedTimer sinceWritten;
+    const auto rewrite = [&] {
+        if (sinceWritten.isValid() && sinceWritten.elapsed() < 1000)
+            return;
+        sinceWritten.start();
+        QFile note(home.filePath(QStringLiteral("note.txt")));
+        if (note.open(QIODevice::WriteOnly))
+            note.write(followedText.toUtf8());
+    };
+    ASSERT_TRUE(waitForCondition([&] { rewrite(); return told > 0; }, 15000));
+
+    ASSERT_EQ(ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{followedText.size(), 0}),
+              AXError::success);
+    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, 3000));
+    for (const QChar character : QStringLiteral(" More words"))
+        ASSERT_TRUE(keys.typeCharacter(QString(character)));
+    const QString edited = QStringLiteral("Second line. More words");
+    const auto checkedTexts = [&] {
+        QStringList texts;
+        for (const ReceivedRequest& request : cloud.hosted.requests("check"))
+            texts.append(FakeHostedService::jsonBody(request).value("text", QString()));
+        return texts;
+    };
+    ASSERT_TRUE(waitForCondition([&] { return checkedTexts().contains(edited) && !session->isChecking(); }, 10000));
+    EXPECT_EQ(checkedTexts(), QStringList{edited});
+    EXPECT_EQ(assistant->session(), session);
 }
 
 TEST_F(InlineAssistantDesktopTest, NeverFollowsABankingApp)
