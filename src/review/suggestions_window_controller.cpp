@@ -9,6 +9,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -394,7 +395,10 @@ void SuggestionsWindowController::stopObservingActivation()
         disconnect(std::exchange(m_activationObserver, {}));
 }
 
-// A click elsewhere takes the focus from the popup; so does another window of this app.
+// A click elsewhere takes the focus from the popup. A click in another window of this app, or one
+// that brings a third app forward, closes it; a click in the text it checks keeps it, and the
+// keys go to that text until the user comes back. Where the desktop names the new active window
+// only later, the activation observer decides.
 void SuggestionsWindowController::activeChanged()
 {
     if (m_panel->isActive()) {
@@ -403,6 +407,10 @@ void SuggestionsWindowController::activeChanged()
         return;
     }
     if (std::exchange(m_handingBack, false) || !m_hadFocus || m_panel->isLeaving())
+        return;
+    QWindow* focused = QGuiApplication::focusWindow();
+    const bool ownWindow = focused && focused != m_panel;
+    if (!ownWindow && !frontAppIsUnrelated(m_inputs.workspace, m_inputs.ownProcessId, m_targetProcessIdentifier))
         return;
     qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
     close();

@@ -1,6 +1,6 @@
 // The review popup on the test desktop over a GTK editor: it opens beside the selection and takes
-// the focus; closing it from the view gives the focus and the selection back to the editor, and
-// a click in the editor closes it through its loss of focus.
+// the focus; closing it from the view gives the focus and the selection back to the editor; a
+// click in the editor keeps it, and another app coming forward closes it.
 #include "ui/layers.h"
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
@@ -141,7 +141,7 @@ TEST_F(SuggestionsWindowDesktopTest, ClosingGivesTheFocusAndTheSelectionBack)
         3000));
 }
 
-TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorClosesThePopup)
+TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndAnotherAppClosesIt)
 {
     SuggestionsPanel* panel = openOverTheEditor();
     ASSERT_TRUE(panel);
@@ -154,9 +154,16 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorClosesThePopup)
         point = frame->topRight() + QPointF(-20, 20);
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(point.x())),
                                                   QString::number(int(point.y())), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_TRUE(waitForCondition([&] { return controller->panel() == nullptr; }, 5000));
-    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
-    EXPECT_TRUE(waitForCondition([&] { return frontPid() == pid; }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return frontPid() == pid && !panel->isActive(); }, 5000));
+    EXPECT_EQ(controller->panel(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
+
+    // Another app that comes forward takes it away.
+    QTemporaryDir otherHome;
+    const auto other = TargetApp::mousepad(otherHome, QStringLiteral("Elsewhere."));
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(waitForProgram([&] { return controller->panel() == nullptr; }, QStringLiteral("another mousepad to come forward")));
 }
 
 }  // namespace
