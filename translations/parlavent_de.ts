@@ -3719,8 +3719,8 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <translation>Wählen Sie irgendwo Text aus und drücken Sie Ihr Tastenkürzel, dann prüft Parlavent ihn für Sie.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>Prüfungen erfordern eine Anmeldung oder einen eigenen KI-Schlüssel in den Einstellungen. Melden Sie sich an, wählen Sie dann irgendwo Text aus und drücken Sie Ihr Tastenkürzel.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>Prüfungen erfordern eine Anmeldung bei Ihrem Parlavent-Konto. Melden Sie sich an, wählen Sie dann irgendwo Text aus und drücken Sie Ihr Tastenkürzel.</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -3719,8 +3719,8 @@ Trabaja mejor. **Haz más.**</translation>
         <translation>Selecciona texto en cualquier sitio y pulsa tu atajo, y Parlavent lo revisará por ti.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>Las revisiones necesitan iniciar sesión o una clave de IA propia en la Configuración. Inicia sesión y luego selecciona texto en cualquier sitio y pulsa tu atajo.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>Las revisiones necesitan iniciar sesión en tu cuenta de Parlavent. Inicia sesión y luego selecciona texto en cualquier sitio y pulsa tu atajo.</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -3719,8 +3719,8 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <translation>Sélectionnez du texte n’importe où et appuyez sur votre raccourci, et Parlavent le vérifiera pour vous.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>Les vérifications nécessitent une connexion, ou une clé d’IA personnelle dans les Paramètres. Connectez-vous, puis sélectionnez du texte n’importe où et appuyez sur votre raccourci.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>Les vérifications nécessitent une connexion à votre compte Parlavent. Connectez-vous, puis sélectionnez du texte n’importe où et appuyez sur votre raccourci.</translation>
     </message>
     <message>
         <source>%1. %2</source>

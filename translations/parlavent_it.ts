@@ -3719,8 +3719,8 @@ Lavora meglio. **Fai di più.**</translation>
         <translation>Seleziona del testo ovunque e premi la tua scorciatoia, e Parlavent lo controllerà per te.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>I controlli richiedono l’accesso, o una tua chiave di IA nelle Impostazioni. Accedi, poi seleziona del testo ovunque e premi la tua scorciatoia.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>I controlli richiedono l’accesso al tuo account Parlavent. Accedi, poi seleziona del testo ovunque e premi la tua scorciatoia.</translation>
     </message>
     <message>
         <source>%1. %2</source>

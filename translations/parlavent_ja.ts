@@ -3699,8 +3699,8 @@ Work smarter. **Get more done.**</source>
         <translation>どこでもテキストを選択してショートカットを押すと、Parlavent がチェックします。</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>チェックにはサインインか、設定で自分の AI キーが必要です。サインインしてから、どこでもテキストを選択してショートカットを押してください。</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>チェックには Parlavent アカウントへのサインインが必要です。サインインしてから、どこでもテキストを選択してショートカットを押してください。</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -3699,8 +3699,8 @@ Work smarter. **Get more done.**</source>
         <translation>어디서든 텍스트를 선택하고 단축키를 누르면 Parlavent가 검사해 줍니다.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>검사하려면 로그인하거나 설정에서 자신의 AI 키를 추가해야 합니다. 로그인한 다음, 어디서든 텍스트를 선택하고 단축키를 누르세요.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>검사하려면 Parlavent 계정에 로그인해야 합니다. 로그인한 다음, 어디서든 텍스트를 선택하고 단축키를 누르세요.</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -3719,8 +3719,8 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <translation>Selecteer ergens tekst en druk op je sneltoets, dan controleert Parlavent hem voor je.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>Controles vereisen inloggen, of een eigen AI-sleutel in Instellingen. Log in, selecteer dan ergens tekst en druk op je sneltoets.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>Controles vereisen dat je inlogt op je Parlavent-account. Log in, selecteer dan ergens tekst en druk op je sneltoets.</translation>
     </message>
     <message>
         <source>%1. %2</source>

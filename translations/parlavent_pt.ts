@@ -3719,8 +3719,8 @@ Trabalhe melhor. **Faça mais.**</translation>
         <translation>Selecione um texto em qualquer lugar e pressione o seu atalho, e o Parlavent vai verificá-lo para você.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>As verificações precisam de login ou de uma chave de IA sua nas Configurações. Entre e depois selecione um texto em qualquer lugar e pressione o seu atalho.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>As verificações precisam de login na sua conta do Parlavent. Entre e depois selecione um texto em qualquer lugar e pressione o seu atalho.</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -3699,8 +3699,8 @@ Work smarter. **Get more done.**</source>
         <translation>เลือกข้อความที่ใดก็ได้แล้วกดปุ่มลัดของคุณ แล้ว Parlavent จะตรวจให้คุณ</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>การตรวจต้องลงชื่อเข้าใช้ หรือใช้คีย์ AI ของคุณเองในการตั้งค่า ลงชื่อเข้าใช้ แล้วเลือกข้อความที่ใดก็ได้และกดปุ่มลัดของคุณ</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>การตรวจต้องลงชื่อเข้าใช้บัญชี Parlavent ของคุณ ลงชื่อเข้าใช้ แล้วเลือกข้อความที่ใดก็ได้และกดปุ่มลัดของคุณ</translation>
     </message>
     <message>
         <source>%1. %2</source>

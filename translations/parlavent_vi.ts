@@ -3699,8 +3699,8 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <translation>Chọn văn bản ở bất cứ đâu và nhấn phím tắt của bạn, Parlavent sẽ kiểm tra giúp bạn.</translation>
     </message>
     <message>
-        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation>Việc kiểm tra cần đăng nhập, hoặc một khóa AI của riêng bạn trong Cài đặt. Hãy đăng nhập, rồi chọn văn bản ở bất cứ đâu và nhấn phím tắt của bạn.</translation>
+        <source>Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation>Việc kiểm tra cần đăng nhập vào tài khoản Parlavent của bạn. Hãy đăng nhập, rồi chọn văn bản ở bất cứ đâu và nhấn phím tắt của bạn.</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -45,8 +45,8 @@ QString title(bool signedIn)
 QString body(bool signedIn)
 {
     return signedIn ? QObject::tr("Select text anywhere and press your shortcut, and Parlavent will check it for you.")
-                    : QObject::tr("Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text "
-                                  "anywhere and press your shortcut.");
+                    : QObject::tr("Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere "
+                                  "and press your shortcut.");
 }
 
 QString announcement(bool signedIn)

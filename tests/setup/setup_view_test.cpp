@@ -363,8 +363,8 @@ TEST(SetupDonePage, SignedOutItSaysThatChecksNeedASignIn)
     ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
     EXPECT_EQ(f.view.text("setup.done"), "Almost set");
     EXPECT_EQ(f.view.text("setup.doneBody"),
-              "Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press "
-              "your shortcut.");
+              "Checks need a sign-in to your Parlavent account. Sign in, then select text anywhere and press your "
+              "shortcut.");
     EXPECT_EQ(f.announcements.value(0).left(12), "Almost set. ");
     ASSERT_TRUE(f.view.find("setup.doneSignIn") && f.view.find("setup.doneSignIn")->isVisible());
     f.view.click("setup.doneSignIn");
