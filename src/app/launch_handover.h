@@ -4,7 +4,7 @@
 // app (every service and window, Qt Quick and the views, networking) is a library of its own,
 // lib/parlavent/libparlavent_shell.so beside the executable's bin/ folder, which the launcher
 // loads at the first use: once the app is idle after launching, at a click on the icon, a
-// shortcut or another process's request, or at once when Setup may open. The launcher hands over
+// shortcut or another process's request, or at once when Setup may open or Settings reopens. The launcher hands over
 // what it made, and the library takes it on: the icon stays shown, and the use that loaded the
 // library is acted on once launching finishes.
 
@@ -24,6 +24,7 @@ inline constexpr std::chrono::seconds idleAfterLaunch{5};
 enum class FirstUse {
     idle,  // the app is idle after launching
     setup,  // Setup may open (its hello not seen yet): no wait
+    reopenSettings,  // Settings reopens after a relaunch for a new language: no wait
     trayClicked,  // a click on the icon opens the tray
     shortcut,  // a global shortcut was released: `shortcut` names it
     request,  // a later process connected: its request waits on `instances`

@@ -234,6 +234,7 @@ void ShellWiring::actOnFirstUse()
         break;
     case launch::FirstUse::idle:
     case launch::FirstUse::setup:
+    case launch::FirstUse::reopenSettings:
     case launch::FirstUse::request: break;
     }
 }

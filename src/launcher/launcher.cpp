@@ -88,6 +88,7 @@ const char* firstUseName(launch::FirstUse use)
     switch (use) {
     case launch::FirstUse::idle: return "idle";
     case launch::FirstUse::setup: return "Setup may open";
+    case launch::FirstUse::reopenSettings: return "Settings reopens";
     case launch::FirstUse::trayClicked: return "tray clicked";
     case launch::FirstUse::shortcut: return "shortcut";
     case launch::FirstUse::request: return "request of a later process";
@@ -126,6 +127,11 @@ public:
         if (!m_defaults->read(SettingKeys::onboardingHelloShown)
             || !accessibility_bus::status(QDBusConnection::sessionBus(), QStringLiteral("IsEnabled"))) {
             use(launch::FirstUse::setup);
+            return;
+        }
+        // A relaunch for a new language reopens Settings: the user waits for it.
+        if (m_defaults->read(SettingKeys::appLanguageReopenSettings)) {
+            use(launch::FirstUse::reopenSettings);
             return;
         }
         m_idle.callOnTimeout(&m_context, [this] { use(launch::FirstUse::idle); });

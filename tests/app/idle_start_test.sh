@@ -2,7 +2,8 @@
 # For a user who has finished Setup, the app idle in the tray is the launcher alone: the icon, the
 # shortcuts and the socket for later processes. The rest of the app (its own library, with Qt Quick)
 # loads about five seconds after launching, or at once at the first use: a click on the icon, a
-# shortcut, another process's request. The icon stays the same window throughout.
+# shortcut, another process's request, or Settings reopening after a relaunch for a new language.
+# The icon stays the same window throughout.
 #   idle_start_test.sh PATH-TO-parlavent
 set -euo pipefail
 app="$1"
@@ -18,11 +19,13 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 
-# One launch with fresh folders; the log goes to $log.
+# One launch with fresh folders and the preferences given (Setup's hello seen when none are); the log
+# goes to $log.
 launch() {
     rm -rf "$work/run"
     mkdir -p "$work/run/runtime" "$work/run/config/parlavent" && chmod 700 "$work/run/runtime"
-    printf '{"onboardingHelloShown":true}' >"$work/run/config/parlavent/defaults.json"
+    local hello_seen='{"onboardingHelloShown":true}'
+    printf '%s' "${1:-$hello_seen}" >"$work/run/config/parlavent/defaults.json"
     log="$work/run/app.log"
     XDG_RUNTIME_DIR="$work/run/runtime" XDG_CONFIG_HOME="$work/run/config" XDG_DATA_HOME="$work/run/data" \
         "$app" >"$log" 2>&1 &
@@ -118,5 +121,11 @@ XDG_RUNTIME_DIR="$work/run/runtime" XDG_CONFIG_HOME="$work/run/config" XDG_DATA_
 grep -q "handed the request over" "$work/second.log" || { cat "$work/second.log"; fail "the request was not handed over"; }
 wait_for "start: loading the app, first use: request of a later process" 20
 wait_for "request: reopen" 50
+quit
+
+# After a relaunch for a new language, Settings reopens without the idle wait.
+launch '{"onboardingHelloShown":true,"appLanguageReopenSettings":true}'
+wait_for "start: loading the app, first use: Settings reopens" 30
+wait_for "reopening Settings after a language change" 50
 quit
 echo "1 passed, 0 failed"
