@@ -387,18 +387,26 @@ void SuggestionsWindowController::observeActivation()
         qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: the user moved to an unrelated app";
         close();
     });
+    // A click in another window of this app, also after the keys went to the text: it takes the focus.
+    m_focusObserver = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!m_panel || !window || window == m_panel || !m_hadFocus || m_panel->isLeaving())
+            return;
+        qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
+        close();
+    });
 }
 
 void SuggestionsWindowController::stopObservingActivation()
 {
     if (m_activationObserver)
         disconnect(std::exchange(m_activationObserver, {}));
+    if (m_focusObserver)
+        disconnect(std::exchange(m_focusObserver, {}));
 }
 
-// A click elsewhere takes the focus from the popup. A click in another window of this app, or one
-// that brings a third app forward, closes it; a click in the text it checks keeps it, and the
-// keys go to that text until the user comes back. Where the desktop names the new active window
-// only later, the activation observer decides.
+// A click elsewhere takes the focus from the popup. One that brings a third app forward closes it;
+// one in the text it checks keeps it, and the keys go to that text until the user comes back.
+// Where the desktop names the new active window only later, the activation observer decides.
 void SuggestionsWindowController::activeChanged()
 {
     if (m_panel->isActive()) {
@@ -408,9 +416,7 @@ void SuggestionsWindowController::activeChanged()
     }
     if (std::exchange(m_handingBack, false) || !m_hadFocus || m_panel->isLeaving())
         return;
-    QWindow* focused = QGuiApplication::focusWindow();
-    const bool ownWindow = focused && focused != m_panel;
-    if (!ownWindow && !frontAppIsUnrelated(m_inputs.workspace, m_inputs.ownProcessId, m_targetProcessIdentifier))
+    if (!frontAppIsUnrelated(m_inputs.workspace, m_inputs.ownProcessId, m_targetProcessIdentifier))
         return;
     qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
     close();

@@ -135,6 +135,7 @@ private:
     std::optional<qint64> m_targetProcessIdentifier;
     std::optional<quint64> m_targetWindow;  // the active window when the popup opened
     QMetaObject::Connection m_activationObserver;
+    QMetaObject::Connection m_focusObserver;
     bool m_isOpening = false;
     bool m_hadFocus = false;
     bool m_handingBack = false;  // the focus goes to the target on purpose: no closing

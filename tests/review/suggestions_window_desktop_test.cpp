@@ -1,6 +1,7 @@
 // The review popup on the test desktop over a GTK editor: it opens beside the selection and takes
 // the focus; closing it from the view gives the focus and the selection back to the editor; a
-// click in the editor keeps it, and another app coming forward closes it.
+// click in the editor keeps it, and a click in another window of this app or another app coming
+// forward closes it.
 #include "ui/layers.h"
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
@@ -96,6 +97,11 @@ protected:
                    [&] { return axRangeValue(ax.copyAttribute(*view, AXAttribute::selectedTextRange).toOptional()) == range; },
                    3000);
     }
+    static void click(QPoint point)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()),
+                                                      QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
     // Opens the popup at the selection of "Teh" and waits until it has the focus.
     SuggestionsPanel* openOverTheEditor()
     {
@@ -141,7 +147,7 @@ TEST_F(SuggestionsWindowDesktopTest, ClosingGivesTheFocusAndTheSelectionBack)
         3000));
 }
 
-TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndAnotherAppClosesIt)
+TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhereClosesIt)
 {
     SuggestionsPanel* panel = openOverTheEditor();
     ASSERT_TRUE(panel);
@@ -152,14 +158,32 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndAnotherApp
     QPointF point = frame->bottomRight() - QPointF(20, 20);
     if (panel->geometry().contains(point.toPoint()))
         point = frame->topRight() + QPointF(-20, 20);
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(point.x())),
-                                                  QString::number(int(point.y())), QStringLiteral("click"), QStringLiteral("1")});
+    click(point.toPoint());
     ASSERT_TRUE(waitForCondition([&] { return frontPid() == pid && !panel->isActive(); }, 5000));
     EXPECT_EQ(controller->panel(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
 
-    // Another app that comes forward takes it away.
+    // A click in another window of this app, with the keys in the editor, takes it away.
+    QWindow elsewhere;
+    elsewhere.setFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    elsewhere.setGeometry(QRect(int(frame->right()) + 60, int(frame->top()), 120, 120));
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere, 5000));
+    click(elsewhere.geometry().center());
+    EXPECT_TRUE(waitForCondition([&] { return controller->panel() == nullptr; }, 5000));
+    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
+    elsewhere.hide();
+
+    // Another app that comes forward takes it away too.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            workspace.activateApplication(pid);
+            QTest::qWait(50);
+            return frontPid() == pid;
+        },
+        10000));
+    ASSERT_TRUE(openOverTheEditor());
     QTemporaryDir otherHome;
     const auto other = TargetApp::mousepad(otherHome, QStringLiteral("Elsewhere."));
     ASSERT_TRUE(other);
