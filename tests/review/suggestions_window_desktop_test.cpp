@@ -45,13 +45,7 @@ protected:
             QStringLiteral("mousepad to show its text"));
         ASSERT_TRUE(view);
         pid = target->process.processId();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                workspace.activateApplication(pid);
-                QTest::qWait(50);
-                return frontPid() == pid;
-            },
-            10000));
+        ASSERT_TRUE(bringEditorForward());
         controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
             .workspace = workspace,
             .clock = Clock::system(),
@@ -96,6 +90,16 @@ protected:
             && waitForCondition(
                    [&] { return axRangeValue(ax.copyAttribute(*view, AXAttribute::selectedTextRange).toOptional()) == range; },
                    3000);
+    }
+    bool bringEditorForward()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                workspace.activateApplication(pid);
+                QTest::qWait(50);
+                return frontPid() == pid;
+            },
+            10000);
     }
     static void click(QPoint point)
     {
@@ -176,13 +180,7 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhe
     elsewhere.hide();
 
     // Another app that comes forward takes it away too.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            workspace.activateApplication(pid);
-            QTest::qWait(50);
-            return frontPid() == pid;
-        },
-        10000));
+    ASSERT_TRUE(bringEditorForward());
     ASSERT_TRUE(openOverTheEditor());
     QTemporaryDir otherHome;
     const auto other = TargetApp::mousepad(otherHome, QStringLiteral("Elsewhere."));
