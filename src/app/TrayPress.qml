@@ -29,10 +29,18 @@ Item {
     Accessible.checkable: isToggle
     Accessible.checked: isToggle && isOn
     Accessible.onPressAction: press.activate()
+    // A screen reader flips a switch with Toggle, as Space does.
+    Accessible.onToggleAction: if (press.isToggle) press.activate()
     Accessible.focusable: true
     // The tray's keys move its own ring; the ringed control also takes the keyboard focus, so that
-    // assistive software hears which one it is.
-    onFocusShownChanged: if (focusShown) press.forceActiveFocus(Qt.TabFocusReason)
+    // assistive software hears which one it is, and gives it back with the ring, so that no tile
+    // reads as focused after the tray opens again.
+    onFocusShownChanged: {
+        if (focusShown)
+            press.forceActiveFocus(Qt.TabFocusReason)
+        else if (press.activeFocus)
+            press.focus = false
+    }
 
     function activate() {
         if (press.enabled && press.tray)

@@ -8,12 +8,15 @@ Item {
     // A SettingsViewModel.
     property QtObject model
     readonly property bool selected: model.selectedTab === "account"
-    // The tab list holds the keys: the selected row draws the focus ring.
+    // The tab list holds the keys, on its selected tab: the selected row draws the focus ring.
     property bool listFocused: false
 
     objectName: "settings.tab.account"
     implicitHeight: content.implicitHeight + 12
-    Accessible.role: Accessible.Button
+    // The selected tab holds the list's focus, so that a screen reader hears each tab as the arrows
+    // select it.
+    focus: selected
+    Accessible.role: Accessible.PageTab
     Accessible.name: qsTr("Account, %1").arg(model.accountRowTitle)
     Accessible.description: qsTr("Switches to Account settings.")
     Accessible.selected: selected

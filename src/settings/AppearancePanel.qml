@@ -55,6 +55,7 @@ Card {
                     Accessible.checked: selected
                     Accessible.name: qsTr("Appearance: %1").arg(modelData)
                     Accessible.selected: selected
+                    Accessible.onToggleAction: panel.model.appearance = index
                     onActivated: panel.model.appearance = index
                     Keys.onLeftPressed: panel.choose(index - 1)
                     Keys.onRightPressed: panel.choose(index + 1)

@@ -10,8 +10,6 @@ Rectangle {
 
     implicitWidth: 255
     color: Colors.sidebarBackground
-    Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Settings navigation")
 
     Column {
         id: column
@@ -45,9 +43,9 @@ Rectangle {
             height: tabColumn.implicitHeight
             activeFocusOnTab: true
             focus: true
-            // What a screen reader says as the list takes the keys and as the arrows move: the open tab.
+            // The keys go to the selected tab, which a screen reader announces as the arrows move.
             Accessible.role: Accessible.PageTabList
-            Accessible.name: sidebar.model.title
+            Accessible.name: qsTr("Settings navigation")
             // The arrow keys work as soon as the window opens.
             Component.onCompleted: forceActiveFocus()
             Keys.onUpPressed: sidebar.model.step(-1)

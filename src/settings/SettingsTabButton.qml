@@ -9,12 +9,15 @@ Item {
     property QtObject model
     property var tab
     readonly property bool selected: model.selectedTab === tab.id
-    // The tab list holds the keys: the selected tab draws the focus ring.
+    // The tab list holds the keys, on its selected tab: the selected tab draws the focus ring.
     property bool listFocused: false
 
     objectName: "settings.tab." + tab.id
     implicitHeight: 33
-    Accessible.role: Accessible.Button
+    // The selected tab holds the list's focus, so that a screen reader hears each tab as the arrows
+    // select it.
+    focus: selected
+    Accessible.role: Accessible.PageTab
     Accessible.name: tab.title
     Accessible.description: tab.hint
     Accessible.selected: selected

@@ -45,7 +45,21 @@ Item {
         }
         Keys.onUpPressed: field.stepped(1)
         Keys.onDownPressed: field.stepped(-1)
+        // What a screen reader reads and sets through the spin box's value: the owner's number in
+        // its range. A value set there is handed over as a typed one is.
+        property int value: field.value
+        readonly property int minimumValue: 1
+        readonly property int maximumValue: 10
+        readonly property int stepSize: 1
+        onValueChanged: {
+            if (value === field.value)
+                return
+            field.committed(value)
+            value = Qt.binding(() => field.value)
+        }
         Accessible.role: Accessible.SpinBox
+        Accessible.onIncreaseAction: field.stepped(1)
+        Accessible.onDecreaseAction: field.stepped(-1)
         Accessible.name: qsTr("Rewrite options")
         Accessible.description: qsTr("How many rewrites to show, 1 to 10.")
     }

@@ -9,11 +9,14 @@ import Parlavent
 Rectangle {
     property real cornerRadius: 6
     property bool shown: parent !== null && parent.activeFocus
+    // A wider gap of the window's colour between the ring and its control, for a control filled
+    // with the ring's own colour (a switch that is on), which the ring would otherwise only thicken.
+    property bool separated: false
 
     objectName: "focusRing"
     anchors.fill: parent
-    anchors.margins: -3
-    radius: cornerRadius + 3
+    anchors.margins: separated ? -4 : -3
+    radius: cornerRadius - anchors.margins
     color: "transparent"
     border.width: 2
     border.color: Colors.accent
@@ -21,4 +24,16 @@ Rectangle {
     visible: shown
     z: 1001
     Accessible.ignored: true
+
+    Rectangle {
+        objectName: "focusRingSeparator"
+        visible: parent.separated
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: parent.radius - 2
+        color: "transparent"
+        border.width: 2
+        border.color: Colors.windowBackground
+        antialiasing: true
+    }
 }

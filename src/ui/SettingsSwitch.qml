@@ -91,5 +91,6 @@ Item {
     }
     FocusRing {
         cornerRadius: 8.5
+        separated: true
     }
 }

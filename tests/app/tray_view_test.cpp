@@ -5,6 +5,7 @@
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -433,4 +434,36 @@ TEST(TrayView, ChangingNumbersInSecondLinesKeepTheirWidth)
     const QString before = t.view.text("sourceDetail");
     EXPECT_DOUBLE_EQ(headerDetailWidth(888), ones);
     EXPECT_NE(t.view.text("sourceDetail"), before) << "the number shown changed";
+}
+
+// A screen reader's Toggle flips a switch tile as Space does, and the keyboard focus follows the
+// ring: once the tray closes no tile holds it, so a second opening reads none as focused.
+TEST(TrayView, ToggleActionFlipsASwitchAndTheFocusLeavesWithTheRing)
+{
+    TrayViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* marks = t.view.find("Marks as you type");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(marks);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    t.view.settle();
+    EXPECT_FALSE(t.f.inlineSettings.on);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    t.view.settle();
+    EXPECT_TRUE(t.f.inlineSettings.on);
+
+    t.f.controller.openPanel();
+    t.f.controller.handleKey(TrayKey::up);
+    t.view.settle();
+    QQuickItem* quit = t.view.find("Quit Parlavent");
+    EXPECT_TRUE(quit->hasActiveFocus());
+    t.f.controller.closePanel();
+    t.view.settle();
+    EXPECT_FALSE(quit->hasActiveFocus());
+    t.f.controller.openPanel();
+    t.view.settle();
+    for (QQuickItem* press : t.view.findAll("trayPressArea"))
+        EXPECT_FALSE(press->parentItem()->hasActiveFocus()) << press->parentItem()->objectName().toStdString();
 }

@@ -17,6 +17,7 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -233,6 +234,20 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     t.view.find("profile.variations")->forceActiveFocus();
     t.view.pressKey(Qt::Key_Up);
     EXPECT_EQ(t.profiles.openProfile().variationCount, 4);
+    // A screen reader reads the number in its range, sets it, and steps it.
+    QAccessibleInterface* variations = QAccessible::queryAccessibleInterface(t.view.find("profile.variations"));
+    ASSERT_TRUE(variations && variations->valueInterface());
+    EXPECT_EQ(variations->valueInterface()->currentValue().toInt(), 4);
+    EXPECT_EQ(variations->valueInterface()->minimumValue().toInt(), 1);
+    EXPECT_EQ(variations->valueInterface()->maximumValue().toInt(), 10);
+    variations->valueInterface()->setCurrentValue(7);
+    t.view.settle();
+    EXPECT_EQ(t.profiles.openProfile().variationCount, 7);
+    EXPECT_EQ(t.view.text("profile.variations"), "7");
+    variations->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    t.view.settle();
+    EXPECT_EQ(t.profiles.openProfile().variationCount, 6);
+    EXPECT_EQ(variations->valueInterface()->currentValue().toInt(), 6);
 
     t.view.click("newDrafts.underlines.switch");
     EXPECT_EQ(newDraftsFlags(t.store.newDrafts()).underlines, true);

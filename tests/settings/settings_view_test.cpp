@@ -287,27 +287,39 @@ TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
         QQuickItem* focused = window.window()->activeFocusItem();
         ASSERT_TRUE(focused);
-        EXPECT_EQ(focused->objectName(), "settingsTabList");
-        // A screen reader hears the open tab, and the ring marks its row.
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(focused);
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->role(), QAccessible::PageTabList);
-        EXPECT_EQ(list->text(QAccessible::Name), window.model()->property("title").toString());
+        EXPECT_EQ(focused->objectName(), "settings.tab.general") << "the open tab holds the keys";
+        // A screen reader hears the open tab as a selected tab of the list, and the ring marks its row.
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), window.model()->property("title").toString());
+        EXPECT_TRUE(tab->state().selected && tab->state().focused);
+        EXPECT_EQ(tab->parent()->role(), QAccessible::PageTabList);
         int rings = 0;
         const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
             rings += item->isVisible() && item->objectName().endsWith(QStringLiteral("TabRing"));
             for (QQuickItem* child : item->childItems())
                 count(child);
         };
-        count(focused);
+        count(focused->parentItem()->parentItem());
         EXPECT_EQ(rings, 1);
+        // The arrows move the focus with the selection, so each tab is announced as it opens.
+        QTest::keyClick(window.window(), Qt::Key_Down);
+        QQuickItem* below = window.window()->activeFocusItem();
+        ASSERT_TRUE(below && below != focused);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(below)->text(QAccessible::Name),
+                  window.model()->property("title").toString());
+        QTest::keyClick(window.window(), Qt::Key_Up);
+        ASSERT_EQ(window.window()->activeFocusItem(), focused);
         window.model()->select(QStringLiteral("apps"));
         QTest::keyClick(window.window(), Qt::Key_Tab);
         QQuickItem* next = window.window()->activeFocusItem();
         ASSERT_TRUE(next && next != focused) << "Tab leaves the tab list";
         EXPECT_EQ(next->objectName(), "apps.autoCheck.demo") << "the panel's first control, the demo beside its title";
         QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(window.window()->activeFocusItem(), focused);
+        ASSERT_TRUE(window.window()->activeFocusItem());
+        EXPECT_EQ(window.window()->activeFocusItem()->objectName(), "settings.tab.apps") << "back on the open tab";
+        window.model()->select(QStringLiteral("general"));
         EXPECT_TRUE(window.isOpen());
         QTest::keyClick(window.window(), keys.key(), keys.keyboardModifiers());
         EXPECT_FALSE(window.isOpen()) << QKeySequence(keys).toString().toStdString();
@@ -348,7 +360,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
         QQuickItem* item = window.window()->activeFocusItem();
         return item ? item->objectName() : QString();
     };
-    ASSERT_EQ(focused(), "settingsTabList");
+    ASSERT_EQ(focused(), "settings.tab.general");
     for (const char* name : {"appearance.auto", "appearance.light", "appearance.dark", "general.language", "accessibilityButton",
                              "general.launchAtLogin.switch"}) {
         QTest::keyClick(window.window(), Qt::Key_Tab);

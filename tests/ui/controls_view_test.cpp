@@ -199,6 +199,37 @@ TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
     }
 }
 
+// The focus ring of a switch that is on, in the dark scheme where both are the accent colour: a
+// line of the window's colour keeps the ring apart from the track.
+TEST(SettingsSwitchView, TheFocusRingStandsApartFromATrackOfItsColour)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            width: 60
+            height: 40
+            SettingsSwitch { objectName: "switch"; x: 15; y: 11; checked: true; label: "On" }
+        })"));
+    view.setColorScheme(ColorScheme::dark);
+    QQuickItem* control = view.find("switch");
+    control->forceActiveFocus(Qt::TabFocusReason);
+    view.settle();
+    const QImage image = view.grab();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor accent = token(PaletteToken::accent, ColorScheme::dark);
+    const QColor background = token(PaletteToken::windowBackground, ColorScheme::dark);
+    const auto at = [&](int x, int y) { return image.pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio))); };
+    const int middle = 11 + 17 / 2;
+    EXPECT_EQ(at(18, middle), accent) << "the track";
+    EXPECT_EQ(at(12, middle), accent) << "the ring";
+    for (const int x : {13, 14}) {
+        const QColor between = at(x, middle);
+        EXPECT_LT(std::abs(between.lightness() - background.lightness()), 40) << "at " << x << ": " << between.name().toStdString();
+    }
+}
+
 // The switch only asks: the owner's model decides, and its binding keeps showing the model.
 TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
 {
