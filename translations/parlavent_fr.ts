@@ -6077,7 +6077,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation>Vérification automatique</translation>
+        <translation>Vérif. auto</translation>
     </message>
     <message>
         <source>Update available</source>
