@@ -61,6 +61,16 @@ TEST(LanguageNames, NamesAreInTheChosenLanguageElseTheDesktops)
     EXPECT_EQ(interfaceLocale(), "de");
 }
 
+TEST(LanguageNames, TheChosenLanguageComesBeforeAnEnglishDesktop)
+{
+    const DesktopLocale english("en_US.UTF-8");
+    EXPECT_EQ(capitalizedLanguageName("fr"), "French");
+    setChosenInterfaceLanguage(QStringLiteral("de"));
+    EXPECT_EQ(interfaceLocale(), "de");
+    EXPECT_EQ(capitalizedLanguageName("fr"), "Französisch");
+    EXPECT_TRUE(languageNameOrder("de", "en"));  // "Deutsch" before "Englisch"
+}
+
 TEST(LanguageNames, ADesktopLanguageWithoutTranslationOrTheCLocaleGiveEnglish)
 {
     for (const char* lang : {"eo.UTF-8", "C", ""}) {
