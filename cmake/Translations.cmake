@@ -1,5 +1,5 @@
 # The interface's translations: translations/parlavent_<code>.ts are the sources (translators edit
-# them), compiled to .qm by lrelease at build time and embedded in the app under :/i18n/, where
+# them; parlavent_en.ts holds English's plural forms only), compiled to .qm by lrelease at build time and embedded in the app under :/i18n/, where
 # the start-up reads them. The target update_translations refreshes the .ts files from the code
 # (every C++ and QML file under src/, the launcher's included); a build never runs lupdate.
 set(PARLAVENT_INTERFACE_LANGUAGES de es fr it ja ko nl pt th vi)
@@ -27,8 +27,16 @@ function(parlavent_add_translations target)
         SOURCES ${texts}
         INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/src"
         OPTIONS -locations none -no-obsolete -source-language en -silent)
+    # English, the source, carries only its plural forms ("1 image", "2 images"): the texts
+    # counted with %n.
+    set(english "${PROJECT_SOURCE_DIR}/translations/parlavent_en.ts")
+    qt_add_lupdate(${target}_english
+        TS_FILES "${english}"
+        SOURCES ${texts}
+        INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/src"
+        OPTIONS -locations none -no-obsolete -source-language en -target-language en -pluralonly -silent)
     qt_add_lrelease(${target}
-        TS_FILES ${ts_files}
+        TS_FILES ${ts_files} "${english}"
         QM_FILES_OUTPUT_VARIABLE qm_files
         OPTIONS -silent)
     qt_add_resources(${target} parlavent_translations

@@ -40,6 +40,14 @@ sources 'src/*.qml' \
     | grep -vE ':\s*"(Parlavent|Parlavent Engine|Free|Velto)"\s*$' \
     | rule "visible texts in QML go through qsTr"
 
+# So do the texts of C++ tables (rows of "{…, "Text", …}"): marked with QT_TRANSLATE_NOOP and
+# translated where they are read. Left out: the names of projects and licences, the words the
+# model answers with, script codes.
+sources 'src/*.h' 'src/*.cpp' ':!src/app/acknowledgments.cpp' ':!src/model/tone_reading.h' ':!src/model/language_tags.cpp' \
+    | xargs -r grep -nE '^\s*\{.*(^|[{,[:space:]])"[A-Z][^"]*[a-z]{2}[^"]*"' \
+    | grep -vE 'QT_TR_NOOP|QT_TRANSLATE_NOOP|\btr\(|translate\(' \
+    | rule "visible texts in C++ tables go through translation (QT_TRANSLATE_NOOP)"
+
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
 sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \

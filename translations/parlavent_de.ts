@@ -3294,6 +3294,54 @@
         <source>%1, on your account</source>
         <translation>%1, in Ihrem Konto</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent für Chrome und Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Auto-Prüfung auf jeder Webseite</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Hinzufügen ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent im Web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Schreiben von jedem Computer</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Öffnen ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Alle Parlavent-Apps</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Alle Apps</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, Browser und das Web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Alle ansehen ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

@@ -853,7 +853,7 @@
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation>Este párrafo en %1 aún no se ha revisado.</translation>
+        <translation>%1: este párrafo aún no se ha revisado.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratis: 1000 créditos al día.</translation>
+        <translation>Free: 1000 créditos al día.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -2625,7 +2625,7 @@
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De %1. Elige el idioma del texto</translation>
+        <translation>Desde: %1. Elige el idioma del texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
@@ -3293,6 +3293,54 @@
     <message>
         <source>%1, on your account</source>
         <translation>%1, en tu cuenta</translation>
+    </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent para Chrome y Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Revisión automática en cada página web</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Añadir ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent en la web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Escribe desde cualquier ordenador</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Abrir ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Todas las apps de Parlavent</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Todas las apps</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, navegadores y la web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Ver todas ↗</translation>
     </message>
 </context>
 <context>
@@ -4474,7 +4522,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Gratis: 1000 créditos al día para todas las funciones. Tus perfiles y borradores se sincronizan entre tus dispositivos.</translation>
+        <translation>Free: 1000 créditos al día para todas las funciones. Tus perfiles y borradores se sincronizan entre tus dispositivos.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4566,7 +4614,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratis: 1000 créditos al día.</translation>
+        <translation>Free: 1000 créditos al día.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4926,7 +4974,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratis: 1000 créditos al día.</translation>
+        <translation>Free: 1000 créditos al día.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -5032,7 +5080,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratis: 1000 créditos al día.</translation>
+        <translation>Free: 1000 créditos al día.</translation>
     </message>
 </context>
 <context>
@@ -5531,7 +5579,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De %1. Elige el idioma del texto</translation>
+        <translation>Desde: %1. Elige el idioma del texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
@@ -5575,7 +5623,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Translate to %1</source>
-        <translation>Traducir al %1</translation>
+        <translation>Traducir a %1</translation>
     </message>
     <message>
         <source>Too long to translate</source>
@@ -5599,11 +5647,11 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation>¿A qué idioma se debe traducir el %1?</translation>
+        <translation>¿A qué idioma se deben traducir los textos en %1?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
-        <translation>Elígelo una vez. Después, los demás idiomas se traducirán al %1.</translation>
+        <translation>Elígelo una vez. Después, los demás idiomas se traducirán a %1.</translation>
     </message>
     <message>
         <source>No words to translate</source>

@@ -853,7 +853,7 @@
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation>Ce paragraphe en %1 n’a pas encore été vérifié.</translation>
+        <translation>%1&#xa0;: ce paragraphe n’a pas encore été vérifié.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation>Le %1 n’est pas encore vérifié pendant la saisie. Sélectionnez-le et appuyez sur le raccourci de vérification.</translation>
+        <translation>%1&#xa0;: pas encore vérifié pendant la saisie. Sélectionnez le texte et appuyez sur le raccourci de vérification.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
+        <translation>Free&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation>Vos images occupent la totalité des %1 de l’offre Gratuit. Supprimez-en, ou passez à Velto.</translation>
+        <translation>Vos images occupent la totalité des %1 de l’offre Free. Supprimez-en, ou passez à Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
@@ -3294,6 +3294,54 @@
         <source>%1, on your account</source>
         <translation>%1, sur votre compte</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent pour Chrome et Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Vérification automatique sur chaque page web</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Ajouter ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent sur le web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Écrivez depuis n’importe quel ordinateur</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Ouvrir ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Toutes les apps Parlavent</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Toutes les apps</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, navigateurs et le web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Tout voir ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
@@ -3748,7 +3796,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation>Gratuit</translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4474,7 +4522,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour pour toutes les fonctionnalités. Vos profils et brouillons se synchronisent sur tous vos appareils.</translation>
+        <translation>Free&#xa0;: 1&#x202f;000 crédits par jour pour toutes les fonctionnalités. Vos profils et brouillons se synchronisent sur tous vos appareils.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4550,7 +4598,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation>Gratuit</translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -4566,7 +4614,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
+        <translation>Free&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4926,7 +4974,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
+        <translation>Free&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -5032,7 +5080,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
+        <translation>Free&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
 </context>
 <context>
@@ -5050,7 +5098,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation>Aucune voix %1 sur cet ordinateur</translation>
+        <translation>Aucune voix en %1 sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -5599,7 +5647,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation>Dans quelle langue traduire le %1&#x202f;?</translation>
+        <translation>Dans quelle langue traduire les textes en %1&#x202f;?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
@@ -6029,7 +6077,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation>Vérification automatique</translation>
+        <translation>Vérif. auto</translation>
     </message>
     <message>
         <source>Update available</source>

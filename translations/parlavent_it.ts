@@ -853,7 +853,7 @@
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation>Questo paragrafo in %1 non è ancora stato controllato.</translation>
+        <translation>%1: questo paragrafo non è ancora stato controllato.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation>Il testo in %1 non viene ancora controllato mentre scrivi. Selezionalo e premi la scorciatoia di controllo.</translation>
+        <translation>%1: non ancora controllato mentre scrivi. Seleziona il testo e premi la scorciatoia di controllo.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuito: 1.000 crediti al giorno.</translation>
+        <translation>Free: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation>Le tue immagini occupano tutti i %1 del piano Gratuito. Eliminane alcune, o passa a Velto.</translation>
+        <translation>Le tue immagini occupano tutti i %1 del piano Free. Eliminane alcune, o passa a Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
@@ -3294,6 +3294,54 @@
         <source>%1, on your account</source>
         <translation>%1, sul tuo account</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent per Chrome ed Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Controllo automatico su ogni pagina web</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Aggiungi ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent sul web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Scrivi da qualsiasi computer</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Apri ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Tutte le app Parlavent</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Tutte le app</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, browser e il web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Vedi tutte ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
@@ -3748,7 +3796,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation>Gratuito</translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4474,7 +4522,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Gratuito: 1.000 crediti al giorno per ogni funzione. I tuoi profili e le tue bozze si sincronizzano su tutti i tuoi dispositivi.</translation>
+        <translation>Free: 1.000 crediti al giorno per ogni funzione. I tuoi profili e le tue bozze si sincronizzano su tutti i tuoi dispositivi.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4550,7 +4598,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation>Gratuito</translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -4566,7 +4614,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuito: 1.000 crediti al giorno.</translation>
+        <translation>Free: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4926,7 +4974,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuito: 1.000 crediti al giorno.</translation>
+        <translation>Free: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -5032,7 +5080,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuito: 1.000 crediti al giorno.</translation>
+        <translation>Free: 1.000 crediti al giorno.</translation>
     </message>
 </context>
 <context>
@@ -5050,7 +5098,7 @@ Lavora meglio. **Fai di più.**</translation>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation>Nessuna voce %1 su questo computer</translation>
+        <translation>Nessuna voce in %1 su questo computer</translation>
     </message>
 </context>
 <context>

@@ -3275,6 +3275,54 @@
         <source>%1, on your account</source>
         <translation>%1、あなたのアカウントで</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Chrome と Edge 用 Parlavent</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザ</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>すべての Web ページで自動チェック</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>追加 ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Web 版 Parlavent</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>どのコンピュータからでも書ける</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>開く ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>すべての Parlavent アプリ</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>すべてのアプリ</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac、Windows、ブラウザ、Web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>すべて表示 ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

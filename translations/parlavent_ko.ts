@@ -3275,6 +3275,54 @@
         <source>%1, on your account</source>
         <translation>%1, 내 계정으로</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Chrome 및 Edge용 Parlavent</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>모든 웹 페이지에서 자동 검사</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>추가 ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>웹용 Parlavent</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>웹</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>어느 컴퓨터에서나 글쓰기</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>열기 ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>모든 Parlavent 앱</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>모든 앱</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, 브라우저와 웹</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>모두 보기 ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

@@ -3294,6 +3294,54 @@
         <source>%1, on your account</source>
         <translation>%1, in je account</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent voor Chrome en Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Auto-controle op elke webpagina</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Toevoegen ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent op het web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Schrijf vanaf elke computer</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Openen ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Alle Parlavent-apps</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Alle apps</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, browsers en het web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Alles bekijken ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

@@ -853,7 +853,7 @@
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation>Este parágrafo em %1 ainda não foi verificado.</translation>
+        <translation>%1: este parágrafo ainda não foi verificado.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Grátis: 1.000 créditos por dia.</translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -2625,7 +2625,7 @@
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De %1. Escolha o idioma do texto</translation>
+        <translation>De: %1. Escolha o idioma do texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
@@ -3293,6 +3293,54 @@
     <message>
         <source>%1, on your account</source>
         <translation>%1, na sua conta</translation>
+    </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent para Chrome e Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Verificação automática em todas as páginas web</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Adicionar ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent na web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Escreva a partir de qualquer computador</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Abrir ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Todas as apps Parlavent</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Todas as apps</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, navegadores e a web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Ver todas ↗</translation>
     </message>
 </context>
 <context>
@@ -4474,7 +4522,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Grátis: 1.000 créditos por dia para todos os recursos. Os seus perfis e rascunhos são sincronizados entre os seus dispositivos.</translation>
+        <translation>Free: 1.000 créditos por dia para todos os recursos. Os seus perfis e rascunhos são sincronizados entre os seus dispositivos.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4566,7 +4614,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Grátis: 1.000 créditos por dia.</translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4926,7 +4974,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Grátis: 1.000 créditos por dia.</translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -5032,7 +5080,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Grátis: 1.000 créditos por dia.</translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
 </context>
 <context>
@@ -5531,7 +5579,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De %1. Escolha o idioma do texto</translation>
+        <translation>De: %1. Escolha o idioma do texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
@@ -5599,7 +5647,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation>Para qual idioma o %1 deve ser traduzido?</translation>
+        <translation>Para qual idioma traduzir os textos em %1?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>

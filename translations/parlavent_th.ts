@@ -3275,6 +3275,54 @@
         <source>%1, on your account</source>
         <translation>%1 ในบัญชีของคุณ</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent สำหรับ Chrome และ Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>เบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>ตรวจอัตโนมัติในทุกหน้าเว็บ</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>เพิ่ม ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent บนเว็บ</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>เว็บ</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>เขียนได้จากทุกคอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>เปิด ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>แอป Parlavent ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>แอปทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, เบราว์เซอร์ และเว็บ</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>ดูทั้งหมด ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

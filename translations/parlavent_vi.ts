@@ -3275,6 +3275,54 @@
         <source>%1, on your account</source>
         <translation>%1, trên tài khoản của bạn</translation>
     </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation>Parlavent cho Chrome và Edge</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Trình duyệt</translation>
+    </message>
+    <message>
+        <source>Auto-check on every web page</source>
+        <translation>Tự động kiểm tra trên mọi trang web</translation>
+    </message>
+    <message>
+        <source>Add ↗</source>
+        <translation>Thêm ↗</translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation>Parlavent trên web</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Write from any computer</source>
+        <translation>Viết từ bất kỳ máy tính nào</translation>
+    </message>
+    <message>
+        <source>Open ↗</source>
+        <translation>Mở ↗</translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation>Mọi ứng dụng Parlavent</translation>
+    </message>
+    <message>
+        <source>All apps</source>
+        <translation>Mọi ứng dụng</translation>
+    </message>
+    <message>
+        <source>Mac, Windows, browsers and the web</source>
+        <translation>Mac, Windows, trình duyệt và web</translation>
+    </message>
+    <message>
+        <source>See all ↗</source>
+        <translation>Xem tất cả ↗</translation>
+    </message>
 </context>
 <context>
     <name>OtherAppsSection</name>

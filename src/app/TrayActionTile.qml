@@ -12,6 +12,9 @@ Item {
     property string help
     property bool isRinged: false
 
+    // The width of the title's longest word at the full size.
+    readonly property real widestWord: Math.max(1, ...title.split(/\s+/).map(word => titleMetrics.advanceWidth(word)))
+
     implicitHeight: actionColumn.implicitHeight
     opacity: enabled ? 1 : 0.4
 
@@ -54,14 +57,21 @@ Item {
             }
         }
         Text {
+            objectName: "actionTitle"
             width: parent.width
             text: action.title
-            font: Typography.font(11)
+            // Lines break between words only; a word wider than the tile ("Aussprechen")
+            // shrinks until it fits rather than being broken.
+            font: Typography.font(Math.max(8, Math.min(1, 0.95 * action.width / action.widestWord) * 11))
             color: Colors.textPrimary
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: 2
         }
+    }
+    FontMetrics {
+        id: titleMetrics
+        font: Typography.font(11)
     }
     TrayPress {
         tray: action.tray

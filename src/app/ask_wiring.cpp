@@ -8,7 +8,7 @@
 #include "app/web_links.h"
 #include "ask/chat_readers.h"
 #include "platform/linux/atspi_chat_tree.h"
-#include "model/language_names.h"
+#include "speech/voice_choice.h"
 
 #include <QDesktopServices>
 
@@ -106,7 +106,7 @@ std::unique_ptr<ChatSummaryCardModel> AskWiring::makeChatSummary(const QString& 
         .defaults = &m_needs.desktop.defaults,
         .store = &m_needs.profiles.profileStore(),
         .announcer = &m_needs.desktop.announcer,
-        .pickableLanguages = [] { return namedLanguages(); },
+        .pickableLanguages = [&speaker = m_needs.translate.speaker()] { return spokenLanguages(speaker.voiceChoice().voices); },
     };
     return std::make_unique<ChatSummaryCardModel>(appName, appID, std::move(services));
 }

@@ -25,6 +25,14 @@ bool InterfaceTranslations::install(const QString& code, const QString& appFolde
     // The desktop's own locale keeps its regional formats (en-GB dates, de-CH numbers) when it
     // speaks the interface language; otherwise the interface language's own formats apply.
     const QLocale locale = baseLanguageCode(QLocale::system().name()) == code ? QLocale::system() : QLocale(code);
+    // English's plural forms, under every language: the source texts say "%n images" only.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("parlavent_en"), appFolder)) {
+        QCoreApplication::installTranslator(english.get());
+        m_english = std::move(english);
+    } else {
+        qCWarning(lcTranslations) << "install: no English plural forms in" << appFolder;
+    }
     if (code == u"en") {
         QLocale::setDefault(locale);
         return true;
@@ -56,7 +64,10 @@ void InterfaceTranslations::uninstall()
         QCoreApplication::removeTranslator(m_qt.get());
     if (m_app)
         QCoreApplication::removeTranslator(m_app.get());
+    if (m_english)
+        QCoreApplication::removeTranslator(m_english.get());
     m_qt.reset();
     m_app.reset();
+    m_english.reset();
     m_code.clear();
 }

@@ -3,6 +3,7 @@
 #include "app/web_links.h"
 #include "common/logging.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 PARLAVENT_LOGGER(lcOtherApps, "OtherApps")
@@ -23,10 +24,18 @@ struct OtherAppTexts {
 
 // In the order of OtherApps::App.
 constexpr OtherAppTexts otherAppCatalogue[] = {
-    {"extension", "Parlavent for Chrome and Edge", "Browser", "Auto-check on every web page", "Add \u2197"},
-    {"web", "Parlavent on the web", "Web", "Write from any computer", "Open \u2197"},
-    {"all", "Every Parlavent app", "All apps", "Mac, Windows, browsers and the web", "See all \u2197"},
+    {"extension", QT_TRANSLATE_NOOP("OtherApps", "Parlavent for Chrome and Edge"), QT_TRANSLATE_NOOP("OtherApps", "Browser"),
+     QT_TRANSLATE_NOOP("OtherApps", "Auto-check on every web page"), QT_TRANSLATE_NOOP("OtherApps", "Add \u2197")},
+    {"web", QT_TRANSLATE_NOOP("OtherApps", "Parlavent on the web"), QT_TRANSLATE_NOOP("OtherApps", "Web"),
+     QT_TRANSLATE_NOOP("OtherApps", "Write from any computer"), QT_TRANSLATE_NOOP("OtherApps", "Open \u2197")},
+    {"all", QT_TRANSLATE_NOOP("OtherApps", "Every Parlavent app"), QT_TRANSLATE_NOOP("OtherApps", "All apps"),
+     QT_TRANSLATE_NOOP("OtherApps", "Mac, Windows, browsers and the web"), QT_TRANSLATE_NOOP("OtherApps", "See all \u2197")},
 };
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OtherApps", text);
+}
 
 const OtherAppTexts& textsOf(OtherApps::App app)
 {
@@ -36,22 +45,22 @@ const OtherAppTexts& textsOf(OtherApps::App app)
 
 QString OtherApps::title(App app)
 {
-    return QString::fromUtf8(textsOf(app).title);
+    return translated(textsOf(app).title);
 }
 
 QString OtherApps::shortTitle(App app)
 {
-    return QString::fromUtf8(textsOf(app).shortTitle);
+    return translated(textsOf(app).shortTitle);
 }
 
 QString OtherApps::subtitle(App app)
 {
-    return QString::fromUtf8(textsOf(app).subtitle);
+    return translated(textsOf(app).subtitle);
 }
 
 QString OtherApps::action(App app)
 {
-    return QString::fromUtf8(textsOf(app).action);
+    return translated(textsOf(app).action);
 }
 
 QString OtherApps::kindName(App app)

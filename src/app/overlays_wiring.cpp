@@ -21,6 +21,7 @@
 #include "platform/linux/x11_window_compositing.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "model/language_names.h"
 #include "translate/reading_frame.h"
 #include "ui/current_appearance.h"
@@ -388,7 +389,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
             const auto refusal = operations.floor().state();
             return refusal ? std::optional(refusal->message) : std::nullopt;
         },
-        .pickableLanguages = [] { return namedLanguages(); },
+        .pickableLanguages = [&speaker] { return spokenLanguages(speaker.voiceChoice().voices); },
         .checkForUpdates =
             [this] {
                 if (AppUpdater* updater = m_cardsNeeds ? m_cardsNeeds->updater : nullptr)

@@ -9,6 +9,7 @@
 #include "cloud/hosted/predict_client.h"
 #include "inline/inline_settings.h"
 #include "settings/models/cloud_ai_panel_view_model.h"
+#include "model/language_names.h"
 #include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
 #include "review/announcer.h"
@@ -32,6 +33,7 @@ SettingsWiring::SettingsWiring(SettingsNeeds needs)
 // so in the log; the Language row then names English as the running language.
 void SettingsWiring::applyInterfaceLanguage()
 {
+    setChosenInterfaceLanguage(language_row::storedAppLanguage(m_defaults));
     if (!m_translations.install(m_runningLanguage))
         m_runningLanguage = QStringLiteral("en");
 }

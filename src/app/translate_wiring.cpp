@@ -8,7 +8,7 @@
 #include "capture/selection_reader.h"
 #include "model/language_tags.h"
 #include "platform/linux/speech_library.h"
-#include "model/language_names.h"
+#include "speech/voice_choice.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -85,7 +85,7 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
             return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
         },
         .reports = m_needs.cloud.reportServices(),
-        .pickableLanguages = [] { return namedLanguages(); },
+        .pickableLanguages = [this] { return spokenLanguages(speaker().voiceChoice().voices); },
         .isOwnWindow =
             [&desktop](const SelectionContext& selection) {
                 if (!desktop.accessibility)

@@ -29,7 +29,7 @@ public:
     };
     enum class Side { from, into };
 
-    // `pickableLanguages`: the languages of "Other languages" (namedLanguages).
+    // `pickableLanguages`: the languages of "Other languages" (the installed voices' languages).
     InlineCardDirection(InlineRewriteCardModel& model, std::function<QStringList()> pickableLanguages);
 
     QString fromName() const;
@@ -45,7 +45,7 @@ public:
     std::vector<Row> fromRows() const;
     // Empty while no result is on screen (the Into menu then does not open).
     std::vector<Row> intoRows() const;
-    // The "Other languages" submenu: the named languages, `excluded`'s base disabled.
+    // The "Other languages" submenu: the installed voices' languages, `excluded`'s base disabled.
     std::vector<Row> otherLanguageRows(const std::optional<QString>& excluded) const;
 
     // Builds the chip's menu (owned by the caller); none when that menu does not open now.

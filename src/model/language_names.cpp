@@ -3,6 +3,9 @@
 #include "common/icu_text.h"
 #include "model/language_tags.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <unicode/coll.h>
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
@@ -51,47 +54,50 @@ std::optional<QString> languageNameIn(const QString& code, const icu::Locale& di
     return result;
 }
 
-// The app's own localisations.
-const QStringList& appLocalizations()
+// Set once at start-up, before any window reads a name.
+std::optional<QString>& chosenLanguage()
 {
-    static const QStringList localizations{QStringLiteral("en")};
-    return localizations;
+    static std::optional<QString> chosen;
+    return chosen;
 }
 
 }  // namespace
 
+const QStringList& interfaceLocalizations()
+{
+    static const QStringList localizations = [] {
+        QStringList codes{QStringLiteral("en")};
+        static const QRegularExpression compiled(QStringLiteral("^parlavent_([a-z]{2,3})\\.qm$"));
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files)) {
+            const QRegularExpressionMatch match = compiled.match(file);
+            if (match.hasMatch() && !codes.contains(match.captured(1)))
+                codes.append(match.captured(1));
+        }
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }();
+    return localizations;
+}
+
+void setChosenInterfaceLanguage(const std::optional<QString>& code)
+{
+    chosenLanguage() = code;
+}
+
 QString interfaceLocale()
 {
-    for (const QString& language : preferredLanguages()) {
-        for (const QString& localization : appLocalizations())
-            if (baseLanguageCode(language) == localization)
-                return localization;
-    }
+    QStringList wanted = preferredLanguages();
+    if (chosenLanguage())
+        wanted.prepend(*chosenLanguage());
+    for (const QString& language : wanted)
+        if (interfaceLocalizations().contains(baseLanguageCode(language)))
+            return baseLanguageCode(language);
     return QStringLiteral("en");
 }
 
 std::optional<QString> interfaceLanguageName(const QString& code)
 {
     return languageNameIn(code, icuLocaleOfCode(interfaceLocale()));
-}
-
-QStringList namedLanguages()
-{
-    static const QStringList languages = [] {
-        QStringList codes;
-        int32_t count = 0;
-        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-        for (int32_t i = 0; i < count; ++i) {
-            const QString language = QString::fromLatin1(locales[i].getLanguage());
-            const QStringList forms = language == u"zh" ? QStringList{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")} : QStringList{language};
-            for (const QString& code : forms)
-                if (!code.isEmpty() && !codes.contains(code) && interfaceLanguageName(code))
-                    codes.append(code);
-        }
-        std::sort(codes.begin(), codes.end(), languageNameOrder);
-        return codes;
-    }();
-    return languages;
 }
 
 QString languageDisplayName(const QString& code)

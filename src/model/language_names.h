@@ -6,18 +6,20 @@
 
 #include <optional>
 
-// The identifier of the interface's locale: the first of the app's localisations that the user's
-// languages ask for, else "en".
+// The languages the interface is shipped in: English, the source, and every translation the app
+// carries (:/i18n/parlavent_<code>.qm), by code.
+const QStringList& interfaceLocalizations();
+// The interface language chosen in Settings, which comes before the desktop's languages; none
+// follows the desktop. Set once at start-up.
+void setChosenInterfaceLanguage(const std::optional<QString>& code);
+// The identifier of the interface's locale: the first of the app's localisations that the chosen
+// language or else the user's languages ask for, else "en".
 QString interfaceLocale();
 // The language's name in its own language ("Deutsch"), else in the interface locale, else the
 // code; first letter capitalised.
 QString languageDisplayName(const QString& code);
 // The interface locale's name for a code, not capitalised; none when it has none.
 std::optional<QString> interfaceLanguageName(const QString& code);
-// The languages one can pick to translate between: every language the system's locale data
-// covers (Chinese as zh-Hans and zh-Hant), by base code, each with a name in the interface
-// locale, in the order of their names.
-QStringList namedLanguages();
 // Whether the first code's name sorts before the second's (names in the interface locale, numbers
 // by value).
 bool languageNameOrder(const QString& a, const QString& b);

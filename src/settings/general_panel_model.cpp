@@ -23,8 +23,7 @@ namespace language_row {
 
 const QStringList& interfaceLanguages()
 {
-    static const QStringList codes{"de", "en", "es", "fr", "it", "ja", "ko", "nl", "pt", "th", "vi"};
-    return codes;
+    return interfaceLocalizations();
 }
 
 QString matchInterfaceLanguage(const QStringList& languages)

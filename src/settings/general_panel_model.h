@@ -14,7 +14,7 @@ class LaunchAtLoginViewModel;
 
 namespace language_row {
 
-// The interface languages offered, in the menu's order.
+// The interface languages offered (English and every shipped translation), in the menu's order.
 const QStringList& interfaceLanguages();
 // The first of `languages` (identifiers such as "de-AT") that we offer, by its language; "en"
 // when none is.

@@ -74,6 +74,10 @@ Rectangle {
                         Text {
                             objectName: "setupStepLabel"
                             anchors.verticalCenter: parent.verticalCenter
+                            // Up to the row's end: a label longer than the column (semibold while
+                            // current) goes on to a second line between words.
+                            width: Math.min(implicitWidth, row.width - rowContent.x - 8 - x)
+                            wrapMode: Text.WordWrap
                             text: row.modelData.label
                             font: Typography.font(12.5, row.here ? Font.DemiBold : Font.Normal)
                             color: row.here ? Colors.textPrimary : row.done ? Colors.textSecondary : Colors.textTertiary

@@ -5,6 +5,8 @@
 #include "settings/launch_at_login_view_model.h"
 #include "setup/onboarding_progress.h"
 
+#include <QCoreApplication>
+
 namespace setup_done {
 
 QStringList keycaps(std::optional<QKeyCombination> shortcut)
@@ -13,11 +15,14 @@ QStringList keycaps(std::optional<QKeyCombination> shortcut)
         return {};
     QStringList caps;
     const Qt::KeyboardModifiers modifiers = shortcut->keyboardModifiers();
-    const std::pair<Qt::KeyboardModifier, const char*> names[] = {
-        {Qt::ControlModifier, "Ctrl"}, {Qt::AltModifier, "Alt"}, {Qt::ShiftModifier, "Shift"}, {Qt::MetaModifier, "Super"}};
+    // Named as the shortcut's display text names them (German "Strg").
+    const std::pair<Qt::KeyboardModifier, const char*> names[] = {{Qt::ControlModifier, QT_TRANSLATE_NOOP("KeyNames", "Ctrl")},
+                                                                  {Qt::AltModifier, QT_TRANSLATE_NOOP("KeyNames", "Alt")},
+                                                                  {Qt::ShiftModifier, QT_TRANSLATE_NOOP("KeyNames", "Shift")},
+                                                                  {Qt::MetaModifier, QT_TRANSLATE_NOOP("KeyNames", "Super")}};
     for (const auto& [modifier, name] : names)
         if (modifiers & modifier)
-            caps.append(QString::fromLatin1(name));
+            caps.append(QCoreApplication::translate("KeyNames", name));
     // The key alone, as the display text ends with it.
     caps.append(HotkeyCenter::displayText(QKeyCombination(shortcut->key())));
     return caps;

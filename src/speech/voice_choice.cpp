@@ -84,6 +84,19 @@ std::optional<QString> missingVoiceNote(const QString& text, const std::optional
     return QCoreApplication::translate("Speech", "No %1 voice on this computer").arg(interfaceLanguageName(chosen).value_or(chosen));
 }
 
+QStringList spokenLanguages(const QList<SpeechVoice>& voices)
+{
+    QStringList families;
+    for (const SpeechVoice& voice : voices) {
+        const QString family = voiceLanguage(voice.language);
+        // The engine also speaks made-up languages under private codes ("piqd"): no one picks those.
+        if (!families.contains(family) && interfaceLanguageName(family))
+            families.append(family);
+    }
+    std::sort(families.begin(), families.end(), languageNameOrder);
+    return families;
+}
+
 QString voiceTitle(const SpeechVoice& voice)
 {
     return voice.name + QStringLiteral(" · ") + capitalizedLanguageName(voice.language);

@@ -30,6 +30,9 @@ std::optional<SpeechVoice> bestVoice(const QString& code, const VoiceChoice& cho
 // else "en".
 QString speechLanguage(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
 std::optional<SpeechVoice> speechVoice(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
+// The families of the installed voices that have a name, each once, in name order: the
+// languages the cards and pickers offer beside the user's own.
+QStringList spokenLanguages(const QList<SpeechVoice>& voices);
 // "No <language> voice on this computer" when no voice speaks the text's language; none otherwise.
 std::optional<QString> missingVoiceNote(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
 // "<name> · <Language>".

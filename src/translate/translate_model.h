@@ -156,7 +156,7 @@ public:
         // The name of the app that owns the selection's element; none when unknown.
         std::function<std::optional<QString>(const SelectionContext&)> appName;
         SuggestionReporter::Services reports;
-        std::function<QStringList()> pickableLanguages;  // the "Other languages" to pick from (namedLanguages)
+        std::function<QStringList()> pickableLanguages;  // the "Other languages" to pick from (the installed voices' languages)
         // Whether the selection's element belongs to this process.
         std::function<bool(const SelectionContext&)> isOwnWindow;
         Account account;

@@ -1,6 +1,9 @@
-// Settings › General and Setup's first page in German and Japanese: every label shows the
-// language's text, never the English source, and none is cut off.
+// Settings › General and Setup's first page in German and Japanese, the tray and Setup's steps in
+// every language: every label shows the language's text, never the English source, and none is
+// cut off or broken inside a word.
 #include "app/interface_translations.h"
+#include "app/menu_bar_fixture.h"
+#include "app/tray_view_model.h"
 #include "settings/general_panel_model.h"
 #include "setup/setup_fixture.h"
 #include "setup/setup_model.h"
@@ -9,6 +12,8 @@
 #include "ui/qml_motion.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QXmlStreamReader>
 
@@ -88,7 +93,26 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts)
         collectTexts(child, texts);
 }
 
-// What is wrong with the shown labels of a view: English left in, or text cut off.
+// Whether a word of a wrapping label is wider than the label, so that it is broken or runs out
+// of it. Words of scripts written without spaces (Japanese, Thai) break where their language may.
+std::optional<QString> wordWiderThan(const QQuickItem* text)
+{
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    // A line may also break after a hyphen ("Auto-" "Prüfung").
+    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+    for (const QString& word : text->property("text").toString().split(breaks, Qt::SkipEmptyParts)) {
+        const bool spaced = std::all_of(word.begin(), word.end(), [](QChar c) {
+            return c.script() == QChar::Script_Latin || c.script() == QChar::Script_Common
+                || c.script() == QChar::Script_Inherited || c.script() == QChar::Script_Hangul;
+        });
+        if (spaced && metrics.horizontalAdvance(word) > text->width() + 0.5)
+            return word;
+    }
+    return std::nullopt;
+}
+
+// What is wrong with the shown labels of a view: English left in, text cut off, a word broken,
+// or a label reaching past the view's edges.
 QStringList labelProblems(QQuickItem* root, const LanguageTexts& language)
 {
     QStringList problems;
@@ -107,6 +131,12 @@ QStringList labelProblems(QQuickItem* root, const LanguageTexts& language)
         const bool overflows = !wraps && !elides && text->property("contentWidth").toReal() > text->width() + 0.5;
         if (text->property("truncated").toBool() || overflows)
             problems.append(QStringLiteral("cut off: \"%1\"").arg(content));
+        if (wraps)
+            if (const auto word = wordWiderThan(text))
+                problems.append(QStringLiteral("\"%1\" broken inside \"%2\"").arg(content, *word));
+        const QRectF drawn = text->mapRectToItem(root, QRectF(0, 0, text->width(), text->height()));
+        if (drawn.left() < -0.5 || drawn.right() > root->width() + 0.5)
+            problems.append(QStringLiteral("past the edge: \"%1\"").arg(content));
     }
     if (shownLabels == 0)
         problems.append(QStringLiteral("no label shown"));
@@ -172,6 +202,53 @@ TEST_P(InterfaceLanguageViews, SetupsFirstPageSpeaksTheLanguageWithoutCuttingOff
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLanguageViews, ::testing::Values("de", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The narrow labels, in every language: the tray's tiles and other apps, Setup's steps with each
+// one current (its label semibold).
+class NarrowLabels : public InterfaceLanguageViews {};
+
+TEST_P(NarrowLabels, TheTrayFitsEveryLabel)
+{
+    MenuBarFixture f;
+    TrayViewModel tray{f.controller};
+    ViewHarness view;
+    ASSERT_TRUE(view.load("TrayView", {{"tray", QVariant::fromValue<QObject*>(&tray)}})) << view.errors().toStdString();
+    view.settle();
+    ASSERT_TRUE(view.find("otherApps") && view.find("otherApps")->isVisible());
+    const QStringList problems = labelProblems(view.root(), language);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+// A title of one word wider than its tile shrinks to fit rather than breaking; titles of several
+// words break between them.
+TEST(NarrowLabels, AnActionTileBreaksBetweenWordsAndShrinksAWordThatDoesNotFit)
+{
+    for (const char* title : {"Aussprechen", "Nouveau brouillon"}) {
+        ViewHarness view;
+        ASSERT_TRUE(view.load("TrayActionTile", {{"title", title}, {"width", 56}})) << view.errors().toStdString();
+        const QStringList problems = labelProblems(view.root(), LanguageTexts());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        EXPECT_LE(view.find("actionTitle")->property("lineCount").toInt(), 2) << title;
+    }
+}
+
+TEST_P(NarrowLabels, SetupsSidebarFitsEveryStepWhenCurrent)
+{
+    SetupFixture fixture;
+    SetupModel model{fixture.services()};
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SetupSidebar", {{"model", QVariant::fromValue(&model)}, {"height", 480}}))
+        << view.errors().toStdString();
+    for (const SetupStep step : {SetupStep::demos, SetupStep::signIn, SetupStep::accessibility}) {
+        model.setStep(step);
+        view.settle();
+        const QStringList problems = labelProblems(view.root(), language);
+        EXPECT_TRUE(problems.isEmpty()) << setupStepName(step).toStdString() << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NarrowLabels, ::testing::Values("de", "es", "fr", "it", "ja", "ko", "nl", "pt", "th", "vi"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -182,6 +183,39 @@ TEST_P(TranslationFiles, EmbeddedLoadableAndCompleteWithTheSourcesMarks)
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFiles,
                          ::testing::Values("de", "es", "fr", "it", "ja", "ko", "nl", "pt", "th", "vi"),
                          [](const auto& info) { return std::string(info.param); });
+
+// English, the source, carries the plural forms of every counted text, and speaks them whenever
+// the interface is English.
+TEST(TranslationFiles, EnglishHasThePluralFormsOfEveryCountedText)
+{
+    QString error;
+    const auto english = readMessages(translationsFolder() + QStringLiteral("/parlavent_en.ts"), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    std::set<std::pair<QString, QString>> counted;
+    for (const TranslatedMessage& message : readMessages(translationsFolder() + QStringLiteral("/parlavent_de.ts"), &error))
+        if (message.numerus)
+            counted.emplace(message.context, message.source);
+    std::set<std::pair<QString, QString>> covered;
+    for (const TranslatedMessage& message : english) {
+        EXPECT_EQ(problemOf(message), QString()) << message.source.toStdString();
+        EXPECT_EQ(message.forms.size(), 2) << message.source.toStdString();
+        covered.emplace(message.context, message.source);
+    }
+    EXPECT_EQ(covered, counted);
+
+    const QLocale before;
+    {
+        InterfaceTranslations translations;
+        ASSERT_TRUE(translations.install(QStringLiteral("en")));
+        const char* pasted = "%n images couldn\u2019t be pasted. Copy them on their own, then paste them here.";
+        EXPECT_EQ(QCoreApplication::translate("DraftTextView", pasted, nullptr, 1),
+                  "1 image couldn\u2019t be pasted. Copy it on its own, then paste it here.");
+        EXPECT_EQ(QCoreApplication::translate("DraftTextView", pasted, nullptr, 2),
+                  "2 images couldn\u2019t be pasted. Copy them on their own, then paste them here.");
+        EXPECT_EQ(QCoreApplication::translate("WriteModel", "^[%L1 draft](inflect: true)", nullptr, 1), "%L1 draft");
+    }
+    QLocale::setDefault(before);
+}
 
 TranslatedMessage translated(const QString& source, const QStringList& forms, bool finished = true)
 {

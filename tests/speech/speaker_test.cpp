@@ -138,6 +138,9 @@ TEST(VoiceChoice, BestVoiceByRegionFamilyAndQuality)
     EXPECT_EQ(englishRegions(QStringLiteral("en"), {QStringLiteral("en"), QStringLiteral("en-GB")}),
               (QStringList{QStringLiteral("en-GB"), QStringLiteral("en-US")}));
     EXPECT_EQ(englishRegions(QStringLiteral("en-US"), {}), (QStringList{QStringLiteral("en-US"), QStringLiteral("en-US")}));
+    // The engine's made-up languages have no name and are left out.
+    EXPECT_EQ(spokenLanguages(only({"cn", "hk", "au", "gb"}) + QList{voiceOf("klingon", "piqd"), voiceOf("quenya", "qya")}),
+              (QStringList{QStringLiteral("yue"), QStringLiteral("zh-Hans"), QStringLiteral("en")}));
 }
 
 TEST(VoiceChoice, LanguageOfTheTextAndMissingVoiceNote)
