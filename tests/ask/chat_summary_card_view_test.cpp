@@ -32,7 +32,7 @@ struct CardDesk {
     explicit CardDesk(ChatSummaryCardModel::LookUp found = {std::nullopt, true}, bool holdLookUp = false)
     {
         ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
+        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer, [this] { return signedIn; }); };
         services.lookUp = [this, found, holdLookUp]() -> QCoro::Task<ChatSummaryCardModel::LookUp> {
             if (holdLookUp)
                 co_await lookUpGate.wait({});
@@ -94,6 +94,7 @@ struct CardDesk {
         return field ? field->findChild<QQuickItem*>(QStringLiteral("askFieldEditor")) : nullptr;
     }
 
+    bool signedIn = true;
     ScriptedSends sends;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -305,6 +306,25 @@ TEST(ChatSummaryCardView, ADeclinedSummaryShowsWhyWithItsReport)
     desk.settle();
     EXPECT_FALSE(desk.model->summaryAsk().reporter());
     EXPECT_FALSE(desk.log.contains("close"));
+}
+
+// Signed out, the report asks for an account: its Sign In… closes the report and signs in.
+TEST(ChatSummaryCardView, AReportsSignInClosesTheReportAndSignsIn)
+{
+    CardDesk desk;
+    desk.signedIn = false;
+    ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
+    desk.model->summaryAsk().onSignIn = [&desk](bool ended) { desk.log << (ended ? "signIn ended" : "signIn"); };
+    desk.sends.fail(AskError(AskError::Case::declined));
+    desk.settle();
+    desk.view.click(desk.inside("chatSummaryProblem", "askProblemReport"));
+    desk.settle();
+    QQuickItem* signIn = desk.inside("chatSummaryProblem", "reportSignIn");
+    ASSERT_TRUE(signIn && signIn->isVisible() && signIn->width() > 0);
+    desk.view.click(signIn);
+    desk.settle();
+    EXPECT_TRUE(desk.log.contains("signIn"));
+    EXPECT_FALSE(desk.model->summaryAsk().reporter());
 }
 
 TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)

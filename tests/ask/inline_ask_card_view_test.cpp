@@ -24,7 +24,7 @@ struct AskDesk {
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.reports.signedIn = [] { return true; };
+        services.reports.signedIn = [this] { return signedIn; };
         model = std::make_unique<AskModel>(text, reading, !reading, !reading, services);
         model->onClose = [this] { log << "close"; };
         model->onSignIn = [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); };
@@ -51,8 +51,17 @@ struct AskDesk {
         QQuickItem* item = view.find(name);
         return item && item->isVisible();
     }
+    // The drawn item of that name (the answer's report and the refusal's share their names).
+    QQuickItem* drawn(const QString& name) const
+    {
+        for (QQuickItem* item : view.findAll(name))
+            if (item->isVisible() && item->width() > 0 && item->height() > 0)
+                return item;
+        return nullptr;
+    }
     QQuickItem* editor() const { return view.find(QStringLiteral("askFieldEditor")); }
 
+    bool signedIn = true;
     ScriptedSends asks;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -178,4 +187,39 @@ TEST(InlineAskCardView, AReadSelectionOffersCopyOnlyAndFailuresShowTheirWayOut)
     desk.view.settle();
     EXPECT_TRUE(desk.shown("askSignIn"));
     EXPECT_FALSE(desk.shown("askQuestionArea"));
+}
+
+// Signed out, a report asks for an account: its Sign In… closes the report and starts a first
+// sign-in (never asked again), for the answer's report and for a refusal's.
+TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
+{
+    AskDesk desk;
+    desk.signedIn = false;
+    ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
+    desk.model->setDraft(QStringLiteral("Add a closing line"));
+    desk.view.pressKey(Qt::Key_Return);
+    desk.asks.answer({AnswerKind::add, QStringLiteral("See you in May."), std::nullopt,
+                      QStringLiteral("6f9d0a52-2f4e-4c36-9d1e-0c3b1d1f2a10")});
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("askReport")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("askReport")));
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
+    desk.settle();
+    EXPECT_EQ(desk.log, QStringList{QStringLiteral("signIn")});
+    EXPECT_EQ(desk.model->reporter(), nullptr);
+    EXPECT_TRUE(desk.shown("askAnswer"));
+
+    desk.model->ask(QStringLiteral("Why?"), std::nullopt);
+    desk.asks.fail(AskError(AskError::Case::offTopic));
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("askProblemReport")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("askProblemReport")));
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
+    desk.settle();
+    EXPECT_EQ(desk.log, (QStringList{QStringLiteral("signIn"), QStringLiteral("signIn")}));
+    EXPECT_EQ(desk.model->reporter(), nullptr);
 }
