@@ -339,6 +339,13 @@ TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)
     desk.settle();
     EXPECT_TRUE(desk.shown("chatSummaryUpdate"));
     EXPECT_FALSE(desk.shown("chatSummarySignIn"));
+    // Its Update starts the updater's check.
+    bool updated = false;
+    desk.model->summaryAsk().onUpdate = [&updated] { updated = true; };
+    QQuickItem* update = desk.inside("chatSummaryUpdate", "Update");
+    ASSERT_TRUE(update && update->isVisible());
+    desk.view.click(update);
+    EXPECT_TRUE(updated);
 }
 
 TEST(ChatSummaryCardView, NotNowClosesTheCardAndSendsNothing)

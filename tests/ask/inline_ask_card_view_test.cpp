@@ -28,6 +28,7 @@ struct AskDesk {
         model = std::make_unique<AskModel>(text, reading, !reading, !reading, services);
         model->onClose = [this] { log << "close"; };
         model->onSignIn = [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); };
+        model->onUpdate = [this] { log << "update"; };
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
             log << QStringLiteral("write %1 %2").arg(how == InlineAskModel::Write::replace ? "replace" : "below", answer);
             co_return WriteResult::success();
@@ -222,4 +223,16 @@ TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
     desk.settle();
     EXPECT_EQ(desk.log, (QStringList{QStringLiteral("signIn"), QStringLiteral("signIn")}));
     EXPECT_EQ(desk.model->reporter(), nullptr);
+}
+
+// The update cover's Update starts the updater's check (its window closes and shows the outcome).
+TEST(InlineAskCardView, TheUpdateCoversUpdateChecksForUpdates)
+{
+    AskDesk desk;
+    ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
+    desk.model->setCover(AskModel::Cover{AskModel::Cover::Case::update, false, false});
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("Update")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("Update")));
+    EXPECT_EQ(desk.log, QStringList{QStringLiteral("update")});
 }
