@@ -202,12 +202,16 @@ TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
     desk.asks.answer({AnswerKind::add, QStringLiteral("See you in May."), std::nullopt,
                       QStringLiteral("6f9d0a52-2f4e-4c36-9d1e-0c3b1d1f2a10")});
     desk.settle();
-    ASSERT_NE(desk.drawn(QStringLiteral("askReport")), nullptr);
-    desk.view.click(desk.drawn(QStringLiteral("askReport")));
-    desk.settle();
-    ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
-    desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
-    desk.settle();
+    // Opens the report from its button and presses the form's Sign In….
+    const auto signInFrom = [&desk](const char* report) {
+        ASSERT_NE(desk.drawn(QString::fromUtf8(report)), nullptr);
+        desk.view.click(desk.drawn(QString::fromUtf8(report)));
+        desk.settle();
+        ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
+        desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
+        desk.settle();
+    };
+    signInFrom("askReport");
     EXPECT_EQ(desk.log, QStringList{QStringLiteral("signIn")});
     EXPECT_EQ(desk.model->reporter(), nullptr);
     EXPECT_TRUE(desk.shown("askAnswer"));
@@ -215,12 +219,7 @@ TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
     desk.model->ask(QStringLiteral("Why?"), std::nullopt);
     desk.asks.fail(AskError(AskError::Case::offTopic));
     desk.settle();
-    ASSERT_NE(desk.drawn(QStringLiteral("askProblemReport")), nullptr);
-    desk.view.click(desk.drawn(QStringLiteral("askProblemReport")));
-    desk.settle();
-    ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
-    desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
-    desk.settle();
+    signInFrom("askProblemReport");
     EXPECT_EQ(desk.log, (QStringList{QStringLiteral("signIn"), QStringLiteral("signIn")}));
     EXPECT_EQ(desk.model->reporter(), nullptr);
 }

@@ -239,39 +239,32 @@ TEST_F(WriteReviewColumnViewTest, TheCardsReadTheirFixAloudOrSayWhichVoiceIsMiss
         FakeSpeechSynthesizer synthesizer{c.voices};
         Speaker speaker{synthesizer, english, [] { return QStringList{QStringLiteral("en-US")}; }};
         column.setSpeaker(&speaker);
+        // A press reads the text, or nothing when the voice is missing, which the button names.
+        const auto pressReads = [&](QQuickItem* speak, const QString& text) {
+            ASSERT_NE(speak, nullptr);
+            EXPECT_EQ(speak->property("missing").toString(), c.missing);
+            const std::size_t before = synthesizer.spoken.size();
+            view.click(speak);
+            view.settle();
+            if (!c.missing.isEmpty()) {
+                EXPECT_EQ(synthesizer.spoken.size(), before);
+                return;
+            }
+            ASSERT_EQ(synthesizer.spoken.size(), before + 1);
+            EXPECT_EQ(synthesizer.spoken.back().text, text);
+            EXPECT_TRUE(speak->property("isSpeaking").toBool());
+        };
         leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
         draft.runCheck();
         load();
         column.setFocusedCardIndex(0);
         view.settle();
-        QQuickItem* speak = drawn(QStringLiteral("cardSpeak"), QStringLiteral("card.0"));
-        ASSERT_NE(speak, nullptr);
-        EXPECT_EQ(speak->property("missing").toString(), c.missing);
-        view.click(speak);
-        view.settle();
-        if (c.missing.isEmpty()) {
-            ASSERT_EQ(synthesizer.spoken.size(), 1U);
-            EXPECT_EQ(synthesizer.spoken[0].text, QStringLiteral("These"));
-            EXPECT_TRUE(speak->property("isSpeaking").toBool());
-        } else {
-            EXPECT_TRUE(synthesizer.spoken.empty());
-        }
+        pressReads(drawn(QStringLiteral("cardSpeak"), QStringLiteral("card.0")), QStringLiteral("These"));
 
         draft.clearCheck();
         showTypingIssue();
         view.settle();
-        speak = drawn(QStringLiteral("speakButton"), QStringLiteral("inline.issue.0"));
-        ASSERT_NE(speak, nullptr);
-        EXPECT_EQ(speak->property("missing").toString(), c.missing);
-        view.click(speak);
-        view.settle();
-        if (c.missing.isEmpty()) {
-            ASSERT_EQ(synthesizer.spoken.size(), 2U);
-            EXPECT_EQ(synthesizer.spoken[1].text, QStringLiteral("These are wrds."));
-            EXPECT_TRUE(speak->property("isSpeaking").toBool());
-        } else {
-            EXPECT_TRUE(synthesizer.spoken.empty());
-        }
+        pressReads(drawn(QStringLiteral("speakButton"), QStringLiteral("inline.issue.0")), QStringLiteral("These are wrds."));
         column.setSpeaker(nullptr);
         draft.setTypingMarks(nullptr);
     }
