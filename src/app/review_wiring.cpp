@@ -1,8 +1,8 @@
 #include "app/review_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/capture_wiring.h"
 #include "app/desktop_wiring.h"
-#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"

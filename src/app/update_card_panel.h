@@ -3,8 +3,9 @@
 // Parlavent…" opens it under the status item, placed by the tray's own rule. It registers as the
 // update overlay (opening it closes every other overlay, and any other closes it), takes the
 // keyboard, and is read by a screen reader when it shows. Update closes it and starts the
-// updater's check with Settings at About, where its outcome shows; Escape closes it and gives the focus back to the app that was in front;
-// another app becoming active closes it without that. Main thread only.
+// updater's check with Settings at About, where its outcome shows; Escape closes it and gives the
+// focus back to the app that was in front; another app becoming active closes it without that.
+// Main thread only.
 
 #include "platform/workspace.h"
 #include "review/floating_card.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The review road: where a shortcut press leads (the action windows, the review popup, the check
 // start), the popup and the check start it owns, the fix the popup writes back into the selection,
-// and where a review's offers lead (sign-in, the pricing page, the updater and its refusal,
-// Write).
+// and where a review's offers lead (sign-in, the pricing page, the updater and its refusal, Write
+// for a text too long to check at once).
 // Main thread only.
 
 #include "capture/accessibility_writer.h"

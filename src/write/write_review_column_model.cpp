@@ -221,10 +221,11 @@ void WriteReviewColumnModel::setSpeaker(Speaker* speaker)
         disconnect(m_speaker, nullptr, this, nullptr);
     m_speaker = speaker;
     if (speaker)
-        connect(speaker, &Speaker::speakingTextChanged, this, &WriteReviewColumnModel::changed);
+        connect(speaker, &Speaker::speakingTextChanged, this, &WriteReviewColumnModel::speakingChanged);
     if (m_issueCards)
         m_issueCards->setSpeaker(speaker);
     Q_EMIT changed();
+    Q_EMIT speakingChanged();
 }
 
 bool WriteReviewColumnModel::canSpeak() const

@@ -45,9 +45,10 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
     Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footer READ footer CONSTANT)
-    // Read aloud: offered once a speaker is set; the text being read, or empty.
+    // Read aloud: offered once a speaker is set; the text being read, or empty (a change of its
+    // own, which leaves the cards as they are).
     Q_PROPERTY(bool canSpeak READ canSpeak NOTIFY changed)
-    Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
+    Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
 public:
     // `profiles` lists the "Check again with" menu's profiles; none leaves the menu empty.
     explicit WriteReviewColumnModel(ManualInputViewModel& draft, ProfileStore* profiles = nullptr, QObject* parent = nullptr);
@@ -118,6 +119,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void speakingChanged();
 
 private:
     bool reportOpenOn(qsizetype index) const;
