@@ -111,7 +111,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                           .review = m_review,
                                           .onboarding = m_setup.onboarding,
                                           .settings = m_settings.opener,
-                                          .updater = m_updates.updater});
+                                          .updater = m_updates.updater,
+                                          .translate = m_translate});
     wireWrite();
 }
 

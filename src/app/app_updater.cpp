@@ -1,5 +1,7 @@
 #include "app/app_updater.h"
 
+#include "app/settings_opener.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -18,6 +20,12 @@ QString AppUpdater::statusText(AppUpdateStatus status)
         return tr("This copy of Parlavent has no update feed. Updates come from where you installed it.");
     }
     return {};
+}
+
+void checkForUpdatesInAbout(AppUpdater& updater, SettingsOpener& settings)
+{
+    settings.openSettings(SettingsTab::about);
+    updater.checkForUpdates();
 }
 
 namespace {

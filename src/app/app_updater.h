@@ -38,3 +38,10 @@ public:
 Q_SIGNALS:
     void changed();
 };
+
+class SettingsOpener;
+
+// A check the user asked for from a control that goes away with it (the tray's Check for
+// Updates…, an update card's Update): Settings opens at About, which shows the outcome where the
+// user looks (up to date, no update feed, failed); an update found brings the updater's prompt.
+void checkForUpdatesInAbout(AppUpdater& updater, SettingsOpener& settings);

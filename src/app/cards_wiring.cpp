@@ -70,9 +70,9 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
             return refusal ? std::optional(refusal->message) : std::nullopt;
         },
         .checkForUpdates =
-            [updater = needs.updater] {
+            [updater = needs.updater, &settings = needs.settings] {
                 if (updater != nullptr)
-                    updater->checkForUpdates();
+                    checkForUpdatesInAbout(*updater, settings);
             },
     };
 }

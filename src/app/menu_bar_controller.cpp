@@ -240,9 +240,7 @@ void MenuBarController::act(TrayTile tile)
     case TrayTile::otherAll: targets.openUrl(*OtherApps::link(OtherApps::App::all)); break;
     case TrayTile::update: inputs.updater.checkForUpdates(); break;
     case TrayTile::checkForUpdates:
-        // About shows the outcome of the check (up to date, no feed, failed) where the user looks.
-        targets.settings.openSettings(SettingsTab::about);
-        inputs.updater.checkForUpdates();
+        checkForUpdatesInAbout(inputs.updater, targets.settings);
         break;
     case TrayTile::updated:
         if (const auto version = inputs.updatedNotice.version()) {

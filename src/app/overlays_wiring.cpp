@@ -393,7 +393,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .checkForUpdates =
             [this] {
                 if (AppUpdater* updater = m_cardsNeeds ? m_cardsNeeds->updater : nullptr)
-                    updater->checkForUpdates();
+                    checkForUpdatesInAbout(*updater, m_cardsNeeds->settings);
             },
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };

@@ -1,5 +1,6 @@
 #include "app/review_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/capture_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/cloud_wiring.h"
@@ -26,6 +27,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
     : m_needs(needs),
       updateCard({.workspace = needs.desktop.workspace,
                   .updater = needs.updater,
+                  .settings = needs.settings,
                   .ownProcessId = QCoreApplication::applicationPid(),
                   .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
                       const auto refusal = cloud.operations().floor().state();
@@ -41,11 +43,15 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .writer = [&capture = needs.capture] { return capture.writer(); },
             .popupInputs = [this] { return popupInputs(); },
             .checkStartInputs = [this] { return checkStartInputs(); },
+            .openSettings = [&settings = needs.settings](SettingsTab tab) { settings.openSettings(tab); },
+            .openInWrite = [&write = needs.write](const QString& text) { write.showNewDraft(text); },
             .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
                 const auto& refusal = cloud.operations().floor().state();
                 return refusal ? std::optional(refusal->message) : std::nullopt;
             },
-            .checkForUpdates = [&updater = needs.updater] { updater.checkForUpdates(); },
+            .checkForUpdates = [&updater = needs.updater, &settings = needs.settings] {
+                checkForUpdatesInAbout(updater, settings);
+            },
             .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .upgradeURL = web_links::upgradeURL()})
 {
@@ -69,6 +75,7 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .writer = [&capture] { return capture.writer(); },
         .openSettings = [&settings](SettingsTab tab) { settings.openSettings(tab); },
         .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
+        .checkForUpdates = [&updater = m_needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); },
         .showPasteToTranslate = [&write] { write.showPasteToTranslate(); },
         .translate = {.make =
                           [&translate](const SelectionContext& context, TranslateCardHooks hooks) -> TranslateCardModel* {

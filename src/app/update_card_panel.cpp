@@ -78,7 +78,7 @@ void UpdateCardPanel::show(std::optional<QRect> anchor)
 void UpdateCardPanel::update()
 {
     close(false);
-    m_inputs.updater.checkForUpdates();
+    checkForUpdatesInAbout(m_inputs.updater, m_inputs.settings);
 }
 
 void UpdateCardPanel::closeByKey()

@@ -3,8 +3,9 @@
 // Parlavent…" opens it under the status item, placed by the tray's own rule. It registers as the
 // update overlay (opening it closes every other overlay, and any other closes it), takes the
 // keyboard, and is read by a screen reader when it shows. Update closes it and starts the
-// updater's check; Escape closes it and gives the focus back to the app that was in front;
-// another app becoming active closes it without that. Main thread only.
+// updater's check with Settings at About, where its outcome shows; Escape closes it and gives the
+// focus back to the app that was in front; another app becoming active closes it without that.
+// Main thread only.
 
 #include "platform/workspace.h"
 #include "review/floating_card.h"
@@ -22,6 +23,7 @@
 
 class Announcer;
 class AppUpdater;
+class SettingsOpener;
 struct TrayScreen;
 
 class UpdateCardPanel final : public QObject, public UpdateCardWindow {
@@ -30,6 +32,8 @@ public:
     struct Inputs {
         Workspace& workspace;
         AppUpdater& updater;
+        // Where Update shows the check's outcome: Settings at About.
+        SettingsOpener& settings;
         qint64 ownProcessId = 0;
         // The service's refusal message, when it gave one.
         std::function<std::optional<QString>()> refusalMessage = [] { return std::optional<QString>(); };

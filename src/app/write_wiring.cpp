@@ -1,5 +1,6 @@
 #include "app/write_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
@@ -7,6 +8,7 @@
 #include "app/profiles_wiring.h"
 #include "app/review_wiring.h"
 #include "app/settings_opener.h"
+#include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "model/language_tags.h"
 #include "platform/hotkey_center.h"
@@ -148,7 +150,8 @@ void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
         settings.openSettings(SettingsTab::account);
         cloud.account.startSignIn(ended);
     };
-    column.onUpdate = [&updater] { updater.checkForUpdates(); };
+    column.onUpdate = [&updater, &settings] { checkForUpdatesInAbout(updater, settings); };
+    column.setSpeaker(&needs.translate.speaker());
 }
 
 std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& text, bool isSample, bool autoCheckOn,

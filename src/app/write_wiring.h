@@ -25,6 +25,7 @@ class ProfileStore;
 class ProfilesWiring;
 class ReviewWiring;
 class SettingsOpener;
+class TranslateWiring;
 class SetupWindowController;
 class SystemSleep;
 class Workspace;
@@ -58,6 +59,7 @@ struct WriteCheckNeeds {
     OnboardingProgress& onboarding;
     SettingsOpener& settings;
     AppUpdater& updater;
+    TranslateWiring& translate;  // the speaker
 };
 
 struct WriteWiring {
@@ -74,6 +76,6 @@ struct WriteWiring {
     // whole at once); `memory` is the window's typing memory. Needs `check`.
     std::unique_ptr<ManualInputViewModel> makeEditor(const QString& text, bool isSample, bool autoCheckOn,
                                                      ParagraphMemory& memory);
-    // The review column's ways out: Settings at the profiles, sign-in, the update.
+    // The review column's ways out: Settings at the profiles, sign-in, the update; and its speaker.
     void setUpColumn(WriteReviewColumnModel& column);
 };

@@ -82,6 +82,7 @@ Column {
             reporter: parent.visible ? area.reporter : null
             showsKeys: true
             onCancel: area.model.closeReport()
+            onSignIn: area.model.signInToReport()
         }
     }
     Box {

@@ -30,6 +30,7 @@ Column {
             reporter: parent.visible ? problem.reporter : null
             showsKeys: true
             onCancel: problem.model.closeReport()
+            onSignIn: problem.model.signInToReport()
         }
     }
     ReportThanks {

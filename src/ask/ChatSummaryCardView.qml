@@ -266,7 +266,7 @@ Item {
                     id: update
                     objectName: "chatSummaryUpdate"
                     width: parent.width
-                    onUpdate: card.model.close()
+                    onUpdate: if (card.coverModel) card.coverModel.update()
                 }
             }
         }

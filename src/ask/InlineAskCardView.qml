@@ -97,7 +97,7 @@ Item {
                 id: update
                 objectName: "askUpdate"
                 width: parent.width
-                onUpdate: card.model.close()
+                onUpdate: card.model.update()
             }
         }
 

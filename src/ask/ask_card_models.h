@@ -29,6 +29,8 @@ public:
     std::function<void()> onWritten;
     // Sign in again when true (the sign-in ended).
     std::function<void(bool reauthenticate)> onSignIn;
+    // The update cover's Update: the updater's check, shown where the user looks.
+    std::function<void()> onUpdate;
     std::function<QCoro::Task<WriteResult>(Write how, QString answer)> write;
 
 Q_SIGNALS:

@@ -606,6 +606,18 @@ void AskModel::signIn()
         onSignIn(coverEnded());
 }
 
+void AskModel::signInToReport()
+{
+    if (onSignIn)
+        onSignIn(false);
+}
+
+void AskModel::update()
+{
+    if (onUpdate)
+        onUpdate();
+}
+
 // ---- The views' reads ----
 
 QString AskModel::phaseName() const

@@ -209,6 +209,9 @@ public:
     // The close button and the covers' ways out.
     Q_INVOKABLE void close();
     Q_INVOKABLE void signIn();
+    // A report's Sign In…, while reports need an account: a first sign-in, never asked again.
+    Q_INVOKABLE void signInToReport();
+    Q_INVOKABLE void update();
 
     // --- The views' reads ---
     QString phaseName() const;

@@ -16,7 +16,8 @@ Item {
     property bool offersDictionary: true
     property bool takesClicks: true
     property bool isSpeaking: false
-    property string missingVoice: ""
+    // Without a voice for the fix's language the speaker is dimmed and a press says why.
+    property string missingVoice: row.missingVoice || ""
     readonly property int index: row.index || 0
     readonly property bool hasRuns: row.hasRuns === true
     readonly property string content: row.reportOpen ? "report" : (row.reportThanks || "").length > 0 ? "thanks" : "issue"

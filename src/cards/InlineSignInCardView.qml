@@ -9,7 +9,7 @@ Item {
     property bool ownKey: false
     // The account model: its `isStartingSignIn` holds the button back while a sign-in starts.
     property QtObject account: null
-    property string accountHost: "parlavent.com"
+    property string accountHost: AccountSite.host
     // The panel never takes the focus: Tab and Shift+Tab, taken from the app beneath, step
     // through these buttons; the one reached draws the ring and Return presses it.
     readonly property var actions: ["signIn", "notNow", "close"]

@@ -334,7 +334,8 @@ void InlineCards::closeFromCard()
 InlineIssuesCardModel* InlineCards::makeIssuesModel(EditorSession& session)
 {
     const std::vector<InlineIssue> issues = session.visibleIssues();
-    auto* model = new InlineIssuesCardModel(issues, m_services.appName(), {m_services.clock, m_services.reports}, this);
+    auto* model = new InlineIssuesCardModel(issues, m_services.appName(),
+                                            {m_services.clock, m_services.reports, m_services.speaker}, this);
     // No app has been tested with inline checking yet: every card carries the beta mark.
     model->setBeta(true);
 
@@ -813,10 +814,12 @@ void InlineCards::undoAccepted()
 
 void InlineCards::speakRow(int row)
 {
-    if (!m_issues || m_services.speaker == nullptr || row < 0 || row >= int(m_issues->issues().size()))
+    if (!m_issues)
         return;
-    const InlineIssue& issue = m_issues->issues()[std::size_t(row)];
-    m_services.speaker->speak(inline_issue_texts::newSentence(issue), issue.language);
+    // The card keys reach the speaker without its button: a missing voice is said here.
+    const QString missing = m_issues->speakRow(row);
+    if (!missing.isEmpty() && m_services.announcer != nullptr)
+        m_services.announcer->post(missing);
 }
 
 bool InlineCards::close()

@@ -3,13 +3,15 @@
 #include "cards/dictionary_marks.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "speech/speaker.h"
 
 #include <QPointer>
 
 PARLAVENT_LOGGER(lcIssuesCard, "InlineIssuesCard")
 
 InlineIssuesCardModel::InlineIssuesCardModel(std::vector<InlineIssue> issues, QString appName, Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_issues(std::move(issues)), m_appName(std::move(appName)),
+    : QObject(parent), m_services(std::move(services)), m_speaker(m_services.speaker), m_issues(std::move(issues)),
+      m_appName(std::move(appName)),
       m_sends(lcIssuesCard), m_addedTimer(lcIssuesCard)
 {
     if (!m_issues.empty())
@@ -17,6 +19,14 @@ InlineIssuesCardModel::InlineIssuesCardModel(std::vector<InlineIssue> issues, QS
 }
 
 InlineIssuesCardModel::~InlineIssuesCardModel() = default;
+
+void InlineIssuesCardModel::setSpeaker(Speaker* speaker)
+{
+    if (m_speaker == speaker)
+        return;
+    m_speaker = speaker;
+    Q_EMIT changed();
+}
 
 qsizetype InlineIssuesCardModel::indexOf(const std::optional<QUuid>& id) const
 {

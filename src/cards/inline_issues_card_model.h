@@ -14,9 +14,11 @@
 #include "review/review_view_texts.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestions_view_model.h"
+#include "speech/speaker.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 #include <QVariantList>
 #include <QVariantMap>
@@ -57,6 +59,9 @@ public:
     struct Services {
         Clock& clock;  // the undo window of a dictionary add
         SuggestionReporter::Services reports;
+        // Reads a fix's new sentence aloud; its voices give the rows their missing-voice notes.
+        // None: nothing is read and no row has a note.
+        Speaker* speaker = nullptr;
     };
 
     static constexpr std::chrono::milliseconds defaultUndoTime{4000};
@@ -92,6 +97,8 @@ public:
     void setAdded(const std::optional<Added>& added);
     const std::optional<QUuid>& dictionaryFull() const { return m_dictionaryFull; }
     void setDictionaryFull(const std::optional<QUuid>& id);
+    // The speaker of the services, when it comes after the model.
+    void setSpeaker(Speaker* speaker);
     std::chrono::milliseconds undoTime() const { return m_undoTime; }
     void setUndoTime(std::chrono::milliseconds time) { m_undoTime = time; }
 
@@ -139,6 +146,9 @@ public:
     Q_INVOKABLE void focusRow(int row);
     Q_INVOKABLE void reportRow(int row);
     Q_INVOKABLE void addRowToDictionary(int row);
+    // Reads the row's new sentence aloud in the issue's language, or stops it when it is read.
+    // Without a voice for it nothing is read: the row's missing-voice note comes back instead.
+    Q_INVOKABLE QString speakRow(int row);
     Q_INVOKABLE void cancelReport() { setReporter(nullptr); }
     // The report's Sign In…, while reports need an account: the card's owner opens the account.
     Q_INVOKABLE void signInToReport() { Q_EMIT signInToReportRequested(); }
@@ -171,6 +181,7 @@ private:
     QStringList focusedActions() const;
 
     Services m_services;
+    QPointer<Speaker> m_speaker;  // may go before the model when the app quits
     std::vector<InlineIssue> m_issues;
     std::optional<QUuid> m_focusedID;
     int m_actionStep = 0;  // 0: no button reached

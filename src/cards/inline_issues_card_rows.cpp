@@ -4,6 +4,7 @@
 #include "cards/dictionary_marks.h"
 #include "cards/inline_issue_texts.h"
 #include "cards/inline_issues_card_model.h"
+#include "speech/speaker.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ QVariantList InlineIssuesCardModel::rows() const
     QVariantList rows;
     const qsizetype total = qsizetype(m_issues.size());
     const QString provenance = provenanceLabel(m_sources);
+    // The voices are listed once for all the rows.
+    const std::optional<VoiceChoice> voices = m_speaker ? std::optional(m_speaker->voiceChoice()) : std::nullopt;
     for (qsizetype i = 0; i < total; ++i) {
         const InlineIssue& issue = m_issues[std::size_t(i)];
         const auto found = m_problems.constFind(issue.id);
@@ -78,6 +81,9 @@ QVariantList InlineIssuesCardModel::rows() const
             {u"label"_qs, inline_issue_texts::rowLabel(issue, i, total)},
             {u"identifier"_qs, u"inline.issue."_qs + QString::number(i)},
             {u"readLabel"_qs, inline_issue_texts::readFixLabel(i)},
+            {u"missingVoice"_qs,
+             voices ? missingVoiceNote(inline_issue_texts::newSentence(issue), issue.language, *voices).value_or(QString())
+                    : QString()},
             {u"canReport"_qs, issue.answer.has_value()},
             {u"canAdd"_qs, canAddToDictionary(issue)},
             {u"dictionaryFull"_qs, m_dictionaryFull == issue.id},
@@ -184,4 +190,16 @@ void InlineIssuesCardModel::addRowToDictionary(int row)
 {
     if (row >= 0 && row < int(m_issues.size()))
         addToDictionary(InlineIssue(m_issues[std::size_t(row)]));
+}
+
+QString InlineIssuesCardModel::speakRow(int row)
+{
+    if (!m_speaker || row < 0 || row >= int(m_issues.size()))
+        return {};
+    const InlineIssue& issue = m_issues[std::size_t(row)];
+    const QString sentence = inline_issue_texts::newSentence(issue);
+    if (const auto missing = missingVoiceNote(sentence, issue.language, m_speaker->voiceChoice()))
+        return *missing;
+    m_speaker->speak(sentence, issue.language);
+    return {};
 }

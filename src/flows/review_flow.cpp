@@ -118,7 +118,13 @@ WriteResult ReviewFlow::waitForWrite(QCoro::Task<WriteResult> write)
 void ReviewFlow::wireReview(SuggestionsViewModel& model)
 {
     AccountViewModel& account = m_inputs.account;
-    model.setOnSignIn([&account](bool reauthenticate) { account.startSignIn(reauthenticate); });
+    // The sign-in continues in Settings, at the account.
+    model.setOnSignIn([openSettings = m_inputs.openSettings, &account](bool reauthenticate) {
+        if (openSettings)
+            openSettings(SettingsTab::account);
+        account.startSignIn(reauthenticate);
+    });
+    model.setOnOpenInWrite(m_inputs.openInWrite);
     model.setOnUpgrade([this] { m_inputs.openURL(m_inputs.upgradeURL); },
                        [&account] {
                            // The summary points into the status: keep the status alive while reading it.

@@ -1,7 +1,8 @@
 #pragma once
 // The review road: where a shortcut press leads (the action windows, the review popup, the check
 // start), the popup and the check start it owns, the fix the popup writes back into the selection,
-// and where a review's offers lead (sign-in, the pricing page, the updater and its refusal).
+// and where a review's offers lead (sign-in, the pricing page, the updater and its refusal, Write
+// for a text too long to check at once).
 // Main thread only.
 
 #include "capture/accessibility_writer.h"
@@ -42,6 +43,9 @@ struct ReviewFlowInputs {
     // Made at the first check: the popup's and the check start's inputs.
     std::function<SuggestionsWindowInputs()> popupInputs;
     std::function<CheckStartInputs()> checkStartInputs;
+    // Where a sign-in continues, and Write with a text the review could not check at once.
+    std::function<void(SettingsTab)> openSettings;
+    std::function<void(const QString&)> openInWrite;
     // The refusal of this version by the service, the updater and the pricing page.
     std::function<std::optional<QString>()> refusalMessage;
     std::function<void()> checkForUpdates;

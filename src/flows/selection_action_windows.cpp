@@ -329,6 +329,13 @@ void SelectionActionWindows::wireAskModel(InlineAskModel& model)
         if (self)
             self->signIn(reauthenticate);
     };
+    model.onUpdate = [self] {
+        if (!self)
+            return;
+        self->dismiss();
+        if (self->m_inputs.checkForUpdates)
+            self->m_inputs.checkForUpdates();
+    };
 }
 
 void SelectionActionWindows::showAsk(InlineAskModel* model, const AXElement& in, std::optional<AXRange> range,

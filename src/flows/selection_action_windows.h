@@ -119,6 +119,8 @@ struct SelectionActionWindowsInputs {
     std::function<AccessibilityWriter*()> writer;
     std::function<void(SettingsTab)> openSettings;
     std::function<void(bool reauthenticate)> startSignIn;
+    // The updater's check the user asked for, its outcome shown where they look.
+    std::function<void()> checkForUpdates;
     // Opens Write, asking for the text to translate.
     std::function<void()> showPasteToTranslate;
     TranslateCards translate;

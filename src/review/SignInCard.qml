@@ -8,7 +8,8 @@ Item {
     property bool ended: false
     property bool ownKey: false
     property bool isStartingSignIn: false
-    property string accountHost: "parlavent.com"
+    // The host the browser opens for the sign-in.
+    property string accountHost: AccountSite.host
     // The button the keys of a card over another app reached ("signIn", "notNow"), which that
     // card never gives the focus: it draws the ring.
     property string reachedAction: ""

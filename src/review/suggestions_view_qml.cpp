@@ -6,6 +6,7 @@
 #include "mascot/animated_mark_item.h"
 #include "model/domain_profile.h"
 #include "profiles/profile_store.h"
+#include "review/account_site.h"
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_card_list.h"
@@ -64,6 +65,8 @@ void registerReviewQmlTypes()
                                                      QStringLiteral("made by the review window"));
     qmlRegisterUncreatableType<SuggestionReporter>("Parlavent", 1, 0, "SuggestionReporter",
                                                    QStringLiteral("made by the review model"));
+    qmlRegisterSingletonType<QmlAccountSite>("Parlavent", 1, 0, "AccountSite",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlAccountSite; });
 }
 
 }  // namespace

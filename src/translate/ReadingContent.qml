@@ -40,6 +40,10 @@ Item {
             reporter: readingContent.model.reporter
             showsKeys: true
             onCancel: readingContent.model.closeReport()
+            onSignIn: {
+                readingContent.model.signIn(false)
+                readingContent.actions.openSettings("account")
+            }
         }
     }
     Component {

@@ -47,8 +47,9 @@ FadeIn {
             width: translateStatus.width
             message: translateStatus.model.updateMessage
             onUpdate: {
+                // About shows the check's outcome (no update feed, a failure) where the user looks.
                 translateStatus.model.checkForUpdates()
-                translateStatus.actions.close()
+                translateStatus.actions.openSettings("about")
             }
         }
     }

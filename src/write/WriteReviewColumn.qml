@@ -197,6 +197,8 @@ Item {
                         style: "draft"
                         isFocused: root.column.focusedCardIndex === modelData.index
                         offersReport: true
+                        canSpeak: root.column.canSpeak
+                        isSpeaking: root.column.speakingText.length > 0 && root.column.speakingText === modelData.replacement
                         reporter: root.column.reporterRowID === modelData.id ? root.column.reporter : null
                         onFocusRequested: root.column.focusedCardIndex = modelData.index
                         onAccept: root.column.accept(modelData.index)
@@ -204,6 +206,8 @@ Item {
                         onRecheck: root.column.recheck()
                         onReport: root.column.startReport(modelData.index)
                         onCancelReport: root.column.cancelReport()
+                        onSpeak: root.column.speak(modelData.replacement)
+                        onSignIn: root.column.signInToReport()
                         Keys.onPressed: event => { event.accepted = root.column.handleKey(event.key, modelData.index) }
                     }
                 }
@@ -241,6 +245,7 @@ Item {
                             reporter: root.content === "report" ? root.column.reporter : null
                             showsKeys: true
                             onCancel: root.column.cancelReport()
+                            onSignIn: root.column.signInToReport()
                         }
                         ReportThanks {
                             id: thanks
@@ -281,6 +286,8 @@ Item {
                         cardModel: root.column.issueCards
                         row: modelData
                         keys: "draft"
+                        isSpeaking: root.column.speakingText.length > 0 && root.column.speakingText === modelData.newSentence
+                        onSpeak: root.column.issueCards.speakRow(modelData.index)
                         activeFocusOnTab: true
                         Keys.onPressed: event => { event.accepted = root.column.handleKey(event.key, modelData.index) }
                     }

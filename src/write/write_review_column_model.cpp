@@ -2,6 +2,7 @@
 
 #include "cards/inline_issues_card_model.h"
 #include "review/review_view_texts.h"
+#include "speech/speaker.h"
 #include "ui/key_names.h"
 #include "write/auto_check.h"
 
@@ -38,7 +39,7 @@ WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, Prof
 
 void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
 {
-    m_issueCards = new InlineIssuesCardModel({}, QString(), {marks.clock(), m_draft->reportServices()}, this);
+    m_issueCards = new InlineIssuesCardModel({}, QString(), {marks.clock(), m_draft->reportServices(), m_speaker}, this);
     m_issueCards->setSurface(SuggestionReport::Surface::write);
     const auto call = [this](auto action) {
         return [this, action](const InlineIssue& issue) {
@@ -56,6 +57,7 @@ void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
         return DictionaryStore::AddOutcome::notAWord;
     };
     m_issueCards->onReportChange = [this] { Q_EMIT changed(); };
+    connect(m_issueCards, &InlineIssuesCardModel::signInToReportRequested, this, &WriteReviewColumnModel::signInToReport);
     connect(m_issueCards, &InlineIssuesCardModel::changed, this, [this] {
         // A click on a card focuses it: the column's focus follows.
         const int row = m_issueCards->focusedRow();
@@ -205,6 +207,43 @@ void WriteReviewColumnModel::signIn()
         onSignIn(signInEnded());
 }
 
+void WriteReviewColumnModel::signInToReport()
+{
+    if (onSignIn)
+        onSignIn(false);
+}
+
+void WriteReviewColumnModel::setSpeaker(Speaker* speaker)
+{
+    if (m_speaker == speaker)
+        return;
+    if (m_speaker)
+        disconnect(m_speaker, nullptr, this, nullptr);
+    m_speaker = speaker;
+    if (speaker)
+        connect(speaker, &Speaker::speakingTextChanged, this, &WriteReviewColumnModel::speakingChanged);
+    if (m_issueCards)
+        m_issueCards->setSpeaker(speaker);
+    Q_EMIT changed();
+    Q_EMIT speakingChanged();
+}
+
+bool WriteReviewColumnModel::canSpeak() const
+{
+    return !m_speaker.isNull();
+}
+
+QString WriteReviewColumnModel::speakingText() const
+{
+    return m_speaker ? m_speaker->speakingText().value_or(QString()) : QString();
+}
+
+void WriteReviewColumnModel::speak(const QString& text)
+{
+    if (m_speaker)
+        m_speaker->speak(text);
+}
+
 void WriteReviewColumnModel::update()
 {
     if (onUpdate)
@@ -223,11 +262,15 @@ QVariantList WriteReviewColumnModel::cards() const
         return cards;
     const bool proposals = m_draft->replacementScope() == ReplacementScope::wholeSelection;
     const auto rows = suggestionRows(m_draft->rowIDs(), m_draft->suggestions());
+    // The voices are listed once for all the cards.
+    const std::optional<VoiceChoice> voices = m_speaker ? std::optional(m_speaker->voiceChoice()) : std::nullopt;
     for (const SuggestionRow& row : rows) {
         std::optional<ReviewCardProblem> problem;
         if (m_draft->isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
-        cards << suggestionCardMap(row, proposals, qsizetype(rows.size()), problem, QString(), QString());
+        const QString missing =
+            voices ? missingVoiceNote(row.suggestion.replacement, std::nullopt, *voices).value_or(QString()) : QString();
+        cards << suggestionCardMap(row, proposals, qsizetype(rows.size()), problem, QString(), missing);
     }
     return cards;
 }

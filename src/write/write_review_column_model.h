@@ -5,6 +5,7 @@
 // focus, which the root view may bind; everything else is read from the editor model. The card
 // keys are decided here (handleKey). Main thread only.
 
+#include "speech/speaker.h"
 #include "write/write_editor_model.h"
 
 #include <QObject>
@@ -44,6 +45,10 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
     Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footer READ footer CONSTANT)
+    // Read aloud: offered once a speaker is set; the text being read, or empty (a change of its
+    // own, which leaves the cards as they are).
+    Q_PROPERTY(bool canSpeak READ canSpeak NOTIFY changed)
+    Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
 public:
     // `profiles` lists the "Check again with" menu's profiles; none leaves the menu empty.
     explicit WriteReviewColumnModel(ManualInputViewModel& draft, ProfileStore* profiles = nullptr, QObject* parent = nullptr);
@@ -53,6 +58,8 @@ public:
     // Opens Settings at the account and signs in (again, when `ended`).
     std::function<void(bool ended)> onSignIn;
     std::function<void()> onUpdate;
+    // The app's speaker, which reads the cards' fixes aloud; before it is set the cards offer none.
+    void setSpeaker(Speaker* speaker);
 
     bool autoCheck() const;
     QString profileName() const;
@@ -83,6 +90,8 @@ public:
     QObject* reporterObject() const;
     QString reporterRowID() const;
     static QString footer();
+    bool canSpeak() const;
+    QString speakingText() const;
 
     Q_INVOKABLE void accept(int index);
     Q_INVOKABLE void skip(int index);
@@ -99,12 +108,18 @@ public:
     Q_INVOKABLE void addToDictionary(int index);
     Q_INVOKABLE void undoAdd();
     Q_INVOKABLE void signIn();
+    // A report's Sign In…, while reports need an account: a first sign-in, never asked again.
+    Q_INVOKABLE void signInToReport();
     Q_INVOKABLE void update();
+    // A manual card's fix, read in the language it is written in; an Auto-check card's goes
+    // through `issueCards`.
+    Q_INVOKABLE void speak(const QString& text);
     // A key on the card at `index`: true when the card took it, false to pass it on.
     Q_INVOKABLE bool handleKey(int key, int index);
 
 Q_SIGNALS:
     void changed();
+    void speakingChanged();
 
 private:
     bool reportOpenOn(qsizetype index) const;
@@ -120,5 +135,6 @@ private:
     InlineIssuesCardModel* m_issueCards = nullptr;
     QPointer<AutoCheckCards> m_followedCards;
     ProfileStore* m_profiles = nullptr;
+    QPointer<Speaker> m_speaker;  // may go before the window when the app quits
     int m_focusedCardIndex = -1;
 };

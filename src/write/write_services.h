@@ -18,6 +18,8 @@ public:
     // Opens the Write window (built on first use) and brings it forward. An open window starts a
     // new draft unless the arrival is `ownWindow`; the arrival (none clears it) shows as a note.
     virtual void show(const std::optional<DraftArrival>& arrival) = 0;
+    // Opens the Write window without a note, on a new draft that holds the text.
+    virtual void showNewDraft(const QString& text) = 0;
     // Opens Write asking for text to paste and translate (the selection could not be read).
     virtual void showPasteToTranslate() = 0;
     // Whether the Write window holds a Write model (it was opened in this launch).

@@ -65,6 +65,14 @@ void WriteWindowController::show(const std::optional<DraftArrival>& arrival)
     qCInfo(lcWriteWindow) << "Write window shown";
 }
 
+void WriteWindowController::showNewDraft(const QString& text)
+{
+    show(std::nullopt);
+    // The blank draft an open window started goes when this one opens.
+    if (m_model)
+        m_model->newDraftWithText(text);
+}
+
 void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
     m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,

@@ -73,6 +73,7 @@ public:
 
     // ---- ManualInputWindowController ----
     void show(const std::optional<DraftArrival>& arrival) override;
+    void showNewDraft(const QString& text) override;
     void showPasteToTranslate() override;
     bool hasModel() const override { return m_model != nullptr; }
     bool saveDraft() override;

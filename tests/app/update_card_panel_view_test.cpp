@@ -1,7 +1,9 @@
 // The tray's update card: placed under the status item by the tray's rule, read by a screen
-// reader, Update closing it and starting the updater's check, Escape giving the focus back, and
+// reader, Update closing it and starting the updater's check with About showing its outcome (no
+// update feed, a failure), Escape giving the focus back, and
 // another overlay or app closing it.
 
+#include "app/settings_opener.h"
 #include "app/tray_panel.h"
 #include "app/update_card_panel.h"
 #include "support/app/app_fakes.h"
@@ -21,6 +23,7 @@ struct UpdateCardBench {
         editor = workspace.launch({.processIdentifier = 40, .bundleIdentifier = u"editor"_qs, .localizedName = u"Editor"_qs, .categories = {}});
         other = workspace.launch({.processIdentifier = 41, .bundleIdentifier = u"other"_qs, .localizedName = u"Other"_qs, .categories = {}});
         workspace.activateWindow(editor);
+        settings.setWindowOpener([this] { ++settingsShown; });
     }
 
     QString drawnText(const QString& name) const
@@ -34,6 +37,9 @@ struct UpdateCardBench {
 
     SimulatedWorkspace workspace;
     FakeAppUpdater updater;
+    SettingsNavigator navigator;
+    SettingsOpener settings{navigator, [] {}};
+    int settingsShown = 0;
     RecordingAnnouncer announcer;
     int layers = 0;
     std::function<void()> layerClose;
@@ -44,6 +50,7 @@ struct UpdateCardBench {
     UpdateCardPanel card{{
         .workspace = workspace,
         .updater = updater,
+        .settings = settings,
         .ownProcessId = 7,
         .refusalMessage = [this] { return message; },
         .registerLayer =
@@ -99,6 +106,10 @@ TEST(UpdateCardPanel, UpdateStartsTheCheckAndEscapeGivesTheFocusBack)
     EXPECT_FALSE(bench.card.panel());
     EXPECT_EQ(bench.updater.checks, 1);
     EXPECT_EQ(bench.layers, 0);
+    // About shows what the check found: a build without an update feed, or a failed check, says
+    // so there instead of the card going silently.
+    EXPECT_EQ(bench.navigator.selection(), SettingsTab::about);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bench.settingsShown == 1; }, 1000));
 
     bench.workspace.activateWindow(bench.other);
     bench.card.show(std::nullopt);

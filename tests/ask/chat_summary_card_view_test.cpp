@@ -32,7 +32,7 @@ struct CardDesk {
     explicit CardDesk(ChatSummaryCardModel::LookUp found = {std::nullopt, true}, bool holdLookUp = false)
     {
         ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
+        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer, [this] { return signedIn; }); };
         services.lookUp = [this, found, holdLookUp]() -> QCoro::Task<ChatSummaryCardModel::LookUp> {
             if (holdLookUp)
                 co_await lookUpGate.wait({});
@@ -94,6 +94,7 @@ struct CardDesk {
         return field ? field->findChild<QQuickItem*>(QStringLiteral("askFieldEditor")) : nullptr;
     }
 
+    bool signedIn = true;
     ScriptedSends sends;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -307,6 +308,25 @@ TEST(ChatSummaryCardView, ADeclinedSummaryShowsWhyWithItsReport)
     EXPECT_FALSE(desk.log.contains("close"));
 }
 
+// Signed out, the report asks for an account: its Sign In… closes the report and signs in.
+TEST(ChatSummaryCardView, AReportsSignInClosesTheReportAndSignsIn)
+{
+    CardDesk desk;
+    desk.signedIn = false;
+    ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
+    desk.model->summaryAsk().onSignIn = [&desk](bool ended) { desk.log << (ended ? "signIn ended" : "signIn"); };
+    desk.sends.fail(AskError(AskError::Case::declined));
+    desk.settle();
+    desk.view.click(desk.inside("chatSummaryProblem", "askProblemReport"));
+    desk.settle();
+    QQuickItem* signIn = desk.inside("chatSummaryProblem", "reportSignIn");
+    ASSERT_TRUE(signIn && signIn->isVisible() && signIn->width() > 0);
+    desk.view.click(signIn);
+    desk.settle();
+    EXPECT_TRUE(desk.log.contains("signIn"));
+    EXPECT_FALSE(desk.model->summaryAsk().reporter());
+}
+
 TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)
 {
     CardDesk desk;
@@ -319,6 +339,13 @@ TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)
     desk.settle();
     EXPECT_TRUE(desk.shown("chatSummaryUpdate"));
     EXPECT_FALSE(desk.shown("chatSummarySignIn"));
+    // Its Update starts the updater's check.
+    bool updated = false;
+    desk.model->summaryAsk().onUpdate = [&updated] { updated = true; };
+    QQuickItem* update = desk.inside("chatSummaryUpdate", "Update");
+    ASSERT_TRUE(update && update->isVisible());
+    desk.view.click(update);
+    EXPECT_TRUE(updated);
 }
 
 TEST(ChatSummaryCardView, NotNowClosesTheCardAndSendsNothing)

@@ -24,10 +24,11 @@ struct AskDesk {
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.reports.signedIn = [] { return true; };
+        services.reports.signedIn = [this] { return signedIn; };
         model = std::make_unique<AskModel>(text, reading, !reading, !reading, services);
         model->onClose = [this] { log << "close"; };
         model->onSignIn = [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); };
+        model->onUpdate = [this] { log << "update"; };
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
             log << QStringLiteral("write %1 %2").arg(how == InlineAskModel::Write::replace ? "replace" : "below", answer);
             co_return WriteResult::success();
@@ -51,8 +52,17 @@ struct AskDesk {
         QQuickItem* item = view.find(name);
         return item && item->isVisible();
     }
+    // The drawn item of that name (the answer's report and the refusal's share their names).
+    QQuickItem* drawn(const QString& name) const
+    {
+        for (QQuickItem* item : view.findAll(name))
+            if (item->isVisible() && item->width() > 0 && item->height() > 0)
+                return item;
+        return nullptr;
+    }
     QQuickItem* editor() const { return view.find(QStringLiteral("askFieldEditor")); }
 
+    bool signedIn = true;
     ScriptedSends asks;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -178,4 +188,50 @@ TEST(InlineAskCardView, AReadSelectionOffersCopyOnlyAndFailuresShowTheirWayOut)
     desk.view.settle();
     EXPECT_TRUE(desk.shown("askSignIn"));
     EXPECT_FALSE(desk.shown("askQuestionArea"));
+}
+
+// Signed out, a report asks for an account: its Sign In… closes the report and starts a first
+// sign-in (never asked again), for the answer's report and for a refusal's.
+TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
+{
+    AskDesk desk;
+    desk.signedIn = false;
+    ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
+    desk.model->setDraft(QStringLiteral("Add a closing line"));
+    desk.view.pressKey(Qt::Key_Return);
+    desk.asks.answer({AnswerKind::add, QStringLiteral("See you in May."), std::nullopt,
+                      QStringLiteral("6f9d0a52-2f4e-4c36-9d1e-0c3b1d1f2a10")});
+    desk.settle();
+    // Opens the report from its button and presses the form's Sign In….
+    const auto signInFrom = [&desk](const char* report) {
+        ASSERT_NE(desk.drawn(QString::fromUtf8(report)), nullptr);
+        desk.view.click(desk.drawn(QString::fromUtf8(report)));
+        desk.settle();
+        ASSERT_NE(desk.drawn(QStringLiteral("reportSignIn")), nullptr);
+        desk.view.click(desk.drawn(QStringLiteral("reportSignIn")));
+        desk.settle();
+    };
+    signInFrom("askReport");
+    EXPECT_EQ(desk.log, QStringList{QStringLiteral("signIn")});
+    EXPECT_EQ(desk.model->reporter(), nullptr);
+    EXPECT_TRUE(desk.shown("askAnswer"));
+
+    desk.model->ask(QStringLiteral("Why?"), std::nullopt);
+    desk.asks.fail(AskError(AskError::Case::offTopic));
+    desk.settle();
+    signInFrom("askProblemReport");
+    EXPECT_EQ(desk.log, (QStringList{QStringLiteral("signIn"), QStringLiteral("signIn")}));
+    EXPECT_EQ(desk.model->reporter(), nullptr);
+}
+
+// The update cover's Update starts the updater's check (its window closes and shows the outcome).
+TEST(InlineAskCardView, TheUpdateCoversUpdateChecksForUpdates)
+{
+    AskDesk desk;
+    ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
+    desk.model->setCover(AskModel::Cover{AskModel::Cover::Case::update, false, false});
+    desk.settle();
+    ASSERT_NE(desk.drawn(QStringLiteral("Update")), nullptr);
+    desk.view.click(desk.drawn(QStringLiteral("Update")));
+    EXPECT_EQ(desk.log, QStringList{QStringLiteral("update")});
 }

@@ -2,6 +2,9 @@
 // the mark card and the accepted line.
 
 #include "cards/inline_issues_card_model.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
+#include "support/platform/fake_speech_synthesizer.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
@@ -27,8 +30,8 @@ InlineIssue issue(qint64 location, const QString& original, const QString& repla
 }
 
 struct ViewBench {
-    explicit ViewBench(std::vector<InlineIssue> list)
-        : model(std::move(list), u"Mousepad"_qs, InlineIssuesCardModel::Services{.clock = clock, .reports = {}})
+    explicit ViewBench(std::vector<InlineIssue> list, Speaker* speaker = nullptr)
+        : model(std::move(list), u"Mousepad"_qs, InlineIssuesCardModel::Services{.clock = clock, .reports = {}, .speaker = speaker})
     {
         QmlMotion::setDrawsStillEverywhere(true);
     }
@@ -164,4 +167,41 @@ TEST(IssuesCardViews, AcceptedLineOffersUndo)
     view.click(u"acceptedUndo"_qs);
     EXPECT_EQ(undone.count(), 1);
     QmlMotion::setDrawsStillEverywhere(false);
+}
+
+// A fix in a language no installed voice speaks: the speaker of both cards' rows is dimmed and
+// names what is missing, and reading it (as the card keys do) reads nothing and gives the note.
+TEST(IssuesCardViews, ARowWithoutAVoiceForItsLanguageSaysSo)
+{
+    const FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    FakeSpeechSynthesizer synthesizer{{{u"us"_qs, u"us"_qs, u"en-US"_qs}}};
+    Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
+    InlineIssue english_ = issue(2, u"recieve"_qs, u"receive"_qs);
+    english_.language = u"en"_qs;
+    InlineIssue french = issue(2, u"recevior"_qs, u"recevoir"_qs);
+    french.language = u"fr"_qs;
+    const struct {
+        const char* view;
+        InlineIssue issue;
+        QString missing;
+    } cases[] = {
+        {"InlineIssuesCardView", english_, QString()},
+        {"InlineIssuesCardView", french, u"No French voice on this computer"_qs},
+        {"InlineMarkCardView", french, u"No French voice on this computer"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.issue.language->toStdString());
+        ViewBench bench({c.issue}, &speaker);
+        ASSERT_TRUE(bench.load(c.view)) << bench.view.errors().toStdString();
+        QQuickItem* row = bench.view.find(u"inline.issue.0"_qs);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* button = row->findChild<QQuickItem*>(u"speakButton"_qs);
+        ASSERT_TRUE(button && button->isVisible() && button->width() > 0);
+        EXPECT_EQ(button->property("missing").toString(), c.missing);
+        EXPECT_EQ(button->property("opacity").toReal() < 1, !c.missing.isEmpty());
+        synthesizer.spoken.clear();
+        EXPECT_EQ(bench.model.speakRow(0), c.missing);
+        EXPECT_EQ(synthesizer.spoken.size(), c.missing.isEmpty() ? 1U : 0U);
+        speaker.stop();
+    }
 }

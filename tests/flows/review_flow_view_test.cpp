@@ -71,6 +71,8 @@ protected:
                     .ownProcessId = reviewOwnPid};
         },
         .checkStartInputs = [] { return CheckStartInputs{}; },
+        .openSettings = [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); },
+        .openInWrite = [this](const QString& text) { calls << "write " + text; },
         .refusalMessage = [this] { return refusal; },
         .checkForUpdates = [this] { calls << "checkForUpdates"; },
         .openURL = [this](const QUrl& url) { calls << "open " + url.toString(); },
@@ -133,16 +135,26 @@ TEST_F(ReviewFlowTest, TheWaitForAWriteGivesItsResultOnceItEnds)
     EXPECT_EQ(ReviewFlow::waitForWrite(now()).kind(), WriteResult::Kind::success);
 }
 
-TEST_F(ReviewFlowTest, AReviewsOffersLeadToSignInTheUpdaterAndItsRefusal)
+TEST_F(ReviewFlowTest, AReviewsOffersLeadToSignInWriteTheUpdaterAndItsRefusal)
 {
     ReviewHarness review{QStringLiteral("Teh cat sat.")};
     refusal = QStringLiteral("This version is no longer supported.");
     flow.wireReview(review.model);
+    // The sign-in goes on in Settings, at the account.
     review.model.signIn(true);
-    review.model.update();
+    EXPECT_TRUE(calls.contains("settings.account"));
     EXPECT_EQ(account.signIns, std::vector<bool>{true});
+    review.model.update();
     EXPECT_TRUE(calls.contains("checkForUpdates"));
     EXPECT_EQ(review.model.updateMessageText(), *refusal);
+
+    // A text too long to check at once opens in Write as a new draft.
+    review.begin(reviewProfile("Default"));
+    review.model.fail(CheckSources::tooLongAtOnceTitle(), std::nullopt);
+    const QVariantList actions = review.model.statusActions();
+    ASSERT_EQ(actions.size(), 1);
+    review.model.runStatusAction(actions.front().toMap().value("title").toString());
+    EXPECT_TRUE(calls.contains("write Teh cat sat.")) << calls.join(", ").toStdString();
 }
 
 TEST_F(ReviewFlowTest, APressLeadsToTheActionWindowsAndTheWindowsAbove)

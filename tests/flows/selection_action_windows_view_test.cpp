@@ -343,7 +343,7 @@ TEST_F(SelectionActionWindowsTest, AskWithoutARangeGoesBackToTheFieldsSelection)
     EXPECT_EQ(field.selection(), (AXRange{0, 3}));
 }
 
-TEST_F(SelectionActionWindowsTest, AskingToSignInClosesTheWindowAndOpensTheAccount)
+TEST_F(SelectionActionWindowsTest, AskingToSignInOrUpdateClosesTheWindowAndGoesOn)
 {
     StandInAskModel model(calls, QStringLiteral("cat"));
     windows->showAsk(&model, field.element(), AXRange{4, 3}, QRectF(500, 400, 200, 20), std::nullopt);
@@ -351,6 +351,13 @@ TEST_F(SelectionActionWindowsTest, AskingToSignInClosesTheWindowAndOpensTheAccou
     model.onSignIn(true);
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_EQ(calls, (QStringList{"ask.cancelTask", "openSettings account", "startSignIn 1"}));
+
+    // The update cover's Update: the updater's check, whose outcome the app shows.
+    windows->showAsk(&model, field.element(), AXRange{4, 3}, QRectF(500, 400, 200, 20), std::nullopt);
+    calls.clear();
+    model.onUpdate();
+    EXPECT_EQ(windows->panel(), nullptr);
+    EXPECT_EQ(calls, (QStringList{"ask.cancelTask", "checkForUpdates"}));
 }
 
 TEST_F(SelectionActionWindowsTest, TheChatSummaryStartsOnlyWhenItMay)

@@ -1,3 +1,4 @@
+#include "cloud/account/sign_in_addresses.h"
 #include "review/review_harness.h"
 #include "review/review_view_texts.h"
 #include "support/ui/view_harness.h"
@@ -5,6 +6,7 @@
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QPainter>
 #include <QQuickItem>
@@ -231,6 +233,11 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
     EXPECT_TRUE(t.shows("signInCard"));
     EXPECT_EQ(t.view.property("signInPrimary", "text").toString(), "Sign In Again");
     EXPECT_TRUE(t.spoken().contains(signInCardTexts(true, false).spoken()));
+    // Its hint names the host the browser opens: the account service's, a build setting.
+    QAccessibleInterface* primary = QAccessible::queryAccessibleInterface(t.shown("signInPrimary"));
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->text(QAccessible::Description),
+              QStringLiteral("Opens %1 in your browser.").arg(AccountEndpoints::live().accountServiceBaseURL.host()));
     // The keyboard alone signs in: Return presses the card's primary button.
     std::optional<bool> signedInAgain;
     t.h.model.setOnSignIn([&](bool reauthenticate) { signedInAgain = reauthenticate; });

@@ -111,6 +111,26 @@ TEST(ReadingCardView, KeysCloseThePickerTheReportOrTheWindowAndCopy)
     EXPECT_EQ(rig.actions.calls, QStringList({"close"}));
 }
 
+// Reports need an account (the rig is signed out): the report's Sign In… closes it, opens
+// Settings at the account and starts a first sign-in.
+TEST(ReadingCardView, AReportsSignInClosesTheReportAndSignsIn)
+{
+    ReadingCardRig rig;
+    rig.script.replies = {readingResult({"A whole passage."})};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.settle();
+    rig.model().startReport(0);
+    rig.view.settle();
+    ASSERT_EQ(rig.shows(), "reasons");
+    ASSERT_TRUE(rig.visible("reportSignIn"));
+    rig.view.click("reportSignIn");
+    rig.view.settle();
+    EXPECT_EQ(rig.signIns, std::vector<bool>{false});
+    EXPECT_EQ(rig.actions.calls, QStringList{"openSettings account"});
+    EXPECT_EQ(rig.shows(), "passage");
+}
+
 TEST(ReadingCardView, ExplanationBlockStates)
 {
     struct Row {

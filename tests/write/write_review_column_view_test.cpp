@@ -1,4 +1,7 @@
 #include "inline/shared_inline_checks.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
+#include "support/platform/fake_speech_synthesizer.h"
 #include "support/ui/view_harness.h"
 #include "support/write/manual_check_fakes.h"
 #include "write/auto_check.h"
@@ -16,8 +19,15 @@ class WriteReviewColumnViewTest : public testing::Test {
 protected:
     ViewHarness view;
     FakeCheckLeg leg;
-    ManualInputViewModel draft{QStringLiteral("Thes are wrds."), manualCheckServices(leg, view.clock)};
+    bool signedIn = true;
+    ManualInputViewModel draft{QStringLiteral("Thes are wrds."), [this] {
+                                   ManualInputServices services = manualCheckServices(leg, view.clock);
+                                   services.reports.signedIn = [this] { return signedIn; };
+                                   return services;
+                               }()};
     WriteReviewColumnModel column{draft};
+    ParagraphMemory memory;
+    SharedInlineChecks shared;
 
     void load()
     {
@@ -28,6 +38,46 @@ protected:
     {
         QQuickItem* item = view.find(name);
         return item && item->isVisible();
+    }
+    // The drawn item of that name inside a named one (or anywhere), none when not drawn.
+    QQuickItem* drawn(const QString& name, const QString& inside = {}) const
+    {
+        QQuickItem* scope = inside.isEmpty() ? view.root() : view.find(inside);
+        for (QQuickItem* item : view.findAll(name)) {
+            QQuickItem* above = item;
+            while (above && above != scope)
+                above = above->parentItem();
+            if (above && item->isVisible() && item->width() > 0 && item->height() > 0)
+                return item;
+        }
+        return nullptr;
+    }
+    // Auto-check on the draft, showing one issue: "Thes" for "These".
+    void showTypingIssue(std::optional<SuggestionReport::Answer> answer = std::nullopt)
+    {
+        DraftTypingMarksServices services;
+        services.clock = &view.clock;
+        services.shared = &shared;
+        services.memory = &memory;
+        services.profile = [] { return WritingProfile(); };
+        draft.setTypingMarks(std::make_unique<DraftTypingMarks>(draft.text(), false, true, services));
+        draft.typingMarks()->cards().setIssues({typingIssue(std::move(answer))});
+        column.setFocusedCardIndex(-1);
+        column.setFocusedCardIndex(0);
+    }
+    static InlineIssue typingIssue(std::optional<SuggestionReport::Answer> answer)
+    {
+        return {.id = QUuid::createUuid(),
+                .range = {0, 4},
+                .original = QStringLiteral("Thes"),
+                .replacement = QStringLiteral("These"),
+                .category = SuggestionCategory::grammar,
+                .before = {},
+                .after = QStringLiteral(" are wrds."),
+                .answer = std::move(answer),
+                .item = std::nullopt,
+                .language = QStringLiteral("en"),
+                .spelling = true};
     }
 };
 
@@ -124,6 +174,100 @@ TEST_F(WriteReviewColumnViewTest, AutoCheckMode)
     view.click(QStringLiteral("Accept"));
     ASSERT_EQ(accepted.size(), 1U);
     EXPECT_EQ(accepted[0].replacement, QStringLiteral("These"));
+}
+
+// Signed out, every report in the column asks for an account, and its Sign In… closes the report
+// and signs in (never asked again): a card's, the missed-mistake box's and an Auto-check card's.
+TEST_F(WriteReviewColumnViewTest, AReportsSignInClosesTheReportAndSignsIn)
+{
+    signedIn = false;
+    std::vector<bool> signIns;
+    column.onSignIn = [&signIns](bool ended) { signIns.push_back(ended); };
+    leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
+    draft.runCheck();
+    load();
+    column.setFocusedCardIndex(0);
+    view.settle();
+    ASSERT_NE(drawn(QStringLiteral("card.report"), QStringLiteral("card.0")), nullptr);
+    view.click(drawn(QStringLiteral("card.report"), QStringLiteral("card.0")));
+    view.settle();
+    ASSERT_NE(drawn(QStringLiteral("reportSignIn"), QStringLiteral("card.0")), nullptr);
+    view.click(drawn(QStringLiteral("reportSignIn"), QStringLiteral("card.0")));
+    view.settle();
+    EXPECT_EQ(signIns, std::vector<bool>{false});
+    EXPECT_FALSE(draft.reporter());
+
+    draft.skip(0);
+    view.settle();
+    view.click(QStringLiteral("missedSomething"));
+    view.settle();
+    ASSERT_NE(drawn(QStringLiteral("reportSignIn"), QStringLiteral("missedReport")), nullptr);
+    view.click(drawn(QStringLiteral("reportSignIn"), QStringLiteral("missedReport")));
+    view.settle();
+    EXPECT_EQ(signIns, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(shows(QStringLiteral("missedReport")));
+
+    draft.clearCheck();
+    showTypingIssue(SuggestionReport::Answer{SuggestionReport::ParlaventAnswer{}});
+    view.settle();
+    ASSERT_NE(drawn(QStringLiteral("Report")), nullptr);
+    view.click(drawn(QStringLiteral("Report")));
+    view.settle();
+    ASSERT_NE(drawn(QStringLiteral("reportSignIn")), nullptr);
+    view.click(drawn(QStringLiteral("reportSignIn")));
+    view.settle();
+    EXPECT_EQ(signIns, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(drawn(QStringLiteral("reportSignIn")));
+}
+
+// The cards read their fix aloud through the app's speaker: a manual card its replacement, an
+// Auto-check card its new sentence. Without a voice for it the speaker is dimmed, names what is
+// missing, and a press reads nothing.
+TEST_F(WriteReviewColumnViewTest, TheCardsReadTheirFixAloudOrSayWhichVoiceIsMissing)
+{
+    const FixedLanguageRecognizer english{LanguageHypothesis{QStringLiteral("en"), 0.9}};
+    const struct {
+        const char* name;
+        QList<SpeechVoice> voices;
+        QString missing;
+    } cases[] = {
+        {"an English voice", {{u"us"_qs, u"us"_qs, u"en-US"_qs}}, QString()},
+        {"no voice", {}, QStringLiteral("No English voice on this computer")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSpeechSynthesizer synthesizer{c.voices};
+        Speaker speaker{synthesizer, english, [] { return QStringList{QStringLiteral("en-US")}; }};
+        column.setSpeaker(&speaker);
+        // A press reads the text, or nothing when the voice is missing, which the button names.
+        const auto pressReads = [&](QQuickItem* speak, const QString& text) {
+            ASSERT_NE(speak, nullptr);
+            EXPECT_EQ(speak->property("missing").toString(), c.missing);
+            const std::size_t before = synthesizer.spoken.size();
+            view.click(speak);
+            view.settle();
+            if (!c.missing.isEmpty()) {
+                EXPECT_EQ(synthesizer.spoken.size(), before);
+                return;
+            }
+            ASSERT_EQ(synthesizer.spoken.size(), before + 1);
+            EXPECT_EQ(synthesizer.spoken.back().text, text);
+            EXPECT_TRUE(speak->property("isSpeaking").toBool());
+        };
+        leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
+        draft.runCheck();
+        load();
+        column.setFocusedCardIndex(0);
+        view.settle();
+        pressReads(drawn(QStringLiteral("cardSpeak"), QStringLiteral("card.0")), QStringLiteral("These"));
+
+        draft.clearCheck();
+        showTypingIssue();
+        view.settle();
+        pressReads(drawn(QStringLiteral("speakButton"), QStringLiteral("inline.issue.0")), QStringLiteral("These are wrds."));
+        column.setSpeaker(nullptr);
+        draft.setTypingMarks(nullptr);
+    }
 }
 
 }  // namespace

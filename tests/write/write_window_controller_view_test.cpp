@@ -102,6 +102,28 @@ TEST_F(WriteWindowControllerTest, ShowingAgainStartsANewDraftUnlessTheOpenOneIsE
     EXPECT_FALSE(model->arrival());
 }
 
+// A text handed over (one too long to check at once) opens as a new draft, saved, without a
+// note, whether the window was closed or open on a draft of its own; no blank draft is left.
+TEST_F(WriteWindowControllerTest, ANewDraftWithATextOpensInTheWindow)
+{
+    controller.showNewDraft(QStringLiteral("A long text."));
+    WriteWindowModel* model = controller.model();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(controller.window());
+    EXPECT_TRUE(controller.window()->isVisible());
+    EXPECT_EQ(model->currentDraft().text, QStringLiteral("A long text."));
+    EXPECT_EQ(model->draftList().size(), 1u);
+    EXPECT_FALSE(model->arrival());
+    EXPECT_EQ(store.list(clock.now()).size(), 1u);  // saved at once
+
+    model->textChanged(QStringLiteral("A long text, edited."), {});
+    controller.show(DraftArrival::nothingSelected());
+    controller.showNewDraft(QStringLiteral("Another."));
+    EXPECT_EQ(model->currentDraft().text, QStringLiteral("Another."));
+    EXPECT_EQ(model->draftList().size(), 2u);
+    EXPECT_FALSE(model->arrival());
+}
+
 // The draft's page and ink follow the app's appearance, as the window opens and as it changes.
 TEST_F(WriteWindowControllerTest, TheDraftFollowsTheAppearance)
 {

@@ -5,6 +5,7 @@
 #include "ask/ask_model.h"
 #include "common/async.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -54,14 +55,15 @@ struct ScriptedSends {
     std::vector<std::shared_ptr<Call>> calls;
 };
 
-// An empty Ask model that reads (no write-back), sending through `sends`, signed in for reports:
-// the chat summary's summary and follow-ups.
-inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ProfileStore* store = nullptr, Announcer* announcer = nullptr)
+// An empty Ask model that reads (no write-back), sending through `sends`, signed in for reports
+// unless told: the chat summary's summary and follow-ups.
+inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ProfileStore* store = nullptr, Announcer* announcer = nullptr,
+                                            std::function<bool()> signedIn = [] { return true; })
 {
     AskModel::Services ask;
     ask.send = sends.send();
     ask.store = store;
     ask.announcer = announcer;
-    ask.reports.signedIn = [] { return true; };
+    ask.reports.signedIn = std::move(signedIn);
     return std::make_unique<AskModel>(QString(), true, false, false, ask);
 }

@@ -41,6 +41,7 @@ protected:
             .writer = [this]() -> AccessibilityWriter* { return &writer; },
             .openSettings = [this](SettingsTab tab) { calls << "openSettings " + settings::tabId(tab); },
             .startSignIn = [this](bool again) { calls << QStringLiteral("startSignIn %1").arg(again); },
+            .checkForUpdates = [this] { calls << "checkForUpdates"; },
             .showPasteToTranslate = [this] { calls << "showPasteToTranslate"; },
             .translate = {},
             .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },

@@ -40,6 +40,7 @@ struct TranslateViewRig {
                 written << fix.replacement;
                 return WriteResult::success();
             };
+            services.account.startSignIn = [this](bool reauthenticate) { signIns.push_back(reauthenticate); };
             made = std::make_unique<TranslateModel>(context, services);
             made->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
         }
@@ -71,6 +72,7 @@ struct TranslateViewRig {
     SelectionContext context;
     std::unique_ptr<TranslateModel> made;
     QStringList written;
+    std::vector<bool> signIns;
     std::vector<std::optional<TranslateModel::WrittenRange>> done;
     ViewHarness view;
 };

@@ -14,6 +14,7 @@ public:
         ++shows;
         arrivals.push_back(arrival);
     }
+    void showNewDraft(const QString& text) override { newDrafts << text; }
     void showPasteToTranslate() override { ++pasteToTranslateShows; }
     bool hasModel() const override { return model; }
     bool saveDraft() override
@@ -30,6 +31,7 @@ public:
     int shows = 0;
     std::vector<std::optional<DraftArrival>> arrivals;
     std::optional<SelectionContext> ownSelection;
+    QStringList newDrafts;
     int pasteToTranslateShows = 0;
     bool model = false;
     bool saveSucceeds = true;
