@@ -183,8 +183,10 @@ private:
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;
     QSet<QUuid> m_setAside;
-    QDateTime m_pushWaitingSince;  // the first schedulePush the pending push holds
-    QDateTime m_pushScheduled;  // the last time its wait was restarted
+    // On the continuous clock: the first schedulePush the pending push holds, and the last time
+    // its wait was restarted.
+    std::chrono::milliseconds m_pushWaitingSince{0};
+    std::chrono::milliseconds m_pushScheduled{0};
 
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;

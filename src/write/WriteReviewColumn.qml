@@ -196,6 +196,9 @@ Item {
                         card: modelData
                         style: "draft"
                         isFocused: root.column.focusedCardIndex === modelData.index
+                        // The marked card is the one the column's keys (and a screen reader) are on.
+                        onIsFocusedChanged: if (isFocused) forceActiveFocus()
+                        Component.onCompleted: if (isFocused) forceActiveFocus()
                         offersReport: true
                         reporter: root.column.reporterRowID === modelData.id ? root.column.reporter : null
                         onFocusRequested: root.column.focusedCardIndex = modelData.index

@@ -175,7 +175,7 @@ private:
     bool m_underlinesOn = false;
     QString m_query;
     std::optional<DraftArrival> m_arrival;
-    QDateTime m_firstUnsavedEdit;  // of the edits the pending save holds
+    std::chrono::milliseconds m_firstUnsavedEdit{0};  // of the edits the pending save holds, on the continuous clock
     // Last: their waits end before the fields they use.
     Debouncer m_deletedLine;
     TaskScope m_tasks;

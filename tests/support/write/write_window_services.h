@@ -41,12 +41,12 @@ struct BareWriteWindow {
     WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
 
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
-    void mountViews()
+    void mountViews(std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted = {})
     {
         window.mountViews({.clock = &clock,
                            .title = {},
                            .syncNote = {},
-                           .recentlyDeleted = {},
+                           .recentlyDeleted = std::move(recentlyDeleted),
                            .conflict = {},
                            .resolve = {},
                            .syncsDrafts = {},
