@@ -42,7 +42,9 @@ class DraftSyncEngine final : public QObject, public DraftSync {
 public:
     using Status = account_sync::ShownStatus;
     enum class Answer { keepBoth, useSavedCopy, keepMine };
-    enum class RestoreOutcome { restored, deletedForGood, notRestored };
+    // notRestored: the account could not be asked or gave it no way back; notWritten: it could
+    // not be written to this computer's drafts folder.
+    enum class RestoreOutcome { restored, deletedForGood, notRestored, notWritten };
 
     // The account's drafts; each call may throw AccountSyncError, image uploads also
     // DraftImageRefusal. Ids go in lower case.

@@ -208,6 +208,8 @@ DraftEditor WriteWindow::editor()
         .issues = draft->issueMarks(focused >= 0 ? std::optional<qsizetype>(focused) : std::nullopt),
         .controller = &m_controller,
         .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
+        // The beep alone often goes unheard: the refusal says so where the user looks.
+        .onRefusedAtLimit = [this] { m_model.setArrival(DraftArrival::fullAtLimit()); },
         .images = m_checking.images,
         .onImagesLeftOut = [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); },
         .onLinkedImageAway = m_checking.linkedImageAway,

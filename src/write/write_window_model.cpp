@@ -451,7 +451,9 @@ QCoro::Task<> WriteWindowModel::runUndo(Deleted deleted, std::stop_token token)
         m_deletedLine.cancel();
         break;
     case DraftSyncEngine::RestoreOutcome::notRestored:
+    case DraftSyncEngine::RestoreOutcome::notWritten:
         deleted.failed = true;
+        deleted.failedHere = outcome == DraftSyncEngine::RestoreOutcome::notWritten;
         showDeleted(deleted);
         break;
     }

@@ -45,6 +45,7 @@ public:
         QUuid id;
         QString title;
         bool failed = false;  // the last undo of it failed
+        bool failedHere = false;  // and that because it could not be written to this computer
         friend bool operator==(const Deleted&, const Deleted&) = default;
     };
 

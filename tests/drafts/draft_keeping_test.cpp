@@ -36,13 +36,13 @@ TEST_F(DraftKeepingTest, ARestoreWhoseSaveFailedKeepsTheTrashedCopyUntilTheDraft
         bool savesAgain;
         Outcome second;
     };
-    for (const Case& c : {Case{"saving still fails", false, Outcome::notRestored}, Case{"saving works again", true, Outcome::restored}}) {
+    for (const Case& c : {Case{"saving still fails", false, Outcome::notWritten}, Case{"saving works again", true, Outcome::restored}}) {
         SCOPED_TRACE(c.name);
         const Draft draft = trashed(QStringLiteral("Only copy"));
         withWindow();
         window->insertSaves = false;
         window->saveFails = true;
-        ASSERT_EQ(runTask(engine().restore(draft.id)), Outcome::notRestored);
+        ASSERT_EQ(runTask(engine().restore(draft.id)), Outcome::notWritten);
         ASSERT_TRUE(window->unsavedIDs.contains(draft.id));
 
         window->saveFails = !c.savesAgain;

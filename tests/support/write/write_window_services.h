@@ -37,7 +37,17 @@ struct BareWriteWindow {
     DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     InMemoryDefaults defaults;
     ManualClock clock;
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    // What undoing a deletion comes to.
+    DraftSyncEngine::RestoreOutcome restoreOutcome = DraftSyncEngine::RestoreOutcome::deletedForGood;
+    WriteWindowModel model{store, defaults, clock,
+                           WriteWindowModel::Sync{.schedulePush = {},
+                                                  .pushNow = {},
+                                                  .forget = {},
+                                                  .restore = [this](QUuid) -> QCoro::Task<DraftSyncEngine::RestoreOutcome> {
+                                                      co_return restoreOutcome;
+                                                  },
+                                                  .title = {},
+                                                  .state = {}}};
     WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
 
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
