@@ -104,6 +104,19 @@ TEST_F(WriteWindowCheckTest, CtrlReturnKeepsTheKeysInTheText)
     EXPECT_EQ(held->objectName(), QStringLiteral("card.0"));
     EXPECT_TRUE(held->isVisible());
     EXPECT_GT(held->width(), 0);
+
+    // Nothing found: what holds the column's keys still shows.
+    window.textView()->setFocus();
+    leg.next = answered({});
+    QTest::keyClick(window.textView(), Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(reviewView()->isVisible());
+    reviewView()->setFocus();
+    QCoreApplication::processEvents();
+    held = columnFocus();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isVisible()) << held->objectName().toStdString();
+    EXPECT_GT(held->width(), 0);
 }
 
 TEST_F(WriteWindowCheckTest, TheCheckButtonFocusesTheFirstCardWhichTakesReturnAndTheFixIsOneUndoStep)
