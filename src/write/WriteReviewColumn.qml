@@ -207,7 +207,11 @@ Item {
                         onRecheck: root.column.recheck()
                         onReport: root.column.startReport(modelData.index)
                         onCancelReport: root.column.cancelReport()
-                        Keys.onPressed: event => { event.accepted = root.column.handleKey(event.key, modelData.index) }
+                        // The card's own keys come bare: with Shift or Ctrl they are no answer to it.
+                        Keys.onPressed: event => {
+                            event.accepted = (event.modifiers & ~Qt.KeypadModifier) === 0
+                                             && root.column.handleKey(event.key, modelData.index)
+                        }
                     }
                 }
 
