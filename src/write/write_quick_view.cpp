@@ -20,9 +20,17 @@ void WriteQuickView::watchFocusedItem()
     QQuickItem* item = quickWindow()->activeFocusItem();
     if (!item)
         return;
-    m_focusedVisibility = connect(item, &QQuickItem::visibleChanged, this, [this, item] {
-        if (!item->isVisible() && hasFocus())
-            Q_EMIT focusedItemHidden();
+    m_focusedVisibility = connect(item, &QQuickItem::visibleChanged, this, [this] {
+        // Looked at once the scene has settled (the keys may have moved on by then), and outside
+        // its bindings' updates, which a change of the window's focus must not run into.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QQuickItem* held = quickWindow()->activeFocusItem();
+                if (hasFocus() && held && !held->isVisible())
+                    Q_EMIT focusedItemHidden();
+            },
+            Qt::QueuedConnection);
     });
 }
 

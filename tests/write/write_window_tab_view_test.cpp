@@ -280,11 +280,16 @@ TEST_F(WriteWindowTabTest, TheFormatBarWorksByKeys)
 // Undo deleting: the banner goes with its button, and the keys go to the draft, not with them.
 TEST_F(WriteWindowTabTest, UndoDeletingLeavesNoKeysOnTheGoneButton)
 {
-    bare.model.deleteDraft(bare.model.currentID());
-    tabTo(QStringLiteral("undo"));
-    press(Qt::Key_Space);
-    EXPECT_FALSE(bare.model.deleted().has_value());
-    EXPECT_EQ(focused().widget, window.textView());
+    for (const auto outcome : {DraftSyncEngine::RestoreOutcome::restored, DraftSyncEngine::RestoreOutcome::deletedForGood}) {
+        SCOPED_TRACE(int(outcome));
+        bare.restoreOutcome = outcome;
+        bare.model.newDraftWithText(QStringLiteral("Shopping"));
+        bare.model.deleteDraft(bare.model.currentID());
+        tabTo(QStringLiteral("undo"));
+        press(Qt::Key_Space);
+        EXPECT_FALSE(bare.model.deleted().has_value());
+        EXPECT_EQ(focused().widget, window.textView());
+    }
 }
 
 // The drafts list has a scroll bar that measures it: less than the whole list shows.
