@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Ein Entwurf fasst bis zu 100.000 Zeichen. Der Rest wurde nicht eingefügt.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Ein Entwurf fasst bis zu 100.000 Zeichen. Löschen Sie etwas Text, um weiterzuschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Jeder Absatz, den Sie ändern, wird 1 s nach dem Ende Ihrer Eingabe geprüft. Jede Anfrage verbraucht Credits.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>„%1“ wurde nicht wiederhergestellt: Der Entwurf konnte auf diesem Computer nicht gespeichert werden. Versuchen Sie es erneut, sobald das wieder geht.</translation>
     </message>
 </context>
 <context>

@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Un borrador admite hasta 100&#xa0;000 caracteres. El resto no se pegó.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Un borrador admite hasta 100&#xa0;000 caracteres. Borra algo de texto para seguir escribiendo.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Cada párrafo que cambias se revisa 1 s después de que dejes de escribir. Cada solicitud gasta créditos.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>«%1» no se restauró: no se pudo guardar en este ordenador. Vuelve a intentarlo cuando se pueda.</translation>
     </message>
 </context>
 <context>

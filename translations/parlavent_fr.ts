@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Un brouillon contient jusqu’à 100&#x202f;000 caractères. Le reste n’a pas été collé.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Un brouillon contient jusqu’à 100&#x202f;000 caractères. Supprimez du texte pour continuer à écrire.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Chaque paragraphe modifié est vérifié 1 s après que vous arrêtez de taper. Chaque requête consomme des crédits.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été restauré&#xa0;: il n’a pas pu être enregistré sur cet ordinateur. Réessayez dès que ce sera possible.</translation>
     </message>
 </context>
 <context>

@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Una bozza contiene fino a 100.000 caratteri. Il resto non è stato incollato.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Una bozza contiene fino a 100.000 caratteri. Elimina un po’ di testo per continuare a scrivere.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Ogni paragrafo che modifichi viene controllato 1 s dopo che smetti di scrivere. Ogni richiesta consuma crediti.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>“%1” non è stata ripristinata: non è stato possibile salvarla su questo computer. Riprova appena possibile.</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>下書きは 100,000 文字までです。残りは貼り付けられませんでした。</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>下書きは 100,000 文字までです。入力を続けるには、テキストを一部削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6300,6 +6304,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>変更した段落は、入力をやめてから 1 秒後にチェックされます。リクエストごとにクレジットを消費します。</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>「%1」を復元できませんでした。このコンピュータに書き込めませんでした。書き込めるようになってから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

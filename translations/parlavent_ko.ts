@@ -1823,6 +1823,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>초안에는 최대 100,000자까지 들어갑니다. 나머지는 붙여 넣지 않았습니다.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>초안에는 최대 100,000자까지 들어갑니다. 계속 입력하려면 텍스트를 일부 삭제하세요.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6300,6 +6304,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>변경한 단락은 입력을 멈추고 1초 뒤에 검사됩니다. 요청할 때마다 크레딧이 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>“%1”을(를) 복원하지 못했습니다. 이 컴퓨터에 저장할 수 없었습니다. 저장할 수 있게 되면 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Een concept bevat maximaal 100.000 tekens. De rest is niet geplakt.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Een concept bevat maximaal 100.000 tekens. Verwijder wat tekst om verder te typen.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Elke alinea die je wijzigt, wordt 1 s nadat je stopt met typen gecontroleerd. Elk verzoek kost credits.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>“%1” is niet teruggezet: het kon niet op deze computer worden opgeslagen. Probeer het opnieuw zodra dat weer kan.</translation>
     </message>
 </context>
 <context>

@@ -1830,6 +1830,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Um rascunho comporta até 100.000 caracteres. O restante não foi colado.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Um rascunho comporta até 100.000 caracteres. Apague parte do texto para continuar digitando.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6342,6 +6346,10 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Cada parágrafo que você altera é verificado 1 s depois que você para de digitar. Cada solicitação gasta créditos.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>“%1” não foi restaurado: não foi possível gravá-lo neste computador. Tente novamente assim que for possível.</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>ฉบับร่างหนึ่งเก็บได้สูงสุด 100,000 อักขระ ส่วนที่เหลือไม่ได้ถูกวาง</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>ฉบับร่างหนึ่งเก็บได้สูงสุด 100,000 อักขระ ลบข้อความบางส่วนเพื่อพิมพ์ต่อ</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6300,6 +6304,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>ย่อหน้าที่คุณเปลี่ยนจะถูกตรวจ 1 วินาทีหลังจากคุณหยุดพิมพ์ คำขอแต่ละครั้งใช้เครดิต</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>ไม่ได้กู้คืน “%1” เพราะเขียนลงคอมพิวเตอร์เครื่องนี้ไม่ได้ ลองอีกครั้งเมื่อเขียนได้แล้ว</translation>
     </message>
 </context>
 <context>

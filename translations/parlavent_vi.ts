@@ -1823,6 +1823,10 @@
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
         <translation>Một bản nháp chứa tối đa 100.000 ký tự. Phần còn lại không được dán.</translation>
     </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. Delete some text to type more.</source>
+        <translation>Một bản nháp chứa tối đa 100.000 ký tự. Hãy xóa bớt văn bản để gõ tiếp.</translation>
+    </message>
 </context>
 <context>
     <name>DraftBanners</name>
@@ -6300,6 +6304,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
         <translation>Mỗi đoạn văn bạn thay đổi được kiểm tra 1 giây sau khi bạn ngừng gõ. Mỗi yêu cầu tốn tín dụng.</translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
+        <translation>Chưa khôi phục được “%1”: không ghi được vào máy tính này. Hãy thử lại khi đã ghi được.</translation>
     </message>
 </context>
 <context>

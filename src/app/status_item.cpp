@@ -28,7 +28,7 @@ namespace {
 // How often the placement is looked at before concluding that the desktop has no tray.
 constexpr int placementChecks = 5;
 // A click on the icon this soon after the panel lost the focus is the click that took it away.
-constexpr qint64 sameClickMilliseconds = 300;
+constexpr std::chrono::milliseconds sameClick{300};
 
 QIcon statusIcon(std::optional<StatusBadge> badge)
 {
@@ -108,7 +108,7 @@ void StatusItem::iconClicked()
     rememberClickPoint();
     if (!m_controller.isOpen()) {
         const auto lost = m_panel->lastFocusLoss();
-        if (lost && lost->msecsTo(m_clock.now()) < sameClickMilliseconds)
+        if (lost && m_clock.uptime() - *lost < sameClick)
             return;
     }
     m_controller.togglePanel();

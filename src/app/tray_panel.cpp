@@ -242,7 +242,7 @@ void TrayPanel::activeChanged()
     if (!m_hadFocus || !m_controller.isOpen() || static_cast<PanelWindow*>(m_window.get())->isLeaving())
         return;
     // The focus went elsewhere: the user clicked outside the panel or switched apps.
-    m_lastFocusLoss = m_controller.model().inputs().clock.now();
+    m_lastFocusLoss = m_controller.model().inputs().clock.uptime();
     m_previousWindow.reset();
     qCInfo(lcTrayPanel) << "focus lost: closing";
     m_controller.closePanel();

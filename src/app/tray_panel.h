@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,7 +67,8 @@ public:
     bool isLoaded() const { return m_window != nullptr; }
     // When the panel last closed because it lost the focus; a click on the icon right after it
     // is the same click and does not open it again.
-    std::optional<QDateTime> lastFocusLoss() const { return m_lastFocusLoss; }
+    // On the continuous clock.
+    std::optional<std::chrono::milliseconds> lastFocusLoss() const { return m_lastFocusLoss; }
     // Runs the action once the window that the tray gave the focus back to when it closed is
     // active again, or after at most 0.5 s: what reads the front app must not find the tray.
     // Without such a window it runs at once.
@@ -100,7 +102,7 @@ private:
     std::optional<quint64> m_previousWindow;
     bool m_hadFocus = false;
     bool m_awaitingFrame = false;
-    std::optional<QDateTime> m_lastFocusLoss;
+    std::optional<std::chrono::milliseconds> m_lastFocusLoss;
     std::optional<quint64> m_focusReturnedTo;
     HiddenWindowRelease m_release{[this] { release(); }};
     TaskScope m_waits;  // last: ends first

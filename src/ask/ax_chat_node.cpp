@@ -3,7 +3,7 @@
 #include <algorithm>
 
 AXChatNode::AXChatNode(ChatTree& tree, ChatTreeElement element, const Clock& clock, qint64 left, std::chrono::milliseconds time)
-    : AXChatNode(&tree, std::move(element), std::make_shared<Budget>(Budget{left, clock.now().addMSecs(time.count()), &clock}))
+    : AXChatNode(&tree, std::move(element), std::make_shared<Budget>(Budget{left, clock.uptime() + time, &clock}))
 {
 }
 
@@ -25,7 +25,7 @@ bool AXChatNode::domIdentifierStartsWith(const QString& prefix) const
 
 QList<AXChatNode> AXChatNode::children() const
 {
-    if (m_budget->left <= 0 || (m_budget->clock && m_budget->clock->now() > m_budget->until))
+    if (m_budget->left <= 0 || (m_budget->clock && m_budget->clock->uptime() > m_budget->until))
         return {};
     const QList<ChatTreeElement> listed = m_tree->children(m_element, m_budget->left);
     m_budget->left -= std::max<qint64>(listed.size(), 1);

@@ -21,7 +21,7 @@ class AXChatNode {
 public:
     struct Budget {
         qint64 left = 0;  // child entries that may still be listed; may go below zero
-        QDateTime until;  // the walk's deadline
+        std::chrono::milliseconds until{0};  // the walk's deadline, on the continuous clock
         const Clock* clock = nullptr;
     };
 

@@ -233,7 +233,7 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
 {
     const std::stop_token lifetime = m_core.tasks().lifetime();
     if (const std::optional<TrashedDraft> trashed = m_parts.drafts->trashedDraft(id, m_parts.clock->now()))
-        co_return restoreLocally(*trashed) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+        co_return restoreLocally(*trashed) ? RestoreOutcome::restored : RestoreOutcome::notWritten;
     if (!isOn())
         co_return RestoreOutcome::deletedForGood;
     std::optional<RemoteDraft> copy;

@@ -56,12 +56,12 @@ void DraftSyncEngine::schedulePush()
 {
     // Saves every few seconds while the user types would put the push off for ever: once one has
     // waited long enough, the wait under way (at most pushDelay) is left to run out.
-    const QDateTime now = m_parts.clock->now();
-    const qint64 delay = std::chrono::milliseconds(account_sync::EngineCore::pushDelay).count();
+    // Measured on the continuous clock, which a date set back does not move.
+    const std::chrono::milliseconds now = m_parts.clock->uptime();
+    const std::chrono::milliseconds delay = account_sync::EngineCore::pushDelay;
     if (!m_core.hasPendingPush())
         m_pushWaitingSince = now;
-    else if (m_pushWaitingSince.msecsTo(now) >= std::chrono::milliseconds(longestPushWait).count() - delay
-             && m_pushScheduled.msecsTo(now) < delay)
+    else if (now - m_pushWaitingSince >= longestPushWait - delay && now - m_pushScheduled < delay)
         return;
     m_pushScheduled = now;
     m_core.schedulePush();

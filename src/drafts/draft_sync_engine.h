@@ -42,7 +42,9 @@ class DraftSyncEngine final : public QObject, public DraftSync {
 public:
     using Status = account_sync::ShownStatus;
     enum class Answer { keepBoth, useSavedCopy, keepMine };
-    enum class RestoreOutcome { restored, deletedForGood, notRestored };
+    // notRestored: the account could not be asked or gave it no way back; notWritten: it could
+    // not be written to this computer's drafts folder.
+    enum class RestoreOutcome { restored, deletedForGood, notRestored, notWritten };
 
     // The account's drafts; each call may throw AccountSyncError, image uploads also
     // DraftImageRefusal. Ids go in lower case.
@@ -183,8 +185,10 @@ private:
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;
     QSet<QUuid> m_setAside;
-    QDateTime m_pushWaitingSince;  // the first schedulePush the pending push holds
-    QDateTime m_pushScheduled;  // the last time its wait was restarted
+    // On the continuous clock: the first schedulePush the pending push holds, and the last time
+    // its wait was restarted.
+    std::chrono::milliseconds m_pushWaitingSince{0};
+    std::chrono::milliseconds m_pushScheduled{0};
 
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;

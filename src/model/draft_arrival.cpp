@@ -50,6 +50,7 @@ QString DraftArrival::message() const
     case Kind::nothingSelected: return tr("Nothing was selected — write or paste it here instead.");
     case Kind::ownWindow: return tr("Parlavent doesn’t read its own windows — write or paste it here instead.");
     case Kind::cutAtLimit: return tr("A draft holds up to 100,000 characters. The rest wasn’t pasted.");
+    case Kind::fullAtLimit: return tr("A draft holds up to 100,000 characters. Delete some text to type more.");
     }
     return {};
 }

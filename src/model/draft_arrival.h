@@ -17,6 +17,7 @@ struct DraftArrival {
         nothingSelected,
         ownWindow,
         cutAtLimit,
+        fullAtLimit,  // a key refused: the draft is at (or over) its length limit
     };
 
     Kind kind = Kind::nothingSelected;
@@ -51,6 +52,7 @@ struct DraftArrival {
     static DraftArrival nothingSelected() { return {}; }
     static DraftArrival ownWindow() { return {Kind::ownWindow, std::nullopt, {}, false, {}}; }
     static DraftArrival cutAtLimit() { return {Kind::cutAtLimit, std::nullopt, {}, false, {}}; }
+    static DraftArrival fullAtLimit() { return {Kind::fullAtLimit, std::nullopt, {}, false, {}}; }
 
     // The note Write shows for it.
     QString message() const;

@@ -42,7 +42,7 @@ void PredictionController::update(const PredictionField& field)
         hide(false);
         m_dropped = 0;
         m_escapes = 0;
-        m_quietUntil.reset();
+        m_quietEnds.reset();
         m_seen.reset();
         m_waitEnds.reset();
     }
@@ -104,7 +104,7 @@ bool PredictionController::gatesPass(const PredictionField& field) const
 {
     return m_services.settings.predictionsActive(field.appID, m_services.clock.now()) && !field.clientRefused && !field.oversized
         && !m_services.secureInputOn() && !field.composing && m_escapes < escapesBeforeOff
-        && !(m_quietUntil && *m_quietUntil > m_services.clock.now()) && m_services.onlyPillsOpen();
+        && !isQuiet() && m_services.onlyPillsOpen();
 }
 
 QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds waitEnds, QString line, QString before,
@@ -214,7 +214,7 @@ void PredictionController::hide(bool dismissed)
         return;
     }
     if (++m_dropped >= discardsBeforeQuiet) {
-        m_quietUntil = m_services.clock.now().addSecs(quietFor.count());
+        m_quietEnds = m_services.clock.uptime() + quietFor;
         m_dropped = 0;
         onQuiet();
     } else if (m_escapes == escapesBeforeOff) {
@@ -275,11 +275,18 @@ void PredictionController::writeDone(bool written, const void* session)
         handleKey(*held);
 }
 
+bool PredictionController::isQuiet() const
+{
+    return m_quietEnds && *m_quietEnds > m_services.clock.uptime();
+}
+
 std::optional<QString> PredictionController::quietNote() const
 {
-    if (m_quietUntil && *m_quietUntil > m_services.clock.now())
+    if (isQuiet()) {
+        const QDateTime until = m_services.clock.now().addMSecs((*m_quietEnds - m_services.clock.uptime()).count());
         return PredictionControllerTexts::tr("Predictions are paused here until %1")
-            .arg(QLocale().toString(m_quietUntil->toLocalTime().time(), QLocale::ShortFormat));
+            .arg(QLocale().toString(until.toLocalTime().time(), QLocale::ShortFormat));
+    }
     if (m_escapes >= escapesBeforeOff)
         return PredictionControllerTexts::tr("Predictions are off in this field");
     return std::nullopt;

@@ -113,6 +113,8 @@ public:
 
 private:
     bool gatesPass(const PredictionField& field) const;
+    // Quiet after too many dropped predictions in a row.
+    bool isQuiet() const;
     QCoro::Task<> askAfterPause(std::chrono::milliseconds waitEnds, QString line, QString before, qint64 generation,
                                 std::stop_token token);
     bool draw(const QString& text, qint64 caret, const QString& sessionText);
@@ -126,7 +128,7 @@ private:
     std::optional<Shown> m_shown;
     int m_dropped = 0;
     int m_escapes = 0;
-    std::optional<QDateTime> m_quietUntil;
+    std::optional<std::chrono::milliseconds> m_quietEnds;  // on the continuous clock, which a date set back does not move
     bool m_writing = false;
     std::optional<PredictionKeyTap::Key> m_heldKey;
     struct Seen {

@@ -58,6 +58,7 @@ QString missText(const std::optional<DraftArrival>& miss)
     case DraftArrival::Kind::nothingSelected: return u"nothingSelected"_qs;
     case DraftArrival::Kind::ownWindow: return u"ownWindow"_qs;
     case DraftArrival::Kind::cutAtLimit: return u"cutAtLimit"_qs;
+    case DraftArrival::Kind::fullAtLimit: return u"fullAtLimit"_qs;
     }
     return u"none"_qs;
 }

@@ -107,8 +107,8 @@ Item {
                 size: "status"
                 enabled: card.canSignIn
                 Accessible.description: qsTr("Opens %1 in your browser.").arg(card.accountHost)
-                // The card holds the popup's keyboard: Return signs in, Escape (the popup's) closes.
-                focus: true
+                // The card holds the popup's keyboard while it shows: Return signs in, Escape (the
+                // popup's) closes.
                 Keys.onReturnPressed: if (enabled) card.signIn()
                 Keys.onEnterPressed: if (enabled) card.signIn()
                 onClicked: card.signIn()
@@ -135,5 +135,11 @@ Item {
             color: Colors.textTertiary
         }
     }
-    Component.onCompleted: signInButton.forceActiveFocus()
+    // A hidden card (made ahead in a column) never holds the keys.
+    function takeKeys() {
+        if (visible)
+            signInButton.forceActiveFocus()
+    }
+    onVisibleChanged: takeKeys()
+    Component.onCompleted: takeKeys()
 }

@@ -79,7 +79,6 @@ Item {
                 text: card.updateText
                 isProminent: true
                 size: "status"
-                focus: true
                 Keys.onReturnPressed: card.update()
                 Keys.onEnterPressed: card.update()
                 onClicked: card.update()
@@ -89,5 +88,11 @@ Item {
             }
         }
     }
-    Component.onCompleted: updateButton.forceActiveFocus()
+    // A hidden card (made ahead in a column) never holds the keys.
+    function takeKeys() {
+        if (visible)
+            updateButton.forceActiveFocus()
+    }
+    onVisibleChanged: takeKeys()
+    Component.onCompleted: takeKeys()
 }

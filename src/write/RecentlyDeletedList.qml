@@ -269,9 +269,11 @@ FocusScope {
         }
     }
 
-    // The question before a draft is deleted for good, over the list.
+    // The question before a draft is deleted for good, over the list. Tab keeps to its buttons
+    // (`holdsTab` tells the Write window's view; KeyNavigation any other host).
     MouseArea {
         objectName: "deleteConfirmation"
+        readonly property bool holdsTab: true
         anchors.fill: parent
         visible: deletedList.asked !== null
         onVisibleChanged: {

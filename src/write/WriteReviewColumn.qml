@@ -196,6 +196,9 @@ Item {
                         card: modelData
                         style: "draft"
                         isFocused: root.column.focusedCardIndex === modelData.index
+                        // The marked card is the one the column's keys (and a screen reader) are on.
+                        onIsFocusedChanged: if (isFocused) forceActiveFocus()
+                        Component.onCompleted: if (isFocused) forceActiveFocus()
                         offersReport: true
                         canSpeak: root.column.canSpeak
                         isSpeaking: root.column.speakingText.length > 0 && root.column.speakingText === modelData.replacement
@@ -208,7 +211,11 @@ Item {
                         onCancelReport: root.column.cancelReport()
                         onSpeak: root.column.speak(modelData.replacement)
                         onSignIn: root.column.signInToReport()
-                        Keys.onPressed: event => { event.accepted = root.column.handleKey(event.key, modelData.index) }
+                        // The card's own keys come bare: with Shift or Ctrl they are no answer to it.
+                        Keys.onPressed: event => {
+                            event.accepted = (event.modifiers & ~Qt.KeypadModifier) === 0
+                                             && root.column.handleKey(event.key, modelData.index)
+                        }
                     }
                 }
 

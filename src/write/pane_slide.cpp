@@ -50,8 +50,9 @@ void PaneSlide::moveTo(int target)
         return;
     const int from = m_edge == Edge::bottom ? m_pane->height() : m_pane->width();
     m_animation.stop();
-    // A window not on screen yet has nothing to animate.
-    if (!m_pane->window()->isVisible() || from == target) {
+    // A window not on screen yet has nothing to animate; banners that come take their room at once.
+    const bool grows = m_edge == Edge::bottom && target > from;
+    if (!m_pane->window()->isVisible() || from == target || grows) {
         place(target);
         if (!m_shown)
             m_pane->hide();

@@ -1,8 +1,9 @@
 #pragma once
 // The Write window's panes come and go in 0.2 s: the sidebar slides in from the leading edge, the
-// review column from the trailing edge, and the banners grow and shrink to what they show. Entering
-// decelerates, leaving accelerates. A hidden pane is hidden for real once it has slid out.
-// Main thread only.
+// review column from the trailing edge, and the banners shrink to what they still show. Entering
+// decelerates, leaving accelerates. The banners grow at once: a banner that comes is drawn whole
+// from its first frame, never cut by a view still growing. A hidden pane is hidden for real once
+// it has slid out. Main thread only.
 
 #include <QEasingCurve>
 #include <QObject>

@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "review/announcer.h"
+#include "write/write_view_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,9 @@ QCoro::Task<> RecentlyDeleted::runRestore(DeletedDraft row, std::stop_token toke
         break;
     case DraftSyncEngine::RestoreOutcome::notRestored:
         setLine(tr("“%1” wasn’t restored. Check your connection, then try again.").arg(row.title));
+        break;
+    case DraftSyncEngine::RestoreOutcome::notWritten:
+        setLine(write_texts::notWrittenLine(row.title));
         break;
     }
 }

@@ -9,6 +9,31 @@ namespace {
 constexpr int mostStops = 500;
 }  // namespace
 
+WriteQuickView::WriteQuickView(QQmlEngine* engine, QWidget* parent) : QQuickWidget(engine, parent)
+{
+    connect(quickWindow(), &QQuickWindow::activeFocusItemChanged, this, &WriteQuickView::watchFocusedItem);
+}
+
+void WriteQuickView::watchFocusedItem()
+{
+    disconnect(m_focusedVisibility);
+    QQuickItem* item = quickWindow()->activeFocusItem();
+    if (!item)
+        return;
+    m_focusedVisibility = connect(item, &QQuickItem::visibleChanged, this, [this] {
+        // Looked at once the scene has settled (the keys may have moved on by then), and outside
+        // its bindings' updates, which a change of the window's focus must not run into.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QQuickItem* held = quickWindow()->activeFocusItem();
+                if (hasFocus() && held && !held->isVisible())
+                    Q_EMIT focusedItemHidden();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 QList<QQuickItem*> WriteQuickView::tabStops() const
 {
     QList<QQuickItem*> stops;
@@ -22,16 +47,31 @@ QList<QQuickItem*> WriteQuickView::tabStops() const
     return stops;
 }
 
+QQuickItem* WriteQuickView::questionHolding(QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (item->isVisible() && item->property("holdsTab").toBool())
+            return item;
+    return nullptr;
+}
+
 bool WriteQuickView::focusNextPrevChild(bool next)
 {
-    const QList<QQuickItem*> stops = tabStops();
+    QList<QQuickItem*> stops = tabStops();
+    QQuickItem* focused = quickWindow()->activeFocusItem();
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    // A question open in the view keeps Tab among its own controls, round and round.
+    QQuickItem* question = questionHolding(focused);
+    if (question)
+        stops.removeIf([question](QQuickItem* stop) { return !question->isAncestorOf(stop); });
     // The stop that holds the focus: the focused item, or the scope (a list) it lies in.
-    QQuickItem* holder = quickWindow()->activeFocusItem();
+    QQuickItem* holder = focused;
     while (holder && !stops.contains(holder))
         holder = holder->parentItem();
     const qsizetype at = holder ? stops.indexOf(holder) : -1;
-    const qsizetype to = at < 0 ? (next ? 0 : stops.size() - 1) : at + (next ? 1 : -1);
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    qsizetype to = at < 0 ? (next ? 0 : stops.size() - 1) : at + (next ? 1 : -1);
+    if (question && !stops.isEmpty())
+        to = (to + stops.size()) % stops.size();
     if (to >= 0 && to < stops.size()) {
         stops[to]->forceActiveFocus(reason);
         return true;

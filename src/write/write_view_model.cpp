@@ -113,7 +113,7 @@ void WriteViewModel::setShowsSidebar(bool shows)
 QString WriteViewModel::deletedLine() const
 {
     const auto& deleted = m_model.deleted();
-    return deleted ? write_texts::deletedLine(deleted->title, deleted->failed) : QString();
+    return deleted ? write_texts::deletedLine(deleted->title, deleted->failed, deleted->failedHere) : QString();
 }
 
 QString WriteViewModel::undoLabel() const

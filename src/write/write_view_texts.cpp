@@ -38,8 +38,15 @@ QString closeDetail(const std::optional<DraftSaveFailure>& failure)
     return WriteViewTexts::tr("Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.");
 }
 
-QString deletedLine(const QString& title, bool failed)
+QString notWrittenLine(const QString& title)
 {
+    return WriteViewTexts::tr("“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.").arg(title);
+}
+
+QString deletedLine(const QString& title, bool failed, bool failedHere)
+{
+    if (failed && failedHere)
+        return notWrittenLine(title);
     if (failed)
         return WriteViewTexts::tr("“%1” wasn’t restored. Check your connection, then try again.").arg(title);
     return WriteViewTexts::tr("Moved “%1” to Recently Deleted.").arg(title);

@@ -20,8 +20,11 @@ QString draftTitle(const Draft& draft);
 QString closeMessage(const std::vector<Draft>& drafts);
 QString closeDetail(const std::optional<DraftSaveFailure>& failure);
 
-// The deleted-draft banner's line, and its Undo button's accessibility label.
-QString deletedLine(const QString& title, bool failed);
+// The deleted-draft banner's line (after a failed undo, why: the account, or this computer's
+// drafts folder), and its Undo button's accessibility label.
+QString deletedLine(const QString& title, bool failed, bool failedHere);
+// A restore that could not write the draft to this computer.
+QString notWrittenLine(const QString& title);
 QString undoLabel(const QString& title);
 
 // The save-failure banner's title and detail.

@@ -133,6 +133,11 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
                 [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
     }
     pane->addWidget(m_paneTop);
+    // A banner's button with the keys goes with its banner (Undo, Try Again): the draft takes them.
+    connect(static_cast<WriteQuickView*>(m_paneTop), &WriteQuickView::focusedItemHidden, this, [this] {
+        if (m_view)
+            m_view->setFocus(Qt::OtherFocusReason);
+    });
     pane->addLayout(m_editorPlace, 1);
     m_paneBar =
         makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
@@ -149,7 +154,7 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     connect(newDraft, &QShortcut::activated, this, [this] { m_model.newDraft(); });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* check = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        connect(check, &QShortcut::activated, this, &WriteWindow::checkRequested);
+        connect(check, &QShortcut::activated, this, &WriteWindow::checkFromKeys);
     }
     connect(this, &WriteWindow::checkRequested, m_pane, &DraftPaneModel::check);
 
@@ -203,6 +208,8 @@ DraftEditor WriteWindow::editor()
         .issues = draft->issueMarks(focused >= 0 ? std::optional<qsizetype>(focused) : std::nullopt),
         .controller = &m_controller,
         .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
+        // The beep alone often goes unheard: the refusal says so where the user looks.
+        .onRefusedAtLimit = [this] { m_model.setArrival(DraftArrival::fullAtLimit()); },
         .images = m_checking.images,
         .onImagesLeftOut = [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); },
         .onLinkedImageAway = m_checking.linkedImageAway,
@@ -355,6 +362,10 @@ void WriteWindow::followEditor()
         announceState();
     else if (sameCheck && countChanged && state.isReady())
         announceLeft(before, count);
+    // Where a check's first card leaves the keys holds for that check alone.
+    const bool keysStay = m_checkKeepsKeys;
+    if (stateChanged && !state.isLoading())
+        m_checkKeepsKeys = false;
     if (!state.isReady()) {
         if (stateChanged && m_column && !draft.showsTypingCards())
             m_column->setFocusedCardIndex(-1);
@@ -362,10 +373,11 @@ void WriteWindow::followEditor()
     }
     if (stateChanged) {
         if (count > 0 && m_column->focusedCardIndex() < 0)
-            setFocusedCard(0);
+            setFocusedCard(0, !keysStay);
     } else if (countChanged) {
+        // The keys stay where they are: in the column on the next card, or in the text typed into.
         const int focused = m_column->focusedCardIndex();
-        setFocusedCard(count < 1 || focused < 0 ? -1 : std::min(int(count) - 1, focused));
+        setFocusedCard(count < 1 || focused < 0 ? -1 : std::min(int(count) - 1, focused), false);
     }
 }
 
@@ -398,12 +410,21 @@ void WriteWindow::announceLeft(std::size_t before, std::size_t after)
     });
 }
 
-void WriteWindow::setFocusedCard(int index)
+void WriteWindow::setFocusedCard(int index, bool takeKeys)
 {
     m_column->setFocusedCardIndex(index);
-    if (index >= 0 && isVisible()) {
+    if (index >= 0 && takeKeys && isVisible())
         m_reviewView->setFocus();
-    }
+}
+
+void WriteWindow::checkFromKeys()
+{
+    // Checked without leaving the text: its cards are marked, the keys stay in the draft.
+    const bool started = !m_pane->busy();
+    m_checkKeepsKeys = started;
+    Q_EMIT checkRequested();
+    if (!m_pane->busy())
+        m_checkKeepsKeys = false;  // nothing to check, or answered at once (and so already seen)
 }
 
 void WriteWindow::escape()

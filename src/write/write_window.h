@@ -94,7 +94,7 @@ public:
     void escape();
 
 Q_SIGNALS:
-    // Ctrl+Return: check the draft or its selection.
+    // Check the draft or its selection (Ctrl+Return, which keeps the keys in the text).
     void checkRequested();
 
 protected:
@@ -118,7 +118,9 @@ private:
     void updateEditor();
     // After every change of the editor model: the review column, the card focus, the format bar.
     void followEditor();
-    void setFocusedCard(int index);
+    // Marks the card; `takeKeys` gives the column the keyboard too.
+    void setFocusedCard(int index, bool takeKeys);
+    void checkFromKeys();
     void orderTabStops();
     // The check's new state, or what is left of its suggestions, is spoken while it still holds.
     void announceState();
@@ -134,6 +136,8 @@ private:
     // The check as last seen, for the card focus.
     std::optional<SuggestionsDisplayState> m_shownState;
     std::size_t m_shownCount = 0;
+    // The check under way came from Ctrl+Return: its first card takes no keys.
+    bool m_checkKeepsKeys = false;
     bool m_updateQueued = false;
     bool m_announcedOpening = false;
     DraftPaneModel* m_pane = nullptr;

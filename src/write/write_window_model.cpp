@@ -161,11 +161,11 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
 void WriteWindowModel::scheduleSave()
 {
     // Steady typing never pauses for a second: the edits still wait at most longestSaveWait.
-    const QDateTime now = m_clock.now();
+    // Measured on the continuous clock: a date set back must not put the save off.
+    const std::chrono::milliseconds now = m_clock.uptime();
     if (!m_pendingSave.isPending())
         m_firstUnsavedEdit = now;
-    const auto left = std::chrono::milliseconds(now.msecsTo(m_firstUnsavedEdit.addMSecs(
-        std::chrono::milliseconds(longestSaveWait).count())));
+    const std::chrono::milliseconds left = m_firstUnsavedEdit + longestSaveWait - now;
     m_pendingSave.trigger(std::clamp<std::chrono::milliseconds>(left, 0ms, 1s));
 }
 
@@ -451,7 +451,9 @@ QCoro::Task<> WriteWindowModel::runUndo(Deleted deleted, std::stop_token token)
         m_deletedLine.cancel();
         break;
     case DraftSyncEngine::RestoreOutcome::notRestored:
+    case DraftSyncEngine::RestoreOutcome::notWritten:
         deleted.failed = true;
+        deleted.failedHere = outcome == DraftSyncEngine::RestoreOutcome::notWritten;
         showDeleted(deleted);
         break;
     }

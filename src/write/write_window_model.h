@@ -45,6 +45,7 @@ public:
         QUuid id;
         QString title;
         bool failed = false;  // the last undo of it failed
+        bool failedHere = false;  // and that because it could not be written to this computer
         friend bool operator==(const Deleted&, const Deleted&) = default;
     };
 
@@ -175,7 +176,7 @@ private:
     bool m_underlinesOn = false;
     QString m_query;
     std::optional<DraftArrival> m_arrival;
-    QDateTime m_firstUnsavedEdit;  // of the edits the pending save holds
+    std::chrono::milliseconds m_firstUnsavedEdit{0};  // of the edits the pending save holds, on the continuous clock
     // Last: their waits end before the fields they use.
     Debouncer m_deletedLine;
     TaskScope m_tasks;

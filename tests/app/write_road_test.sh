@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checking in Write, on the desktop: the app (built with the account service and the hosted API on
 # 127.0.0.1) is signed in from the tray; the check shortcut with nothing selected opens Write with
-# its note. A sentence typed with a mistake is checked with Ctrl+Return, and Return accepts the fix
-# from the review column, which has the keyboard; a second sentence is checked and its fix accepted
-# with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
+# its note. A sentence typed with a mistake is checked with the Check draft button, reached by
+# keys, and Return accepts the fix from the review column, which has the keyboard; a second
+# sentence is checked with Ctrl+Return, which leaves the keyboard in the text (what is typed next
+# goes on into the draft), and its fix accepted with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
 # fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. A
 # paragraph with two mistakes, typed right after Ctrl+N, gets one fix accepted and the other
 # skipped from its card. In a
@@ -121,11 +122,19 @@ wrong="sentense" right="sentence"
 first="The first $wrong is here."
 second=" A second $wrong follows."
 
-# Ctrl+Return checks the draft; the fake service finds COUNT mistakes (1 when not given).
+# Checks the draft, with Ctrl+Return or (`check_draft button`) the Check draft button reached by
+# Ctrl+Tab out of the text and pressed with Space; the fake service finds COUNT mistakes (1 when
+# not given).
 check_draft() {
-    local checks count="${1:-1}"
+    local checks way="$1" count="${2:-1}"
     checks=$(sign_in_road_log_count "Manual input detection complete")
-    xdotool key --clearmodifiers ctrl+Return
+    if [[ $way == button ]]; then
+        xdotool key --clearmodifiers ctrl+Tab
+        sleep 0.3
+        xdotool key space
+    else
+        xdotool key --clearmodifiers ctrl+Return
+    fi
     sign_in_road_wait_for_more "Manual input detection complete" "$checks" 150
     grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q " $count suggestion(s)" \
         || { echo "FAIL: the check did not find $count mistake(s)"; return 1; }
@@ -151,7 +160,7 @@ echo "ok: Write opened"
 # The keyboard: Return on the focused card writes the fix.
 xdotool type --delay 30 "$first"
 expect_text "$first"
-check_draft
+check_draft button
 accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
 xdotool key Return
 sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
@@ -162,7 +171,13 @@ echo "ok: accepted with Return"
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 30 "$second"
 expect_text "${first//$wrong/$right}$second"
-check_draft
+check_draft keys
+# Checked without leaving the text: the next keys go on into the draft.
+xdotool type --delay 30 "!"
+expect_text "${first//$wrong/$right}$second!"
+xdotool key BackSpace
+expect_text "${first//$wrong/$right}$second"
+echo "ok: the keys stay in the text after Ctrl+Return"
 read -r x y w h < <(editor_text extents "$pid" "Accept") || { echo "FAIL: no Accept button on screen"; exit 1; }
 accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
@@ -184,7 +199,7 @@ xdotool key --clearmodifiers ctrl+n
 expect_text ""
 xdotool type --delay 30 "$kept$skipped"
 expect_text "$kept$skipped"
-check_draft 2
+check_draft button 2
 accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
 xdotool key Return
 sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"

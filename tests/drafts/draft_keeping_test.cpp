@@ -36,13 +36,13 @@ TEST_F(DraftKeepingTest, ARestoreWhoseSaveFailedKeepsTheTrashedCopyUntilTheDraft
         bool savesAgain;
         Outcome second;
     };
-    for (const Case& c : {Case{"saving still fails", false, Outcome::notRestored}, Case{"saving works again", true, Outcome::restored}}) {
+    for (const Case& c : {Case{"saving still fails", false, Outcome::notWritten}, Case{"saving works again", true, Outcome::restored}}) {
         SCOPED_TRACE(c.name);
         const Draft draft = trashed(QStringLiteral("Only copy"));
         withWindow();
         window->insertSaves = false;
         window->saveFails = true;
-        ASSERT_EQ(runTask(engine().restore(draft.id)), Outcome::notRestored);
+        ASSERT_EQ(runTask(engine().restore(draft.id)), Outcome::notWritten);
         ASSERT_TRUE(window->unsavedIDs.contains(draft.id));
 
         window->saveFails = !c.savesAgain;
@@ -178,20 +178,26 @@ TEST_F(DraftKeepingTest, AnImageTheAccountRefusedStaysWhenAnotherClientEditsTheT
     EXPECT_FALSE(engine().isChanged(applied, *engine().state(draft.id)));  // not pushed back
 }
 
+// Also when the date is set back while the saves come: the wait is on the continuous clock.
 TEST_F(DraftKeepingTest, SavesEveryFewSecondsStillPushWithinFifteenSeconds)
 {
-    int tookIt = 0;  // the second at which a pass took the push
-    for (int second = 0; second < 30 && tookIt == 0; ++second) {
-        if (second % 2 == 0)
-            engine().schedulePush();  // a save every two seconds
-        clock.advance(1s);
-        QCoreApplication::processEvents();
-        if (!engine().hasPendingPush())
-            tookIt = second + 1;
+    for (const std::chrono::milliseconds dateMoved : {0ms, std::chrono::milliseconds(-1h)}) {
+        SCOPED_TRACE(dateMoved.count());
+        int tookIt = 0;  // the second at which a pass took the push
+        for (int second = 0; second < 30 && tookIt == 0; ++second) {
+            if (second % 2 == 0)
+                engine().schedulePush();  // a save every two seconds
+            clock.advance(1s);
+            if (second == 1)
+                clock.moveDate(dateMoved);
+            QCoreApplication::processEvents();
+            if (!engine().hasPendingPush())
+                tookIt = second + 1;
+        }
+        EXPECT_GT(tookIt, 0);
+        EXPECT_LE(tookIt, 15);
+        EXPECT_TRUE(settle([&] { return engine().status() == DraftSyncEngine::Status::synced; }));
     }
-    EXPECT_GT(tookIt, 0);
-    EXPECT_LE(tookIt, 15);
-    EXPECT_TRUE(settle([&] { return engine().status() == DraftSyncEngine::Status::synced; }));
 }
 
 TEST_F(DraftKeepingTest, DraftsOnlyHereStayThroughTheResetForAnotherAccountAndAreNeverSentToIt)

@@ -144,7 +144,7 @@ TEST_F(DraftSyncAnswersTest, RestoreThatCannotSaveChangesNothing)
     engine().forget(draft.id);
     withWindow();
     window->insertSaves = false;
-    EXPECT_EQ(runTask(engine().restore(draft.id)), Outcome::notRestored);
+    EXPECT_EQ(runTask(engine().restore(draft.id)), Outcome::notWritten);
     EXPECT_EQ(syncStore.deletions().value(draft.id), 3);
     EXPECT_TRUE(QFileInfo::exists(store.trashFile(draft.id)));
     EXPECT_FALSE(engine().state(draft.id));

@@ -145,6 +145,8 @@ TEST_F(RecentlyDeletedTest, RestoreAndDeleteNowByOutcome)
         {"gone for good", true, RestoreOutcome::deletedForGood, false, false, "“T” was already deleted for good.", false},
         {"restore failed", true, RestoreOutcome::notRestored, false, true, "“T” wasn’t restored. Check your connection, then try again.",
          false},
+        {"restore not written here", true, RestoreOutcome::notWritten, false, true,
+         "“T” wasn’t restored: it couldn’t be written to this computer. Try again once it can.", false},
         {"deleted", false, {}, true, false, "Deleted “T”", true},
         {"deletion failed", false, {}, false, true, "“T” wasn’t deleted. Check your connection, then try again.", false},
     };

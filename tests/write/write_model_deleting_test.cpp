@@ -158,7 +158,7 @@ TEST_F(WriteModelDeletingTest, UndoByTheRestoresOutcome)
     };
     for (const Case& c :
          {Case{"restored", RestoreOutcome::restored, false, true}, Case{"gone for good", RestoreOutcome::deletedForGood, false, false},
-          Case{"failed", RestoreOutcome::notRestored, true, false}}) {
+          Case{"failed", RestoreOutcome::notRestored, true, false}, Case{"not written here", RestoreOutcome::notWritten, true, false}}) {
         SCOPED_TRACE(c.name);
         restoreOutcome = c.outcome;
         const Draft draft = stored(QStringLiteral("undo me"), 1);
@@ -171,6 +171,7 @@ TEST_F(WriteModelDeletingTest, UndoByTheRestoresOutcome)
         EXPECT_EQ(model.currentID() == draft.id, c.reopened);
         if (c.bannerAfter) {
             EXPECT_TRUE(model.deleted()->failed);
+            EXPECT_EQ(model.deleted()->failedHere, c.outcome == RestoreOutcome::notWritten);
             clock.advance(8s);  // a new 8 seconds
             EXPECT_FALSE(model.deleted());
         }

@@ -158,6 +158,12 @@ TEST_F(WriteViewsTest, TheDeletedBannerUndoesAndSaysWhenItFailed)
     EXPECT_EQ(view.text("deletedLine"), QStringLiteral("“Groceries” wasn’t restored. Check your connection, then try again."));
     EXPECT_EQ(view.property("undo", "enabled"), true);
     EXPECT_EQ(view.property("undoSpinner", "opacity"), 0.0);  // a failure takes it away at once
+
+    // Not the connection's fault: the drafts folder took nothing.
+    restoreOutcome = Outcome::notWritten;
+    tap("undo");
+    EXPECT_EQ(view.text("deletedLine"),
+              QStringLiteral("“Groceries” wasn’t restored: it couldn’t be written to this computer. Try again once it can."));
 }
 
 TEST_F(WriteViewsTest, SaveFailureAndArrivalBanners)

@@ -1,6 +1,7 @@
 // Checking inside the Write window, offscreen: the pane's bar and Ctrl+Return start the check of
-// the open draft's editor model, the review column shows and takes the keys for its first card,
-// fixes go through the text view as undoable edits, and Escape ends the shown check.
+// the open draft's editor model, the review column shows and its first card takes the keys (after
+// Ctrl+Return they stay in the text), fixes go through the text view as undoable edits, and
+// Escape ends the shown check.
 
 #include "review/review_view_texts.h"
 #include "support/common/manual_clock.h"
@@ -11,7 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +55,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     QQuickWidget* reviewView() const { return window.findChild<QQuickWidget*>(QStringLiteral("WriteReviewColumn")); }
+    // The item of the review column that holds (or takes, with the column) the keys.
+    QQuickItem* columnFocus() const { return reviewView()->quickWindow()->activeFocusItem(); }
+    void clickCheckButton()
+    {
+        auto* bar = window.findChild<QQuickWidget*>(QStringLiteral("DraftPaneBar"));
+        QQuickItem* button = bar->rootObject()->findChild<QQuickItem*>(QStringLiteral("check"));
+        ASSERT_TRUE(button && button->isVisible());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QCoreApplication::processEvents();
+    }
     void type(const QString& text)
     {
         window.textView()->setFocus();
@@ -60,12 +73,12 @@ protected:
     }
 };
 
-TEST_F(WriteWindowCheckTest, CtrlReturnChecksTheFirstCardTakesReturnAndTheFixIsOneUndoStep)
+// Checked without leaving the text, the first card is marked and what the user types next goes
+// on into the draft; the column, once it has the keys, gives them to that card, never to a
+// control it keeps hidden (its sign-in card).
+TEST_F(WriteWindowCheckTest, CtrlReturnKeepsTheKeysInTheText)
 {
     type(QStringLiteral("Thes are wrds."));
-    ASSERT_EQ(window.editorModel()->text(), QStringLiteral("Thes are wrds."));
-    EXPECT_FALSE(reviewView()->isVisible());
-
     leg.next = answered(
         {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
     QTest::keyClick(window.textView(), Qt::Key_Return, Qt::ControlModifier);
@@ -75,7 +88,52 @@ TEST_F(WriteWindowCheckTest, CtrlReturnChecksTheFirstCardTakesReturnAndTheFixIsO
     EXPECT_EQ(window.textView()->text(), QStringLiteral("Thes are wrds."));  // no line break typed
     ASSERT_TRUE(reviewView()->isVisible());
     EXPECT_EQ(window.column()->focusedCardIndex(), 0);
+    EXPECT_TRUE(window.textView()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" Yes"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.editorModel()->text(), QStringLiteral("Thes are wrds. Yes"));
+
+    leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
+    QTest::keyClick(window.textView(), Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(reviewView()->isVisible());
+    reviewView()->setFocus();
+    QCoreApplication::processEvents();
+    QQuickItem* held = columnFocus();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->objectName(), QStringLiteral("card.0"));
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_GT(held->width(), 0);
+
+    // Nothing found: what holds the column's keys still shows.
+    window.textView()->setFocus();
+    leg.next = answered({});
+    QTest::keyClick(window.textView(), Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(reviewView()->isVisible());
+    reviewView()->setFocus();
+    QCoreApplication::processEvents();
+    held = columnFocus();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isVisible()) << held->objectName().toStdString();
+    EXPECT_GT(held->width(), 0);
+}
+
+TEST_F(WriteWindowCheckTest, TheCheckButtonFocusesTheFirstCardWhichTakesReturnAndTheFixIsOneUndoStep)
+{
+    type(QStringLiteral("Thes are wrds."));
+    ASSERT_EQ(window.editorModel()->text(), QStringLiteral("Thes are wrds."));
+    EXPECT_FALSE(reviewView()->isVisible());
+
+    leg.next = answered(
+        {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
+    clickCheckButton();
+    ASSERT_EQ(leg.requests.size(), 1U);
+    ASSERT_TRUE(reviewView()->isVisible());
+    EXPECT_EQ(window.column()->focusedCardIndex(), 0);
     EXPECT_TRUE(reviewView()->hasFocus());
+    ASSERT_TRUE(columnFocus());
+    EXPECT_EQ(columnFocus()->objectName(), QStringLiteral("card.0"));
 
     // Return accepts the focused card; the next one keeps the focus and the keys.
     QTest::keyClick(reviewView(), Qt::Key_Return);

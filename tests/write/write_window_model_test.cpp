@@ -108,21 +108,29 @@ TEST_F(WriteWindowModelTest, EditsMoveTheDraftUpAndAreWrittenOneSecondAfterTheLa
     EXPECT_FALSE(model.hasPendingSave());
 }
 
+// The cap is kept on the continuous clock: the date set back (by the user or a time server)
+// while typing does not put the save off.
 TEST_F(WriteWindowModelTest, SteadyTypingIsSavedAtLeastEveryFiveSeconds)
 {
-    const Draft draft = stored(QStringLiteral("Notes"), 10);
-    WriteWindowModel model(store, defaults, clock, sync());
-    model.select(draft.id);
-    QString text = draft.text;
-    for (int key = 0; key < 57; ++key) {  // 8.55 s without a pause of a second
-        text += u'x';
-        model.textChanged(text, {});
-        clock.advance(150ms);
+    for (const std::chrono::milliseconds dateMoved : {0ms, std::chrono::milliseconds(-1h)}) {
+        SCOPED_TRACE(dateMoved.count());
+        const Draft draft = stored(QStringLiteral("Notes"), 10);
+        WriteWindowModel model(store, defaults, clock, sync());
+        model.select(draft.id);
+        pushes = 0;
+        QString text = draft.text;
+        for (int key = 0; key < 57; ++key) {  // 8.55 s without a pause of a second
+            text += u'x';
+            model.textChanged(text, {});
+            clock.advance(150ms);
+            if (key == 2)
+                clock.moveDate(dateMoved);
+        }
+        const QString saved = onDisk(draft.id)->text;
+        EXPECT_TRUE(text.startsWith(saved));
+        EXPECT_GE(saved.size(), text.size() - 5000 / 150);  // at most five seconds behind
+        EXPECT_GE(pushes, 1);
     }
-    const QString saved = onDisk(draft.id)->text;
-    EXPECT_TRUE(text.startsWith(saved));
-    EXPECT_GE(saved.size(), text.size() - 5000 / 150);  // at most five seconds behind
-    EXPECT_GE(pushes, 1);
 }
 
 TEST_F(WriteWindowModelTest, AnErasedDraftLosesItsFileButStaysListedUntilFlushed)

@@ -5,6 +5,7 @@
 #include "model/draft_arrival.h"
 #include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
+#include "write/pane_slide.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTest>
+
 
 #include <functional>
 
@@ -141,6 +144,50 @@ TEST_F(WriteWindowNoticesTest, EachNoticeGrowsTheBannerViewToHoldIt)
     theirs.modified = clock.now();
     ASSERT_TRUE(model.receive(theirs, QStringLiteral("Laptop"), true));
     EXPECT_TRUE(showsBanner("arrivalBanner", "arrivalText", DraftArrival::updated(QStringLiteral("Laptop"), theirs.modified).message()));
+}
+
+// A key refused at the length limit beeps, which a desktop often leaves silent: the banner says why.
+TEST_F(WriteWindowNoticesTest, AKeyRefusedAtTheLimitSaysSo)
+{
+    model.newDraftWithText(QString(WriteWindowModel::lengthLimit, u'a'));
+    type(QStringLiteral("b"));
+    EXPECT_EQ(window.editorModel()->text().size(), WriteWindowModel::lengthLimit);
+    EXPECT_TRUE(showsBanner("arrivalBanner", "arrivalText",
+                            QStringLiteral("A draft holds up to 100,000 characters. Delete some text to type more.")));
+}
+
+// Two banners at once (an undo that failed, a save that failed): from the first frame the view
+// draws each of them whole, the lower one's Try Again included.
+TEST_F(WriteWindowNoticesTest, TwoBannersAreDrawnWholeFromTheirFirstFrame)
+{
+    type(QStringLiteral("Groceries"));
+    model.deleteDraft(model.currentID());
+    type(QStringLiteral("Letter"));
+    EXPECT_TRUE(showsBanner("deletedBanner", "deletedLine", QStringLiteral("Moved “Groceries” to Recently Deleted.")));
+
+    // Every frame drawn: how far the lowest edge of the banners and their buttons lies below the view.
+    QQuickWidget* top = view("DraftPaneTop");
+    std::vector<double> cutBy;
+    QObject::connect(
+        top->quickWindow(), &QQuickWindow::afterRendering, top,
+        [&] {
+            double cut = 0;
+            for (const char* name : {"deletedBanner", "saveFailureBanner", "undo", "tryAgain"})
+                for (QQuickItem* item : shown(name))
+                    cut = std::max(cut, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).bottom() - top->height());
+            cutBy.push_back(cut);
+        },
+        Qt::DirectConnection);
+    bare.restoreOutcome = DraftSyncEngine::RestoreOutcome::notRestored;
+    fillDisk();
+    model.undoDelete();
+    EXPECT_FALSE(model.saveUnsaved());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cutBy.size() >= 3; }, 2000));
+    QTest::qWait(PaneSlide::duration);
+    EXPECT_EQ(shown("saveFailureBanner").size(), 1);
+    EXPECT_EQ(shown("tryAgain").size(), 1);
+    for (std::size_t frame = 0; frame < cutBy.size(); ++frame)
+        EXPECT_LE(cutBy[frame], 0.5) << "frame " << frame;
 }
 
 }  // namespace

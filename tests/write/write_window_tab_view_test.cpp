@@ -2,10 +2,13 @@
 // toolbar, the sidebar, the banners and the bar under the draft in reading order and come round
 // again, the draft text included; in the text, Tab indents and Ctrl+Tab leaves.
 
+#include "support/review/review_fakes.h"
 #include "support/write/write_window_services.h"
+#include "write/recently_deleted.h"
 #include "write/write_view_model.h"
 #include "write/write_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -21,10 +24,26 @@ class WriteWindowTabTest : public testing::Test {
 protected:
     BareWriteWindow bare;
     WriteWindow& window = bare.window;
+    RecordingAnnouncer announcer;
+    std::vector<DeletedDraft> trash;  // Recently Deleted's rows
+    QStringList deletedForGood;
 
     void SetUp() override
     {
-        bare.mountViews();
+        bare.mountViews([this] {
+            return std::make_unique<RecentlyDeleted>(
+                RecentlyDeleted::Sync{.localTrash = [this](const QDateTime&) { return trash; },
+                                      .accountTrash = []() -> QCoro::Task<std::vector<DeletedDraft>> { co_return {}; },
+                                      .isOn = [] { return false; },
+                                      .restore = [](QUuid) -> QCoro::Task<DraftSyncEngine::RestoreOutcome> {
+                                          co_return DraftSyncEngine::RestoreOutcome::restored;
+                                      },
+                                      .deleteForever = [this](DeletedDraft row) -> QCoro::Task<bool> {
+                                          deletedForGood << row.title;
+                                          co_return true;
+                                      }},
+                bare.clock, announcer);
+        });
         // A draft with words, so that Check and Copy are on.
         bare.model.newDraftWithText(QStringLiteral("Dear Sam,\nthe boat is ready."));
         window.show();
@@ -70,6 +89,20 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCoreApplication::processEvents();
     }
+    QString focusedName() const
+    {
+        const Stop stop = focused();
+        return stop.item ? stop.item->objectName() : QString();
+    }
+    // Tab from the draft on until the control of that name has the keys.
+    void tabTo(const QString& name)
+    {
+        window.textView()->setFocus();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        for (int i = 0; i < 40 && focusedName() != name; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), name);
+    }
     // The stops met from the draft on, one key at a time, until the draft has the keyboard again.
     std::vector<Stop> walk(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -94,8 +127,8 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
     EXPECT_EQ(focused().widget, window.textView());
 
     // Every stop is a control that shows, each once; the views come in reading order from the
-    // bar under the draft round to the sidebar on the leading side and the toolbar beside it (the
-    // format bar above the draft works by its keys).
+    // bar under the draft round to the sidebar on the leading side, the toolbar beside it and the
+    // format bar above the draft.
     QStringList views;
     for (const Stop& stop : forward) {
         ASSERT_NE(stop.item, nullptr);
@@ -105,7 +138,7 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
         if (views.isEmpty() || views.last() != stop.widget->objectName())
             views << stop.widget->objectName();
     }
-    EXPECT_EQ(views, (QStringList{"DraftPaneBar", "WriteSidebar", "WriteToolbar"}));
+    EXPECT_EQ(views, (QStringList{"DraftPaneBar", "WriteSidebar", "WriteToolbar", "DraftPaneTop"}));
 
     // Shift+Tab (and Ctrl+Shift+Tab out of the draft) meets the same stops backwards.
     std::vector<Stop> backward = walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -188,6 +221,74 @@ TEST_F(WriteWindowTabTest, TheAutoCheckQuestionGivesTheKeysBackToTheSwitch)
         EXPECT_EQ(focused().item, autoCheck);
         EXPECT_TRUE(ringShown(autoCheck));
         EXPECT_EQ(bare.model.underlinesOn(), each.turnsOn);
+    }
+}
+
+// Recently Deleted's Delete Now question, in the window: Tab keeps to its two buttons, and Escape
+// answers it and leaves the window open.
+TEST_F(WriteWindowTabTest, TheDeleteNowQuestionKeepsTabAndEscape)
+{
+    trash = {DeletedDraft{
+        .id = QUuid::createUuid(), .title = "Old note", .line = "more", .deleted = bare.clock.now().addDays(-2), .rev = {}}};
+    tabTo(QStringLiteral("recentlyDeletedButton"));
+    press(Qt::Key_Space);
+    tabTo(QStringLiteral("deleteNow"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(focusedName(), QStringLiteral("confirmCancel"));
+    QWidget* sidebar = focused().widget;
+    for (const char* name : {"confirmDeleteNow", "confirmCancel", "confirmDeleteNow"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused().widget, sidebar);
+        EXPECT_EQ(focusedName(), QString::fromLatin1(name));
+    }
+    for (const char* name : {"confirmCancel", "confirmDeleteNow"}) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedName(), QString::fromLatin1(name));
+    }
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(focusedName(), QStringLiteral("deleteNow"));
+    QQuickItem* question =
+        static_cast<QQuickWidget*>(sidebar)->rootObject()->findChild<QQuickItem*>(QStringLiteral("deleteConfirmation"));
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(question->isVisible());
+    EXPECT_TRUE(deletedForGood.isEmpty());
+}
+
+// Every control of the format bar is a Tab stop with the ring, named for a screen reader, and
+// Space performs it: Quote and Code have no shortcut, so Tab is the keyboard's only way to them.
+TEST_F(WriteWindowTabTest, TheFormatBarWorksByKeys)
+{
+    QStringList names;
+    tabTo(QStringLiteral("format.bold"));
+    for (int i = 0; i < 20 && focused().widget == window.findChild<QQuickWidget*>(QStringLiteral("DraftPaneTop")); ++i) {
+        QQuickItem* item = focused().item;
+        auto* ring = item->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(ring && ring->isVisible()) << item->objectName().toStdString();
+        names << QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
+        press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(names, (QStringList{"Bold", "Italic", "Strikethrough", "Heading", "Bulleted list", "Numbered list", "Checklist",
+                                  "Quote", "Code", "Link"}));
+
+    window.editorModel()->setSelection({0, 0});
+    tabTo(QStringLiteral("format.text.quote"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(window.editorModel()->text().startsWith(QStringLiteral("> Dear Sam,")));
+}
+
+// Undo deleting: the banner goes with its button, and the keys go to the draft, not with them.
+TEST_F(WriteWindowTabTest, UndoDeletingLeavesNoKeysOnTheGoneButton)
+{
+    for (const auto outcome : {DraftSyncEngine::RestoreOutcome::restored, DraftSyncEngine::RestoreOutcome::deletedForGood}) {
+        SCOPED_TRACE(int(outcome));
+        bare.restoreOutcome = outcome;
+        bare.model.newDraftWithText(QStringLiteral("Shopping"));
+        bare.model.deleteDraft(bare.model.currentID());
+        tabTo(QStringLiteral("undo"));
+        press(Qt::Key_Space);
+        EXPECT_FALSE(bare.model.deleted().has_value());
+        EXPECT_EQ(focused().widget, window.textView());
     }
 }
 

@@ -30,34 +30,17 @@ Item {
                 width: modelData.kind === "divider" ? 11 : modelData.kind === "heading" ? heading.width : 28
                 height: row.height
 
-                // A tool button: the symbol in the secondary text colour, a hover wash.
-                Rectangle {
+                // A tool button of the Write window: a Tab stop with the ring, Space or Return
+                // performs it, the label names it for screen readers and the help is its tooltip.
+                WriteToolButton {
                     objectName: "format." + slot.modelData.symbol
                     visible: slot.modelData.kind === "button"
+                    enabled: slot.modelData.kind === "button"
                     anchors.centerIn: parent
-                    width: 28
-                    height: 24
-                    radius: 6
-                    color: buttonArea.containsMouse ? Colors.controlFill : "transparent"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: slot.modelData.label
-                    Accessible.onPressAction: root.bar.activate(slot.index)
-                    SymbolIcon {
-                        anchors.centerIn: parent
-                        name: slot.modelData.kind === "button" ? slot.modelData.symbol : ""
-                        size: 13
-                        color: Colors.textSecondary
-                    }
-                    MouseArea {
-                        id: buttonArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        enabled: slot.modelData.kind === "button"
-                        onClicked: root.bar.activate(slot.index)
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: slot.modelData.help
-                        ToolTip.delay: 800
-                    }
+                    symbol: enabled ? slot.modelData.symbol : ""
+                    label: slot.modelData.label
+                    help: slot.modelData.help
+                    onActivated: root.bar.activate(slot.index)
                 }
 
                 Rectangle {
@@ -82,6 +65,13 @@ Item {
                     Accessible.name: slot.modelData.label
                     Accessible.description: root.bar.headingValue
                     Accessible.onPressAction: root.bar.openHeadingMenu(anchor)
+                    activeFocusOnTab: slot.modelData.kind === "heading"
+                    Keys.onPressed: (event) => {
+                        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+                            event.accepted = true
+                            root.bar.openHeadingMenu(anchor)
+                        }
+                    }
                     MenuAnchor {
                         id: anchor
                         view: heading
@@ -114,6 +104,9 @@ Item {
                         ToolTip.visible: containsMouse
                         ToolTip.text: root.bar.headingHelp
                         ToolTip.delay: 800
+                    }
+                    FocusRing {
+                        cornerRadius: 6
                     }
                 }
             }

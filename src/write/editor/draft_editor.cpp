@@ -136,6 +136,7 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
 void DraftEditorCoordinator::update(const DraftEditor& editor)
 {
     m_onCutAtLimit = editor.onCutAtLimit ? editor.onCutAtLimit : [] {};
+    m_onRefusedAtLimit = editor.onRefusedAtLimit ? editor.onRefusedAtLimit : [] {};
     m_onImagesLeftOut = editor.onImagesLeftOut ? editor.onImagesLeftOut : [](const QString&) {};
     if (!m_view)
         return;
@@ -199,9 +200,10 @@ bool DraftEditorCoordinator::shouldChange(Markdown::Range range, const QString& 
     const QString prefix = clipUTF16(replacement, std::max<qsizetype>(room, 0));
     if (!prefix.isEmpty() && m_view && m_view->changeText(range, prefix))
         m_view->setSelectedRange({range.location + prefix.size(), 0});
-    if (replacement.size() < 2)
+    if (replacement.size() < 2) {
         beep();
-    else
+        m_onRefusedAtLimit();
+    } else
         m_onCutAtLimit();
     return false;
 }

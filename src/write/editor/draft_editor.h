@@ -57,6 +57,8 @@ struct DraftEditor {
     std::vector<DraftIssueMark> issues;
     DraftEditorController* controller = nullptr;
     std::function<void()> onCutAtLimit;
+    // A key refused at the limit, after the beep (which a desktop often leaves silent).
+    std::function<void()> onRefusedAtLimit = {};
     // The drafts' images (display, new images, upload state); none: images stay placeholders.
     DraftImagesModel* images = nullptr;
     // What a paste left out, as one message (DraftArrival::imagesLeftOut).
@@ -95,6 +97,7 @@ private:
     bool m_isSyncing = false;
     QPointer<DraftEditorController> m_controller;
     std::function<void()> m_onCutAtLimit = [] {};
+    std::function<void()> m_onRefusedAtLimit = [] {};
     std::function<void(const QString&)> m_onImagesLeftOut = [](const QString&) {};
     QPointer<DraftImagesModel> m_images;
     QPointer<DraftTextView> m_view;

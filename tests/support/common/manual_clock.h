@@ -19,6 +19,9 @@ public:
 
     // Moves time forward, waking each sleeper whose deadline is reached, at its deadline.
     void advance(std::chrono::milliseconds by);
+    // Sets the date alone, as a user or a time server does: the continuous clock and the sleepers
+    // do not notice.
+    void moveDate(std::chrono::milliseconds by) { m_start = m_start.addMSecs(by.count()); }
     std::size_t sleeperCount() const { return m_sleepers->size(); }
 
 private:

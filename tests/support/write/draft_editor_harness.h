@@ -44,6 +44,7 @@ public:
             .issues = {},
             .controller = &controller,
             .onCutAtLimit = [this] { ++cuts; },
+            .onRefusedAtLimit = [this] { ++refusals; },
             .images = images,
             .onImagesLeftOut = [this](const QString& message) { leftOut << message; },
         };
@@ -59,6 +60,7 @@ public:
     int textWrites = 0;
     int beeps = 0;
     int cuts = 0;
+    int refusals = 0;
     QUuid draftID;
     DraftImagesModel* images = nullptr;
     QStringList leftOut;

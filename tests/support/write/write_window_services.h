@@ -37,16 +37,26 @@ struct BareWriteWindow {
     DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     InMemoryDefaults defaults;
     ManualClock clock;
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    // What undoing a deletion comes to.
+    DraftSyncEngine::RestoreOutcome restoreOutcome = DraftSyncEngine::RestoreOutcome::deletedForGood;
+    WriteWindowModel model{store, defaults, clock,
+                           WriteWindowModel::Sync{.schedulePush = {},
+                                                  .pushNow = {},
+                                                  .forget = {},
+                                                  .restore = [this](QUuid) -> QCoro::Task<DraftSyncEngine::RestoreOutcome> {
+                                                      co_return restoreOutcome;
+                                                  },
+                                                  .title = {},
+                                                  .state = {}}};
     WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
 
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
-    void mountViews()
+    void mountViews(std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted = {})
     {
         window.mountViews({.clock = &clock,
                            .title = {},
                            .syncNote = {},
-                           .recentlyDeleted = {},
+                           .recentlyDeleted = std::move(recentlyDeleted),
                            .conflict = {},
                            .resolve = {},
                            .syncsDrafts = {},

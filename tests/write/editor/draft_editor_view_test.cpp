@@ -110,6 +110,7 @@ TEST(DraftEditor, LimitRefusesOrShortensGrowingChanges)
         editor.caret(10);
         editor.type(QStringLiteral("b"));
         EXPECT_EQ(editor.beeps, 1);
+        EXPECT_EQ(editor.refusals, 1);
         EXPECT_EQ(editor.view->text(), full);
         // An emoji is two units: cut, not beeped.
         editor.view->insertText(QStringLiteral("\U0001F600"));
