@@ -143,7 +143,7 @@ public:
     {
         // A number the bytes end in may have lost digits; one that anything followed (a comma, a
         // space, the start of the next name) ended, and counts.
-        if (!m_bytes.isEmpty() && m_bytes.back() >= '0' && m_bytes.back() <= '9')
+        if (endsInMemberNumber())
             m_pending.reset();
         commit();
         decoded.whole = false;
@@ -184,6 +184,21 @@ private:
             commit();
         --m_depth;
         return true;
+    }
+    // Whether the bytes end in the digits of a member's value (a name is never cut after a colon).
+    bool endsInMemberNumber() const
+    {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        qsizetype at = m_bytes.size();
+        while (at > 0 && isDigit(m_bytes[at - 1]))
+            --at;
+        if (at == m_bytes.size())
+            return false;
+        if (at > 0 && m_bytes[at - 1] == '-')
+            --at;
+        while (at > 0 && (m_bytes[at - 1] == ' ' || m_bytes[at - 1] == '\t' || m_bytes[at - 1] == '\n' || m_bytes[at - 1] == '\r'))
+            --at;
+        return at > 0 && m_bytes[at - 1] == ':';
     }
     void commit()
     {
