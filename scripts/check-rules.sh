@@ -40,6 +40,12 @@ sources 'src/*.qml' \
     | grep -vE ':\s*"(Parlavent|Parlavent Engine|Free|Velto)"\s*$' \
     | rule "visible texts in QML go through qsTr"
 
+# JSON text is read through json::parse or json::parseOrDiscarded, which refuse a nesting deep
+# enough to exhaust the stack when the value is later copied or written.
+sources 'src/*.h' 'src/*.cpp' 'tests/fuzz/*.cpp' ':!src/common/json.cpp' \
+    | xargs -r grep -nE '(Json|nlohmann::(ordered_)?json)::parse\(' \
+    | rule "JSON text is read with json::parse or json::parseOrDiscarded"
+
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
 sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \
