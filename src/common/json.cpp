@@ -51,9 +51,9 @@ bool nestsTooDeep(QByteArrayView bytes)
     return false;
 }
 
-bool nestsTooDeep(const Json& value)
+bool nestsTooDeep(const Json& value, int enclosing)
 {
-    std::vector<std::pair<const Json*, int>> pending{{&value, 0}};
+    std::vector<std::pair<const Json*, int>> pending{{&value, enclosing}};
     while (!pending.empty()) {
         const auto [current, depth] = pending.back();
         pending.pop_back();

@@ -63,8 +63,9 @@ inline constexpr int maxNesting = 128;
 // Whether the text nests arrays and objects deeper than maxNesting. It reads the bytes alone,
 // builds no value, and agrees with the parser on every text the parser accepts.
 bool nestsTooDeep(QByteArrayView bytes);
-// Whether a value nests deeper than maxNesting; walks the value without recursion.
-bool nestsTooDeep(const Json& value);
+// Whether a value nests deeper than maxNesting once `enclosing` arrays or objects hold it (as a
+// member of a stored document); walks the value without recursion.
+bool nestsTooDeep(const Json& value, int enclosing = 0);
 
 // Parses JSON text; malformed or too deeply nested text throws JsonDecodeError::dataCorrupted.
 Json parse(QByteArrayView bytes);

@@ -13,7 +13,6 @@ namespace draft_json {
 
 namespace {
 
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';

@@ -98,8 +98,9 @@ TEST(JsonFileDefaults, UnreadableFilesAreSetAsideWithoutLosingEarlierOnes)
     EXPECT_EQ(contentOf(path + QStringLiteral(".unreadable.3")), damaged[2]);
 }
 
-// What the file holds is written as long as it is: a value nested past the readers' limit is
-// refused, one at the limit is kept and read back.
+// What the file holds is written as long as it is; a value that would take the file past the
+// readers' nesting limit is refused (the next start would set the whole file aside), the deepest
+// one the file can hold is kept and read back.
 TEST(JsonFileDefaults, DeepValuesNeitherBlowUpTheFileNorGetStored)
 {
     QTemporaryDir folder;
@@ -107,9 +108,11 @@ TEST(JsonFileDefaults, DeepValuesNeitherBlowUpTheFileNorGetStored)
     JsonFileDefaults defaults(path);
     defaults.setRecord(QStringLiteral("deepest"), nested(json::maxNesting - 1));
     defaults.setRecord(QStringLiteral("tooDeep"), nested(100'000));
+    defaults.setRecord(QStringLiteral("unreadableInTheFile"), nested(json::maxNesting));
     defaults.setString(QStringLiteral("bytes"), QString::fromUtf8("caf\xC3\xA9"));
     defaults.setRecord(QStringLiteral("raw"), Json(std::string("\xFF")));  // not UTF-8: written replaced
     EXPECT_FALSE(defaults.contains(QStringLiteral("tooDeep")));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("unreadableInTheFile")));
     EXPECT_LT(QFileInfo(path).size(), 2 * json::maxNesting + 200);
 
     JsonFileDefaults reread(path);

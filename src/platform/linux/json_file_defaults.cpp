@@ -83,7 +83,8 @@ std::optional<Json> JsonFileDefaults::value(const QString& key) const
 
 void JsonFileDefaults::setValue(const QString& key, const Json& value)
 {
-    if (json::nestsTooDeep(value)) {
+    // The file's object holds the value: one level more that the next start must read.
+    if (json::nestsTooDeep(value, 1)) {
         qCWarning(lcDefaults) << "setValue: refused a value nested too deeply for" << key;
         return;
     }
