@@ -48,6 +48,12 @@ sources 'src/*.h' 'src/*.cpp' ':!src/app/acknowledgments.cpp' ':!src/model/tone_
     | grep -vE 'QT_TR_NOOP|QT_TRANSLATE_NOOP|\btr\(|translate\(' \
     | rule "visible texts in C++ tables go through translation (QT_TRANSLATE_NOOP)"
 
+# JSON text is read through json::parse or json::parseOrDiscarded, which refuse a nesting deep
+# enough to exhaust the stack when the value is later copied or written.
+sources 'src/*.h' 'src/*.cpp' 'tests/fuzz/*.cpp' ':!src/common/json.cpp' \
+    | xargs -r grep -nE '(Json|nlohmann::(ordered_)?json)::parse\(' \
+    | rule "JSON text is read with json::parse or json::parseOrDiscarded"
+
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
 sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \

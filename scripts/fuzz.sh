@@ -17,15 +17,18 @@ build)
 run)
     name="$3"; seconds="${4:-60}"
     mkdir -p "$build/$name-corpus"
-    # Inputs that once found a fault are kept as seeds, so every run tries them again.
-    seeds=()
+    # The seeds start every run past the first checks of a format (and inputs that once found a
+    # fault are kept among them, so every run tries them again); a dictionary gives the words of it.
+    seeds=() options=()
     [[ -d "$root/tests/fuzz/seeds/$name" ]] && seeds=("$root/tests/fuzz/seeds/$name")
+    [[ -f "$root/tests/fuzz/dictionaries/$name.dict" ]] && options=("-dict=$root/tests/fuzz/dictionaries/$name.dict")
     cd "$build"
     # Idle work: a run lasts its seconds whatever processor time it gets, so it takes none from the
     # tests beside it that wait on time; an input counts as hung after 60 s, which a run starved of
-    # the processor for a moment does not reach.
-    ASAN_OPTIONS=detect_leaks=0 chrt --idle 0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=4096 \
-        -timeout=60 -print_final_stats=1 "$name-corpus" "${seeds[@]}"
+    # the processor for a moment does not reach. Inputs may grow to the size of the largest file
+    # the readers take (256 KiB), long enough to nest past every limit.
+    ASAN_OPTIONS=detect_leaks=0 chrt --idle 0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=262144 \
+        -timeout=60 -print_final_stats=1 "${options[@]}" "$name-corpus" "${seeds[@]}"
     ;;
 run-all)
     # Side by side, as idle work, they hold one test slot for their seconds rather than one each.

@@ -28,14 +28,62 @@ JsonDecodeError JsonDecodeError::invalidNumberOfKeys()
 
 namespace json {
 
+bool nestsTooDeep(QByteArrayView bytes)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool nestsTooDeep(const Json& value, int enclosing)
+{
+    std::vector<std::pair<const Json*, int>> pending{{&value, enclosing}};
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured())
+            continue;
+        if (depth + 1 > maxNesting)
+            return true;
+        for (const Json& element : *current)
+            pending.emplace_back(&element, depth + 1);
+    }
+    return false;
+}
+
 Json parse(QByteArrayView bytes)
 {
+    if (nestsTooDeep(bytes))
+        throw JsonDecodeError::dataCorrupted("nested too deeply");
     try {
         return Json::parse(bytes.begin(), bytes.end());
     } catch (const nlohmann::json::exception& error) {
         // Not only syntax: a number beyond a double ("1e400") is nlohmann's out_of_range.
         throw JsonDecodeError::dataCorrupted(error.what());
     }
+}
+
+Json parseOrDiscarded(QByteArrayView bytes)
+{
+    if (nestsTooDeep(bytes))
+        return Json(Json::value_t::discarded);
+    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
 }
 
 QByteArray serialize(const Json& value)

@@ -55,8 +55,22 @@ inline QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Parses JSON text; malformed text throws JsonDecodeError::dataCorrupted.
+// The deepest nesting of arrays and objects a reader accepts. A value is copied, compared and
+// written recursively, once per level, so a deeper text from a file or a service could use up
+// the stack; none of our formats comes near it.
+inline constexpr int maxNesting = 128;
+
+// Whether the text nests arrays and objects deeper than maxNesting. It reads the bytes alone,
+// builds no value, and agrees with the parser on every text the parser accepts.
+bool nestsTooDeep(QByteArrayView bytes);
+// Whether a value nests deeper than maxNesting once `enclosing` arrays or objects hold it (as a
+// member of a stored document); walks the value without recursion.
+bool nestsTooDeep(const Json& value, int enclosing = 0);
+
+// Parses JSON text; malformed or too deeply nested text throws JsonDecodeError::dataCorrupted.
 Json parse(QByteArrayView bytes);
+// Parses JSON text; malformed or too deeply nested text gives a discarded value.
+Json parseOrDiscarded(QByteArrayView bytes);
 // Compact UTF-8 text of a value.
 QByteArray serialize(const Json& value);
 

@@ -13,8 +13,6 @@ namespace draft_json {
 
 namespace {
 
-constexpr int maxDepth = 256;  // deeper texts go to the general reader, which needs no stack
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -128,11 +126,13 @@ private:
     std::optional<Json> value(int depth)
     {
         skipSpace();
-        if (m_at == m_end || depth > maxDepth)
+        if (m_at == m_end)
             return std::nullopt;
+        // `depth` arrays and objects hold this value: one more may not pass the general limit.
+        const bool mayOpen = depth < json::maxNesting;
         switch (*m_at) {
-        case '{': return object(depth);
-        case '[': return array(depth);
+        case '{': return mayOpen ? object(depth) : std::nullopt;
+        case '[': return mayOpen ? array(depth) : std::nullopt;
         case '"': {
             std::string text;
             if (!string(text))
@@ -334,7 +334,7 @@ Json read(QByteArrayView bytes)
 {
     if (std::optional<Json> value = readPlain(bytes))
         return std::move(*value);
-    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    return json::parseOrDiscarded(bytes);
 }
 
 }  // namespace draft_json

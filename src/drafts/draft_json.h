@@ -2,7 +2,8 @@
 // Reading the JSON of a draft file. Listing the drafts reads every file, and a draft is mostly one
 // long text: the general JSON reader takes each of its bytes one at a time, this one copies whole
 // runs of plain characters. It gives the same value as `Json::parse` for every text that reader
-// takes, and hands anything unusual (a byte-order mark, deep nesting, numbers out of range) to it.
+// takes, and hands anything unusual (a byte-order mark, numbers out of range) to it. Both refuse
+// a text nested deeper than json::maxNesting.
 
 #include "common/json.h"
 

@@ -1,11 +1,11 @@
 #include "drafts/draft_sync_state.h"
 
 #include "common/logging.h"
+#include "common/set_aside.h"
 #include "drafts/draft_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 
 #include <limits>
 #include <utility>
@@ -111,6 +111,8 @@ struct DecodedDeletions {
 // to send).
 class DeletionsReader final : public nlohmann::json_sax<Json> {
 public:
+    explicit DeletionsReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
     DecodedDeletions decoded;
 
     bool null() override { return scalar(std::nullopt); }
@@ -139,8 +141,11 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
     {
-        // The member under way where the bytes end may have lost digits: only those before count.
-        m_pending.reset();
+        // A number the bytes end in may have lost digits; one that anything followed (a comma, a
+        // space, the start of the next name) ended, and counts.
+        if (endsInMemberNumber())
+            m_pending.reset();
+        commit();
         decoded.whole = false;
         return false;
     }
@@ -180,6 +185,21 @@ private:
         --m_depth;
         return true;
     }
+    // Whether the bytes end in the digits of a member's value (a name is never cut after a colon).
+    bool endsInMemberNumber() const
+    {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        qsizetype at = m_bytes.size();
+        while (at > 0 && isDigit(m_bytes[at - 1]))
+            --at;
+        if (at == m_bytes.size())
+            return false;
+        if (at > 0 && m_bytes[at - 1] == '-')
+            --at;
+        while (at > 0 && (m_bytes[at - 1] == ' ' || m_bytes[at - 1] == '\t' || m_bytes[at - 1] == '\n' || m_bytes[at - 1] == '\r'))
+            --at;
+        return at > 0 && m_bytes[at - 1] == ':';
+    }
     void commit()
     {
         if (!m_pending)
@@ -190,6 +210,7 @@ private:
         m_pending.reset();
     }
 
+    QByteArrayView m_bytes;
     int m_depth = 0;
     QString m_name;
     std::optional<std::pair<QString, qint64>> m_pending;
@@ -197,7 +218,7 @@ private:
 
 DecodedDeletions decodeDeletions(const QByteArray& bytes)
 {
-    DeletionsReader reader;
+    DeletionsReader reader(bytes);
     Json::sax_parse(bytes.begin(), bytes.end(), &reader);
     return reader.decoded;
 }
@@ -223,9 +244,7 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
     // A list that could not be read whole may hold deletions still to send: keep it for a person
     // to look at instead of writing over it.
     if (const std::optional<QByteArray> bytes = draft_files::read(deletionsFile()); bytes && !decodeDeletions(*bytes).whole) {
-        const QString aside = deletionsFile() + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        if (QFile::rename(deletionsFile(), aside))
+        if (set_aside::move(deletionsFile()))
             qCWarning(lcDraftSyncStore, "saveDeletions: moved an unreadable deleted.list aside");
         else
             qCWarning(lcDraftSyncStore, "saveDeletions: couldn't move an unreadable deleted.list aside");
@@ -242,7 +261,7 @@ QSet<QUuid> DraftSyncStore::setAside() const
 {
     QSet<QUuid> ids;
     const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/set-aside.list"));
-    const Json json = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
+    const Json json = bytes ? json::parseOrDiscarded(*bytes) : Json();
     if (!json.is_array())
         return ids;
     for (const Json& entry : json)

@@ -36,7 +36,7 @@ bool pushedAmong(const Change& change, const QList<Change>& changes)
 
 std::optional<DictionaryStore::Decoded> DictionaryStore::decode(const QByteArray& bytes)
 {
-    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const Json json = json::parseOrDiscarded(bytes);
     if (!json.is_object())
         return std::nullopt;
     Decoded result;

@@ -32,7 +32,7 @@ std::optional<Json> parsedBytes(const std::optional<QByteArray>& bytes)
 {
     if (!bytes)
         return std::nullopt;
-    Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    Json json = json::parseOrDiscarded(*bytes);
     return json.is_discarded() ? std::nullopt : std::optional(std::move(json));
 }
 

@@ -10,7 +10,7 @@ namespace {
 // The general reader's answer: the value, or a discarded value when it is not JSON.
 Json general(const std::string& text)
 {
-    return Json::parse(text.begin(), text.end(), nullptr, false);
+    return json::parseOrDiscarded(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 // Same value, and the same kinds of numbers (unsigned, signed, floating) all the way down.
@@ -77,8 +77,10 @@ TEST(DraftJson, readsAsTheGeneralReaderDoes)
         "[\"\xE2\x82\"]",
         "[\"\x80\"]",
         "\xEF\xBB\xBF[1]",
-        // Nesting deeper than the fast reader goes.
-        std::string(300, '[') + std::string(300, ']'),
+        // Nesting up to the limit, and past it: refused, even deep inside a member.
+        std::string(json::maxNesting, '[') + std::string(json::maxNesting, ']'),
+        std::string(json::maxNesting, '[') + "[]" + std::string(json::maxNesting, ']'),
+        "{\"text\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
     };
     for (const std::string& text : cases)
         expectSame(draft_json::read(QByteArrayView(text.data(), qsizetype(text.size()))), general(text), text);

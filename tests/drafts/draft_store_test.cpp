@@ -162,6 +162,8 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
          {{kept, 4}},
          true},
         {"cut after a member", "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":1", {{kept, 4}}, true},
+        {"cut inside the next name", "{\"" + keptName + "\":4,\"0123", {{kept, 4}}, true},
+        {"cut after a comma", "{\"" + keptName + "\":4,", {{kept, 4}}, true},
         {"cut inside the first member", "{\"" + keptName + "\":4", {}, true},
         {"cut inside a nested value", "{\"" + keptName + "\":4,\"x\":{\"y\":[1,", {{kept, 4}}, true},
         {"an array", "[1,2]", {}, true},

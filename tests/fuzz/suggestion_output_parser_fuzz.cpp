@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reply[open + *close] != u']')
         std::abort();
     const QByteArray span = QStringView(reply).sliced(open, *close + 1).toUtf8();
-    const Json array = Json::parse(span.begin(), span.end(), nullptr, false);
+    const Json array = json::parseOrDiscarded(span);
     if (array.is_discarded() || !array.is_array())
         return 0;
     for (const Json& element : array) {

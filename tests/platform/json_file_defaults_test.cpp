@@ -1,8 +1,10 @@
 #include "platform/linux/json_file_defaults.h"
 
+#include "support/common/test_files.h"
 #include "support/platform/in_memory_defaults.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,18 +57,66 @@ TEST(JsonFileDefaults, PersistsTypesAcrossInstancesAndOwnerOnly)
     EXPECT_FALSE(reread.contains(QStringLiteral("gone")));
 }
 
-TEST(JsonFileDefaults, AnUnreadableFileIsSetAsideNotOverwritten)
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A value nested `depth` arrays deep, built without copying.
+Json nested(int depth)
+{
+    Json value = Json::array();
+    for (int level = 1; level < depth; ++level) {
+        Json outer = Json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+}  // namespace
+
+// Each damaged file is set aside beside those set aside before; the app starts empty each time.
+TEST(JsonFileDefaults, UnreadableFilesAreSetAsideWithoutLosingEarlierOnes)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("defaults.json"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{broken");
-    file.close();
+    const QByteArray deep = "{\"writingProfiles\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}";
+    const QList<QByteArray> damaged{"{broken", deep, "[1]"};
+    for (const QByteArray& content : damaged) {
+        writeTestFile(path, content);
+        JsonFileDefaults defaults(path);
+        EXPECT_TRUE(defaults.keys().isEmpty());
+        defaults.setBool(QStringLiteral("x"), true);
+        EXPECT_EQ(JsonFileDefaults(path).boolValue(QStringLiteral("x")), true);
+    }
+    EXPECT_EQ(contentOf(path + QStringLiteral(".unreadable")), damaged[0]);
+    EXPECT_EQ(contentOf(path + QStringLiteral(".unreadable.2")), damaged[1]);
+    EXPECT_EQ(contentOf(path + QStringLiteral(".unreadable.3")), damaged[2]);
+}
+
+// What the file holds is written as long as it is; a value that would take the file past the
+// readers' nesting limit is refused (the next start would set the whole file aside), the deepest
+// one the file can hold is kept and read back.
+TEST(JsonFileDefaults, DeepValuesNeitherBlowUpTheFileNorGetStored)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
     JsonFileDefaults defaults(path);
-    EXPECT_TRUE(defaults.keys().isEmpty());
-    defaults.setBool(QStringLiteral("x"), true);
-    QFile aside(path + QStringLiteral(".unreadable"));
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), QByteArray("{broken"));
+    defaults.setRecord(QStringLiteral("deepest"), nested(json::maxNesting - 1));
+    defaults.setRecord(QStringLiteral("tooDeep"), nested(100'000));
+    defaults.setRecord(QStringLiteral("unreadableInTheFile"), nested(json::maxNesting));
+    defaults.setString(QStringLiteral("bytes"), QString::fromUtf8("caf\xC3\xA9"));
+    defaults.setRecord(QStringLiteral("raw"), Json(std::string("\xFF")));  // not UTF-8: written replaced
+    EXPECT_FALSE(defaults.contains(QStringLiteral("tooDeep")));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("unreadableInTheFile")));
+    EXPECT_LT(QFileInfo(path).size(), 2 * json::maxNesting + 200);
+
+    JsonFileDefaults reread(path);
+    EXPECT_EQ(reread.recordValue(QStringLiteral("deepest")), nested(json::maxNesting - 1));
+    EXPECT_EQ(reread.stringValue(QStringLiteral("bytes")), QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(reread.keys(), (QStringList{"deepest", "bytes", "raw"}));
 }

@@ -40,7 +40,7 @@ QCoro::Task<QStringList> devices(HostedCall call, std::stop_token token)
         throw CloudAdapterError(CloudAdapterError::Kind::invalidKey);
     if (response.status < 200 || response.status > 299)
         throw CloudAdapterError(CloudAdapterError::Kind::unexpectedStatus);
-    const Json answer = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json answer = json::parseOrDiscarded(body);
     QStringList clients;
     try {
         const auto list = answer.is_object() ? answer.find("devices") : answer.end();

@@ -11,7 +11,7 @@ namespace {
 // {"words": [...], "rev": n}
 std::optional<std::pair<QStringList, qint64>> readReply(const QByteArray& body)
 {
-    const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json reply = json::parseOrDiscarded(body);
     try {
         const std::vector<QString> words = json::required<std::vector<QString>>(reply, "words");
         return std::pair{QStringList(words.begin(), words.end()), json::required<qint64>(reply, "rev")};

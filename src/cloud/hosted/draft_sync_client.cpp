@@ -109,7 +109,7 @@ void to_json(Json& json, const DraftUpload& upload)
 
 std::optional<DraftImageRefusal> DraftImageRefusal::read(QByteArrayView body)
 {
-    const Json refusal = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json refusal = json::parseOrDiscarded(body);
     try {
         const QString code = json::required<QString>(refusal, "error");
         const qint64 used = json::optional<qint64>(refusal, "used").value_or(0);
@@ -155,7 +155,7 @@ QUrl draftsURL(const HostedCall& call, const QStringList& segments = {}, const Q
 
 template <typename T> std::optional<T> decoded(const QByteArray& body)
 {
-    const Json value = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json value = json::parseOrDiscarded(body);
     try {
         if (!value.is_object())
             return std::nullopt;
@@ -168,7 +168,7 @@ template <typename T> std::optional<T> decoded(const QByteArray& body)
 // {"current": draft} of a 412.
 std::optional<RemoteDraft> changedCurrent(const QByteArray& body)
 {
-    const Json value = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json value = json::parseOrDiscarded(body);
     if (!value.is_object() || !value.contains("current"))
         return std::nullopt;
     try {
@@ -198,7 +198,7 @@ QCoro::Task<std::vector<RemoteDraftItem>> list(bool trashed, HostedCall call, st
     HttpRequest request = authorizedRequest(draftsURL(call, {}, trashed ? QStringLiteral("trash") : QString()), call);
     const auto [body, response] = co_await ProfileSyncClient::send(std::move(request), call, token);
     if (response.status == 200) {
-        const Json value = Json::parse(body.begin(), body.end(), nullptr, false);
+        const Json value = json::parseOrDiscarded(body);
         try {
             if (value.is_object() && value.contains("drafts") && value.at("drafts").is_array())
                 co_return value.at("drafts").get<std::vector<RemoteDraftItem>>();

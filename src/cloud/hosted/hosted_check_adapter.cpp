@@ -24,7 +24,7 @@ struct StreamChunk {
 
 std::optional<StreamChunk> decodeChunk(QByteArrayView payload)
 {
-    const Json object = Json::parse(payload.begin(), payload.end(), nullptr, false);
+    const Json object = json::parseOrDiscarded(payload);
     if (!object.is_object())
         return std::nullopt;
     try {
@@ -133,7 +133,7 @@ QCoro::Task<SuggestionResponse> HostedCheckAdapter::readPlain(const HttpResponse
                                                               const SuggestionRequest& request, const CheckObservers& observers)
 {
     const QByteArray body = co_await collectLineStream(std::move(lines));
-    const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json reply = json::parseOrDiscarded(body);
     QString content;
     try {
         content = json::required<QString>(reply, "content");

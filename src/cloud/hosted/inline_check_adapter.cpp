@@ -48,7 +48,7 @@ HttpRequest InlineCheckAdapter::request(const InlineCheckRequest& inlineCheck, c
 InlineCheckReply InlineCheckAdapter::readReply(const QByteArray& body, const HttpResponse& response,
                                                const CreditsReport::Sink& credits)
 {
-    const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json reply = json::parseOrDiscarded(body);
     std::vector<ListedInlineEdit> listed;
     std::optional<QString> skipped;
     std::optional<QString> language;

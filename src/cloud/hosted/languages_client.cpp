@@ -18,7 +18,7 @@ HttpRequest request(const HostedCall& call)
 
 QStringList readReply(const QByteArray& body)
 {
-    const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json reply = json::parseOrDiscarded(body);
     QStringList tags;
     try {
         for (const QString& tag : json::required<std::vector<QString>>(reply, "check"))
@@ -60,7 +60,7 @@ const QLoggingCategory& logger()
 
 std::optional<Refusal> decodeRefusal(QByteArrayView body)
 {
-    const Json value = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json value = json::parseOrDiscarded(body);
     if (!value.is_object())
         return std::nullopt;
     try {

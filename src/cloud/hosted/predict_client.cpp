@@ -36,7 +36,7 @@ Outcome predict(const QByteArray& body, const HttpResponse& response, const QDat
 {
     const int status = response.status;
     if (status >= 200 && status <= 299) {
-        const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+        const Json reply = json::parseOrDiscarded(body);
         try {
             const QString text = json::required<QString>(reply, "text");
             CreditsReport::read(body, credits);

@@ -45,7 +45,7 @@ std::optional<CloudAdapterError> CloudAdapterError::fromHTTPStatus(int status, Q
 {
     if (status != 400)
         return std::nullopt;
-    const Json object = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json object = json::parseOrDiscarded(body);
     if (object.is_discarded() || !object.is_object())
         return std::nullopt;
     const auto error = object.find("error");

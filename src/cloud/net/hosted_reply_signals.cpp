@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 
 std::optional<Json> jsonObjectOf(QByteArrayView body)
 {
-    Json document = Json::parse(body.begin(), body.end(), nullptr, false);
+    Json document = json::parseOrDiscarded(body);
     if (document.is_discarded() || !document.is_object())
         return std::nullopt;
     return document;

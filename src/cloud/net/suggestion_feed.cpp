@@ -5,7 +5,7 @@ QCoro::Task<> feedStreamedSuggestionText(std::shared_ptr<SuggestionFeedState> st
     std::vector<std::vector<Suggestion>> found(1);
     if (!piece.isEmpty()) {
         state->splitter.feed(QByteArrayView(piece.toUtf8()), [&](QByteArrayView elementText) {
-            Json element = Json::parse(elementText.begin(), elementText.end(), nullptr, false);
+            Json element = json::parseOrDiscarded(elementText);
             if (element.is_discarded())
                 element = nullptr;
             std::vector<Suggestion> added = state->reader.read(element, state->reader.elementCount);

@@ -109,7 +109,7 @@ ParseReport parse(const QString& reply, const SuggestionRequest& request, const 
         return report;
     report.hadJSONArray = true;
     const QByteArray span = QStringView(stripped).sliced(open, *close + 1).toUtf8();
-    const Json array = Json::parse(span.begin(), span.end(), nullptr, false);
+    const Json array = json::parseOrDiscarded(span);
     if (array.is_discarded() || !array.is_array())
         return report;
     report.jsonWasArray = true;

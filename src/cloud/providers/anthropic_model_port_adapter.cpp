@@ -118,7 +118,7 @@ QString AnthropicModelPortAdapter::evaluateReply(const QByteArray& body, const H
         qCCritical(lcAnthropicAdapter, "Anthropic HTTP status %d: %s", response.status, error->what());
         throw *error;
     }
-    const Json envelope = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json envelope = json::parseOrDiscarded(body);
     if (envelope.is_discarded() || !envelope.is_object() || !envelope.contains("content") || !envelope["content"].is_array())
         throw CloudAdapterError(Kind::malformedResponse);
     for (const Json& block : envelope["content"]) {

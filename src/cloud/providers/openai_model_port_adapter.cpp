@@ -23,7 +23,7 @@ namespace chat_completion {
 
 std::variant<QString, Outcome> replyText(const QByteArray& body)
 {
-    const Json envelope = Json::parse(body.begin(), body.end(), nullptr, false);
+    const Json envelope = json::parseOrDiscarded(body);
     if (envelope.is_discarded() || !envelope.is_object())
         return Outcome::unreadable;
     const auto error = envelope.find("error");

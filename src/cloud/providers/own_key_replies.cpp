@@ -116,7 +116,7 @@ std::optional<Json> replyObject(const QString& reply)
     const std::optional<QByteArray> span = jsonObjectSpan(reply);
     if (!span)
         return std::nullopt;
-    Json object = Json::parse(span->begin(), span->end(), nullptr, false);
+    Json object = json::parseOrDiscarded(*span);
     if (object.is_discarded() || !object.is_object())
         return std::nullopt;
     return object;

@@ -68,7 +68,7 @@ EventReading readEvent(const Json& object, const std::optional<QString>& recorde
 HttpRequest streamingRequest(HttpRequest request)
 {
     if (request.body) {
-        Json body = Json::parse(request.body->begin(), request.body->end(), nullptr, false);
+        Json body = json::parseOrDiscarded(*request.body);
         if (!body.is_discarded() && body.is_object()) {
             body["stream"] = true;
             request.body = json::serialize(body);
@@ -110,7 +110,7 @@ QCoro::Task<QString> readProviderEventStream(LineStream lines, OnDelta onDelta, 
                 finished = true;
                 break;
             }
-            const Json object = Json::parse(payload->begin(), payload->end(), nullptr, false);
+            const Json object = json::parseOrDiscarded(*payload);
             if (!object.is_discarded() && object.is_object()) {
                 const auto type = stringMember(object, "type");
                 if (object.contains("error") || type == QLatin1String("error"))

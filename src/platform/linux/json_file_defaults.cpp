@@ -1,6 +1,7 @@
 #include "platform/linux/json_file_defaults.h"
 
 #include "common/logging.h"
+#include "common/set_aside.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,10 +40,23 @@ void JsonFileDefaults::load()
     }
     // Keep the unreadable file for a person to look at instead of overwriting it on the next save.
     file.close();
-    const QString aside = m_path + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    QFile::rename(m_path, aside);
+    if (!set_aside::move(m_path))
+        qCWarning(lcDefaults) << "load: cannot move the unreadable defaults file aside";
     qCWarning(lcDefaults) << "load: the defaults file is not a JSON object; starting empty";
+}
+
+QByteArray JsonFileDefaults::text() const
+{
+    // One member a line, each value compact: the file stays as long as what it holds, however
+    // deep a value nests (indenting every level would repeat the indent on every line).
+    QByteArray text = "{";
+    bool first = true;
+    for (const auto& item : m_values.items()) {
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        text += json::serialize(Json(item.key())) + ": " + json::serialize(item.value());
+    }
+    return text + (first ? "}\n" : "\n}\n");
 }
 
 void JsonFileDefaults::save()
@@ -54,7 +68,7 @@ void JsonFileDefaults::save()
         return;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QByteArray::fromStdString(m_values.dump(2)));
+    file.write(text());
     if (!file.commit())
         qCWarning(lcDefaults) << "save: cannot write the defaults file:" << file.errorString();
 }
@@ -69,6 +83,11 @@ std::optional<Json> JsonFileDefaults::value(const QString& key) const
 
 void JsonFileDefaults::setValue(const QString& key, const Json& value)
 {
+    // The file's object holds the value: one level more that the next start must read.
+    if (json::nestsTooDeep(value, 1)) {
+        qCWarning(lcDefaults) << "setValue: refused a value nested too deeply for" << key;
+        return;
+    }
     m_values[key.toStdString()] = value;
     save();
     Q_EMIT changed(key);

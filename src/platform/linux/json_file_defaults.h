@@ -22,6 +22,7 @@ public:
 private:
     void load();
     void save();
+    QByteArray text() const;
 
     QString m_path;
     Json m_values = Json::object();

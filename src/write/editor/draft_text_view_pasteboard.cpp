@@ -42,7 +42,7 @@ QByteArray DraftTextView::encodeFragment(const Fragment& fragment)
 std::optional<DraftTextView::Fragment> DraftTextView::decodeFragment(const QByteArray& data)
 {
     try {
-        const Json json = Json::parse(data.toStdString());
+        const Json json = json::parseOrDiscarded(data);
         if (!json.is_object() || !json.contains("draft") || !json.contains("text") || !json.contains("images"))
             return std::nullopt;
         const std::optional<QUuid> draft = parseUUID(json::fromStd(json.at("draft").get<std::string>()));
@@ -57,6 +57,8 @@ std::optional<DraftTextView::Fragment> DraftTextView::decodeFragment(const QByte
         }
         return fragment;
     } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const JsonDecodeError&) {
         return std::nullopt;
     }
 }

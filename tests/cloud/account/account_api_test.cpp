@@ -161,6 +161,18 @@ TEST(AccountAPI, MeAndAgreementCarryTheBearerAndIdentification)
     EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.agree("stale", "chat_summary", "v")); }), FailureKind::refused);
 }
 
+// However deep a reply nests, it is a malformed reply, never a crash; one of usual depth reads.
+TEST(AccountAPI, DeeplyNestedMeRepliesAreUnexpected)
+{
+    ApiFixture f;
+    const QString access = f.service.issueTokens().first;
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    f.service.meReply = R"({"email":"ada@example.com","plans":)" + deep + "}";
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.meRequest(access)); }), FailureKind::unexpected);
+    f.service.meReply = R"({"email":"ada@example.com","other":)" + QByteArray(20, '[') + QByteArray(20, ']') + "}";
+    EXPECT_EQ(runTask(f.api.meRequest(access)).email, "ada@example.com");
+}
+
 TEST(AccountAPI, TransportFailuresAreNetwork)
 {
     ManualClock clock;

@@ -150,6 +150,7 @@ TEST_F(ProviderConfigurationStoreTest, ReadingIsLenientOnlyWhereItMayBe)
         R"({"customProviders":[],"activeSources":{},"selection":{"providerID":"openai"}})",
         R"({"customProviders":[],"activeSources":{},"account":{"email":"a","tier":"gold"}})",
         R"({"customProviders":[{"id":"t","name":"T","baseURL":"https://x.example","models":[],"headers":{},"authStyle":"basic"}],"activeSources":{}})",
+        R"({"customProviders":[],"activeSources":{},"pad":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}",
     };
     for (const QByteArray& bytes : broken) {
         write(bytes);

@@ -107,6 +107,18 @@ TEST(DraftCopyAndPaste, ACopyWithImagesCarriesItsEntriesIntoTheSameDraftAndAnoth
     EXPECT_TRUE(other->modelText.startsWith(u"freshx"_qs));
 }
 
+// The fragment type is open to every program on the desktop: what does not decode is no fragment.
+TEST(DraftCopyAndPaste, AFragmentThatDoesNotDecodeIsNone)
+{
+    const QByteArray draft = QUuid::createUuid().toString(QUuid::WithoutBraces).toUtf8();
+    for (const QByteArray& data : {QByteArray("{\"draft\":\"" + draft + "\",\"text\":\"x\",\"images\":[{\"id\":5}]}"),
+                                   QByteArray("{\"draft\":\"" + draft + "\",\"text\":\"x\",\"images\":")
+                                       + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}",
+                                   QByteArray("{\"draft\":")}) {
+        EXPECT_EQ(DraftTextView::decodeFragment(data), std::nullopt) << data.left(80).constData();
+    }
+}
+
 TEST(DraftCopyAndPaste, ImageFilesAreHeldToFiftyImagesADraft)
 {
     PasteFixture f;

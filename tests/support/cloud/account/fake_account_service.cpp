@@ -223,6 +223,8 @@ TestHttpServer::Script FakeAccountService::me(const Request& request)
         extraMe.insert("agreements", recorded);
         return whole(200, "{}");
     }
+    if (meReply)
+        return whole(200, *meReply, {{"Content-Type", "application/json"}});
     QJsonObject reply = extraMe;
     reply.insert("email", email);
     reply.insert("plan", plan);

@@ -50,6 +50,7 @@ public:
     QString email = QStringLiteral("ada@example.com");
     QString plan = QStringLiteral("free");
     QJsonObject extraMe;  // more members of the "me" reply (credits, agreements, plans)
+    std::optional<QByteArray> meReply;  // the body of every accepted GET "me" instead of the record
     qint64 accessLifetime = 3600;  // "expires_in"
     bool rotateRefreshTokens = true;
     std::optional<QString> authorizeError;  // the error the authorize page reports instead of a code

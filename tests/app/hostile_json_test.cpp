@@ -1,5 +1,6 @@
-// A number beyond a double ("1e400") is valid JSON syntax that no reader can hold: every reader
-// of JSON turns it into its own decode error, never an exception it does not expect.
+// A number beyond a double ("1e400") is valid JSON syntax that no reader can hold, and a value
+// nested 100,000 deep would use up the stack once copied: every reader of JSON turns either into
+// its own decode error, never an exception it does not expect, nor a crash.
 #include "app/update_feed.h"
 #include "cloud/account/account_api.h"
 #include "cloud/net/cloud_adapter_error.h"
@@ -27,7 +28,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-TEST(NumberBeyondADouble, EveryReaderGivesItsOwnError)
+TEST(HostileJson, EveryReaderGivesItsOwnError)
 {
     QTemporaryDir folder;
     ManualClock clock;
@@ -88,14 +89,18 @@ TEST(NumberBeyondADouble, EveryReaderGivesItsOwnError)
              return false;
          }},
     };
-    for (const Case& c : cases) {
-        bool ownError = false;
-        try {
-            ownError = c.readsAsItsError(c.document);
-        } catch (const std::exception& other) {
-            ADD_FAILURE() << c.reader << " let through: " << other.what();
-            continue;
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    for (const QByteArray& hostile : {QByteArray("1e400"), deep}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(hostile.left(8).constData());
+            bool ownError = false;
+            try {
+                ownError = c.readsAsItsError(QByteArray(c.document).replace("1e400", hostile));
+            } catch (const std::exception& other) {
+                ADD_FAILURE() << c.reader << " let through: " << other.what();
+                continue;
+            }
+            EXPECT_TRUE(ownError) << c.reader;
         }
-        EXPECT_TRUE(ownError) << c.reader;
     }
 }
