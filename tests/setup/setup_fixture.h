@@ -22,7 +22,11 @@ struct SetupFixture : AccountSessionFixture {
                              AccountViewModel::Services{
                                  .clock = &clock,
                                  .defaults = &defaults,
-                                 .openURL = [this](const QUrl& url) { opened.append(url); },
+                                 .openURL =
+                                     [this](const QUrl& url) {
+                                         opened.append(url);
+                                         return true;
+                                     },
                                  .copyText = [this](const QString& text) { copied.append(text); },
                                  .announce = {},
                                  .syncPredictHold = {},

@@ -5,6 +5,7 @@
 #include "cloud/net/transport_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
+#include "support/common/loop_until.h"
 #include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,28 @@ TEST(RedirectSafeTransports, AnEndlessBodyGatheredFromAStreamStopsAtTheCap)
     } catch (const CloudAdapterError& error) {
         EXPECT_EQ(error.kind(), CloudAdapterError::Kind::network);
     }
+}
+
+TEST(RedirectSafeTransports, AnEndlessStreamStopsAtTheCapWhetherOrNotItsLinesAreAskedFor)
+{
+    // Comment lines, which a reader drops as they come.
+    TestHttpServer server;
+    server.reply(Script{TestHttpServer::Step{"HTTP/1.1 200 OK\r\n\r\n"},
+                        TestHttpServer::Step{": " + QByteArray(4093, 'c') + '\n', {}, false, true}});
+    auto read = runTask(redirectSafeLineStream(getRequest(at(server, "/read"))));
+    qint64 lines = 0;
+    const auto count = [&]() -> QCoro::Task<> {
+        for (auto it = co_await read.lines.begin(); it != read.lines.end(); co_await ++it)
+            ++lines;
+    };
+    EXPECT_THROW(runTask(count(), std::chrono::seconds(20)), CloudAdapterError);
+    EXPECT_LE(lines, replySizeCap / 4096);
+
+    // A consumer that takes one line and then does not ask: the buffer stops growing all the same.
+    auto held = runTask(redirectSafeLineStream(getRequest(at(server, "/held"))));
+    const auto first = [&]() -> QCoro::Task<QString> { co_return *(co_await held.lines.begin()); };
+    EXPECT_TRUE(runTask(first()).startsWith(": c"));
+    EXPECT_TRUE(test_support::loopUntil([&] { return server.clientClosedCount() == 2; }, std::chrono::seconds(20)));
 }
 
 TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
