@@ -259,9 +259,9 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
     const QByteArray atCap(replySizeCap, 'a');
     const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: ";
     const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-    QByteArray manyLines;
-    for (int i = 0; i < 144; ++i)
-        manyLines += QByteArray(65535, 'l') + '\n';
+    const QByteArray line = QByteArray(65535, 'l') + '\n';
+    const QByteArray underCap = line.repeated(replySizeCap / line.size());  // a stream is capped as a whole body
+    const QByteArray overCap = line.repeated(144);
     struct Case {
         const char* name;
         QByteArray reply;
@@ -275,7 +275,8 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
          false, true},
         {"body until close over it", "HTTP/1.1 200 OK\r\n\r\n" + atCap + QByteArray(4 << 20, 'b'), false, true},
         {"one 12 MB line", sized + QByteArray::number(12 << 20) + "\r\n\r\n" + QByteArray(12 << 20, 'c'), true, true},
-        {"9 MB in lines of 64 KiB", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
+        {"8 MB in lines of 64 KiB", sized + QByteArray::number(underCap.size()) + "\r\n\r\n" + underCap, true, false},
+        {"9 MB in lines of 64 KiB", sized + QByteArray::number(overCap.size()) + "\r\n\r\n" + overCap, true, true},
     };
     for (const auto& c : cases) {
         TestHttpServer server;
