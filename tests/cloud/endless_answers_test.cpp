@@ -1,10 +1,9 @@
-// A streamed answer that never ends, from the hosted service on 127.0.0.1: every reader stops at
-// the reply cap with its own error, whatever the stream holds (an unclosed suggestion that keeps
-// growing, answer text, comment lines that no event keeps).
+// A streamed answer that never ends, from the hosted service on 127.0.0.1: Ask and Translate stop
+// at the reply cap with their own errors, whatever the stream holds (answer text that keeps
+// growing, comment lines that no event keeps). The check's own test covers an unclosed suggestion.
 #include "cloud/cloud_operations.h"
 
 #include "support/cloud/cloud_operations_fixture.h"
-#include "support/cloud/hosted/fake_check_replies.h"
 #include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
@@ -15,46 +14,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// `head` once, then `repeated` until the client closes.
-FakeReply endless(QList<QByteArray> head, QByteArray repeated)
-{
-    head.append(std::move(repeated));
-    FakeReply reply = FakeHostedService::events(head);
-    reply.endless = true;
-    return reply;
-}
-
 QByteArray data(const Json& value)
 {
     return json::serialize(value);
 }
 
-SuggestionRequest request(SuggestionMode mode)
-{
-    return {QStringLiteral("Their here."), SuggestionSteeringContext(defaultDomainProfile, {}, ReplacementScope::sentence, 3,
-                                                                     mode, false, std::nullopt)};
-}
-
 }  // namespace
 
-TEST(EndlessAnswers, EveryHostedReaderStopsAtTheCap)
+TEST(EndlessAnswers, AskAndTranslateStopAtTheCap)
 {
     const QString filler(4000, u'a');
-    const QByteArray unclosedSuggestion =
-        FakeHostedService::event({}, fake_hosted::checkChunk(filler));
-    const QByteArray suggestionStart = FakeHostedService::event({}, fake_hosted::checkChunk(R"([{"id":0,"replacement":")"));
     const struct {
         const char* name;
         const char* path;
         FakeReply reply;
         std::function<void(CloudOperations&)> call;
     } readers[] = {
-        {"check", "check", endless({suggestionStart}, unclosedSuggestion),
-         [](CloudOperations& cloud) { runTask(cloud.suggestions(request(SuggestionMode::check)), 20s); }},
-        {"rewrite", "rewrite", endless({suggestionStart}, unclosedSuggestion),
-         [](CloudOperations& cloud) { runTask(cloud.suggestions(request(SuggestionMode::rewrite)), 20s); }},
         {"ask", "ask",
-         endless({FakeHostedService::event("kind", data({{"kind", "add"}}))},
+         FakeHostedService::endlessEvents({FakeHostedService::event("kind", data({{"kind", "add"}}))},
                  FakeHostedService::event("delta", data({{"text", filler.toStdString()}}))),
          [](CloudOperations& cloud) {
              AskRequest ask;
@@ -62,7 +39,7 @@ TEST(EndlessAnswers, EveryHostedReaderStopsAtTheCap)
              ask.ask = QStringLiteral("Fix the grammar");
              runTask(cloud.ask(ask), 20s);
          }},
-        {"translate", "translate", endless({}, ": " + filler.toUtf8() + "\n"),
+        {"translate", "translate", FakeHostedService::endlessEvents({}, ": " + filler.toUtf8() + "\n"),
          [](CloudOperations& cloud) {
              TranslationRequest translation;
              translation.text = QStringLiteral("Bonjour à tous");
