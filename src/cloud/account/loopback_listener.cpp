@@ -23,7 +23,6 @@ QByteArray LoopbackReply::bytes() const
 LoopbackListener::LoopbackListener(LoopbackRequestHandler onRequest, LoopbackLimits limits)
     : m_onRequest(std::move(onRequest)), m_limits(limits), m_server(std::make_unique<QTcpServer>())
 {
-    m_uptime.start();
 }
 
 LoopbackListener::~LoopbackListener()
@@ -71,7 +70,7 @@ void LoopbackListener::accept()
         socket->setParent(this);
         auto connection = std::make_shared<Connection>();
         connection->socket = socket;
-        connection->heardAt = m_uptime.elapsed();
+        connection->heardAt = ++m_arrivals;
         m_waiting.push_back(connection);
         const std::weak_ptr<Connection> weak = connection;
         connect(socket, &QTcpSocket::readyRead, this, [this, connection] { read(*connection); });
@@ -100,7 +99,7 @@ void LoopbackListener::read(Connection& connection)
 {
     QTcpSocket* socket = connection.socket;
     while (socket->bytesAvailable() > 0 && !connection.answered) {
-        connection.heardAt = m_uptime.elapsed();
+        connection.heardAt = ++m_arrivals;
         connection.buffer.append(socket->read(headerLimit));
         const qsizetype end = connection.buffer.indexOf("\r\n\r\n");
         if (end >= 0) {

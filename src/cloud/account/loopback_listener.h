@@ -9,7 +9,6 @@
 // the main thread's event loop.
 
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -86,7 +85,7 @@ private:
     struct Connection {
         QTcpSocket* socket = nullptr;
         QByteArray buffer;
-        qint64 heardAt = 0;  // ms on m_uptime
+        quint64 heardAt = 0;  // the listener's count of arrivals when this connection was last heard from
         bool answered = false;
     };
     using Waiting = std::list<std::shared_ptr<Connection>>;
@@ -100,7 +99,7 @@ private:
     LoopbackRequestHandler m_onRequest;
     LoopbackLimits m_limits;
     Waiting m_waiting;  // unanswered connections
-    QElapsedTimer m_uptime;
+    quint64 m_arrivals = 0;  // connections and reads so far
     std::unique_ptr<QTcpServer> m_server;
     QString m_redirectURI;
     QString m_expectedHost;
