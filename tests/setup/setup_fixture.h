@@ -17,6 +17,7 @@ struct SetupFixture : AccountSessionFixture {
     SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
 
     QList<QUrl> opened;
+    bool browserOpens = true;
     QStringList copied;
     AccountViewModel account{session,
                              AccountViewModel::Services{
@@ -25,7 +26,7 @@ struct SetupFixture : AccountSessionFixture {
                                  .openURL =
                                      [this](const QUrl& url) {
                                          opened.append(url);
-                                         return true;
+                                         return browserOpens;
                                      },
                                  .copyText = [this](const QString& text) { copied.append(text); },
                                  .announce = {},
