@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Anmelden…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Ihr Browser hat sich nicht geöffnet. Kopieren Sie den Link und öffnen Sie ihn in Ihrem Browser.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Ihr Browser hat sich nicht geöffnet. Kopieren Sie den Link und öffnen Sie ihn in Ihrem Browser.</translation>
     </message>
 </context>
 <context>

@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Iniciar sesión…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>El navegador no se abrió. Copia el enlace y ábrelo en tu navegador.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>El navegador no se abrió. Copia el enlace y ábrelo en tu navegador.</translation>
     </message>
 </context>
 <context>

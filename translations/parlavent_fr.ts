@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Se connecter…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Votre navigateur ne s’est pas ouvert. Copiez le lien et ouvrez-le dans votre navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Votre navigateur ne s’est pas ouvert. Copiez le lien et ouvrez-le dans votre navigateur.</translation>
     </message>
 </context>
 <context>

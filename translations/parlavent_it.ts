@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Accedi…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Il browser non si è aperto. Copia il link e aprilo nel browser.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Il browser non si è aperto. Copia il link e aprilo nel browser.</translation>
     </message>
 </context>
 <context>

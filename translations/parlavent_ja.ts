@@ -812,6 +812,10 @@
         <source>Sign In…</source>
         <translation>サインイン…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>ブラウザーが開きませんでした。リンクをコピーしてブラウザーで開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4706,6 +4710,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>ブラウザーが開きませんでした。リンクをコピーしてブラウザーで開いてください。</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,10 @@
         <source>Sign In…</source>
         <translation>로그인…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>브라우저가 열리지 않았습니다. 링크를 복사해 브라우저에서 여세요.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4706,6 +4710,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>브라우저가 열리지 않았습니다. 링크를 복사해 브라우저에서 여세요.</translation>
     </message>
 </context>
 <context>

@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Inloggen…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Je browser is niet geopend. Kopieer de link en open hem in je browser.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Je browser is niet geopend. Kopieer de link en open hem in je browser.</translation>
     </message>
 </context>
 <context>

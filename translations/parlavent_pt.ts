@@ -813,6 +813,10 @@
         <source>Sign In…</source>
         <translation>Entrar…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>O navegador não abriu. Copie o link e abra-o no seu navegador.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4737,6 +4741,10 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>O navegador não abriu. Copie o link e abra-o no seu navegador.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,10 @@
         <source>Sign In…</source>
         <translation>ลงชื่อเข้าใช้…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>เบราว์เซอร์ไม่เปิดขึ้น คัดลอกลิงก์แล้วเปิดในเบราว์เซอร์</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4706,6 +4710,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>เบราว์เซอร์ไม่เปิดขึ้น คัดลอกลิงก์แล้วเปิดในเบราว์เซอร์</translation>
     </message>
 </context>
 <context>

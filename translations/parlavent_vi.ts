@@ -812,6 +812,10 @@
         <source>Sign In…</source>
         <translation>Đăng nhập…</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Trình duyệt không mở được. Hãy sao chép liên kết và mở trong trình duyệt.</translation>
+    </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
@@ -4706,6 +4710,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
+        <translation>Trình duyệt không mở được. Hãy sao chép liên kết và mở trong trình duyệt.</translation>
     </message>
 </context>
 <context>

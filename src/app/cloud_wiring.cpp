@@ -50,7 +50,7 @@ AccountViewModel::Services CloudWiring::accountServices()
         .clock = &m_needs.clock,
         .defaults = &m_needs.defaults,
         // The sign-in address names this attempt's state and listener: never on a command line.
-        .openURL = [this](const QUrl& url) { m_browserHandOff.open(url); },
+        .openURL = [this](const QUrl& url) { return m_browserHandOff.open(url); },
         .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
         .announce = [](const QString&) {},  // Qt 6.4 has no route for spoken announcements
         .syncPredictHold = [this]() -> QCoro::Task<> {

@@ -18,7 +18,7 @@ FadeIn {
                 spacing: 8
                 ReviewSpinner {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: panel.model.phase === 1
+                    visible: panel.model.phase === 1 && !panel.model.browserFailed
                     isBusy: true
                 }
                 AccountPanel.CardTitle { text: panel.model.title }
@@ -89,12 +89,14 @@ FadeIn {
                 Row {
                     y: 12
                     spacing: 8
-                    visible: panel.model.phase === 1
+                    visible: panel.model.phase === 1 || (panel.model.phase === 2 && panel.model.browserFailed)
                     SettingsButton {
                         objectName: "account.cancel"
+                        visible: panel.model.phase === 1
                         text: qsTranslate("AccountPanel", "Cancel")
                         onClicked: panel.model.cancelSignIn()
                     }
+                    // Also for a code whose page the browser did not open.
                     SettingsLink {
                         objectName: "account.copyLink"
                         anchors.verticalCenter: parent.verticalCenter

@@ -16,6 +16,7 @@ AccountPanelModel::AccountPanelModel(AccountViewModel& account, Services service
     connect(&m_account, &AccountViewModel::statusChanged, this, &AccountPanelModel::statusChanged);
     connect(&m_account, &AccountViewModel::statusChanged, this, &AccountPanelModel::flagsChanged);
     connect(&m_account, &AccountViewModel::flagsChanged, this, &AccountPanelModel::flagsChanged);
+    connect(&m_account, &AccountViewModel::flagsChanged, this, &AccountPanelModel::statusChanged);  // the detail
     connect(&m_account, &AccountViewModel::flagsChanged, this, &AccountPanelModel::codeChanged);
     connect(&m_account, &AccountViewModel::codeInputChanged, this, &AccountPanelModel::codeChanged);
     connect(&m_account, &AccountViewModel::codeErrorChanged, this, &AccountPanelModel::codeChanged);
@@ -33,9 +34,7 @@ QString AccountPanelModel::title() const
     case 0: return status.hasEnded() ? settings::SettingsTexts::tr("Sign in again") : settings::SettingsTexts::tr("Sign in to Parlavent");
     case 1: return settings::SettingsTexts::tr("Finish signing in in your browser");
     case 2: return settings::SettingsTexts::tr("Paste the code from your browser");
-    case 3:
-        return status.attempt()->status == AccountSignInAttempt::Status::expired ? settings::SettingsTexts::tr("The sign-in timed out")
-                                                                                 : settings::SettingsTexts::tr("Couldn\u2019t sign in");
+    case 3: return settings::endedAttemptText(*status.attempt());
     default: return {};
     }
 }
@@ -47,8 +46,12 @@ QString AccountPanelModel::detail() const
         return m_account.status().hasEnded()
             ? settings::SettingsTexts::tr("Your sign-in ended. Nothing on this computer was deleted.")
             : settings::SettingsTexts::tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
-    case 1: return settings::SettingsTexts::tr("This updates when you\u2019re done.");
-    case 2: return settings::SettingsTexts::tr("Sign in on the page that opened, then copy its code and paste it here.");
+    case 1:
+    case 2:
+        if (m_account.browserFailed())
+            return settings::SettingsTexts::tr("Your browser didn\u2019t open. Copy the link and open it in your browser.");
+        return phase() == 1 ? settings::SettingsTexts::tr("This updates when you\u2019re done.")
+                            : settings::SettingsTexts::tr("Sign in on the page that opened, then copy its code and paste it here.");
     case 3: return settings::SettingsTexts::tr("Nothing changed on this computer. Start again when you\u2019re ready.");
     default: return {};
     }

@@ -33,6 +33,7 @@ class AccountPanelModel : public QObject {
     Q_PROPERTY(QString codeError READ codeError NOTIFY codeChanged)
     Q_PROPERTY(bool canSubmitCode READ canSubmitCode NOTIFY codeChanged)
     Q_PROPERTY(bool actionFailed READ actionFailed NOTIFY flagsChanged)
+    Q_PROPERTY(bool browserFailed READ browserFailed NOTIFY flagsChanged)
     Q_PROPERTY(bool isStartingSignIn READ isStartingSignIn NOTIFY flagsChanged)
     Q_PROPERTY(bool isSubmittingCode READ isSubmittingCode NOTIFY flagsChanged)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY flagsChanged)
@@ -65,6 +66,7 @@ public:
     QString codeError() const;
     bool canSubmitCode() const;
     bool actionFailed() const { return m_account.actionFailed(); }
+    bool browserFailed() const { return m_account.browserFailed(); }
     bool isStartingSignIn() const { return m_account.isStartingSignIn(); }
     bool isSubmittingCode() const { return m_account.isSubmittingCode(); }
     bool isSigningOut() const { return m_account.isSigningOut(); }

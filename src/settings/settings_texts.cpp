@@ -130,10 +130,18 @@ QString planName(AccountTier tier)
     return tier == AccountTier::paid ? SettingsTexts::tr("Velto") : SettingsTexts::tr("Free");
 }
 
+QString endedAttemptText(const AccountSignInAttempt& attempt)
+{
+    return attempt.status == AccountSignInAttempt::Status::expired ? SettingsTexts::tr("The sign-in timed out")
+                                                                   : SettingsTexts::tr("Couldn\u2019t sign in");
+}
+
 AccountRowText accountRowText(const AccountStatus& status)
 {
     if (const AccountSummary* summary = status.summary())
         return {summary->email.isEmpty() ? SettingsTexts::tr("Signed in") : summary->email, planName(summary->tier)};
+    if (const AccountSignInAttempt* attempt = status.attempt(); attempt && attempt->status != AccountSignInAttempt::Status::waiting)
+        return {SettingsTexts::tr("Sign In"), endedAttemptText(*attempt)};
     if (status.isSigningIn())
         return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Waiting for your browser")};
     if (status.hasEnded())

@@ -39,6 +39,9 @@ struct AccountRowText {
     friend bool operator==(const AccountRowText&, const AccountRowText&) = default;
 };
 AccountRowText accountRowText(const AccountStatus& status);
+// What became of an attempt that no longer waits: "The sign-in timed out" or "Couldn't sign in",
+// alike on the Account page and in the sidebar row.
+QString endedAttemptText(const AccountSignInAttempt& attempt);
 // The plan's name: "Velto" for the paid tier, else "Free".
 QString planName(AccountTier tier);
 

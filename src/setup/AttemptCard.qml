@@ -37,7 +37,7 @@ Item {
                 spacing: 10
                 ReviewSpinner {
                     anchors.verticalCenter: parent.verticalCenter
-                    isBusy: true
+                    isBusy: !card.account.browserFailed
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -50,7 +50,9 @@ Item {
             AttemptDetail {
                 x: 26
                 width: parent.width - 26
-                text: qsTr("This page moves on once you’re signed in.")
+                objectName: "attemptWaitingDetail"
+                text: card.account.browserFailed ? qsTr("Your browser didn’t open. Copy the link and open it in your browser.")
+                                                 : qsTr("This page moves on once you’re signed in.")
             }
             Row {
                 x: 26

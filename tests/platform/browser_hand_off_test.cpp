@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,21 +54,47 @@ TEST(BrowserHandOff, TheBrowserGetsAPrivatePageNotTheAddress)
     EXPECT_TRUE(page.readAll().contains("state=s-2"));
 }
 
-TEST(BrowserHandOff, AFolderOthersCanEnterIsNotUsed)
+TEST(BrowserHandOff, AnOwnFolderOthersCanEnterIsClosedToThem)
 {
     QTemporaryDir base;
     const QString folder = base.filePath("shared");
     ASSERT_TRUE(QDir().mkpath(folder));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     int opened = 0;
     BrowserHandOff handOff(folder, [&](const QUrl&) { return ++opened > 0; });
+    EXPECT_TRUE(handOff.open(signIn));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(handOff.pagePath()), 0600u);
+}
+
+TEST(BrowserHandOff, ALinkOrAnotherUsersFolderIsNotUsed)
+{
+    QTemporaryDir base;
+    int opened = 0;
+    const auto open = [&](const QUrl&) { return ++opened > 0; };
+    const QString target = base.filePath("target");
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+    const QString link = base.filePath("link");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(BrowserHandOff(link, open).open(signIn));
+    EXPECT_EQ(modeOf(target), 0755u);  // the link's target is left as it was
+    const QString dangling = base.filePath("dangling");
+    ASSERT_TRUE(QFile::link(base.filePath("nowhere"), dangling));
+    EXPECT_FALSE(BrowserHandOff(dangling, open).open(signIn));
+    EXPECT_FALSE(QFileInfo::exists(base.filePath("nowhere")));
+    EXPECT_EQ(opened, 0);
+
+    // Only a privileged test run can give a folder to another user.
+    const QString foreign = base.filePath("foreign");
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0755), 0);
+    if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot hand a folder to another user";
+    BrowserHandOff handOff(foreign, open);
     EXPECT_FALSE(handOff.open(signIn));
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(modeOf(foreign), 0755u);
     EXPECT_FALSE(QFile::exists(handOff.pagePath()));
-
-    const QString link = base.filePath("link");
-    ASSERT_TRUE(QFile::link(base.path(), link));
-    EXPECT_FALSE(BrowserHandOff(link, [&](const QUrl&) { return ++opened > 0; }).open(signIn));
-    EXPECT_EQ(opened, 0);
 }

@@ -81,6 +81,7 @@ TEST(SettingsTexts, TheAccountRowAndPhaseFollowTheStatus)
     const AccountSignInAttempt browser = attemptOf(AccountSignInAttempt::Mode::browser);
     const AccountSignInAttempt code = attemptOf(AccountSignInAttempt::Mode::code);
     const AccountSignInAttempt expired = attemptOf(AccountSignInAttempt::Mode::code, AccountSignInAttempt::Status::expired);
+    const AccountSignInAttempt failed = attemptOf(AccountSignInAttempt::Mode::browser, AccountSignInAttempt::Status::failed);
     struct Case {
         AccountStatus status;
         QString title;
@@ -92,7 +93,9 @@ TEST(SettingsTexts, TheAccountRowAndPhaseFollowTheStatus)
         {AccountStatus::signedOut(true), "Sign In", "Your sign-in ended", 0},
         {AccountStatus::signingIn(browser), "Sign In", "Waiting for your browser", 1},
         {AccountStatus::signingIn(code), "Sign In", "Waiting for your browser", 2},
-        {AccountStatus::signingIn(expired), "Sign In", "Waiting for your browser", 3},
+        // An attempt that no longer waits reads as the Account page says.
+        {AccountStatus::signingIn(expired), "Sign In", "The sign-in timed out", 3},
+        {AccountStatus::signingIn(failed), "Sign In", "Couldn\u2019t sign in", 3},
         {AccountStatus::signedIn(paid), "ada@example.com", "Velto", 4},
         {AccountStatus::signedIn(placeholderAccountSummary()), "Signed in", "Free", 4},
     };

@@ -114,6 +114,21 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     t.f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser)));
     t.view.settle();
     EXPECT_EQ(t.view.text("accountTitle"), "Finish signing in in your browser");
+    // A browser that did not open: the page says so and offers the link.
+    t.f.account.setBrowserFailed(true);
+    t.view.settle();
+    EXPECT_EQ(t.view.text("accountDetail"), "Your browser didn\u2019t open. Copy the link and open it in your browser.");
+    ASSERT_NE(t.view.find("account.copyLink"), nullptr);
+    EXPECT_TRUE(t.view.find("account.copyLink")->isVisible());
+    EXPECT_GT(t.view.find("account.copyLink")->width(), 0);
+    t.f.account.setBrowserFailed(false);
+    // A failed attempt reads the same on the page and in the sidebar.
+    t.f.account.apply(
+        AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser, AccountSignInAttempt::Status::failed)));
+    t.view.settle();
+    EXPECT_EQ(t.view.text("accountTitle"), "Couldn\u2019t sign in");
+    EXPECT_EQ(t.view.text("accountRowSubtitle"), "Couldn\u2019t sign in");
+    EXPECT_TRUE(t.view.find("accountRowSubtitle")->isVisible());
     t.f.account.apply(AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free)));
     t.view.settle();
     EXPECT_EQ(t.view.text("account.email"), "ada@example.com");

@@ -17,12 +17,17 @@ struct SetupFixture : AccountSessionFixture {
     SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
 
     QList<QUrl> opened;
+    bool browserOpens = true;
     QStringList copied;
     AccountViewModel account{session,
                              AccountViewModel::Services{
                                  .clock = &clock,
                                  .defaults = &defaults,
-                                 .openURL = [this](const QUrl& url) { opened.append(url); },
+                                 .openURL =
+                                     [this](const QUrl& url) {
+                                         opened.append(url);
+                                         return browserOpens;
+                                     },
                                  .copyText = [this](const QString& text) { copied.append(text); },
                                  .announce = {},
                                  .syncPredictHold = {},

@@ -134,6 +134,20 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
     EXPECT_EQ(f.model.step(), SetupStep::accessibility);
 }
 
+TEST(SetupSignInPage, ABrowserThatDidNotOpenLeavesTheLinkToCopy)
+{
+    ViewFixture f;
+    f.browserOpens = false;
+    f.model.setStep(SetupStep::signIn);
+    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
+    f.view.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.shows("attemptWaiting"); }, 2000));
+    EXPECT_EQ(f.view.text("attemptWaitingDetail"), "Your browser didn\u2019t open. Copy the link and open it in your browser.");
+    EXPECT_TRUE(f.shows("attemptWaitingDetail"));
+    EXPECT_GT(f.view.find("attemptWaitingDetail")->height(), 0);
+    EXPECT_TRUE(f.shows("attemptCopyLink"));
+}
+
 TEST(SetupSignInPage, ReturnSignsInWhileSignedOutThenContinues)
 {
     ViewFixture f;

@@ -289,8 +289,10 @@ void AccountViewModel::followAttempt(const AccountSignInAttempt& attempt)
 {
     m_appliedRead = beginStatusRead();  // reads started before the attempt are older than it
     setStatus(AccountStatus::signingIn(attempt));
-    if (m_services.openURL)
-        m_services.openURL(attempt.authorizationURL);
+    const bool opened = !m_services.openURL || m_services.openURL(attempt.authorizationURL);
+    if (!opened)
+        qCWarning(lcAccountModel) << "sign-in: the browser did not open the sign-in page";
+    setFlag(m_browserFailed, !opened);
     if (!m_polling)
         startPolling();
 }

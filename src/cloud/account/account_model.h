@@ -35,11 +35,12 @@ class AccountViewModel : public QObject {
     Q_PROPERTY(bool planFailed READ planFailed NOTIFY flagsChanged)
     Q_PROPERTY(bool isReadingPlan READ isReadingPlan NOTIFY statusChanged)
     Q_PROPERTY(bool isPolling READ isPolling NOTIFY flagsChanged)
+    Q_PROPERTY(bool browserFailed READ browserFailed NOTIFY flagsChanged)
 public:
     struct Services {
         Clock* clock = nullptr;
         Defaults* defaults = nullptr;  // "resetOnNextLaunch"
-        std::function<void(const QUrl&)> openURL;  // the user's default browser
+        std::function<bool(const QUrl&)> openURL;  // the user's default browser; false when it did not open
         std::function<void(const QString&)> copyText;  // the clipboard
         std::function<void(const QString&)> announce;  // to assistive technologies
         std::function<QCoro::Task<>()> syncPredictHold;  // after every read of the plan
@@ -105,6 +106,8 @@ public:
     bool isSigningOut() const { return m_isSigningOut; }
     bool planFailed() const { return m_planFailed; }
     bool isPolling() const { return m_polling; }
+    // The browser did not open this attempt's page: the views offer its link to copy instead.
+    bool browserFailed() const { return m_browserFailed; }
     // Signed in with the placeholder summary and the plan not failed: views show a placeholder.
     bool isReadingPlan() const;
     // The reset instant for which a re-read waits.
@@ -119,6 +122,7 @@ Q_SIGNALS:
 protected:
     // For doubles of the app shell's tests.
     explicit AccountViewModel(QObject* parent = nullptr);
+    void setBrowserFailed(bool failed) { setFlag(m_browserFailed, failed); }
 
 private:
     void setStatus(const AccountStatus& status);
@@ -148,6 +152,7 @@ private:
     bool m_isSigningOut = false;
     bool m_planFailed = false;
     bool m_polling = false;
+    bool m_browserFailed = false;
     bool m_observing = false;
     quint64 m_statusReads = 0;
     quint64 m_appliedRead = 0;

@@ -93,6 +93,7 @@ void AccountSession::markAttempt(Status status)
         m_attempt->listener->close();
     m_attempt->view.status = status;
     m_attempt->completing = false;
+    qCInfo(lcAccountSession) << "sign-in attempt ended:" << (status == Status::expired ? "expired" : "failed");
 }
 
 AccountSignInAttempt AccountSession::storeAttempt(AccountSignInAttempt::Mode mode, PKCE pkce, QString redirectURI,
@@ -227,6 +228,7 @@ QCoro::Task<> AccountSession::exchangeCode(QString attemptID, QString code)
     }
     throwIfCancelled(alive);
     if (failure) {
+        qCWarning(lcAccountSession) << "sign-in: the code exchange failed:" << failure->what();
         exchangeFailed();
         throw AccountSignInError(failure->kind() == AccountAPI::Failure::Kind::refused ? SignInError::wrongCode
                                                                                        : SignInError::network);
@@ -254,6 +256,7 @@ QCoro::Task<> AccountSession::exchangeCode(QString attemptID, QString code)
     if (storeFailure) {
         // The new session was kept nowhere: end it at the service and let the attempt go on as
         // after any failed exchange.
+        qCWarning(lcAccountSession) << "sign-in: the new session could not be stored";
         auto revoking = revokeIgnoringFailure(credential->refreshToken);
         co_await std::move(revoking);
         throwIfCancelled(alive);

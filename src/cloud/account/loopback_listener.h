@@ -3,14 +3,19 @@
 // address on a port the system chooses, it reads each request up to its blank line, hands the
 // header block to the session's handler, answers with a bare 302 or 400 and closes the
 // connection. It stops accepting after its first redirect, and when the attempt ends (close()).
-// It knows nothing of OAuth. Runs on the main thread's event loop.
+// Any local user can connect to it: a connection gets a few seconds to send its request, and only
+// a few wait at once (a new one pushes out the one heard from least recently), so idle ones can
+// neither hold the app's descriptors nor keep the browser out. It knows nothing of OAuth. Runs on
+// the main thread's event loop.
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
+#include <list>
 #include <memory>
 
 class QTcpServer;
@@ -48,6 +53,12 @@ public:
 // Opens a listener for a handler; throws when it cannot.
 using LoopbackListen = std::function<QCoro::Task<std::unique_ptr<LoopbackListening>>(LoopbackRequestHandler)>;
 
+// What a listener allows the connections it has not answered yet.
+struct LoopbackLimits {
+    std::chrono::milliseconds requestTime{5000};  // from connecting to the request's blank line
+    int waiting = 8;  // connections at once
+};
+
 class LoopbackListener final : public QObject, public LoopbackListening {
     Q_OBJECT
 public:
@@ -55,7 +66,8 @@ public:
 
     // Binds `host` ("127.0.0.1", "::1") on a free port; `literal` is its URL form ("[::1]").
     // Throws AccountSignInError::network when it cannot listen.
-    static std::unique_ptr<LoopbackListener> open(const QString& host, const QString& literal, LoopbackRequestHandler onRequest);
+    static std::unique_ptr<LoopbackListener> open(const QString& host, const QString& literal, LoopbackRequestHandler onRequest,
+                                                  LoopbackLimits limits = {});
     // The live way to listen: IPv4 loopback, else IPv6 loopback (the second failure is thrown).
     static QCoro::Task<std::unique_ptr<LoopbackListening>> listen(LoopbackRequestHandler onRequest);
 
@@ -68,15 +80,26 @@ public:
     void close() override;
 
 private:
-    LoopbackListener(LoopbackRequestHandler onRequest);
+    LoopbackListener(LoopbackRequestHandler onRequest, LoopbackLimits limits);
     void accept();
     struct Connection {
+        QTcpSocket* socket = nullptr;
         QByteArray buffer;
+        quint64 heardAt = 0;  // the listener's count of arrivals when this connection was last heard from
         bool answered = false;
     };
-    void deliver(QTcpSocket* socket, Connection& connection, const std::optional<QString>& request);
+    using Waiting = std::list<std::shared_ptr<Connection>>;
+    void read(Connection& connection);
+    void deliver(Connection& connection, const std::optional<QString>& request);
+    void stopWaiting(Connection& connection);
+    // Closes a connection without an answer.
+    void drop(const std::shared_ptr<Connection>& connection);
+    void dropBeyondLimit();
 
     LoopbackRequestHandler m_onRequest;
+    LoopbackLimits m_limits;
+    Waiting m_waiting;  // unanswered connections
+    quint64 m_arrivals = 0;  // connections and reads so far
     std::unique_ptr<QTcpServer> m_server;
     QString m_redirectURI;
     QString m_expectedHost;

@@ -266,18 +266,49 @@ QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, 
     }
 }
 
-LineStream lines(Transfer transfer, std::stop_token token)
+// A stream never waits for its consumer, so Qt buffers what has not been asked for yet: every
+// byte of the body, read or still buffered, counts against one cap, checked as each piece arrives
+// (from the head on, so a consumer that is slow to start or busy elsewhere cannot let the buffer
+// grow past it). Beyond the cap the transfer is aborted.
+struct StreamCap {
+    std::shared_ptr<qint64> taken = std::make_shared<qint64>(0);
+    std::shared_ptr<bool> exceeded = std::make_shared<bool>(false);
+
+    explicit StreamCap(QNetworkReply* reply)
+    {
+        const auto check = [reply, taken = taken, exceeded = exceeded] {
+            if (!*exceeded && *taken + reply->bytesAvailable() > replySizeCap) {
+                *exceeded = true;
+                reply->abort();
+            }
+        };
+        QObject::connect(reply, &QIODevice::readyRead, reply, check);
+        check();
+    }
+};
+
+LineStream lines(Transfer transfer, StreamCap cap, std::stop_token token)
 {
     QNetworkReply* reply = transfer.reply.get();
+    const std::shared_ptr<qint64> taken = cap.taken;
+    const std::shared_ptr<bool> overCap = cap.exceeded;
     LineSplitter splitter;
     LinePacing pacing;
     for (;;) {
+        if (*overCap)
+            throw CloudAdapterError::network();
         // An aborted reply (a time-out) is closed: nothing more to read from it.
-        QStringList complete = splitter.feed(reply->isOpen() ? reply->readAll() : QByteArray());
+        const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
+        *taken += bytes.size();
+        if (*taken > replySizeCap)
+            throw CloudAdapterError::network();
+        QStringList complete = splitter.feed(bytes);
         for (QString& line : complete) {
             co_yield std::move(line);
             co_await pacing.afterLine();
         }
+        if (*overCap)
+            throw CloudAdapterError::network();
         if (reply->isFinished() && reply->bytesAvailable() == 0) {
             throwIfFailed(transfer, token);
             if (auto last = splitter.finish())
@@ -323,7 +354,8 @@ QCoro::Task<StreamedReply> redirectSafeLineStream(HttpRequest request, std::stop
     if (!policy.follows(finalURL))
         throw CloudAdapterError::network();
     HttpResponse response = responseOf(*transfer.reply, finalURL);
-    co_return StreamedReply{lines(std::move(transfer), token), std::move(response)};
+    StreamCap cap(transfer.reply.get());
+    co_return StreamedReply{lines(std::move(transfer), std::move(cap), token), std::move(response)};
 }
 
 QCoro::Task<std::pair<QByteArray, HttpResponse>> redirectSafeData(HttpRequest request, std::stop_token token)

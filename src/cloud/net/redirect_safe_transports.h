@@ -9,8 +9,8 @@
 // the system proxy settings are honoured. A request's time-out interval ends a transfer in which
 // no bytes moved for that long; it and the whole-transfer limit fail with TransportError timedOut.
 // A header field that would break its line is refused before sending
-// (ProviderRegistryError::unsafeDestination); a whole body or a streamed line beyond
-// replySizeCap fails with CloudAdapterError::network. Bodies are asked for as they are (identity),
+// (ProviderRegistryError::unsafeDestination); a body beyond replySizeCap, whole or streamed (read
+// or still buffered), fails with CloudAdapterError::network. Bodies are asked for as they are (identity),
 // and a reply framed as the pinned codec would refuse it (HTTP1::bodyFraming), or a success that
 // Qt could not read whole, fails with CloudAdapterError::network too.
 

@@ -19,8 +19,9 @@
 
 using LineStream = QCoro::AsyncGenerator<QString>;
 
-// The most any transport holds of one reply: a whole body, or one line of a stream. Beyond it
-// the reply fails as CloudAdapterError::network.
+// The most any transport takes of one reply's body, whole or streamed (a stream counts every byte
+// it has delivered or still buffers, since it never waits for its consumer). Beyond it the reply
+// fails as CloudAdapterError::network.
 inline constexpr qsizetype replySizeCap = 8'388'608;
 
 struct StreamedReply {

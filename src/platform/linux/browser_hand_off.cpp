@@ -1,25 +1,39 @@
 #include "platform/linux/browser_hand_off.h"
 
+#include "common/logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+PARLAVENT_LOGGER(lcBrowserHandOff, "BrowserHandOff")
 
 namespace {
 
 constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// The folder exists, is no link, belongs to this user and lets nobody else in.
-bool isPrivateFolder(const QString& folder)
+// Makes the folder owner-only when it is this user's own and no link, and tells whether it now
+// lets nobody else in. The mode is changed through the opened folder itself, so the folder that
+// was checked is the one changed.
+bool makePrivateFolder(const QString& folder)
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    return status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+    struct stat status {};
+    bool isPrivate = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid();
+    if (isPrivate && (status.st_mode & 077) != 0)
+        isPrivate = ::fchmod(descriptor, status.st_mode & 0700) == 0;
+    ::close(descriptor);
+    return isPrivate;
 }
 
 QByteArray page(const QUrl& address)
@@ -55,25 +69,35 @@ bool BrowserHandOff::open(const QUrl& address)
 {
     if (!address.isValid() || !m_open)
         return false;
-    if (!QFileInfo::exists(m_folder)) {
-        if (!QDir().mkpath(m_folder))
-            return false;
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    if (!isPrivateFolder(m_folder))
+    // Made owner-only from the start; one that exists already is judged below.
+    QDir().mkpath(QFileInfo(m_folder).absolutePath());
+    if (::mkdir(QFile::encodeName(m_folder).constData(), 0700) != 0 && errno != EEXIST) {
+        qCWarning(lcBrowserHandOff) << "hand-off: the folder could not be made";
         return false;
+    }
+    if (!makePrivateFolder(m_folder)) {
+        qCWarning(lcBrowserHandOff) << "hand-off: the folder is a link, another user's, or cannot be made private";
+        return false;
+    }
     // A fresh file each time, made owner-only before anything is written to it.
     const QString path = pagePath();
     QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !file.setPermissions(ownerOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !file.setPermissions(ownerOnly)) {
+        qCWarning(lcBrowserHandOff) << "hand-off: the page could not be made";
         return false;
+    }
     const QByteArray bytes = page(address);
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written) {
+        qCWarning(lcBrowserHandOff) << "hand-off: the page could not be written";
         QFile::remove(path);
         return false;
     }
-    return m_open(QUrl::fromLocalFile(path));
+    if (!m_open(QUrl::fromLocalFile(path))) {
+        qCWarning(lcBrowserHandOff) << "hand-off: the browser could not be started";
+        return false;
+    }
+    return true;
 }

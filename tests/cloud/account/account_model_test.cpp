@@ -21,6 +21,7 @@ namespace {
 
 struct ModelFixture : AccountSessionFixture {
     QList<QUrl> opened;
+    bool browserOpens = true;
     QStringList copied, announced;
     int profileSyncs = 0, relaunches = 0, settingsOpened = 0, holdsSynced = 0;
     bool setupAtSignIn = false;
@@ -28,7 +29,11 @@ struct ModelFixture : AccountSessionFixture {
                            AccountViewModel::Services{
                                .clock = &clock,
                                .defaults = &defaults,
-                               .openURL = [this](const QUrl& url) { opened.append(url); },
+                               .openURL =
+                                   [this](const QUrl& url) {
+                                       opened.append(url);
+                                       return browserOpens;
+                                   },
                                .copyText = [this](const QString& text) { copied.append(text); },
                                .announce = [this](const QString& text) { announced.append(text); },
                                .syncPredictHold = [this]() -> QCoro::Task<> {
@@ -45,6 +50,20 @@ struct ModelFixture : AccountSessionFixture {
     qsizetype accountReads() const { return service.requests("/v1/me").size(); }
     void settle() { QTest::qWait(20); }
 };
+
+TEST(AccountViewModel, ABrowserThatDidNotOpenLeavesTheLinkToCopy)
+{
+    ModelFixture f;
+    f.browserOpens = false;
+    runTask(f.model.startSignIn(false));
+    EXPECT_TRUE(f.model.browserFailed());
+    EXPECT_TRUE(f.model.isPolling());  // the attempt still waits for the copied link
+    f.model.copySignInLink();
+    EXPECT_EQ(f.copied, QStringList{f.opened[0].toString(QUrl::FullyEncoded)});
+    f.browserOpens = true;
+    runTask(f.model.startSignIn(false));
+    EXPECT_FALSE(f.model.browserFailed());
+}
 
 TEST(AccountViewModel, BrowserSignInIsFollowedUntilSignedIn)
 {

@@ -4,6 +4,7 @@
 #include "support/cloud/account/fake_account_service.h"
 #include "support/cloud/account/fetch_text.h"
 #include "support/common/kind_thrown.h"
+#include "support/common/log_capture.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_keychain.h"
@@ -13,6 +14,8 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -129,10 +132,15 @@ TEST(AccountSession, FailedBrowserExchangesFailTheAttempt)
     for (int status : {400, 500}) {  // refused, then the service failing
         SessionFixture f;
         f.service.tokenStatus = status;
+        const LogCapture log;
         const auto attempt = runTask(f.session.startBrowserSignIn(false));
         EXPECT_EQ(runTask(browse(attempt.authorizationURL)).last().url, f.service.endpoints().signedInPageURL());
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.attempt()->view.status == Status::failed; }, 5000)) << status;
         EXPECT_FALSE(f.stored());
+        // The failure is in the log, by its kind alone.
+        EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const LoggedLine& line) {
+            return line.type == QtWarningMsg && line.message.startsWith(u"sign-in: the code exchange failed: ");
+        })) << status;
         // A new start is the way out.
         runTask(f.session.startBrowserSignIn(false));
         EXPECT_EQ(f.session.attempt()->view.status, Status::waiting);

@@ -1,6 +1,7 @@
 #include "cloud/account/loopback_listener.h"
 
 #include "model/account_values.h"
+#include "support/common/loop_until.h"
 #include "support/common/run_task.h"
 
 #include <QCoro/QCoroAbstractSocket>
@@ -8,6 +9,9 @@
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -122,6 +126,74 @@ TEST(LoopbackListener, CloseStopsAcceptingAndIPv6UsesItsLiteral)
 TEST(LoopbackListener, OpeningFailsOnAnAddressThatIsNotLocal)
 {
     EXPECT_THROW(LoopbackListener::open("192.0.2.1", "192.0.2.1", Recorder().handler()), AccountSignInError);
+}
+
+// Connections that send `start` and then nothing more, each complete before the listener runs.
+std::vector<std::unique_ptr<QTcpSocket>> idleConnections(quint16 port, int count, const QByteArray& start = {})
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < count; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost("127.0.0.1", port);
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        if (!start.isEmpty()) {
+            socket->write(start);
+            socket->waitForBytesWritten(5000);
+        }
+        sockets.push_back(std::move(socket));
+    }
+    return sockets;
+}
+
+// The listener closed the connection (the client has read its end).
+bool closedByListener(QTcpSocket& socket)
+{
+    return socket.state() == QAbstractSocket::UnconnectedState;
+}
+
+TEST(LoopbackListener, IdleConnectionsGiveWayAndTheBrowserStillGetsThrough)
+{
+    Recorder recorder;
+    auto listener = LoopbackListener::open("127.0.0.1", "127.0.0.1", recorder.handler(), {.requestTime = 60s, .waiting = 4});
+    const quint16 port = listener->port();
+    const auto crowd = idleConnections(port, 12);
+    const auto stillOpen = [&] {
+        return std::count_if(crowd.begin(), crowd.end(), [](const auto& socket) { return !closedByListener(*socket); });
+    };
+    ASSERT_TRUE(test_support::loopUntil([&] { return stillOpen() == 4; })) << stillOpen();
+    for (size_t i = 0; i < crowd.size(); ++i)
+        EXPECT_EQ(closedByListener(*crowd[i]), i < 8) << i;  // the ones heard from longest ago went first
+
+    // The browser's request, with a crowd of connections right behind it.
+    QTcpSocket browser;
+    browser.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(browser.waitForConnected(5000));
+    browser.write("GET /callback?code=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(browser.waitForBytesWritten(5000));
+    const auto flood = idleConnections(port, 20, "GET /callback?code=");
+    QByteArray reply;
+    test_support::loopUntil([&] {
+        reply += browser.readAll();
+        return reply.contains("\r\n\r\n");
+    });
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 302 Found\r\n")) << reply.toStdString();
+    EXPECT_FALSE(listener->isListening());
+}
+
+TEST(LoopbackListener, AConnectionHasAFewSecondsToSendItsRequest)
+{
+    Recorder recorder;
+    auto listener = LoopbackListener::open("127.0.0.1", "127.0.0.1", recorder.handler(), {.requestTime = 300ms, .waiting = 8});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto quiet = idleConnections(listener->port(), 1);
+    const auto slow = idleConnections(listener->port(), 1, "GET /callback?code=1 HTTP/1.1\r\n");
+    ASSERT_TRUE(test_support::loopUntil([&] { return closedByListener(*quiet[0]) && closedByListener(*slow[0]); }));
+    EXPECT_GE(elapsed.elapsed(), 250);
+    EXPECT_TRUE(recorder.requests.isEmpty());  // dropped unanswered
+    // The listener goes on for the browser.
+    const auto redirected = runTask(talk("127.0.0.1", listener->port(), {"GET /callback?code=1 HTTP/1.1\r\n\r\n"}));
+    EXPECT_TRUE(redirected.reply.startsWith("HTTP/1.1 302 Found\r\n"));
 }
 
 }  // namespace

@@ -75,6 +75,29 @@ protected:
 
 }  // namespace
 
+TEST_F(HostedCheckAdapterTest, AnEndlessSuggestionStopsAtTheReplyCap)
+{
+    // One suggestion whose replacement never closes, in a stream that never ends, read as it streams.
+    const auto unclosed = [](const ReceivedRequest&) {
+        return FakeHostedService::endlessEvents(
+            {FakeHostedService::event({}, fake_hosted::checkChunk(R"([{"id":0,"replacement":")"))},
+            FakeHostedService::event({}, fake_hosted::checkChunk(QString(4000, u'a'))));
+    };
+    service.route("check", unclosed);
+    service.route("rewrite", unclosed);
+    for (const SuggestionMode mode : {SuggestionMode::check, SuggestionMode::rewrite}) {
+        try {
+            HostedCheckAdapter check = adapter();
+            runTask(check.suggestions(checkOf(twoSentences, mode), recording()), std::chrono::seconds(20));
+            ADD_FAILURE() << "an endless answer was taken whole";
+        } catch (const CloudAdapterError&) {
+        }
+    }
+    EXPECT_EQ(service.requests("check").size(), 1);
+    EXPECT_EQ(service.requests("rewrite").size(), 1);
+    EXPECT_TRUE(groups.isEmpty());
+}
+
 TEST_F(HostedCheckAdapterTest, StreamedCheckShowsEachCorrectionAsItCompletes)
 {
     // The array arrives in pieces that cut both elements; each correction is shown on its own.

@@ -5,6 +5,7 @@
 #include "cloud/net/transport_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
+#include "support/common/loop_until.h"
 #include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,28 @@ TEST(RedirectSafeTransports, AnEndlessBodyGatheredFromAStreamStopsAtTheCap)
     }
 }
 
+TEST(RedirectSafeTransports, AnEndlessStreamStopsAtTheCapWhetherOrNotItsLinesAreAskedFor)
+{
+    // Comment lines, which a reader drops as they come.
+    TestHttpServer server;
+    server.reply(Script{TestHttpServer::Step{"HTTP/1.1 200 OK\r\n\r\n"},
+                        TestHttpServer::Step{": " + QByteArray(4093, 'c') + '\n', {}, false, true}});
+    auto read = runTask(redirectSafeLineStream(getRequest(at(server, "/read"))));
+    qint64 lines = 0;
+    const auto count = [&]() -> QCoro::Task<> {
+        for (auto it = co_await read.lines.begin(); it != read.lines.end(); co_await ++it)
+            ++lines;
+    };
+    EXPECT_THROW(runTask(count(), std::chrono::seconds(20)), CloudAdapterError);
+    EXPECT_LE(lines, replySizeCap / 4096);
+
+    // A consumer that takes one line and then does not ask: the buffer stops growing all the same.
+    auto held = runTask(redirectSafeLineStream(getRequest(at(server, "/held"))));
+    const auto first = [&]() -> QCoro::Task<QString> { co_return *(co_await held.lines.begin()); };
+    EXPECT_TRUE(runTask(first()).startsWith(": c"));
+    EXPECT_TRUE(test_support::loopUntil([&] { return server.clientClosedCount() == 2; }, std::chrono::seconds(20)));
+}
+
 TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
 {
     EXPECT_THROW(runTask(redirectSafeData(HttpRequest{})), CloudAdapterError);
@@ -236,9 +259,9 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
     const QByteArray atCap(replySizeCap, 'a');
     const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: ";
     const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
-    QByteArray manyLines;
-    for (int i = 0; i < 144; ++i)
-        manyLines += QByteArray(65535, 'l') + '\n';
+    const QByteArray line = QByteArray(65535, 'l') + '\n';
+    const QByteArray underCap = line.repeated(replySizeCap / line.size());  // a stream is capped as a whole body
+    const QByteArray overCap = line.repeated(144);
     struct Case {
         const char* name;
         QByteArray reply;
@@ -252,7 +275,8 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
          false, true},
         {"body until close over it", "HTTP/1.1 200 OK\r\n\r\n" + atCap + QByteArray(4 << 20, 'b'), false, true},
         {"one 12 MB line", sized + QByteArray::number(12 << 20) + "\r\n\r\n" + QByteArray(12 << 20, 'c'), true, true},
-        {"9 MB in lines of 64 KiB", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
+        {"8 MB in lines of 64 KiB", sized + QByteArray::number(underCap.size()) + "\r\n\r\n" + underCap, true, false},
+        {"9 MB in lines of 64 KiB", sized + QByteArray::number(overCap.size()) + "\r\n\r\n" + overCap, true, true},
     };
     for (const auto& c : cases) {
         TestHttpServer server;

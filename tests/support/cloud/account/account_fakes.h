@@ -31,6 +31,8 @@ public:
         co_return;
     }
 
+    using AccountViewModel::setBrowserFailed;
+
     CallLog& log;
     explicit FakeAccount(CallLog& callLog) : log(callLog) {}
     AccountStatus current;

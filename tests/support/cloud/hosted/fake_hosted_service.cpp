@@ -73,6 +73,14 @@ FakeReply FakeHostedService::events(const QList<QByteArray>& events, QByteArray 
     return reply;
 }
 
+FakeReply FakeHostedService::endlessEvents(QList<QByteArray> head, const QByteArray& repeated)
+{
+    head.append(repeated);
+    FakeReply reply = events(head);
+    reply.endless = true;
+    return reply;
+}
+
 Json FakeHostedService::creditsEcho() const
 {
     Json day{{"used", credits.used}, {"limit", credits.limit}};

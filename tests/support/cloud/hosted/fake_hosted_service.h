@@ -54,6 +54,8 @@ public:
     // One event of a stream: "event: name" (when given), one data line per line of `data`, a blank line.
     static QByteArray event(const QByteArray& name, const QByteArray& data);
     static FakeReply events(const QList<QByteArray>& events, QByteArray contentType = "text/event-stream");
+    // A stream that never ends: `head` once, then `repeated` until the client closes.
+    static FakeReply endlessEvents(QList<QByteArray> head, const QByteArray& repeated);
     // The credits echo object of the current credits.
     Json creditsEcho() const;
 

@@ -49,11 +49,13 @@ TestHttpServer::Script FakeProviderServer::script(const FakeReply& reply)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\nConnection: close\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
-    if (reply.contentLength && !reply.cutOff)
+    if (reply.contentLength && !reply.cutOff && !reply.endless)
         head += "Content-Length: " + QByteArray::number(reply.body().size()) + "\r\n";
     TestHttpServer::Script script{{head + "\r\n", std::chrono::milliseconds(reply.headDelayMs)}};
     for (const QByteArray& piece : reply.pieces)
         script.append({piece, std::chrono::milliseconds(reply.pieceDelayMs)});
+    if (reply.endless && script.size() > 1)
+        script.last().endless = true;
     return script;
 }
 

@@ -22,6 +22,7 @@ struct FakeReply {
     int headDelayMs = 0;  // pause before the status line (a slow first byte)
     bool cutOff = false;  // close after the pieces without a Content-Length (a broken stream)
     bool contentLength = true;  // send Content-Length (not for streams)
+    bool endless = false;  // write the last piece again and again, until the client closes
 
     // The body cut into pieces of `size` bytes.
     FakeReply& splitEvery(qsizetype size);
