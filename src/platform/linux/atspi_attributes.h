@@ -15,9 +15,11 @@ class AtSpiEventHub;
 class AtSpiReadCache;
 class LinuxAccessibility;
 
-// The port's role name of an AT-SPI role. `hasState` and `isTopLevel` (the element is a child of
-// its application) are asked only for the roles that depend on them.
-QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel);
+// The port's role name of an AT-SPI role. `hasState`, `isTopLevel` (the element is a child of its
+// application) and `opensWebPages` (its app is a browser) are asked only for the roles that
+// depend on them.
+QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
+                   const std::function<bool()>& opensWebPages);
 
 class AtSpiAttributes {
 public:
