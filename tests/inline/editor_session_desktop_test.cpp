@@ -4,6 +4,7 @@
 // counting as the user's edit. In our own Qt app, a GTK editor and Chromium, each holding an
 // emoji; in Chromium an image, whose U+FFFC only the live text holds, stands before the fix.
 
+#include "inline/editor_probe.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/x11_workspace.h"
 #include "support/common/run_task.h"
@@ -40,7 +41,8 @@ protected:
         cloud.hosted.route("check", fixTeh);
     }
 
-    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText)
+    // With `undoByKey` the accepted fix is taken back by one Ctrl+Z in the app, as the user would.
+    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText, bool undoByKey = false)
     {
         EditorSession session(field, memory, services());
         auto observer = ax.createObserver(processId, [&](const AXElement& element, const QString& notification) {
@@ -94,9 +96,16 @@ protected:
         const QString fixed = initial + QStringLiteral(" Is the end");
         EXPECT_TRUE(waitForCondition([&] { return session.text() == fixed; }, 3000));
         EXPECT_EQ(axValueText(ax, field), fixed);
-        EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
-        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000));
         EXPECT_EQ(session.userEdits(), edits);
+        if (undoByKey)
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+        else
+            EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
+        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000))
+            << "after the undo: " << session.text().toStdString();
+        if (!undoByKey)
+            EXPECT_EQ(session.userEdits(), edits);  // the user's Ctrl+Z is theirs
         session.detach();
     }
 
@@ -133,6 +142,29 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
         QStringLiteral("mousepad to show its text")));
     ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
     exercise(*view, target->process.processId());
+}
+
+// A mail composer's body, an editable document of a mail app: a field like any other; the app's own
+// undo takes the fix back in one step.
+TEST_F(EditorSessionDesktopTest, FollowsAMailComposersBody)
+{
+    QTemporaryDir home;
+    const auto mail = TargetApp::thunderbirdCompose(home, startText, false);
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    const AXElement app = mail->waitForApplication(ax);
+    std::optional<AXElement> body;
+    QString text;
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            text = body ? axValueText(ax, *body).value_or(QString()) : QString();
+            return text.endsWith(QStringLiteral("Second line.")) && writer.isFrontmost(*body);
+        },
+        QStringLiteral("thunderbird to show its compose window")));
+    EXPECT_EQ(axRole(ax, *body), AXRole::textArea);
+    EXPECT_EQ(EditorProbe::verdict(EditorProbe::readFacts(ax, *body)).kind, EditorProbe::Verdict::Kind::editor);
+    exercise(*body, mail->process.processId(), text, true);
 }
 
 // A contenteditable element whose live text holds the image's U+FFFC.
