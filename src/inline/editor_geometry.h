@@ -62,8 +62,12 @@ public:
 
     std::optional<Route> route() const { return m_route; }
     // Tests the routes on the word at or before the caret; sets route. Without a frame or a word
-    // it answers none and leaves route as it was.
+    // it answers none and leaves route as it was. Where that word lies out of the editor's view,
+    // words spread through the text are tried as well.
     std::optional<Route> findRoute(const QString& text, qint64 caret);
+    // Whether the last findRoute that found none measured words of a line's size, all of them
+    // out of the editor's view: the app's lines were not shown to be wrong.
+    bool sampleOutOfView() const { return m_sampleOutOfView; }
     // One rectangle per line of the range, cut to `clip`; none when the range cannot be located
     // now, empty when there is nothing to draw.
     std::optional<std::vector<QRectF>> rects(qint64 location, qint64 length, const QString& text, const QRectF& clip);
@@ -97,6 +101,8 @@ public:
 
     // The runs of units that are no blanks or line breaks inside (location, length) of the text.
     static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
+    // The words findRoute measures, the caret's first.
+    static std::vector<Run> routeSamples(const std::vector<Run>& runs, qint64 caret);
     // The offsets of a Chromium editor's live text for the text read from it: a table only for an
     // element that answers "ChromeAXNodeId" and a text with a line feed.
     static TextSpace liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text);
@@ -148,6 +154,7 @@ private:
     Accessibility& m_ax;
     AXElement m_element;
     std::optional<Route> m_route;
+    bool m_sampleOutOfView = false;
     std::vector<Leaf> m_leaves;
     std::optional<QString> m_leavesText;
     std::optional<std::vector<AXElement>> m_clips;

@@ -90,6 +90,27 @@ TEST(EditorGeometry, ImplausibleSamplesFailTheRouteAndEmptyTextsFindNone)
     EXPECT_EQ(fixture.geometry.findRoute(u"  \n "_qs, 0), std::nullopt);
 }
 
+// A caret scrolled out of the editor's view: a word in view shows the route; with every word out
+// of view the route is neither found nor shown wrong.
+TEST(EditorGeometry, ACaretOutOfViewIsNoFailureOfTheLines)
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << u"word"_qs;
+    const QString text = words.join(u' ');
+    for (const bool someInView : {true, false}) {
+        GeometryFixture fixture(text);
+        // The view shows the third quarter of the line only: the rest lies left or right of it.
+        fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [&](const AXValue& asked) -> AXResult<AXValue> {
+            const qint64 at = asked.get<AXRange>()->location;
+            const bool inView = someInView && at >= text.size() / 2 && at < text.size() * 3 / 4;
+            return AXValue(QRectF(inView ? 200 : 2000 + at * 8, 140, 32, 16));
+        });
+        EXPECT_EQ(fixture.geometry.findRoute(text, text.size()), someInView ? std::optional(EditorGeometry::Route::ranges) : std::nullopt);
+        EXPECT_EQ(fixture.geometry.sampleOutOfView(), !someInView);
+    }
+}
+
 TEST(EditorGeometry, TheLeavesRouteMeasuresInTheFirstLeafOfARange)
 {
     GeometryFixture fixture(u"Hello world"_qs);

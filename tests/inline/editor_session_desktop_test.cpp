@@ -144,6 +144,51 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
     exercise(*view, target->process.processId());
 }
 
+// A window wider than the screen whose lines are longer still, the caret at the end of one, out of
+// the view: words out of view or off the screen are no failure of the app's lines, and those in
+// view are placed.
+TEST_F(EditorSessionDesktopTest, AWindowWiderThanTheScreenIsFollowed)
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    const QString line = words.join(QLatin1Char(' ')) + QLatin1Char('.');
+    const QString text = line + QLatin1Char('\n') + line;
+    QTemporaryDir home;
+    const auto target = TargetApp::mousepad(home, text);
+    if (!target)
+        GTEST_SKIP() << "mousepad is not installed";
+    const AXElement app = target->waitForApplication(ax);
+    std::optional<AXElement> view;
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == text && writer.isFrontmost(*view);
+        },
+        QStringLiteral("mousepad to show its text")));
+    const auto window = workspace.activeWindow();
+    ASSERT_TRUE(window);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(*window), QStringLiteral("2500"),
+                                                  QStringLiteral("500")});
+    ASSERT_TRUE(waitForCondition([&] {
+        const auto frame = axFrame(ax, *view);
+        return frame && frame->width() > 2000;
+    }));
+    // The caret at the end, past the view's right edge.
+    ASSERT_EQ(ax.setAttribute(*view, AXAttribute::selectedTextRange, AXRange{text.size(), 0}), AXError::success);
+
+    EditorSession session(*view, memory, services());
+    session.attach(std::nullopt);
+    ASSERT_TRUE(session.tier2());
+    std::optional<std::vector<QRectF>> first;
+    ASSERT_TRUE(waitForCondition([&] {
+        first = session.geometry().rects(0, 5, text, QRectF(-1e6, -1e6, 2e6, 2e6));
+        return first.has_value();
+    }, 3000));
+    EXPECT_EQ(first->size(), 1u);
+    session.detach();
+}
+
 // A mail composer's body, an editable document of a mail app: a field like any other; the app's own
 // undo takes the fix back in one step.
 TEST_F(EditorSessionDesktopTest, FollowsAMailComposersBody)
