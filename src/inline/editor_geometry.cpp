@@ -105,8 +105,8 @@ std::optional<EditorGeometry::Route> EditorGeometry::routeFrom(const QString& ra
     return std::nullopt;
 }
 
-EditorGeometry::EditorGeometry(Accessibility& accessibility, AXElement element)
-    : m_ax(accessibility), m_element(std::move(element))
+EditorGeometry::EditorGeometry(Accessibility& accessibility, AXElement element, ControlsMet* controlsMet)
+    : m_ax(accessibility), m_element(std::move(element)), m_controlsMet(controlsMet)
 {
 }
 
@@ -709,7 +709,16 @@ std::vector<QRectF> EditorGeometry::clipFrames()
         return {};
     if (m_controlsRead && m_controlsRead->editor == *frame)
         return m_controlsRead->controls;
+    // The walk over the editor's surroundings asks the app for up to two hundred elements.
+    if (m_controlsMet != nullptr) {
+        if (auto before = m_controlsMet->find(m_element.identity(), *frame)) {
+            m_controlsRead = ControlsRead{*frame, std::move(*before)};
+            return m_controlsRead->controls;
+        }
+    }
     m_controlsRead = ControlsRead{*frame, findControls(*frame)};
+    if (m_controlsMet != nullptr)
+        m_controlsMet->keep(m_element.identity(), *frame, m_controlsRead->controls);
     return m_controlsRead->controls;
 }
 

@@ -17,6 +17,7 @@
 
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
+#include "inline/shared_inline_checks.h"
 #include "platform/accessibility.h"
 
 #include <QColor>
@@ -49,7 +50,8 @@ public:
         std::optional<QColor> colour;
     };
 
-    EditorGeometry(Accessibility& accessibility, AXElement element);
+    // With `controlsMet` the controls found around the editor are kept there for its next sessions.
+    EditorGeometry(Accessibility& accessibility, AXElement element, ControlsMet* controlsMet = nullptr);
     EditorGeometry(const EditorGeometry&) = delete;
     EditorGeometry& operator=(const EditorGeometry&) = delete;
 
@@ -159,6 +161,7 @@ private:
     std::optional<QString> m_leavesText;
     std::optional<std::vector<AXElement>> m_clips;
     std::optional<ControlsRead> m_controlsRead;
+    ControlsMet* m_controlsMet = nullptr;
     std::optional<TextSpace> m_spaceRead;
     struct KeptRects {
         qint64 location = 0;

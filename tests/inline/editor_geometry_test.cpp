@@ -158,6 +158,24 @@ TEST(EditorGeometry, ControlsNextToTheEditorAreFoundOncePerFrame)
     EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
 }
 
+// The next session of the same editor in the same place (back from another app) takes the
+// controls found before; one in another place looks again.
+TEST(EditorGeometry, TheControlsOfAnEditorMetBeforeAreNotSoughtAgain)
+{
+    GeometryFixture fixture(u"Text"_qs);
+    fixture.desktop.addElement(fixture.window, AXRole::button, {530, 140, 32, 32});
+    ControlsMet met;
+    EXPECT_EQ(EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames(),
+              (std::vector<QRectF>{{530, 140, 32, 32}}));
+    fixture.desktop.clearReads();
+    EXPECT_EQ(EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames(),
+              (std::vector<QRectF>{{530, 140, 32, 32}}));
+    EXPECT_TRUE(fixture.desktop.reads(fixture.window).isEmpty());
+    fixture.field.setFrame({110, 140, 401, 300});
+    EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames();
+    EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
+}
+
 // A slow app's answers add up: a pass reads rectangles for its budget only, and the next pass
 // reads on from what the first one kept.
 TEST(EditorGeometry, APassReadsRectanglesForItsBudgetOnlyAndTheNextGoesOn)

@@ -178,7 +178,8 @@ AXResult<AXElement> focusedOf(const Query& query)
     const auto pid = query.port.processIdentifier(query.element);
     if (!pid.ok())
         return pid.error();
-    return focusedBelow(query.object, query.events.lastFocusedIn(*pid), query.events.lostFocusLastIn(*pid));
+    return focusedBelow(query.object, query.events.lastFocusedIn(*pid), query.events.lostFocusLastIn(*pid),
+                        query.events.lastFocusedTextIn(*pid));
 }
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)

@@ -149,6 +149,8 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
         }
         m_lastFocused = element;
         m_focusedByProcess.insert(pid, element);
+        if (isEditableText(source))
+            m_textFocusedByProcess.insert(pid, element);
         m_lostFocus.remove(pid);
         deliver(element, pid, AXNotification::focusedUIElementChanged);
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
