@@ -6,24 +6,24 @@
 
 namespace {
 
-QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool inBrowser)
+QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage)
 {
     return axRoleName(
         role, [&](AtspiStateType state) { return states.contains(state); }, [] { return false; },
-        [&] { return inBrowser; });
+        [&] { return isPage; });
 }
 
 }  // namespace
 
-// A document the user writes in outside a browser (a mail composer's body) is a text area; a
-// document only read, or any of a browser's pages, stays a web area.
+// A document of text the user writes in outside a browser (a mail composer's plain body) is a text
+// area; a document only read, or a page (a browser's, or one of paragraphs), stays a web area.
 TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
 {
     const std::set<AtspiStateType> editable{ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE, ATSPI_STATE_MULTI_LINE};
     struct Case {
         const char* name;
         std::set<AtspiStateType> states;
-        bool inBrowser;
+        bool isPage;
         QString role;
     };
     const std::vector<Case> cases{
@@ -31,11 +31,11 @@ TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
         {"single-line", {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE, ATSPI_STATE_SINGLE_LINE}, false, AXRole::textField},
         {"read only", {ATSPI_STATE_FOCUSABLE, ATSPI_STATE_MULTI_LINE}, false, AXRole::webArea},
         {"not focusable", {ATSPI_STATE_EDITABLE, ATSPI_STATE_MULTI_LINE}, false, AXRole::webArea},
-        {"browser page", editable, true, AXRole::webArea},
+        {"page", editable, true, AXRole::webArea},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(roleOf(ATSPI_ROLE_DOCUMENT_WEB, c.states, c.inBrowser), c.role) << c.name;
-    // The browser is asked about only for editable documents.
+        EXPECT_EQ(roleOf(ATSPI_ROLE_DOCUMENT_WEB, c.states, c.isPage), c.role) << c.name;
+    // Whether it is a page is asked only of editable documents.
     EXPECT_EQ(axRoleName(
                   ATSPI_ROLE_DOCUMENT_WEB, [](AtspiStateType) { return false; }, [] { return false; },
                   []() -> bool { throw std::logic_error("asked"); }),

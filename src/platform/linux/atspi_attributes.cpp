@@ -57,7 +57,7 @@ QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessi
         return {};
     return axRoleName(
         role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); },
-        [&] { return port.opensWebPages(element); });
+        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); });
 }
 
 // --- Readers ---
@@ -351,7 +351,7 @@ const QHash<QString, Reader>& readers()
 }  // namespace
 
 QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& opensWebPages)
+                   const std::function<bool()>& isPage)
 {
     switch (role) {
     case ATSPI_ROLE_APPLICATION: return AXRole::application;
@@ -376,9 +376,10 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
     case ATSPI_ROLE_LABEL:
     case ATSPI_ROLE_CAPTION: return AXRole::staticText;
     case ATSPI_ROLE_DOCUMENT_WEB:
-        // Outside a browser an editable document is the field the user writes in (a mail
-        // composer's body); a browser's pages stay web areas.
-        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE) && !opensWebPages())
+        // Outside a browser an editable document of text is the field the user writes in (a mail
+        // composer's plain body); a browser's pages stay web areas, and so does a document of
+        // paragraphs, whose own text holds only a placeholder for each.
+        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE) && !isPage())
             return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
         return AXRole::webArea;
     case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
