@@ -179,7 +179,7 @@ AXResult<AXElement> focusedOf(const Query& query)
     if (!pid.ok())
         return pid.error();
     return focusedBelow(query.object, query.events.lastFocusedIn(*pid), query.events.lostFocusLastIn(*pid),
-                        query.events.lastFocusedTextIn(*pid));
+                        query.events.earlierFocusedIn(*pid));
 }
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)

@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/linux/text_offsets.h"
 
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -110,10 +111,10 @@ bool isEditableText(AtspiAccessible* object);
 // inside it first): other windows' focused states are left behind. `namedLostItLast`: the named
 // element's focus loss was the app's last focus event; it keeps the app's focus (the shortcut's
 // keyboard grab takes the focused state from the text while the shortcut is handled).
-// `lastText`, the editable text that last gained the app's focus, answers without a walk while it
-// still holds the focus in sight: focus coming back to a window names the window first.
+// Of `earlier`, the elements the events named before, editable text that still holds the focus in
+// sight answers without a walk: focus coming back to a window names the window first.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast = false,
-                       const AXElement& lastText = {});
+                       const QList<AXElement>& earlier = {});
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
 bool isGtk4(AtspiAccessible* object);
