@@ -97,16 +97,32 @@ protected:
         EXPECT_TRUE(waitForCondition([&] { return session.text() == fixed; }, 3000));
         EXPECT_EQ(axValueText(ax, field), fixed);
         EXPECT_EQ(session.userEdits(), edits);
-        if (undoByKey)
+        if (undoByKey) {
             QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
-        else
+        } else {
             EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
+        }
         EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000))
             << "after the undo: " << session.text().toStdString();
-        if (!undoByKey)
+        if (!undoByKey) {
             EXPECT_EQ(session.userEdits(), edits);  // the user's Ctrl+Z is theirs
+        }
         session.detach();
+    }
+
+    // The editor's text area once it shows the text and is in front.
+    std::optional<AXElement> shownView(TargetApp& target, const QString& text)
+    {
+        const AXElement app = target.waitForApplication(ax);
+        std::optional<AXElement> view;
+        const bool shown = waitForProgram(
+            [&] {
+                view = findByRole(ax, app, AXRole::textArea);
+                return view && axValueText(ax, *view) == text && writer.isFrontmost(*view);
+            },
+            QStringLiteral("the editor to show its text"));
+        return shown ? view : std::nullopt;
     }
 
     ParagraphMemory memory;
@@ -132,15 +148,8 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
     const auto target = TargetApp::mousepad(home, startText);
     if (!target)
         GTEST_SKIP() << "mousepad is not installed";
-    const AXElement app = target->waitForApplication(ax);
-    std::optional<AXElement> view;
-    ASSERT_TRUE(waitForProgram(
-        [&] {
-            view = findByRole(ax, app, AXRole::textArea);
-            return view && axValueText(ax, *view) == startText;
-        },
-        QStringLiteral("mousepad to show its text")));
-    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
+    const auto view = shownView(*target, startText);
+    ASSERT_TRUE(view);
     exercise(*view, target->process.processId());
 }
 
@@ -158,14 +167,8 @@ TEST_F(EditorSessionDesktopTest, AWindowWiderThanTheScreenIsFollowed)
     const auto target = TargetApp::mousepad(home, text);
     if (!target)
         GTEST_SKIP() << "mousepad is not installed";
-    const AXElement app = target->waitForApplication(ax);
-    std::optional<AXElement> view;
-    ASSERT_TRUE(waitForProgram(
-        [&] {
-            view = findByRole(ax, app, AXRole::textArea);
-            return view && axValueText(ax, *view) == text && writer.isFrontmost(*view);
-        },
-        QStringLiteral("mousepad to show its text")));
+    const auto view = shownView(*target, text);
+    ASSERT_TRUE(view);
     const auto window = workspace.activeWindow();
     ASSERT_TRUE(window);
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(*window), QStringLiteral("2500"),
