@@ -178,8 +178,7 @@ AXResult<AXElement> focusedOf(const Query& query)
     const auto pid = query.port.processIdentifier(query.element);
     if (!pid.ok())
         return pid.error();
-    return focusedBelow(query.object, query.events.lastFocusedIn(*pid), query.events.lostFocusLastIn(*pid),
-                        query.events.earlierFocusedIn(*pid));
+    return focusedBelow(query.object, query.events.lastFocusedIn(*pid), query.events.lostFocusLastIn(*pid));
 }
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)

@@ -62,7 +62,6 @@ public:
 namespace {
 
 constexpr const char* focusEvent = "object:state-changed:focused";
-constexpr qsizetype earlierFocusKept = 4;
 // Listened to once the first observer is made.
 constexpr const char* observedEvents[] = {
     "object:text-changed",          "object:text-selection-changed",  "object:text-caret-moved",
@@ -149,17 +148,6 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
             return;
         }
         m_lastFocused = element;
-        // Nothing is asked of the app here: the events of our own windows come in on the thread
-        // that would answer.
-        if (const auto previous = m_focusedByProcess.constFind(pid);
-            previous != m_focusedByProcess.constEnd() && !(*previous == element)) {
-            QList<AXElement>& earlier = m_earlierFocused[pid];
-            earlier.removeAll(element);
-            earlier.removeAll(*previous);
-            earlier.prepend(*previous);
-            if (earlier.size() > earlierFocusKept)
-                earlier.removeLast();
-        }
         m_focusedByProcess.insert(pid, element);
         m_lostFocus.remove(pid);
         deliver(element, pid, AXNotification::focusedUIElementChanged);

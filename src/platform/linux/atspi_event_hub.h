@@ -39,8 +39,6 @@ public:
     const AXElement& lastFocused() const { return m_lastFocused; }
     // The same, within one process.
     AXElement lastFocusedIn(qint64 processId) const { return m_focusedByProcess.value(processId); }
-    // The elements that gained the focus before the last one within one process, the latest first.
-    QList<AXElement> earlierFocusedIn(qint64 processId) const { return m_earlierFocused.value(processId); }
     // Whether that element's last focus event was a loss that no other element of the process
     // followed with a gain: its window lost the keyboard as a whole (to another app, or to a
     // shortcut's keyboard grab while the shortcut is handled), and the element keeps the app's focus.
@@ -66,7 +64,6 @@ private:
     bool m_closing = false;
     AXElement m_lastFocused;
     QHash<qint64, AXElement> m_focusedByProcess;
-    QHash<qint64, QList<AXElement>> m_earlierFocused;
     QSet<qint64> m_lostFocus;
     QHash<QString, QRect> m_windowExtents;
     std::vector<LinuxObserver*> m_observers;

@@ -227,7 +227,7 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state)
     return search.firsts[0];
 }
 
-AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast, const QList<AXElement>& earlier)
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast)
 {
     AtspiAccessible* named = nativeOf(lastNamed);
     const bool namedHolds = named != nullptr
@@ -235,13 +235,6 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool n
     const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
     if (namedRank == 0)
         return lastNamed;
-    // A walk asks the app for every element of its window, one call each (GTK 4 keeps no cache
-    // of them): hundreds of milliseconds on the main thread at each switch back to the app.
-    for (const AXElement& before : earlier) {
-        AtspiAccessible* text = nativeOf(before);
-        if (text != nullptr && isSearchable(text, ATSPI_STATE_FOCUSED) && focusRank(text) == 0)
-            return before;
-    }
     // The element the events named is searched first, then its window: the events and the tree
     // agree on focused text in sight, which wins over any other focused element.
     StateSearch search{ATSPI_STATE_FOCUSED, focusRank};

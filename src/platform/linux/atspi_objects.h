@@ -6,7 +6,6 @@
 #include "platform/accessibility.h"
 #include "platform/linux/text_offsets.h"
 
-#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -111,10 +110,7 @@ bool isEditableText(AtspiAccessible* object);
 // inside it first): other windows' focused states are left behind. `namedLostItLast`: the named
 // element's focus loss was the app's last focus event; it keeps the app's focus (the shortcut's
 // keyboard grab takes the focused state from the text while the shortcut is handled).
-// Of `earlier`, the elements the events named before, editable text that still holds the focus in
-// sight answers without a walk: focus coming back to a window names the window first.
-AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast = false,
-                       const QList<AXElement>& earlier = {});
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast = false);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
 bool isGtk4(AtspiAccessible* object);
