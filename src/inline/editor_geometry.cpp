@@ -9,6 +9,7 @@
 namespace {
 constexpr qreal routeMaxHeight = 80;
 constexpr qreal routeSlack = 40;  // points a sample may spill past the editor's frame
+constexpr std::size_t routeSamplesOutOfView = 8;  // further words tried when a sample is out of view
 constexpr qreal underlineBelowBaseline = 2.5;
 constexpr std::size_t rectsKeptMax = 256;  // ranges whose rectangles are kept (selections add more)
 constexpr double childTimeout = 0.3;
@@ -51,10 +52,17 @@ QRectF grown(const QRectF& rect, qreal by)
 }
 
 // A sample rectangle that could belong to the editor: a line high at most, about as wide, near it.
+bool lineSized(const QRectF& rect, const QRectF& editor);
+
 bool plausible(const QRectF& rect, const QRectF& editor)
 {
-    return rect.height() < routeMaxHeight && rect.width() <= editor.width() + routeSlack
-        && rect.intersects(grown(editor, routeSlack));
+    return lineSized(rect, editor) && rect.intersects(grown(editor, routeSlack));
+}
+
+// A sample rectangle of a word's size, wherever it lies.
+bool lineSized(const QRectF& rect, const QRectF& editor)
+{
+    return rect.height() < routeMaxHeight && rect.width() <= editor.width() + routeSlack;
 }
 
 bool isLineBreakUnit(QChar unit)
@@ -97,8 +105,8 @@ std::optional<EditorGeometry::Route> EditorGeometry::routeFrom(const QString& ra
     return std::nullopt;
 }
 
-EditorGeometry::EditorGeometry(Accessibility& accessibility, AXElement element)
-    : m_ax(accessibility), m_element(std::move(element))
+EditorGeometry::EditorGeometry(Accessibility& accessibility, AXElement element, ControlsMet* controlsMet)
+    : m_ax(accessibility), m_element(std::move(element)), m_controlsMet(controlsMet)
 {
 }
 
@@ -254,18 +262,40 @@ std::optional<EditorGeometry::Route> EditorGeometry::findRoute(const QString& te
     const auto frame = axFrame(m_ax, m_element);
     if (!frame || runs.empty())
         return std::nullopt;
-    Run sample = runs.front();
-    for (const Run& run : runs)
-        if (run.location <= caret)
-            sample = run;
+    m_sampleOutOfView = false;
+    const std::vector<Run> samples = routeSamples(runs, caret);
     for (Route route : {Route::ranges, Route::leaves, Route::markers}) {
         m_route = route;
-        const auto rect = boundsByRoute(route, {sample.location, sample.length}, text);
-        if (rect && plausible(*rect, *frame))
-            return route;
+        for (const Run& sample : samples) {
+            const auto rect = boundsByRoute(route, {sample.location, sample.length}, text);
+            if (rect && plausible(*rect, *frame)) {
+                m_sampleOutOfView = false;
+                return route;
+            }
+            // A word of a line's size beside the frame is scrolled out of the editor's view (or
+            // past the screen's edge): another word may lie in it. Anything else fails the route.
+            if (!rect || !lineSized(*rect, *frame))
+                break;
+            m_sampleOutOfView = true;
+        }
     }
     m_route.reset();
     return std::nullopt;
+}
+
+std::vector<EditorGeometry::Run> EditorGeometry::routeSamples(const std::vector<Run>& runs, qint64 caret)
+{
+    std::size_t atCaret = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i].location <= caret)
+            atCaret = i;
+    // The word at the caret, then words spread through the text for a caret out of view.
+    std::vector<Run> samples{runs[atCaret]};
+    const std::size_t step = std::max<std::size_t>(1, runs.size() / routeSamplesOutOfView);
+    for (std::size_t i = 0; i < runs.size() && samples.size() <= routeSamplesOutOfView; i += step)
+        if (i != atCaret)
+            samples.push_back(runs[i]);
+    return samples;
 }
 
 std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64 length, const QString& text, const QRectF& clip)
@@ -679,7 +709,16 @@ std::vector<QRectF> EditorGeometry::clipFrames()
         return {};
     if (m_controlsRead && m_controlsRead->editor == *frame)
         return m_controlsRead->controls;
+    // The walk over the editor's surroundings asks the app for up to two hundred elements.
+    if (m_controlsMet != nullptr) {
+        if (auto before = m_controlsMet->find(m_element.identity(), *frame)) {
+            m_controlsRead = ControlsRead{*frame, std::move(*before)};
+            return m_controlsRead->controls;
+        }
+    }
     m_controlsRead = ControlsRead{*frame, findControls(*frame)};
+    if (m_controlsMet != nullptr)
+        m_controlsMet->keep(m_element.identity(), *frame, m_controlsRead->controls);
     return m_controlsRead->controls;
 }
 

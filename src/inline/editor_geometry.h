@@ -17,6 +17,7 @@
 
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
+#include "inline/shared_inline_checks.h"
 #include "platform/accessibility.h"
 
 #include <QColor>
@@ -49,7 +50,8 @@ public:
         std::optional<QColor> colour;
     };
 
-    EditorGeometry(Accessibility& accessibility, AXElement element);
+    // With `controlsMet` the controls found around the editor are kept there for its next sessions.
+    EditorGeometry(Accessibility& accessibility, AXElement element, ControlsMet* controlsMet = nullptr);
     EditorGeometry(const EditorGeometry&) = delete;
     EditorGeometry& operator=(const EditorGeometry&) = delete;
 
@@ -62,8 +64,12 @@ public:
 
     std::optional<Route> route() const { return m_route; }
     // Tests the routes on the word at or before the caret; sets route. Without a frame or a word
-    // it answers none and leaves route as it was.
+    // it answers none and leaves route as it was. Where that word lies out of the editor's view,
+    // words spread through the text are tried as well.
     std::optional<Route> findRoute(const QString& text, qint64 caret);
+    // Whether the last findRoute that found none measured words of a line's size, all of them
+    // out of the editor's view: the app's lines were not shown to be wrong.
+    bool sampleOutOfView() const { return m_sampleOutOfView; }
     // One rectangle per line of the range, cut to `clip`; none when the range cannot be located
     // now, empty when there is nothing to draw.
     std::optional<std::vector<QRectF>> rects(qint64 location, qint64 length, const QString& text, const QRectF& clip);
@@ -97,6 +103,8 @@ public:
 
     // The runs of units that are no blanks or line breaks inside (location, length) of the text.
     static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
+    // The words findRoute measures, the caret's first.
+    static std::vector<Run> routeSamples(const std::vector<Run>& runs, qint64 caret);
     // The offsets of a Chromium editor's live text for the text read from it: a table only for an
     // element that answers "ChromeAXNodeId" and a text with a line feed.
     static TextSpace liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text);
@@ -148,10 +156,12 @@ private:
     Accessibility& m_ax;
     AXElement m_element;
     std::optional<Route> m_route;
+    bool m_sampleOutOfView = false;
     std::vector<Leaf> m_leaves;
     std::optional<QString> m_leavesText;
     std::optional<std::vector<AXElement>> m_clips;
     std::optional<ControlsRead> m_controlsRead;
+    ControlsMet* m_controlsMet = nullptr;
     std::optional<TextSpace> m_spaceRead;
     struct KeptRects {
         qint64 location = 0;

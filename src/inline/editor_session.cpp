@@ -33,7 +33,7 @@ QSet<QString> EditorSession::paragraphTexts(std::vector<Paragraph> paragraphs)
 
 EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services)
     : m_element(std::move(element)), m_services(std::move(services)), m_memory(memory),
-      m_geometry(m_services.accessibility, m_element), m_checkingShows(lcInlineAssistant), m_selectionTimer(lcInlineAssistant),
+      m_geometry(m_services.accessibility, m_element, &m_services.shared.controlsMet), m_checkingShows(lcInlineAssistant), m_selectionTimer(lcInlineAssistant),
       m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
 {
     // Places that a slow app answered later are drawn once per turn of the event loop, however

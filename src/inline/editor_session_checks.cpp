@@ -284,6 +284,12 @@ bool EditorSession::tier2()
             m_passPutOff = true;
             return false;
         }
+        // Words out of the editor's view say nothing of its lines: tried again once some show.
+        if (m_geometry.sampleOutOfView()) {
+            qCInfo(lcInlineAssistant) << "Tier 2 put off until words of the field are in view";
+            m_passPutOff = true;
+            return false;
+        }
         Q_EMIT demoted(took);
         return false;
     }

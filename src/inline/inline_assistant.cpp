@@ -11,6 +11,22 @@
 
 PARLAVENT_DECLARE_LOGGER(lcInlineAssistant)
 
+namespace {
+
+QString kindName(InlineBlock kind)
+{
+    switch (kind) {
+    case InlineBlock::passwordManager: return u"a password manager"_qs;
+    case InlineBlock::codeEditor: return u"a code editor"_qs;
+    case InlineBlock::terminal: return u"a terminal"_qs;
+    case InlineBlock::banking: return u"a banking app"_qs;
+    case InlineBlock::browser: return u"a browser"_qs;
+    }
+    return {};
+}
+
+}  // namespace
+
 InlineAssistant::InlineAssistant(InlineAssistantServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_source(lcInlineAssistant), m_lapsing(lcInlineAssistant),
       m_following(lcInlineAssistant)
@@ -109,6 +125,8 @@ void InlineAssistant::appActivated()
 
 void InlineAssistant::decide(const std::optional<RunningApplication>& app)
 {
+    if (!app || m_unfollowedLogged != app->processIdentifier)
+        m_unfollowedLogged.reset();
     const auto stopFollowing = [this] {
         endSession();
         dropTarget();
@@ -117,8 +135,11 @@ void InlineAssistant::decide(const std::optional<RunningApplication>& app)
         stopFollowing();
         return;
     }
-    const bool followed = !classifyApp(*app) && m_providerChosen && anyActive(app->bundleIdentifier);
+    const auto kind = classifyApp(*app);
+    const bool followed = !kind && m_providerChosen && anyActive(app->bundleIdentifier);
     if (!followed || !m_services.accessibilitySwitch.isTrusted()) {
+        if (kind)
+            logUnfollowed(*app, kindName(*kind));
         stopFollowing();
         return;
     }
@@ -126,8 +147,19 @@ void InlineAssistant::decide(const std::optional<RunningApplication>& app)
         return;
     const AppBundleInfo facts = m_services.workspace.bundleInfo(*app);
     stopFollowing();
-    if (!facts.handlesWeb)
+    if (facts.handlesWeb)
+        logUnfollowed(*app, u"it opens web pages"_qs);
+    else
         follow(*app, facts);
+}
+
+// Once each time the app comes to the front, so that a user's report tells why it has no underlines.
+void InlineAssistant::logUnfollowed(const RunningApplication& app, const QString& why)
+{
+    if (m_unfollowedLogged == app.processIdentifier)
+        return;
+    m_unfollowedLogged = app.processIdentifier;
+    qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Not following %1: %2").arg(app.bundleIdentifier, why);
 }
 
 void InlineAssistant::dropTarget()

@@ -124,6 +124,7 @@ private:
     void demote(InlineDemotion demotion, Duration tier1);
     void tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2);
     void tier2Failed(EditorSession* session, Duration tier1, Duration tier2);
+    void logUnfollowed(const RunningApplication& app, const QString& why);
     void settingsChanged();
     void scheduleLapse();
     void checkSource();
@@ -150,6 +151,7 @@ private:
     std::optional<Ended> m_lastEnded;
     std::optional<AXElement> m_typedInto;  // the element whose typing moves the focus now
     std::optional<AXElement> m_failedProbe;  // the focused element that failed tier 1 last
+    std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind was logged
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {
         bool decide = false;

@@ -25,3 +25,19 @@ std::vector<QUuid> SharedInlineChecks::takeSuperseded()
 {
     return std::exchange(m_superseded, {});
 }
+
+std::optional<std::vector<QRectF>> ControlsMet::find(const QString& editor, const QRectF& frame) const
+{
+    for (const Met& met : m_met)
+        if (met.editor == editor && met.frame == frame)
+            return met.controls;
+    return std::nullopt;
+}
+
+void ControlsMet::keep(const QString& editor, const QRectF& frame, std::vector<QRectF> controls)
+{
+    std::erase_if(m_met, [&](const Met& met) { return met.editor == editor; });
+    if (m_met.size() >= editorsKept)
+        m_met.pop_front();
+    m_met.push_back({editor, frame, std::move(controls)});
+}

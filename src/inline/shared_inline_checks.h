@@ -2,13 +2,36 @@
 // What every inline check of the process shares, owned by the app: the back-off instant that
 // holds every editor's ordinary checks (and Write's as-you-type checks) after the service refused
 // for the request rate or was busy, the keys of abandoned requests that the next request
-// supersedes, and the form of the last inline answer. Main thread only.
+// supersedes, the form of the last inline answer, and the controls found around editors met
+// before. Main thread only.
 
+#include <QRectF>
+#include <QString>
 #include <QUuid>
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <vector>
+
+// The controls around the editors of the last sessions, by the editor element's identity and its
+// frame: an editor met again in the same place (after a switch to another app and back) is not
+// walked around again. Rectangles only, so that nothing of an app outlives it here.
+class ControlsMet {
+public:
+    static constexpr std::size_t editorsKept = 16;
+
+    std::optional<std::vector<QRectF>> find(const QString& editor, const QRectF& frame) const;
+    void keep(const QString& editor, const QRectF& frame, std::vector<QRectF> controls);
+
+private:
+    struct Met {
+        QString editor;
+        QRectF frame;
+        std::vector<QRectF> controls;
+    };
+    std::deque<Met> m_met;
+};
 
 class SharedInlineChecks {
 public:
@@ -30,6 +53,8 @@ public:
     // The keys for the next request, which takes them all.
     std::vector<QUuid> takeSuperseded();
     const std::vector<QUuid>& supersededKeys() const { return m_superseded; }
+
+    ControlsMet controlsMet;
 
 private:
     std::vector<QUuid> m_superseded;

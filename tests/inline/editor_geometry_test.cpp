@@ -90,6 +90,27 @@ TEST(EditorGeometry, ImplausibleSamplesFailTheRouteAndEmptyTextsFindNone)
     EXPECT_EQ(fixture.geometry.findRoute(u"  \n "_qs, 0), std::nullopt);
 }
 
+// A caret scrolled out of the editor's view: a word in view shows the route; with every word out
+// of view the route is neither found nor shown wrong.
+TEST(EditorGeometry, ACaretOutOfViewIsNoFailureOfTheLines)
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << u"word"_qs;
+    const QString text = words.join(u' ');
+    for (const bool someInView : {true, false}) {
+        GeometryFixture fixture(text);
+        // The view shows the third quarter of the line only: the rest lies left or right of it.
+        fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [&](const AXValue& asked) -> AXResult<AXValue> {
+            const qint64 at = asked.get<AXRange>()->location;
+            const bool inView = someInView && at >= text.size() / 2 && at < text.size() * 3 / 4;
+            return AXValue(QRectF(inView ? 200 : 2000 + at * 8, 140, 32, 16));
+        });
+        EXPECT_EQ(fixture.geometry.findRoute(text, text.size()), someInView ? std::optional(EditorGeometry::Route::ranges) : std::nullopt);
+        EXPECT_EQ(fixture.geometry.sampleOutOfView(), !someInView);
+    }
+}
+
 TEST(EditorGeometry, TheLeavesRouteMeasuresInTheFirstLeafOfARange)
 {
     GeometryFixture fixture(u"Hello world"_qs);
@@ -134,6 +155,24 @@ TEST(EditorGeometry, ControlsNextToTheEditorAreFoundOncePerFrame)
     fixture.field.setFrame({110, 140, 401, 300});
     fixture.geometry.forgetPlaces();
     fixture.geometry.clipFrames();
+    EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
+}
+
+// The next session of the same editor in the same place (back from another app) takes the
+// controls found before; one in another place looks again.
+TEST(EditorGeometry, TheControlsOfAnEditorMetBeforeAreNotSoughtAgain)
+{
+    GeometryFixture fixture(u"Text"_qs);
+    fixture.desktop.addElement(fixture.window, AXRole::button, {530, 140, 32, 32});
+    ControlsMet met;
+    EXPECT_EQ(EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames(),
+              (std::vector<QRectF>{{530, 140, 32, 32}}));
+    fixture.desktop.clearReads();
+    EXPECT_EQ(EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames(),
+              (std::vector<QRectF>{{530, 140, 32, 32}}));
+    EXPECT_TRUE(fixture.desktop.reads(fixture.window).isEmpty());
+    fixture.field.setFrame({110, 140, 401, 300});
+    EditorGeometry(fixture.desktop, fixture.field.element(), &met).clipFrames();
     EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
 }
 

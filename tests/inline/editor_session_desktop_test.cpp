@@ -4,6 +4,7 @@
 // counting as the user's edit. In our own Qt app, a GTK editor and Chromium, each holding an
 // emoji; in Chromium an image, whose U+FFFC only the live text holds, stands before the fix.
 
+#include "inline/editor_probe.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/x11_workspace.h"
 #include "support/common/run_task.h"
@@ -40,7 +41,8 @@ protected:
         cloud.hosted.route("check", fixTeh);
     }
 
-    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText)
+    // With `undoByKey` the accepted fix is taken back by one Ctrl+Z in the app, as the user would.
+    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText, bool undoByKey = false)
     {
         EditorSession session(field, memory, services());
         auto observer = ax.createObserver(processId, [&](const AXElement& element, const QString& notification) {
@@ -94,10 +96,33 @@ protected:
         const QString fixed = initial + QStringLiteral(" Is the end");
         EXPECT_TRUE(waitForCondition([&] { return session.text() == fixed; }, 3000));
         EXPECT_EQ(axValueText(ax, field), fixed);
-        EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
-        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000));
         EXPECT_EQ(session.userEdits(), edits);
+        if (undoByKey) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+        } else {
+            EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
+        }
+        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000))
+            << "after the undo: " << session.text().toStdString();
+        if (!undoByKey) {
+            EXPECT_EQ(session.userEdits(), edits);  // the user's Ctrl+Z is theirs
+        }
         session.detach();
+    }
+
+    // The editor's text area once it shows the text and is in front.
+    std::optional<AXElement> shownView(TargetApp& target, const QString& text)
+    {
+        const AXElement app = target.waitForApplication(ax);
+        std::optional<AXElement> view;
+        const bool shown = waitForProgram(
+            [&] {
+                view = findByRole(ax, app, AXRole::textArea);
+                return view && axValueText(ax, *view) == text && writer.isFrontmost(*view);
+            },
+            QStringLiteral("the editor to show its text"));
+        return shown ? view : std::nullopt;
     }
 
     ParagraphMemory memory;
@@ -123,16 +148,71 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
     const auto target = TargetApp::mousepad(home, startText);
     if (!target)
         GTEST_SKIP() << "mousepad is not installed";
-    const AXElement app = target->waitForApplication(ax);
-    std::optional<AXElement> view;
+    const auto view = shownView(*target, startText);
+    ASSERT_TRUE(view);
+    exercise(*view, target->process.processId());
+}
+
+// A window wider than the screen whose lines are longer still, the caret at the end of one, out of
+// the view: words out of view or off the screen are no failure of the app's lines, and those in
+// view are placed.
+TEST_F(EditorSessionDesktopTest, AWindowWiderThanTheScreenIsFollowed)
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    const QString line = words.join(QLatin1Char(' ')) + QLatin1Char('.');
+    const QString text = line + QLatin1Char('\n') + line;
+    QTemporaryDir home;
+    const auto target = TargetApp::mousepad(home, text);
+    if (!target)
+        GTEST_SKIP() << "mousepad is not installed";
+    const auto view = shownView(*target, text);
+    ASSERT_TRUE(view);
+    const auto window = workspace.activeWindow();
+    ASSERT_TRUE(window);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(*window), QStringLiteral("2500"),
+                                                  QStringLiteral("500")});
+    ASSERT_TRUE(waitForCondition([&] {
+        const auto frame = axFrame(ax, *view);
+        return frame && frame->width() > 2000;
+    }));
+    // The caret at the end, past the view's right edge.
+    ASSERT_EQ(ax.setAttribute(*view, AXAttribute::selectedTextRange, AXRange{text.size(), 0}), AXError::success);
+
+    EditorSession session(*view, memory, services());
+    session.attach(std::nullopt);
+    ASSERT_TRUE(session.tier2());
+    std::optional<std::vector<QRectF>> first;
+    ASSERT_TRUE(waitForCondition([&] {
+        first = session.geometry().rects(0, 5, text, QRectF(-1e6, -1e6, 2e6, 2e6));
+        return first.has_value();
+    }, 3000));
+    EXPECT_EQ(first->size(), 1u);
+    session.detach();
+}
+
+// A mail composer's body, an editable document of a mail app: a field like any other; the app's own
+// undo takes the fix back in one step.
+TEST_F(EditorSessionDesktopTest, FollowsAMailComposersBody)
+{
+    QTemporaryDir home;
+    const auto mail = TargetApp::thunderbirdCompose(home, startText, false);
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    const AXElement app = mail->waitForApplication(ax);
+    std::optional<AXElement> body;
+    QString text;
     ASSERT_TRUE(waitForProgram(
         [&] {
-            view = findByRole(ax, app, AXRole::textArea);
-            return view && axValueText(ax, *view) == startText;
+            body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            text = body ? axValueText(ax, *body).value_or(QString()) : QString();
+            return text.endsWith(QStringLiteral("Second line.")) && writer.isFrontmost(*body);
         },
-        QStringLiteral("mousepad to show its text")));
-    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
-    exercise(*view, target->process.processId());
+        QStringLiteral("thunderbird to show its compose window")));
+    EXPECT_EQ(axRole(ax, *body), AXRole::textArea);
+    EXPECT_EQ(EditorProbe::verdict(EditorProbe::readFacts(ax, *body)).kind, EditorProbe::Verdict::Kind::editor);
+    exercise(*body, mail->process.processId(), text, true);
 }
 
 // A contenteditable element whose live text holds the image's U+FFFC.

@@ -2,6 +2,7 @@
 
 #include "capture/write_activity.h"
 #include "inline/stored_inline_settings.h"
+#include "support/common/log_capture.h"
 #include "support/inline/assistant_fixture.h"
 
 #include <QCoreApplication>
@@ -121,26 +122,45 @@ TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
     struct Case {
         const char* name;
         std::function<void(AssistantFixture&)> arrange;
+        QString logged;  // why, where the app's kind tells
     };
+    const QString notFollowed = u"Not following org.example.Notes: "_qs;
     const std::vector<Case> cases{
-        {"terminal", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"TerminalEmulator"_qs}; }},
-        {"password manager", [](auto& f) { f.workspace.applications[0].bundleIdentifier = u"org.keepassxc.KeePassXC"_qs; }},
-        {"finance", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"Finance"_qs}; }},
-        {"this app", [](auto& f) { f.workspace.applications[0].processIdentifier = 42; }},
-        {"no desktop entry", [](auto& f) { f.workspace.applications[0].bundleIdentifier.clear(); }},
-        {"no AI source", [](auto& f) { f.source = false; }},
-        {"accessibility off", [](auto& f) { f.accessibilitySwitch.enabled = false; }},
-        {"auto-check off", [](auto& f) { f.settings.on = false; }},
-        {"app turned off", [](auto& f) { f.settings.appsOff = QStringList{u"org.example.Notes"_qs}; }},
-        {"handles web pages", [](auto& f) { f.workspace.bundles[501].handlesWeb = true; }},
+        {"terminal", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"TerminalEmulator"_qs}; },
+         notFollowed + u"a terminal"_qs},
+        {"IDE", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"Development"_qs, u"IDE"_qs}; },
+         notFollowed + u"a code editor"_qs},
+        {"password manager", [](auto& f) { f.workspace.applications[0].bundleIdentifier = u"org.keepassxc.KeePassXC"_qs; },
+         u"Not following org.keepassxc.KeePassXC: a password manager"_qs},
+        {"finance", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"Finance"_qs}; },
+         notFollowed + u"a banking app"_qs},
+        {"this app", [](auto& f) { f.workspace.applications[0].processIdentifier = 42; }, {}},
+        {"no desktop entry", [](auto& f) { f.workspace.applications[0].bundleIdentifier.clear(); }, {}},
+        {"no AI source", [](auto& f) { f.source = false; }, {}},
+        {"accessibility off", [](auto& f) { f.accessibilitySwitch.enabled = false; }, {}},
+        {"auto-check off", [](auto& f) { f.settings.on = false; }, {}},
+        {"app turned off", [](auto& f) { f.settings.appsOff = QStringList{u"org.example.Notes"_qs}; }, {}},
+        {"handles web pages", [](auto& f) { f.workspace.bundles[501].handlesWeb = true; },
+         notFollowed + u"it opens web pages"_qs},
     };
     for (const Case& c : cases) {
         AssistantFixture f;
         c.arrange(f);
+        LogCapture log;
         f.assistant->start();
+        f.assistant->appActivated();
         EXPECT_FALSE(f.assistant->target()) << c.name;
         EXPECT_EQ(f.assistant->session(), nullptr) << c.name;
         EXPECT_EQ(f.accessibilitySwitch.requests, 0) << c.name;
+        const auto count = std::count_if(log.lines.begin(), log.lines.end(),
+                                         [](const LoggedLine& line) { return line.message.startsWith(u"Not following"_qs); });
+        if (c.logged.isEmpty()) {
+            EXPECT_EQ(count, 0) << c.name;
+        } else {
+            // Said once while the app stays in front.
+            EXPECT_TRUE(log.contains(QtInfoMsg, c.logged)) << c.name;
+            EXPECT_EQ(count, 1) << c.name;
+        }
     }
 }
 

@@ -49,14 +49,15 @@ QString objectAttribute(AtspiAccessible* object, const char* name)
     return result;
 }
 
-QString roleName(AtspiAccessible* object)
+QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessibility& port)
 {
     GError* error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(object, &error);
     if (takeError(error) != AXError::success)
         return {};
     return axRoleName(
-        role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); });
+        role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); },
+        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); });
 }
 
 // --- Readers ---
@@ -92,7 +93,7 @@ AXResult<AXValue> textOrNoValue(const QString& text)
 
 AXResult<AXValue> readRole(const Query& query)
 {
-    const QString role = roleName(query.object);
+    const QString role = roleName(query.object, query.element, query.port);
     return role.isEmpty() ? AXResult<AXValue>(AXError::cannotComplete) : AXValue(role);
 }
 
@@ -348,7 +349,8 @@ const QHash<QString, Reader>& readers()
 
 }  // namespace
 
-QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel)
+QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
+                   const std::function<bool()>& isPage)
 {
     switch (role) {
     case ATSPI_ROLE_APPLICATION: return AXRole::application;
@@ -372,7 +374,13 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
     case ATSPI_ROLE_STATIC:
     case ATSPI_ROLE_LABEL:
     case ATSPI_ROLE_CAPTION: return AXRole::staticText;
-    case ATSPI_ROLE_DOCUMENT_WEB: return AXRole::webArea;
+    case ATSPI_ROLE_DOCUMENT_WEB:
+        // Outside a browser an editable document of text is the field the user writes in (a mail
+        // composer's plain body); a browser's pages stay web areas, and so does a document of
+        // paragraphs, whose own text holds only a placeholder for each.
+        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE) && !isPage())
+            return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        return AXRole::webArea;
     case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
     case ATSPI_ROLE_TOOL_BAR: return AXRole::toolbar;
     case ATSPI_ROLE_MENU:

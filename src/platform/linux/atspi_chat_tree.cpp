@@ -126,7 +126,8 @@ std::optional<QString> AtSpiChatTree::role(const ChatTreeElement& element)
         const auto upRole = call(*up, accessibleInterface, QStringLiteral("GetRole"));
         return upRole && !upRole->isEmpty() && AtspiRole(upRole->front().toUInt()) == ATSPI_ROLE_APPLICATION;
     };
-    return axRoleName(role, hasState, isTopLevel);
+    // A chat is read here, never written in: its documents stay web areas.
+    return axRoleName(role, hasState, isTopLevel, [] { return true; });
 }
 
 ChatTreeElement AtSpiChatTree::elementOf(const AXElement& element)

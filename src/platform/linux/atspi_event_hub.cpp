@@ -71,6 +71,7 @@ constexpr const char* observedEvents[] = {
 
 AtSpiEventHub::~AtSpiEventHub()
 {
+    m_closing = true;
     for (auto* observer : m_observers)
         observer->m_hub = nullptr;
     if (m_listener != nullptr) {
@@ -126,7 +127,7 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
 {
     const QString type = QString::fromUtf8(event->type);
     AtspiAccessible* source = event->source;
-    if (source == nullptr)
+    if (source == nullptr || m_closing)
         return;
     if (m_heard)
         m_heard(busOf(source));

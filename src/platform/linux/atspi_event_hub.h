@@ -60,6 +60,8 @@ private:
     std::function<void(const AXElement&)> m_textTouched;
     std::function<void(const QString&)> m_heard;
     bool m_observing = false;
+    // Leaving the bus lets libatspi hand over the events it still holds: they reach no one.
+    bool m_closing = false;
     AXElement m_lastFocused;
     QHash<qint64, AXElement> m_focusedByProcess;
     QSet<qint64> m_lostFocus;

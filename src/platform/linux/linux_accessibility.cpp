@@ -1,6 +1,7 @@
 #include "platform/linux/linux_accessibility.h"
 
 #include "platform/linux/accessibility_bus.h"
+#include "platform/linux/app_bundle_facts.h"
 #include "platform/linux/atspi_application_cache.h"
 #include "platform/linux/atspi_attributes.h"
 #include "platform/linux/atspi_event_hub.h"
@@ -95,6 +96,13 @@ struct LinuxAccessibility::Private {
     std::unique_ptr<AtSpiApplicationCache> applications;
     QTimer* pump = nullptr;
     std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
+    QHash<qint64, bool> opensWebPages;  // by process, once one of its windows was found
+    X11Workspace& windows()
+    {
+        if (!workspace)
+            workspace = std::make_unique<X11Workspace>();
+        return *workspace;
+    }
 
     struct Arrival {
         std::function<void()> arrived;
@@ -676,12 +684,10 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
     const auto title = stringOf(nativeOf(window), atspi_accessible_get_name);
     const auto frame = extentsOf(nativeOf(window), ATSPI_COORD_TYPE_WINDOW);
     const QSize drawn = frame ? frame->size() : QSize();
-    if (!workspace)
-        workspace = std::make_unique<X11Workspace>();
     std::optional<AppWindow> first;
     std::vector<AppWindow> titled;
     int ofProcess = 0;
-    for (const auto& info : workspace->windows()) {
+    for (const auto& info : windows().windows()) {
         if (info.processIdentifier != pid)
             continue;
         ++ofProcess;
@@ -694,6 +700,33 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
         return likeliestOf(titled, workspace->activeWindow());
     // A single window of the process is the one, whatever its title says.
     return ofProcess == 1 ? first : std::nullopt;
+}
+
+bool LinuxAccessibility::opensWebPages(const AXElement& element)
+{
+    AtspiAccessible* object = nativeOf(element);
+    if (object == nullptr || element.identity() == systemWideIdentity)
+        return false;
+    GError* error = nullptr;
+    const qint64 pid = atspi_accessible_get_process_id(object, &error);
+    if (takeError(error) != AXError::success)
+        return false;
+    if (const auto known = d->opensWebPages.constFind(pid); known != d->opensWebPages.constEnd())
+        return *known;
+    X11Workspace& workspace = d->windows();
+    for (const auto& info : workspace.windows()) {
+        if (info.processIdentifier != pid)
+            continue;
+        const auto app = workspace.applicationOfWindow(info.id);
+        if (!app)
+            continue;
+        bool browser = app->categories.contains(QStringLiteral("WebBrowser"));
+        if (const auto entry = workspace.desktopEntry(app->bundleIdentifier); entry && !browser)
+            browser = app_bundle_facts::handlesWeb(entry->mimeTypes);
+        d->opensWebPages.insert(pid, browser);
+        return browser;
+    }
+    return false;
 }
 
 std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element)

@@ -71,6 +71,9 @@ public:
     // window of the element's process, told apart by its title when the process has several. In
     // the units the element's app counts in.
     std::optional<QPointF> windowOrigin(const AXElement& element);
+    // Whether the element's app is a browser: its desktop entry is of the WebBrowser category or
+    // handles both http and https links. Known once per process.
+    bool opensWebPages(const AXElement& element);
     // A rectangle the element's app gave (in its own units) in the screen's pixels. GTK 3 drawn at
     // twice the size (GDK_SCALE=2) counts two of the screen's pixels as one, in its coordinates
     // as in its sizes.

@@ -8,12 +8,20 @@
 #   own_accessible.py announcements PID    prints every announcement the app makes on the
 #                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
 #                                          it is ended; "listening" first, once it listens
+#   own_accessible.py answers PID STOPFILE prints how long the app takes to answer one question
+#                                          over the accessibility bus, asked every 20 ms until
+#                                          STOPFILE exists: "MILLISECONDS<TAB>SECONDS SINCE EPOCH"
+#                                          a line for the answers slower than 50 ms, then
+#                                          "slowest MILLISECONDS". Qt answers on the app's main
+#                                          thread: a slow answer is a main thread that was busy.
+import os
 import sys
+import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 POLITENESS = {1: "polite", 2: "assertive"}
 
@@ -61,6 +69,41 @@ def deepest_focused(app):
     return focused
 
 
+# A property of the app's root asked straight over the bus (libatspi keeps what it read before).
+def time_answers(pid, stop_file):
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+
+    def ask(name, path, interface, method, arguments):
+        return bus.call_sync(name, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE, 10000,
+                             None).unpack()
+
+    apps = ask("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible",
+               "GetChildren", None)[0]
+    names = [name for name, _ in apps
+             if ask("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                    "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid]
+    if not names:
+        print("process %d is not on the accessibility bus" % pid, file=sys.stderr)
+        return 1
+    slowest = 0.0
+    while not os.path.exists(stop_file):
+        started = time.monotonic()
+        ask(names[0], "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Get",
+            GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")))
+        took = (time.monotonic() - started) * 1000
+        slowest = max(slowest, took)
+        if took > 50:
+            print("%.0f\t%.3f" % (took, time.time()), flush=True)
+        time.sleep(0.02)
+    print("slowest %.0f" % slowest, flush=True)
+    return 0
+
+
 def main(argv):
     if len(argv) < 3:
         print("usage: own_accessible.py focused|window|announcements PID [TITLE]", file=sys.stderr)
@@ -79,6 +122,8 @@ def main(argv):
         print("listening", flush=True)
         Atspi.event_main()
         return 0
+    if command == "answers" and len(argv) == 4:
+        return time_answers(pid, argv[3])
     app = app_of(pid)
     if app is None:
         print("process %d is not on the accessibility bus" % pid, file=sys.stderr)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -177,6 +178,61 @@ std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& hom
     const QStringList mode =
         forReading ? QStringList{QStringLiteral("--writer"), QStringLiteral("--view")} : QStringList{QStringLiteral("--writer")};
     return startEditorOnNote(program, mode + options, environment, home, text);
+}
+
+std::unique_ptr<TargetApp> TargetApp::thunderbirdCompose(const QTemporaryDir& home, const QString& text, bool html)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("thunderbird"));
+    const QString profile = home.filePath(QStringLiteral("profile"));
+    if (program.isEmpty() || !home.isValid() || !QDir().mkpath(profile))
+        return nullptr;
+    QFile body(home.filePath(QStringLiteral("body.txt")));
+    if (!body.open(QIODevice::WriteOnly) || body.write(text.toUtf8()) != text.toUtf8().size())
+        return nullptr;
+    body.close();
+    QFile prefs(QDir(profile).filePath(QStringLiteral("user.js")));
+    if (!prefs.open(QIODevice::WriteOnly))
+        return nullptr;
+    // An identity on a mail server that is never asked (no wizard, no start page, no network).
+    prefs.write(QStringLiteral(
+                    "user_pref(\"mail.shell.checkDefaultClient\", false);\n"
+                    "user_pref(\"mail.provider.suppress_dialog_on_startup\", true);\n"
+                    "user_pref(\"mailnews.start_page.enabled\", false);\n"
+                    "user_pref(\"mail.rights.version\", 1);\n"
+                    "user_pref(\"app.update.disabledForTesting\", true);\n"
+                    "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
+                    "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
+                    "user_pref(\"network.connectivity-service.enabled\", false);\n"
+                    "user_pref(\"mail.spellcheck.inline\", false);\n"
+                    "user_pref(\"mail.accountmanager.accounts\", \"account1,account2\");\n"
+                    "user_pref(\"mail.accountmanager.defaultaccount\", \"account1\");\n"
+                    "user_pref(\"mail.accountmanager.localfoldersserver\", \"server2\");\n"
+                    "user_pref(\"mail.account.account1.identities\", \"id1\");\n"
+                    "user_pref(\"mail.account.account1.server\", \"server1\");\n"
+                    "user_pref(\"mail.account.account2.server\", \"server2\");\n"
+                    "user_pref(\"mail.identity.id1.fullName\", \"Writer\");\n"
+                    "user_pref(\"mail.identity.id1.useremail\", \"writer@example.org\");\n"
+                    "user_pref(\"mail.identity.id1.valid\", true);\n"
+                    "user_pref(\"mail.identity.id1.compose_html\", %1);\n"
+                    "user_pref(\"mail.server.server1.type\", \"pop3\");\n"
+                    "user_pref(\"mail.server.server1.hostname\", \"127.0.0.1\");\n"
+                    "user_pref(\"mail.server.server1.userName\", \"writer\");\n"
+                    "user_pref(\"mail.server.server1.name\", \"writer@example.org\");\n"
+                    "user_pref(\"mail.server.server1.login_at_startup\", false);\n"
+                    "user_pref(\"mail.server.server1.check_new_mail\", false);\n"
+                    "user_pref(\"mail.server.server2.type\", \"none\");\n"
+                    "user_pref(\"mail.server.server2.hostname\", \"Local Folders\");\n"
+                    "user_pref(\"mail.server.server2.userName\", \"nobody\");\n"
+                    "user_pref(\"mail.server.server2.name\", \"Local Folders\");\n")
+                    .arg(html ? QStringLiteral("true") : QStringLiteral("false"))
+                    .toUtf8());
+    prefs.close();
+    const QString compose = QStringLiteral("to=reader@example.org,subject=Note,format=%1,message=%2")
+                                .arg(html ? QStringLiteral("html") : QStringLiteral("text"), body.fileName());
+    return std::make_unique<TargetApp>(
+        program,
+        QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile, QStringLiteral("-compose"), compose},
+        QStringList{QStringLiteral("GNOME_ACCESSIBILITY=1")} + environmentIn(home.path()));
 }
 
 std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)

@@ -1,0 +1,43 @@
+#include "platform/linux/atspi_attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage)
+{
+    return axRoleName(
+        role, [&](AtspiStateType state) { return states.contains(state); }, [] { return false; },
+        [&] { return isPage; });
+}
+
+}  // namespace
+
+// A document of text the user writes in outside a browser (a mail composer's plain body) is a text
+// area; a document only read, or a page (a browser's, or one of paragraphs), stays a web area.
+TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
+{
+    const std::set<AtspiStateType> editable{ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE, ATSPI_STATE_MULTI_LINE};
+    struct Case {
+        const char* name;
+        std::set<AtspiStateType> states;
+        bool isPage;
+        QString role;
+    };
+    const std::vector<Case> cases{
+        {"composer body", editable, false, AXRole::textArea},
+        {"single-line", {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE, ATSPI_STATE_SINGLE_LINE}, false, AXRole::textField},
+        {"read only", {ATSPI_STATE_FOCUSABLE, ATSPI_STATE_MULTI_LINE}, false, AXRole::webArea},
+        {"not focusable", {ATSPI_STATE_EDITABLE, ATSPI_STATE_MULTI_LINE}, false, AXRole::webArea},
+        {"page", editable, true, AXRole::webArea},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(roleOf(ATSPI_ROLE_DOCUMENT_WEB, c.states, c.isPage), c.role) << c.name;
+    // Whether it is a page is asked only of editable documents.
+    EXPECT_EQ(axRoleName(
+                  ATSPI_ROLE_DOCUMENT_WEB, [](AtspiStateType) { return false; }, [] { return false; },
+                  []() -> bool { throw std::logic_error("asked"); }),
+              AXRole::webArea);
+}
