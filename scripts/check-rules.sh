@@ -79,6 +79,12 @@ sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
 sources 'src/*.h' 'src/*.cpp' ':!src/ui/qml_engine.cpp' \
     | xargs -r grep -nE '\bnew\s+QQml(Application)?Engine\b|make_(unique|shared)<\s*QQml(Application)?Engine\b|^\s*(static\s+)?QQml(Application)?Engine\s+\w+\s*[;({]|\bQQmlApplicationEngine\b' \
     | rule "one QML engine: load views in sharedQmlEngine() (ui/qml_engine.h)"
+# A QQuickView or QQuickWidget made without an engine makes one of its own: it takes the shared one
+# (or, in a subclass's constructor, the engine handed to it).
+shared_engine='(?!\(\s*(&\s*sharedQmlEngine\(\)|engine\b))'
+sources 'src/*.h' 'src/*.cpp' \
+    | xargs -r grep -nP "(\bnew\s+|make_(unique|shared)<\s*)QQuick(View|Widget)\b\s*+>?\s*+$shared_engine|^\s*(static\s+)?QQuick(View|Widget)\s+\w+\s*+$shared_engine[;({]|[:,]\s*QQuick(View|Widget)\s*+$shared_engine\(" \
+    | rule "one QML engine: a QQuickView or QQuickWidget takes sharedQmlEngine() (ui/qml_engine.h)"
 
 # The views are one QML module: a view names only the QML types of its own library and those below.
 { python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
