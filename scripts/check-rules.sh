@@ -90,10 +90,10 @@ sources 'src/*.h' 'src/*.cpp' \
 { python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
     | rule "QML views name only types of their own library and the libraries below it"
 
-# The map stays true: every library folder has its README, and docs/architecture.md lists the
-# feature order CMake builds.
+# The map stays true: every library folder has its README, whose "May use" names what it uses,
+# and docs/architecture.md lists the feature order CMake builds.
 { python3 scripts/check-library-docs.py || echo "scripts/check-library-docs.py: failed"; } | grep . \
-    | rule "every library folder has a README.md, and docs/architecture.md lists CMake's feature order"
+    | rule "every library folder has a README.md naming what it uses, and docs/architecture.md lists CMake's feature order"
 
 # Only the executables and the app layer name the Linux implementations.
 sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' ':!src/launcher/*' \
