@@ -2,18 +2,19 @@
 """Prints each QML type a view names that its library may not see ("file:line: text").
 
 All views are one QML module, so the QML engine cannot keep the libraries apart as the compiler
-does; this check does. A type belongs to the library of the folder that defines it: a QML file
-by its name, a C++ type by its QML_ELEMENT, QML_NAMED_ELEMENT or qmlRegister…Type. A view may
+does. A type belongs to the library of the folder that defines it; a view names types by name
+and other views by path (`setSource(Qt.resolvedUrl("../cloud/account/ChecksWidget.qml"))`), as
+qml_views.py reads them. A path made at run time (`part.type + ".qml"`) is checked by its parts:
+its fixed strings may not leave the view's folder, and the names it is made from are strings of
+the view (DemoPartView's `pictures`), each counted as naming the view of that name. A view may
 name the types of its own library and of the libraries below it: the layers of src/CMakeLists.txt
 and the features in their order there (PARLAVENT_FEATURE_ORDER). Views of the cloud layer sit on
 the UI kit as well.
 """
-import pathlib
-import re
-import subprocess
 import sys
 
 import cmake_layers
+from qml_views import Views
 
 root = cmake_layers.root
 features = cmake_layers.feature_order()
@@ -46,56 +47,17 @@ if not features or unknown or missing:
     sys.exit(1)
 
 
-def library_of(path):
-    parts = pathlib.PurePosixPath(path).parts  # src/<folder>/…
-    return parts[1] if len(parts) > 2 and parts[1] in sees else None
-
-
-files = subprocess.run(["git", "ls-files", "src"], cwd=root, capture_output=True, text=True,
-                       check=True).stdout.split()
-
-owners = {}  # type name → library
-for path in files:
-    library = library_of(path)
-    if library is None:
-        continue
-    if path.endswith(".qml"):
-        owners[pathlib.PurePosixPath(path).stem] = library
-    elif path.endswith((".h", ".cpp")):
-        text = (root / path).read_text(errors="replace")
-        for name in re.findall(r"QML_NAMED_ELEMENT\((\w+)\)", text):
-            owners[name] = library
-        for match in re.finditer(r"\bclass\s+(\w+)[^;{]*\{[^}]*?\bQML_ELEMENT\b", text):
-            owners[match.group(1)] = library
-        for name in re.findall(r'qmlRegister\w*Type<[^>]+>\(\s*"Parlavent"\s*,[^,]+,[^,]+,\s*"(\w+)"', text):
-            owners[name] = library
-
-
-def code_of(line):
-    """The line without its strings and its trailing comment."""
-    line = re.sub(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'', '""', line)
-    return line.split("//")[0]
-
-
-breaches = []
-for path in files:
-    library = library_of(path)
+views = Views(root, sees)
+breaches = list(views.unread)
+for path in views.files:
+    library = views.library_of(path)
     if library is None or not path.endswith(".qml"):
         continue
-    in_comment = False
-    for number, line in enumerate((root / path).read_text().splitlines(), 1):
-        code = code_of(line)
-        if in_comment:
-            if "*/" not in code:
-                continue
-            code = code.split("*/", 1)[1]
-            in_comment = False
-        if "/*" in code:
-            code, in_comment = code.split("/*", 1)[0], "*/" not in code.split("/*", 1)[1]
-        for name in set(re.findall(r"\b[A-Z]\w*", code)):
-            owner = owners.get(name)
-            if owner and owner not in sees[library]:
-                breaches.append(f"{path}:{number}: {name} belongs to {owner}/, above {library}/")
+    for use in views.uses(path):
+        if use.problem:
+            breaches.append(f"{path}:{use.line}: loads {use.name!r}, {use.problem}")
+        elif use.owner not in sees[library]:
+            breaches.append(f"{path}:{use.line}: {use.name} belongs to {use.owner}/, above {library}/")
 
 print("\n".join(breaches))
 sys.exit(0)

@@ -79,15 +79,21 @@ sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
 sources 'src/*.h' 'src/*.cpp' ':!src/ui/qml_engine.cpp' \
     | xargs -r grep -nE '\bnew\s+QQml(Application)?Engine\b|make_(unique|shared)<\s*QQml(Application)?Engine\b|^\s*(static\s+)?QQml(Application)?Engine\s+\w+\s*[;({]|\bQQmlApplicationEngine\b' \
     | rule "one QML engine: load views in sharedQmlEngine() (ui/qml_engine.h)"
+# A QQuickView or QQuickWidget made without an engine makes one of its own: it takes the shared one
+# (or, in a subclass's constructor, the engine handed to it).
+shared_engine='(?!\(\s*(&\s*sharedQmlEngine\(\)|engine\b))'
+sources 'src/*.h' 'src/*.cpp' \
+    | xargs -r grep -nP "(\bnew\s+|make_(unique|shared)<\s*)QQuick(View|Widget)\b\s*+>?\s*+$shared_engine|^\s*(static\s+)?QQuick(View|Widget)\s+\w+\s*+$shared_engine[;({]|[:,]\s*QQuick(View|Widget)\s*+$shared_engine\(" \
+    | rule "one QML engine: a QQuickView or QQuickWidget takes sharedQmlEngine() (ui/qml_engine.h)"
 
 # The views are one QML module: a view names only the QML types of its own library and those below.
 { python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
     | rule "QML views name only types of their own library and the libraries below it"
 
-# The map stays true: every library folder has its README, and docs/architecture.md lists the
-# feature order CMake builds.
+# The map stays true: every library folder has its README, whose "May use" names what it uses,
+# and docs/architecture.md lists the feature order CMake builds.
 { python3 scripts/check-library-docs.py || echo "scripts/check-library-docs.py: failed"; } | grep . \
-    | rule "every library folder has a README.md, and docs/architecture.md lists CMake's feature order"
+    | rule "every library folder has a README.md naming what it uses, and docs/architecture.md lists CMake's feature order"
 
 # Only the executables and the app layer name the Linux implementations.
 sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' ':!src/launcher/*' \

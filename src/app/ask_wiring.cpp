@@ -19,7 +19,6 @@ AskWiring::~AskWiring() = default;
 std::unique_ptr<AskModel> AskWiring::makeModel(const QString& text, bool reading, bool canReplace, bool canInsert)
 {
     CloudOperations& cloud = m_needs.cloud.operations();
-    AccountViewModel& account = m_needs.cloud.account;
     AskModel::Services services{
         .send = AskModel::cloudSend(cloud),
         .store = &m_needs.profiles.profileStore(),
@@ -27,12 +26,7 @@ std::unique_ptr<AskModel> AskWiring::makeModel(const QString& text, bool reading
         .announcer = &m_needs.desktop.announcer,
         .speaker = &m_needs.translate.speaker(),
         .reports = m_needs.cloud.reportServices(),
-        .tier = [&account]() -> std::optional<AccountTier> {
-            // The summary points into the status: keep the status alive while reading it.
-            const AccountStatus status = account.status();
-            const AccountSummary* summary = status.summary();
-            return summary ? std::optional(summary->tier) : std::nullopt;
-        },
+        .tier = [&cloud = m_needs.cloud] { return cloud.accountTier(); },
         .preferredLanguages = {},
         .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
         .openContact = [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); },

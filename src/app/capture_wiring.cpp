@@ -37,6 +37,23 @@ void CaptureWiring::connectAccessibility(Accessibility& accessibility)
     servicesProvider.setAccessibility(&accessibility);
 }
 
+WriteResult CaptureWiring::writeReplacement(const Suggestion& fix, const AXElement& element,
+                                            std::optional<AXRange> selectedRange)
+{
+    if (!m_writer)
+        return WriteResult::writeError(AXError::apiDisabled);
+    return m_writer->writeReplacement(fix, element, selectedRange);
+}
+
+QCoro::Task<WriteResult> CaptureWiring::replaceInOneStep(AccessibilityWriter* writer, qint64 location, qint64 length,
+                                                         QString oldText, QString replacement, AXElement element)
+{
+    if (writer == nullptr)
+        co_return WriteResult::writeError(AXError::apiDisabled);
+    co_return co_await writer->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
+                                                std::move(element));
+}
+
 void CaptureWiring::showAccessibilityGuide()
 {
     if (m_accessibilityGuide)

@@ -38,6 +38,13 @@ public:
     void connectAccessibility(Accessibility& accessibility);
     // None until launching finishes.
     AccessibilityWriter* writer() { return m_writer ? &*m_writer : nullptr; }
+    // A fix over the selection it was made for; refused as the accessibility interface off until
+    // launching finishes.
+    WriteResult writeReplacement(const Suggestion& fix, const AXElement& element, std::optional<AXRange> selectedRange);
+    // A fix as one step of the app's undo (a direct AT-SPI write is a deletion and an insertion,
+    // two steps in GTK); refused as the accessibility interface off without a writer.
+    static QCoro::Task<WriteResult> replaceInOneStep(AccessibilityWriter* writer, qint64 location, qint64 length,
+                                                     QString oldText, QString replacement, AXElement element);
     AccessibilityOnboardingViewModel* accessibilityOnboarding()
     {
         return m_accessibilityOnboarding ? &*m_accessibilityOnboarding : nullptr;

@@ -1,6 +1,7 @@
 #include "app/cards_wiring.h"
 
 #include "app/app_updater.h"
+#include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/profiles_wiring.h"
@@ -52,23 +53,17 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .turnOnAutoCheck = [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); },
         .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .speaker = &needs.translate.speaker(),
+        // One step of the app's undo, as a fix from the review is: an undo never leaves the selection
+        // deleted without its rewrite.
         .replace = [writer = needs.writer](qint64 location, qint64 length, QString oldText, QString replacement,
-                                           AXElement element) -> QCoro::Task<WriteResult> {
-            AccessibilityWriter* accessibilityWriter = writer ? writer() : nullptr;
-            if (accessibilityWriter == nullptr)
-                co_return WriteResult::writeError(AXError::apiDisabled);
-            // One step of the app's undo, as a fix from the review is: an undo never leaves the
-            // selection deleted without its rewrite.
-            co_return co_await accessibilityWriter->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
-                                                                     std::move(element));
+                                           AXElement element) {
+            return CaptureWiring::replaceInOneStep(writer ? writer() : nullptr, location, length, std::move(oldText),
+                                                   std::move(replacement), std::move(element));
         },
         .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
         .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
         .account = &cloud.account,
-        .refusalMessage = [&cloud]() -> std::optional<QString> {
-            const auto refusal = cloud.operations().floor().state();
-            return refusal ? std::optional(refusal->message) : std::nullopt;
-        },
+        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
         .checkForUpdates =
             [updater = needs.updater, &settings = needs.settings] {
                 if (updater != nullptr)

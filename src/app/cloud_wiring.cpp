@@ -42,6 +42,20 @@ SuggestionReporter::Services CloudWiring::reportServices()
     };
 }
 
+std::optional<QString> CloudWiring::refusalMessage()
+{
+    const auto refusal = operations().floor().state();
+    return refusal ? std::optional(refusal->message) : std::nullopt;
+}
+
+std::optional<AccountTier> CloudWiring::accountTier() const
+{
+    // The summary points into the status: keep the status alive while reading it.
+    const AccountStatus status = account.status();
+    const AccountSummary* summary = status.summary();
+    return summary ? std::optional(summary->tier) : std::nullopt;
+}
+
 AccountViewModel::Services CloudWiring::accountServices()
 {
     ProfilesWiring& profiles = m_needs.profiles;

@@ -44,6 +44,10 @@ public:
     void refreshOfferedLanguages() { m_offeredLanguages.refreshIfDue(); }
     // The review's and Translate's problem reports: the account's report call.
     SuggestionReporter::Services reportServices();
+    // The hosted service's words when it refuses this version; none while it serves it.
+    std::optional<QString> refusalMessage();
+    // The signed-in account's tier; none when signed out.
+    std::optional<AccountTier> accountTier() const;
 
 private:
     AccountViewModel::Services accountServices();

@@ -1,5 +1,6 @@
 #include "app/inline_wiring.h"
 
+#include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "capture/accessibility_writer.h"
@@ -104,15 +105,9 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
             .preferredLanguages = [] { return preferredLanguages(); },
             .dictionary = [this]() -> const DictionaryMatcher& { return m_needs.dictionary().matcher(); },
-            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement,
-                              AXElement target) -> QCoro::Task<WriteResult> {
-                AccessibilityWriter* writer = m_needs.writer();
-                if (writer == nullptr)
-                    co_return WriteResult::writeError(AXError::apiDisabled);
-                // One fix is one step of the app's undo (a direct AT-SPI write is a deletion and an
-                // insertion, two steps in GTK).
-                co_return co_await writer->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
-                                                            std::move(target));
+            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
+                return CaptureWiring::replaceInOneStep(m_needs.writer(), location, length, std::move(oldText),
+                                                       std::move(replacement), std::move(target));
             },
         });
 }

@@ -353,7 +353,6 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
     const CloudOperations operations = cloud.operations();
     DesktopPorts& desktop = m_needs.desktop;
     Speaker& speaker = m_needs.speaker();
-    AccountViewModel& account = cloud.account;
     RewriteCardFactory::Services services;
     services.model = {
         .store = &m_needs.profiles(),
@@ -367,11 +366,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
                 return operations.translate(std::move(request), key, std::move(arrived), std::move(token));
             },
         .preferredLanguages = [] { return preferredLanguages(); },
-        .accountTier = [&account]() -> std::optional<AccountTier> {
-            const AccountStatus status = account.status();
-            const AccountSummary* summary = status.summary();
-            return summary ? std::optional(summary->tier) : std::nullopt;
-        },
+        .accountTier = [&cloud] { return cloud.accountTier(); },
         .markSawSuggestion = m_needs.markSawSuggestion ? m_needs.markSawSuggestion : [] {},
         .announcer = &desktop.announcer,
         .clock = &desktop.clock,
@@ -385,10 +380,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
         .upgradeLink = web_links::upgradeURL(),
         .contactLink = web_links::moreUseMailURL(),
-        .refusalMessage = [operations]() -> std::optional<QString> {
-            const auto refusal = operations.floor().state();
-            return refusal ? std::optional(refusal->message) : std::nullopt;
-        },
+        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
         .pickableLanguages = [&speaker] { return spokenLanguages(speaker.voiceChoice().voices); },
         .checkForUpdates =
             [this] {

@@ -29,10 +29,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                   .updater = needs.updater,
                   .settings = needs.settings,
                   .ownProcessId = QCoreApplication::applicationPid(),
-                  .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
-                      const auto refusal = cloud.operations().floor().state();
-                      return refusal ? std::optional(refusal->message) : std::nullopt;
-                  },
+                  .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
                   .announcer = &needs.desktop.announcer}),
       actionWindows(actionWindowInputs()),
       flow({.router = needs.capture.router,
@@ -45,10 +42,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .checkStartInputs = [this] { return checkStartInputs(); },
             .openSettings = [&settings = needs.settings](SettingsTab tab) { settings.openSettings(tab); },
             .openInWrite = [&write = needs.write](const QString& text) { write.showNewDraft(text); },
-            .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
-                const auto& refusal = cloud.operations().floor().state();
-                return refusal ? std::optional(refusal->message) : std::nullopt;
-            },
+            .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
             .checkForUpdates = [&updater = needs.updater, &settings = needs.settings] {
                 checkForUpdatesInAbout(updater, settings);
             },
@@ -152,10 +146,7 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
         .pasteboard = &desktop.pasteboard,
         .writeFix =
             [&capture](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
-                AccessibilityWriter* writer = capture.writer();
-                if (!writer)
-                    return WriteResult::writeError(AXError::apiDisabled);
-                return writer->writeReplacement(fix, element, axRangeOf(selection));
+                return capture.writeReplacement(fix, element, axRangeOf(selection));
             },
         .reports = m_needs.cloud.reportServices(),
         .preferredLanguages = preferredLanguages,

@@ -35,23 +35,15 @@ void TranslateWiring::stopSpeech()
 TranslateModel::Account TranslateWiring::accountHooks()
 {
     AccountViewModel& account = m_needs.cloud.account;
-    CloudOperations& cloud = m_needs.cloud.operations();
+    CloudWiring& cloud = m_needs.cloud;
     AppUpdater& updater = m_needs.updater;
     return {
-        .tier = [&account]() -> std::optional<AccountTier> {
-            // The summary points into the status: keep the status alive while reading it.
-            const AccountStatus status = account.status();
-            const AccountSummary* summary = status.summary();
-            return summary ? std::optional(summary->tier) : std::nullopt;
-        },
+        .tier = [&cloud] { return cloud.accountTier(); },
         .startSignIn = [&account](bool reauthenticate) { account.startSignIn(reauthenticate); },
         .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
         .openContact = [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); },
         .checkForUpdates = [&updater] { updater.checkForUpdates(); },
-        .refusalMessage = [&cloud]() -> std::optional<QString> {
-            const auto refusal = cloud.floor().state();
-            return refusal ? std::optional(refusal->message) : std::nullopt;
-        },
+        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
     };
 }
 
@@ -72,10 +64,7 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
         },
         .writeBack =
             [&capture](const Suggestion& fix, const SelectionContext& selection) {
-                AccessibilityWriter* writer = capture.writer();
-                if (!writer)
-                    return WriteResult::writeError(AXError::apiDisabled);
-                return writer->writeReplacement(fix, selection.element, selection.selectedTextRange);
+                return capture.writeReplacement(fix, selection.element, selection.selectedTextRange);
             },
         .appName = [&desktop](const SelectionContext& selection) -> std::optional<QString> {
             const auto front = desktop.workspace.frontmostApplication();

@@ -183,24 +183,13 @@ QCoro::Task<AskAnswer> ask(AskRequest ask, QUuid key, OnEvent onEvent, HostedCal
     if (std::optional<AskError> invalid = ask.validate())
         throw *invalid;
     const QUrl endpoint = call.endpoint(endpointPath);
-    try {
-        co_await call.validate(endpoint);
-    } catch (...) {
-        throw AskError(AskError::Case::network);
-    }
     HostedExchange exchange(call, exchangeRules());
     HostedExchange::Request attempt = [&](const QUuid& attemptKey) { return request(ask, call.token, attemptKey, endpoint); };
-    HostedReply reply = co_await exchange.run(attempt, key, token);
-    const HttpResponse& response = reply.response;
-    if (hosted_request::isEventStream(response))
-        co_return co_await readStream(response, std::move(*reply.lines), onEvent, call.credits, token);
-    QByteArray body;
-    try {
-        body = co_await reply.wholeBody();
-    } catch (const CloudAdapterError&) {
-        throw AskError(AskError::Case::network);
-    }
-    co_return readWhole(response, body, call.credits);
+    auto stream = [&](const HttpResponse& response, LineStream lines) {
+        return readStream(response, std::move(lines), onEvent, call.credits, token);
+    };
+    auto whole = [&](const HttpResponse& response, const QByteArray& body) { return readWhole(response, body, call.credits); };
+    co_return co_await exchange.read<AskAnswer>(endpoint, attempt, key, token, stream, whole);
 }
 
 }  // namespace AskClient

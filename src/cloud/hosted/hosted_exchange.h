@@ -86,9 +86,39 @@ public:
     // wait throws Cancelled.
     QCoro::Task<HostedReply> run(Request request, QUuid& key, std::stop_token token);
 
+    // The whole road of a client whose reply may come as an event stream (Ask, Translate): the
+    // endpoint vetted, the attempts sent as `run` does, and the accepted reply read by
+    // `stream(response, lines)` when it is an event stream, else by `whole(response, body)`. A
+    // refused endpoint or a body that breaks off is the rules' network error.
+    template <typename Result, typename Stream, typename Whole>
+    QCoro::Task<Result> read(QUrl endpoint, Request request, QUuid& key, std::stop_token token, Stream stream, Whole whole);
+
 private:
     std::exception_ptr ending(const Refused& refused) const;
 
     const HostedCall& m_call;
     Rules m_rules;
 };
+
+template <typename Result, typename Stream, typename Whole>
+QCoro::Task<Result> HostedExchange::read(QUrl endpoint, Request request, QUuid& key, std::stop_token token, Stream stream,
+                                         Whole whole)
+{
+    try {
+        co_await m_call.validate(endpoint);
+    } catch (...) {
+        std::rethrow_exception(m_rules.network());
+    }
+    HostedReply reply = co_await run(std::move(request), key, token);
+    if (hosted_request::isEventStream(reply.response)) {
+        LineStream lines = std::move(*reply.lines);
+        co_return co_await stream(reply.response, std::move(lines));
+    }
+    QByteArray body;
+    try {
+        body = co_await reply.wholeBody();
+    } catch (const CloudAdapterError&) {
+        std::rethrow_exception(m_rules.network());
+    }
+    co_return whole(reply.response, body);
+}

@@ -160,27 +160,18 @@ QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, 
                                          std::stop_token token)
 {
     const QUrl endpoint = call.endpoint(endpointPath);
-    try {
-        co_await call.validate(endpoint);
-    } catch (...) {
-        throw TranslateError(TranslateError::Case::network);
-    }
     const QByteArray body = json::serialize(Json(request));
     HostedExchange exchange(call, exchangeRules());
     HostedExchange::Request attempt = [&](const QUuid& attemptKey) {
         return hosted_request::make(endpoint, QStringLiteral("POST"), call.token, attemptKey, body);
     };
-    HostedReply reply = co_await exchange.run(attempt, key, token);
-    const HttpResponse& response = reply.response;
-    if (hosted_request::isEventStream(response))
-        co_return co_await readStream(response, std::move(*reply.lines), onArrival, call.credits, token);
-    QByteArray replyBody;
-    try {
-        replyBody = co_await reply.wholeBody();
-    } catch (const CloudAdapterError&) {
-        throw TranslateError(TranslateError::Case::network);
-    }
-    co_return readReply(replyBody, response, call.credits);
+    auto stream = [&](const HttpResponse& response, LineStream lines) {
+        return readStream(response, std::move(lines), onArrival, call.credits, token);
+    };
+    auto whole = [&](const HttpResponse& response, const QByteArray& replyBody) {
+        return readReply(replyBody, response, call.credits);
+    };
+    co_return co_await exchange.read<TranslationResult>(endpoint, attempt, key, token, stream, whole);
 }
 
 }  // namespace TranslateClient

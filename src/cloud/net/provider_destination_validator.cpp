@@ -255,35 +255,32 @@ void ProviderDestinationValidator::vetAddresses(const QStringList& addresses, co
     }
 }
 
-void ProviderDestinationValidator::validate(const QUrl& url) const
+std::optional<QStringList> ProviderDestinationValidator::addressesToVet(const QUrl& url) const
 {
     if (!isAllowedURL(url) || url.host().isEmpty())
         throw ProviderRegistryError::unsafeDestination();
-    QStringList addresses;
     try {
-        addresses = resolve(url.host());
+        return resolve(url.host());
     } catch (...) {
         if (proxied && proxied(url))
-            return;
+            return std::nullopt;
         throw;
     }
-    vetAddresses(addresses, url, allowsPrivate);
+}
+
+void ProviderDestinationValidator::validate(const QUrl& url) const
+{
+    if (const std::optional<QStringList> addresses = addressesToVet(url))
+        vetAddresses(*addresses, url, allowsPrivate);
 }
 
 bool ProviderDestinationValidator::isPrivateDestination(const QUrl& url) const
 {
-    if (!isAllowedURL(url) || url.host().isEmpty())
-        throw ProviderRegistryError::unsafeDestination();
-    QStringList addresses;
-    try {
-        addresses = resolve(url.host());
-    } catch (...) {
-        if (proxied && proxied(url))
-            return false;
-        throw;
-    }
-    const bool isPrivate = !addresses.isEmpty()
-        && std::none_of(addresses.begin(), addresses.end(), [](const QString& a) { return isPublicAddress(a); });
+    const std::optional<QStringList> addresses = addressesToVet(url);
+    if (!addresses)
+        return false;
+    const bool isPrivate = !addresses->isEmpty()
+        && std::none_of(addresses->begin(), addresses->end(), [](const QString& a) { return isPublicAddress(a); });
     withAllowsPrivate(isPrivate).validate(url);
     return isPrivate;
 }

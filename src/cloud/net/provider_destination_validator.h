@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class ProviderDestinationValidator {
 public:
@@ -40,6 +41,11 @@ public:
     static bool isAllowedURL(const QUrl& url);
     // Same scheme, host and port; an absent port is the scheme's default (80 for http, 443 for https).
     static bool isSameOrigin(const QUrl& a, const QUrl& b);
+
+private:
+    // The URL's rules, then its host's addresses; none when the host does not resolve here but
+    // the URL goes through a proxy, which resolves it.
+    std::optional<QStringList> addressesToVet(const QUrl& url) const;
 };
 
 // The check of a hosted endpoint before anything is sent: the URL's rules, then its host resolved
