@@ -5,6 +5,11 @@
 #   own_accessible.py window PID TITLE     exits 0 when a showing window of the app is titled TITLE
 #   own_accessible.py states PID NAME      prints the states of the app's first showing element
 #                                          named NAME, one a line ("enabled", "sensitive", ...)
+#   own_accessible.py extents PID NAME     prints "X Y WIDTH HEIGHT", on the screen, of the app's
+#                                          first showing element named NAME (a window by its title)
+#   own_accessible.py at PID X Y           prints "ROLE<TAB>NAME" of the deepest element of the
+#                                          app's showing windows at the screen's point X,Y, as a
+#                                          screen reader's pointer review finds it
 #   own_accessible.py announcements PID    prints every announcement the app makes on the
 #                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
 #                                          it is ended; "listening" first, once it listens
@@ -98,6 +103,29 @@ def main(argv):
         for state in element.get_state_set().get_states():
             print(state.value_nick)
         return 0
+    if command == "extents" and len(argv) == 4:
+        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        if element is None:
+            print("no showing element named %r" % argv[3], file=sys.stderr)
+            return 1
+        box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
+        print("%d %d %d %d" % (box.x, box.y, box.width, box.height))
+        return 0
+    if command == "at" and len(argv) == 5:
+        x, y = int(argv[3]), int(argv[4])
+        for index in range(app.get_child_count()):
+            element = app.get_child_at_index(index)
+            if element is None or not showing(element):
+                continue
+            for _ in range(40):
+                deeper = Atspi.Component.get_accessible_at_point(element, x, y, Atspi.CoordType.SCREEN)
+                if deeper is None or deeper == element:
+                    break
+                element = deeper
+            if element != app.get_child_at_index(index):
+                print("%s\t%s" % (element.get_role_name(), element.get_name()))
+                return 0
+        return 1
     if command == "window" and len(argv) == 4:
         for index in range(app.get_child_count()):
             window = app.get_child_at_index(index)
