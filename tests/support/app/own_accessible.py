@@ -7,6 +7,12 @@
 #                                          named NAME, one a line ("enabled", "sensitive", ...)
 #   own_accessible.py extents PID NAME     prints "X Y WIDTH HEIGHT", on the screen, of the app's
 #                                          first showing element named NAME (a window by its title)
+#   own_accessible.py actions PID NAME     prints the actions of the app's first showing element
+#                                          named NAME, on one line
+#   own_accessible.py unnamed PID TITLE    prints the role of each showing element without a name
+#                                          in the app's window titled TITLE, one a line, that a
+#                                          screen reader would read as a bare role (panels, boxes,
+#                                          buttons, labels; not scroll bars or fillers)
 #   own_accessible.py at PID X Y           prints "ROLE<TAB>NAME" of the deepest element of the
 #                                          app's showing windows at the screen's point X,Y, as a
 #                                          screen reader's pointer review finds it
@@ -14,6 +20,7 @@
 #                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
 #                                          it is ended; "listening" first, once it listens
 import sys
+import warnings
 
 import gi
 
@@ -110,6 +117,26 @@ def main(argv):
             return 1
         box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
         print("%d %d %d %d" % (box.x, box.y, box.width, box.height))
+        return 0
+    if command == "actions" and len(argv) == 4:
+        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        if element is None:
+            print("no showing element named %r" % argv[3], file=sys.stderr)
+            return 1
+        count = Atspi.Action.get_n_actions(element)
+        # The only call that names an action by its index in this version of the bindings.
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
+        print(" ".join(Atspi.Action.get_action_name(element, index) for index in range(count)))
+        return 0
+    if command == "unnamed" and len(argv) == 4:
+        bare = {"scroll bar", "filler", "unknown"}
+        for index in range(app.get_child_count()):
+            window = app.get_child_at_index(index)
+            if window is None or window.get_name() != argv[3] or not showing(window):
+                continue
+            for element in showing_elements(window):
+                if not (element.get_name() or "").strip() and element.get_role_name() not in bare:
+                    print(element.get_role_name())
         return 0
     if command == "at" and len(argv) == 5:
         x, y = int(argv[3]), int(argv[4])
