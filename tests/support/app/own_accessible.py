@@ -64,6 +64,14 @@ def showing_elements(element, depth=0):
             yield from showing_elements(child, depth + 1)
 
 
+# The app's first showing element named NAME; None, said on stderr, when there is none.
+def showing_named(app, name):
+    element = next((e for e in showing_elements(app) if e.get_name() == name), None)
+    if element is None:
+        print("no showing element named %r" % name, file=sys.stderr)
+    return element
+
+
 # The deepest element with the focused state: Qt marks the window that holds the focus too.
 def deepest_focused(app):
     focused = None
@@ -103,25 +111,22 @@ def main(argv):
         print("%s\t%s\t%s" % (element.get_role_name(), element.get_name(), "checked" if checked else "unchecked"))
         return 0
     if command == "states" and len(argv) == 4:
-        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        element = showing_named(app, argv[3])
         if element is None:
-            print("no showing element named %r" % argv[3], file=sys.stderr)
             return 1
         for state in element.get_state_set().get_states():
             print(state.value_nick)
         return 0
     if command == "extents" and len(argv) == 4:
-        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        element = showing_named(app, argv[3])
         if element is None:
-            print("no showing element named %r" % argv[3], file=sys.stderr)
             return 1
         box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
         print("%d %d %d %d" % (box.x, box.y, box.width, box.height))
         return 0
     if command == "actions" and len(argv) == 4:
-        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        element = showing_named(app, argv[3])
         if element is None:
-            print("no showing element named %r" % argv[3], file=sys.stderr)
             return 1
         count = Atspi.Action.get_n_actions(element)
         # The only call that names an action by its index in this version of the bindings.
