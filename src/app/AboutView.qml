@@ -267,6 +267,8 @@ Rectangle {
         parent: pane.sheetHost
         z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
+        // What lies beneath is hidden from assistive software too while the sheet shows.
+        readonly property bool coversWindow: active
         // Once the sheet stands in the window.
         onLoaded: item.takeFocus()
         anchors.horizontalCenter: parent.horizontalCenter

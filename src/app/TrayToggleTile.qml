@@ -81,7 +81,8 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                Accessible.ignored: toggle.detail.length === 0
+                // The tile's switch reads it as its value.
+                Accessible.ignored: true
             }
         }
     }

@@ -309,6 +309,8 @@ Item {
                 ? Math.max(80, card.frame.maxHeight - 38 - (strip.active ? strip.height : 10)) : 100000
             contentWidth: availableWidth
             clip: true
+            // No pane of its own to a screen reader: what it holds reads as the card's.
+            Accessible.ignored: true
 
             Column {
                 id: content

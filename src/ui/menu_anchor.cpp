@@ -107,4 +107,12 @@ void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction
     escapeAmpersands(menu);
     const QPoint global = m_view->mapToGlobal(localPoint).toPoint();
     menu->popup(global, positioningAction);
+    // The menu holds the keys while open: its item under the view (or its first) is the current
+    // one, which the arrows move from and assistive software reads as focused.
+    QAction* current = positioningAction;
+    for (QAction* action : menu->actions())
+        if (!current && action->isEnabled() && !action->isSeparator())
+            current = action;
+    if (current)
+        menu->setActiveAction(current);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Pops a native menu at a view. A view puts a MenuAnchor beside itself with `view` set to the
 // item at which menus open; its actions then pop a choice menu (the checked item placed over
-// the view) or a menu of their own just below it. Every title shows as written: a "&" in it is
-// no mnemonic marker.
+// the view) or a menu of their own just below it, with the checked (or first) item current. Every
+// title shows as written: a "&" in it is no mnemonic marker.
 //   MenuAnchor { id: anchor; view: field }
 //   anchor.popUpChoices([{ title: "English", checked: true, enabled: true, action: () => … }])
 

@@ -9,6 +9,7 @@
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -242,9 +243,16 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
     t.view.window()->resize(700, 900);  // room for the whole sheet
     t.view.window()->requestActivate();
+    // What the sheet covers is hidden from a screen reader while it shows, as it is from the eyes.
+    const auto readsShowing = [&](const char* name) {
+        return !QAccessible::queryAccessibleInterface(t.view.find(name))->state().invisible;
+    };
+    EXPECT_TRUE(readsShowing("aboutAcknowledgments"));
     t.view.click("aboutAcknowledgments");
     t.settle();
     ASSERT_TRUE(t.view.find("acknowledgmentsSheet"));
+    EXPECT_FALSE(readsShowing("aboutAcknowledgments"));
+    EXPECT_TRUE(readsShowing("acknowledgmentsDone"));
     const auto cells = t.view.findAll("acknowledgment");
     EXPECT_EQ(cells.size(), qsizetype(acknowledgmentsList().size()));
     // Two to a row, in the list's order.
@@ -276,6 +284,7 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     t.settle();
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
     EXPECT_EQ(focused(), "aboutAcknowledgments") << "the keys go back where the sheet came from";
+    EXPECT_TRUE(readsShowing("aboutAcknowledgments"));
 }
 
 // In the Settings window at its default size the pane scrolls in the detail area, under the

@@ -2,11 +2,11 @@
 # A chat summary on the desktop: with checking as you type on and the app signed in, the tests' text
 # app shows a chat window with the window class and the accessibility tree of Telegram Desktop
 # (its desktop entry names it), the keyboard in its message field. The badge over the field offers
-# "Summarize this chat"; the card asks first for the agreement the fake account has not given
-# (its screen goes to the build folder, chat_road_consent.png); once agreed, the summary of the
-# messages read from the window streams from the fake service (chat_road_summary.png), and the card
-# lists those messages with their senders. Escape closes the card, and nothing reached the chat's
-# field.
+# "Summarize this chat"; the card asks first for the agreement the fake account has not given,
+# every element it shows named for a screen reader (its screen goes to the build folder,
+# chat_road_consent.png); once agreed, the summary of the messages read from the window streams
+# from the fake service (chat_road_summary.png), and the card lists those messages with their
+# senders. Escape closes the card, and nothing reached the chat's field.
 #   chat_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE, the chat app
 #   from PARLAVENT_TEXT_APP)
@@ -85,6 +85,8 @@ agree=$(card_road_element "I agree to share chat messages for summaries.")
 card_road_element "Summarize" >/dev/null
 import -window root "$shots/chat_road_consent.png"
 grep -q "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" && { echo "FAIL: the chat went out before the agreement"; exit 1; }
+unnamed=$(/usr/bin/python3 "$here/../support/app/own_accessible.py" unnamed "$pid" "Summarize this chat")
+[[ -z $unnamed ]] || { echo "FAIL: the card shows elements without a name: $unnamed"; exit 1; }
 echo "ok: the card asks for the agreement first; screen: $shots/chat_road_consent.png"
 
 card_road_click "$agree"

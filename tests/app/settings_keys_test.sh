@@ -4,7 +4,8 @@
 # reports) to the "Run on startup" switch, Space turns it off and on again (its checked state
 # follows, and turning it on is announced on the accessibility bus, at once), and Escape closes
 # the window, which leaves the tree. Then in the tray panel, signed out, the Check tile reads as
-# disabled (neither enabled nor sensitive) and Translate as enabled.
+# disabled (neither enabled nor sensitive) and Translate as enabled, with each action once; and
+# every element the panel shows has a name.
 #   settings_keys_test.sh PATH-TO-parlavent
 set -euo pipefail
 app="$1"
@@ -91,4 +92,10 @@ done
 grep -qx enabled <<<"$translate" || fail "Translate does not read as enabled: $translate"
 check=$(own states "$pid" Check) || fail "no Check tile on the accessibility bus"
 ! grep -qxE "enabled|sensitive" <<<"$check" || fail "the Check tile reads as enabled while signed out: $check"
+# Every element the panel shows has a name: the toggles' values read as part of their switches.
+unnamed=$(own unnamed "$pid" Parlavent)
+[[ -z $unnamed ]] || fail "the tray panel shows elements without a name: $(tr '\n' ' ' <<<"$unnamed")"
+# A button offers Press once, and no Toggle.
+actions=$(own actions "$pid" Translate)
+[[ $actions == "Press SetFocus" ]] || fail "Translate offers the actions: $actions"
 echo "PASS"

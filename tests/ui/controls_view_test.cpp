@@ -689,3 +689,36 @@ Row {
     EXPECT_EQ(view.root()->property("presses").toInt(), 0);
     EXPECT_FALSE(view.root()->property("on").toBool());
 }
+
+// A screen reader lists each of a control's actions once, Toggle only on a switch, and Press
+// presses once.
+TEST(ControlsAccessibleView, EachActionIsOfferedOnce)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    property int presses: 0
+    SettingsButton { objectName: "button"; text: "Save"; onClicked: parent.presses += 1 }
+    SettingsLink { objectName: "link"; text: "Privacy"; onClicked: parent.presses += 1 }
+    ReviewButtonStyle { objectName: "review"; text: "Accept"; onClicked: parent.presses += 1 }
+    CloseButton { objectName: "close"; onClicked: parent.presses += 1 }
+    TapButton { objectName: "tap"; width: 20; height: 20; onActivated: parent.presses += 1 }
+    SettingsSwitch { objectName: "switch"; label: "Sync" }
+})")) << view.errors().toStdString();
+    int presses = 0;
+    for (const char* name : {"button", "link", "review", "close", "tap"}) {
+        SCOPED_TRACE(name);
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(view.find(name))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        QStringList names = actions->actionNames();
+        EXPECT_TRUE(names.contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
+        EXPECT_FALSE(names.contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(view.root()->property("presses").toInt(), ++presses);
+    }
+    const QStringList switchActions =
+        QAccessible::queryAccessibleInterface(view.find("switch"))->actionInterface()->actionNames();
+    EXPECT_TRUE(switchActions.contains(QAccessibleActionInterface::toggleAction()));
+}

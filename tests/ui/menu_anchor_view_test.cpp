@@ -2,6 +2,7 @@
 #include "ui/menu_anchor.h"
 #include "ui/symbol_image_provider.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QMenu>
 
@@ -35,6 +36,13 @@ TEST(MenuAnchorView, ChoicesRunOnlyTheirOwnActionAndPlaceTheFirstCheckedOne)
     EXPECT_TRUE(menu->actions()[1]->isChecked());
     EXPECT_TRUE(menu->actions()[2]->isChecked());
     EXPECT_FALSE(menu->actions()[2]->isEnabled());
+    // The item over the view is the current one: the arrows move from it, and a screen reader
+    // reads it as focused.
+    EXPECT_EQ(menu->activeAction(), menu->actions()[1]);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_TRUE(accessible && accessible->childCount() == 3);
+    EXPECT_TRUE(accessible->child(1)->state().focused);
+    EXPECT_FALSE(accessible->child(0)->state().focused);
     menu->actions()[0]->trigger();
     EXPECT_EQ(ran, QStringList{"A"});
     menu->close();
@@ -55,6 +63,7 @@ TEST(MenuAnchorView, MenuBelowOpensUnderTheViewsLeftEdge)
     ASSERT_EQ(anchor.openMenu(), menu);
     const QPoint expected = view.root()->mapToGlobal(QPointF(0, 28)).toPoint();
     EXPECT_EQ(menu->pos(), expected);
+    EXPECT_EQ(menu->activeAction(), menu->actions()[0]) << "the first item is the current one";
     menu->close();
 }
 

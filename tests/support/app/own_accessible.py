@@ -5,6 +5,17 @@
 #   own_accessible.py window PID TITLE     exits 0 when a showing window of the app is titled TITLE
 #   own_accessible.py states PID NAME      prints the states of the app's first showing element
 #                                          named NAME, one a line ("enabled", "sensitive", ...)
+#   own_accessible.py extents PID NAME     prints "X Y WIDTH HEIGHT", on the screen, of the app's
+#                                          first showing element named NAME (a window by its title)
+#   own_accessible.py actions PID NAME     prints the actions of the app's first showing element
+#                                          named NAME, on one line
+#   own_accessible.py unnamed PID TITLE    prints the role of each showing element without a name
+#                                          in the app's window titled TITLE, one a line, that a
+#                                          screen reader would read as a bare role (panels, boxes,
+#                                          buttons, labels; not scroll bars or fillers)
+#   own_accessible.py at PID X Y           prints "ROLE<TAB>NAME" of the deepest element of the
+#                                          app's showing windows at the screen's point X,Y, as a
+#                                          screen reader's pointer review finds it
 #   own_accessible.py announcements PID    prints every announcement the app makes on the
 #                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
 #                                          it is ended; "listening" first, once it listens
@@ -17,6 +28,7 @@
 import os
 import sys
 import time
+import warnings
 
 import gi
 
@@ -58,6 +70,14 @@ def showing_elements(element, depth=0):
         child = element.get_child_at_index(index)
         if child is not None:
             yield from showing_elements(child, depth + 1)
+
+
+# The app's first showing element named NAME; None, said on stderr, when there is none.
+def showing_named(app, name):
+    element = next((e for e in showing_elements(app) if e.get_name() == name), None)
+    if element is None:
+        print("no showing element named %r" % name, file=sys.stderr)
+    return element
 
 
 # The deepest element with the focused state: Qt marks the window that holds the focus too.
@@ -136,13 +156,53 @@ def main(argv):
         print("%s\t%s\t%s" % (element.get_role_name(), element.get_name(), "checked" if checked else "unchecked"))
         return 0
     if command == "states" and len(argv) == 4:
-        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        element = showing_named(app, argv[3])
         if element is None:
-            print("no showing element named %r" % argv[3], file=sys.stderr)
             return 1
         for state in element.get_state_set().get_states():
             print(state.value_nick)
         return 0
+    if command == "extents" and len(argv) == 4:
+        element = showing_named(app, argv[3])
+        if element is None:
+            return 1
+        box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
+        print("%d %d %d %d" % (box.x, box.y, box.width, box.height))
+        return 0
+    if command == "actions" and len(argv) == 4:
+        element = showing_named(app, argv[3])
+        if element is None:
+            return 1
+        count = Atspi.Action.get_n_actions(element)
+        # The only call that names an action by its index in this version of the bindings.
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
+        print(" ".join(Atspi.Action.get_action_name(element, index) for index in range(count)))
+        return 0
+    if command == "unnamed" and len(argv) == 4:
+        bare = {"scroll bar", "filler", "unknown"}
+        for index in range(app.get_child_count()):
+            window = app.get_child_at_index(index)
+            if window is None or window.get_name() != argv[3] or not showing(window):
+                continue
+            for element in showing_elements(window):
+                if not (element.get_name() or "").strip() and element.get_role_name() not in bare:
+                    print(element.get_role_name())
+        return 0
+    if command == "at" and len(argv) == 5:
+        x, y = int(argv[3]), int(argv[4])
+        for index in range(app.get_child_count()):
+            element = app.get_child_at_index(index)
+            if element is None or not showing(element):
+                continue
+            for _ in range(40):
+                deeper = Atspi.Component.get_accessible_at_point(element, x, y, Atspi.CoordType.SCREEN)
+                if deeper is None or deeper == element:
+                    break
+                element = deeper
+            if element != app.get_child_at_index(index):
+                print("%s\t%s" % (element.get_role_name(), element.get_name()))
+                return 0
+        return 1
     if command == "window" and len(argv) == 4:
         for index in range(app.get_child_count()):
             window = app.get_child_at_index(index)
