@@ -5,6 +5,7 @@
 #include "cards/card_panel.h"
 #include "cards/inline_cards.h"
 #include "overlays/overlay_panel.h"
+#include "ui/menu_anchor.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 #include "support/common/run_task.h"
@@ -14,6 +15,7 @@
 #include "support/platform/simulated_mouse_monitor.h"
 #include "support/review/review_fakes.h"
 
+#include <QMenu>
 #include <QQuickItem>
 #include <QRegion>
 #include <QTest>
@@ -631,6 +633,61 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     bench.session->selectionChanged();
     bench.refresh();
     EXPECT_FALSE(bench.cards.isOpen());
+}
+
+// The translate card never takes the focus either: its Tab reaches the header's language chips,
+// rings and reads them, and Return opens the chip's menu, with nothing reaching the field.
+TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
+{
+    CardsBench bench;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    const RewriteCardFactory factory([&] {
+        RewriteCardFactory::Services services;
+        services.model.store = &store;
+        services.model.clock = &bench.fixture.clock;
+        services.model.translate = [](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                      std::stop_token) -> QCoro::Task<TranslationResult> {
+            arrived(u"Je re\u00E7ois la lettre."_qs);
+            co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
+        };
+        services.view.announcer = &bench.announcer;
+        return services;
+    });
+    bench.fixture.field.setSelection({0, 21});
+    bench.session->selectionChanged();
+    bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::translate, {0, 21}, u"I receive the letter."_qs,
+                                         u"Notes"_qs, {}),
+                            bench.fixture.field.element(), badge);
+    ASSERT_TRUE(bench.cards.rewrite());
+    QQuickItem* view = bench.cards.panel()->view();
+    ASSERT_TRUE(view && bench.actionTap && bench.actionTap->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bench.cards.rewrite()->isBusy(); }));
+
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(::ringed(view), QStringList{u"directionFrom"_qs});
+    const QString fromName = view->findChild<QQuickItem*>(u"directionFrom"_qs)->property("accessibleName").toString();
+    EXPECT_FALSE(fromName.isEmpty());
+    EXPECT_EQ(bench.announcer.posts.back().text, fromName);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(::ringed(view), QStringList{u"directionInto"_qs});
+
+    auto* into = view->findChild<QQuickItem*>(u"directionInto"_qs);
+    auto* anchor = into->findChild<MenuAnchor*>();
+    ASSERT_TRUE(anchor);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    EXPECT_TRUE(anchor->isOpen());
+    EXPECT_TRUE(bench.cards.isOpen());
+    ASSERT_TRUE(anchor->openMenu());
+    anchor->openMenu()->close();
+    EXPECT_TRUE(bench.fixture.writes.empty());
+
+    // Shift+Tab walks back past From to none, and on from the last control.
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_TRUE(::ringed(view).isEmpty());
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(::ringed(view).size(), 1);
 }
 
 TEST(CardPanelPlacement, BelowAboveAndShifted)
