@@ -79,6 +79,8 @@ public:
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);
 
     InlineRewriteCardModel& model() const { return *m_model; }
+    // The card's controller announces through its panel too.
+    void setAnnouncer(Announcer* announcer) { m_services.announcer = announcer; }
 
     bool isTranslate() const { return m_model->kind() == InlineRewriteCardModel::Kind::translate; }
     bool busy() const { return m_model->isBusy(); }

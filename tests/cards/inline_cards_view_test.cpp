@@ -15,7 +15,9 @@
 #include "support/platform/simulated_mouse_monitor.h"
 #include "support/review/review_fakes.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QRegion>
 #include <QTest>
@@ -170,6 +172,33 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_FALSE(bench.cards.isOpen());
     EXPECT_FALSE(bench.tap->isRunning());
     EXPECT_EQ(bench.layers, 0);
+}
+
+// The panel never has the focus a screen reader follows: each announcement also shows anew in
+// the panel's notification, which a screen reader speaks as it shows.
+TEST(InlineCards, EachAnnouncementShowsAnewInThePanelsNotification)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    ASSERT_TRUE(bench.cards.isOpen());
+    QQuickItem* note = bench.cards.panel()->notification();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->window(), bench.cards.panel()->view()->window());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(note);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Spelling 1 of 2: replace recieve with receive"_qs);
+
+    QSignalSpy shown(note, &QQuickItem::visibleChanged);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(u"Spelling 2 of 2: replace "_qs));
+    EXPECT_EQ(shown.count(), 2);  // hidden, then shown again
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Read fix 2 aloud"_qs);
+    EXPECT_EQ(shown.count(), 4);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Read fix 2 aloud"_qs);  // still announced as well
 }
 
 // Tab is a card key of the issues card: it walks the focused fix's buttons, rings and reads each,
