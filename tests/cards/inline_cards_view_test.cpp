@@ -698,6 +698,7 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
     const QString fromName = view->findChild<QQuickItem*>(u"directionFrom"_qs)->property("accessibleName").toString();
     EXPECT_FALSE(fromName.isEmpty());
     EXPECT_EQ(bench.announcer.posts.back().text, fromName);
+    EXPECT_EQ(bench.cards.panel()->notification()->property("text").toString(), fromName);  // heard without announcements too
     EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
     EXPECT_EQ(::ringed(view), QStringList{u"directionInto"_qs});
 
