@@ -35,8 +35,12 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
       m_tasks(lcInlineCards)
 {
     m_announcer.next = m_services.announcer;
-    if (m_services.announcer != nullptr)
+    if (m_services.announcer != nullptr) {
+        // A report's outcome is the card's announcement too.
+        if (m_services.reports.announcer == m_services.announcer)
+            m_services.reports.announcer = &m_announcer;
         m_services.announcer = &m_announcer;
+    }
     QPointer<InlineCards> self(this);
     m_keys.onKey = [self](Key key) {
         if (self)

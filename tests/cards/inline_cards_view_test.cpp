@@ -599,6 +599,7 @@ TEST(InlineCards, AReportIsWorkedByTheCardKeysAlone)
         EXPECT_FALSE(bench.tap->type(Qt::Key_Return));  // Try Again, with the same reason
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model->reporter(); }, 2000));
         EXPECT_EQ(bench.announcer.posts.back().text, u"Report sent. Thanks!"_qs);
+        EXPECT_EQ(bench.cards.panel()->notification()->property("text").toString(), u"Report sent. Thanks!"_qs);
         EXPECT_EQ(bench.sentReasons, std::vector(2, SuggestionReport::Reason::fixWrong));
         EXPECT_TRUE(bench.cards.isOpen());
         EXPECT_TRUE(bench.fixture.writes.empty());
