@@ -6,13 +6,30 @@ import Parlavent
 // translation's direction chips, the status line, the profile menu, close), then the update card,
 // the sign-in card, or the selected text and the options as they stream in, with placeholders for
 // those still expected, the empty line or the failure box with its one offer. `card` is the
-// card's RewriteCardViewModel. Keys reach the card through the card key tap, not this view.
+// card's RewriteCardViewModel. Keys reach the card through the card key tap, not this view: its
+// Tab rings the control it reached (`card.reachedControl`), and Return presses it, through
+// `pressRequested` for the controls this view holds.
 Item {
     id: view
     objectName: "inlineRewriteCardView"
     required property QtObject card
     property bool selectedOpen: false
     readonly property string face: card.face
+    readonly property string reached: card.reachedControl
+
+    Connections {
+        target: view.card
+        function onPressRequested(control) {
+            if (control === "from")
+                directionFrom.press()
+            else if (control === "into")
+                directionInto.press()
+            else if (control === "profile")
+                profileSwitch.open()
+            else if (control === "expand")
+                view.selectedOpen = !view.selectedOpen
+        }
+    }
 
     implicitWidth: 556
     implicitHeight: column.implicitHeight + 2
@@ -93,7 +110,9 @@ Item {
                     spacing: 6
                     enabled: view.card.directionTakesClicks
                     InlineTranslateChip {
+                        id: directionFrom
                         objectName: "directionFrom"
+                        reached: view.reached === "from"
                         value: view.card.fromName
                         pending: view.card.fromPending
                         accessibleName: view.card.fromAccessibleName
@@ -108,7 +127,9 @@ Item {
                         Accessible.ignored: true
                     }
                     InlineTranslateChip {
+                        id: directionInto
                         objectName: "directionInto"
+                        reached: view.reached === "into"
                         value: view.card.intoName
                         pending: view.card.intoPending
                         accessibleName: view.card.intoAccessibleName
@@ -133,6 +154,7 @@ Item {
                     Accessible.ignored: true
                 }
                 ProfileSwitch {
+                    id: profileSwitch
                     objectName: "rewriteProfileSwitch"
                     visible: view.face === "main"
                     enabled: !view.card.busy
@@ -140,12 +162,20 @@ Item {
                     review: view.card
                     name: view.card.profileName
                     menuTitle: view.card.isTranslate ? qsTr("Translate again with") : qsTr("Rewrite again with")
+                    FocusRing {
+                        cornerRadius: 5
+                        shown: view.reached === "profile"
+                    }
                 }
                 CloseButton {
                     objectName: "rewriteClose"
                     anchors.verticalCenter: parent.verticalCenter
                     key: KeyNames.escape
                     onClicked: view.card.close()
+                    FocusRing {
+                        cornerRadius: 5
+                        shown: view.reached === "close"
+                    }
                 }
             }
         }
@@ -157,6 +187,7 @@ Item {
             width: parent.width
             message: view.card.updateMessage
             ring: Colors.panelBackground
+            updateReached: view.reached === "update"
             onUpdate: view.card.update()
         }
         SignInCard {
@@ -165,6 +196,7 @@ Item {
             width: parent.width
             ended: view.card.signInEnded
             ownKey: view.card.signInOwnKey
+            reachedAction: view.reached === "signIn" || view.reached === "notNow" ? view.reached : ""
             onSignIn: view.card.signIn()
             onNotNow: view.card.close()
             onVisibleChanged: if (visible) view.card.announceSignIn()
@@ -244,6 +276,11 @@ Item {
                         TapHandler {
                             onTapped: view.selectedOpen = !view.selectedOpen
                         }
+                        FocusRing {
+                            anchors.margins: 0
+                            cornerRadius: 8
+                            shown: view.reached === "expand"
+                        }
                     }
                     SpeakButton {
                         id: speak
@@ -253,6 +290,10 @@ Item {
                         label: qsTr("Read the selected text aloud")
                         missing: view.card.selectedMissingVoice
                         onAction: view.card.speakSelected()
+                        FocusRing {
+                            cornerRadius: 5
+                            shown: view.reached === "speakSelected"
+                        }
                     }
                 }
             }
@@ -336,6 +377,7 @@ Item {
                     width: listColumn.width
                     brokeOffTitle: view.card.isTranslate ? qsTr("Couldn\u2019t finish this translation")
                                                          : qsTr("Couldn\u2019t finish this check")
+                    retryReached: view.reached === "retry"
                     onTryAgain: view.card.retry()
                 }
             }
@@ -417,6 +459,9 @@ Item {
                                                     : view.card.offer === "contact"
                                                       ? qsTr("Writes an email to Parlavent support in your mail app.") : ""
                             onClicked: view.card.runOffer()
+                            FocusRing {
+                                shown: view.reached === "offer"
+                            }
                         }
                     }
                 }

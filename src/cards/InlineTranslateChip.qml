@@ -8,7 +8,14 @@ Item {
     property string value
     property bool pending: false
     property string accessibleName
+    // The card keys' Tab reached the chip, which a card over another app never focuses.
+    property bool reached: false
     signal open(QtObject anchor)
+
+    function press() {
+        if (chip.enabled)
+            chip.open(anchor)
+    }
 
     implicitWidth: content.implicitWidth + 15
     implicitHeight: content.implicitHeight + 6
@@ -59,5 +66,9 @@ Item {
     }
     TapHandler {
         onTapped: chip.open(anchor)
+    }
+    FocusRing {
+        cornerRadius: 5
+        shown: chip.reached
     }
 }

@@ -47,8 +47,13 @@ public:
     // Fades out and goes; the panel is destroyed once its fade has ended.
     static void dismiss(std::unique_ptr<CardPanel> panel);
     bool contains(QPointF point) const;
+    // Shows the text anew in the panel's notification: the panel never has the focus a screen
+    // reader follows, and a screen reader speaks a notification as it shows, wherever the focus is.
+    void announce(const QString& text);
+    QQuickItem* notification() const { return m_notification; }
 
 private:
     std::unique_ptr<OverlayPanel> m_window;
     QPointer<QQuickItem> m_view;
+    QPointer<QQuickItem> m_notification;
 };

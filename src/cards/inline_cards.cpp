@@ -34,6 +34,13 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
       m_acceptedTimer(lcInlineCards),
       m_tasks(lcInlineCards)
 {
+    m_announcer.next = m_services.announcer;
+    if (m_services.announcer != nullptr) {
+        // A report's outcome is the card's announcement too.
+        if (m_services.reports.announcer == m_services.announcer)
+            m_services.reports.announcer = &m_announcer;
+        m_services.announcer = &m_announcer;
+    }
     QPointer<InlineCards> self(this);
     m_keys.onKey = [self](Key key) {
         if (self)
@@ -52,6 +59,14 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
 InlineCards::~InlineCards()
 {
     close();
+}
+
+void InlineCards::PanelAnnouncer::post(const QString& text, std::function<bool()> stillWanted)
+{
+    if (m_cards.m_panel && (!stillWanted || stillWanted()))
+        m_cards.m_panel->announce(text);
+    if (next != nullptr)
+        next->post(text, std::move(stillWanted));
 }
 
 void InlineCards::follow(EditorSession* session)
@@ -203,6 +218,10 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     m_rewrite = std::move(card.model);
     m_rewriteView = card.view;
     InlineRewriteCardModel& model = *m_rewrite;
+    if (m_announcer.next != nullptr) {
+        model.setAnnouncer(&m_announcer);
+        card.view->setAnnouncer(&m_announcer);
+    }
     QPointer<InlineCards> self(this);
     QPointer<InlineRewriteCardModel> weak(&model);
     model.onAccept = [self, weak, element](const InlineRewriteCardModel::Option& option) {

@@ -14,6 +14,7 @@
 #include "cards/inline_key_tap.h"
 #include "cards/rewrite_card_factory.h"
 #include "common/task_scope.h"
+#include "review/announcer.h"
 #include "inline/editor_session.h"
 #include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
@@ -169,7 +170,20 @@ private:
     void mouseDown(QPointF at);
     EditorSession* session() const { return m_session ? m_session->session : nullptr; }
 
+    // The cards' announcements go to the screen reader's announcements and show in the open
+    // panel's notification, for a screen reader that speaks no announcements.
+    class PanelAnnouncer final : public Announcer {
+    public:
+        explicit PanelAnnouncer(InlineCards& cards) : m_cards(cards) {}
+        void post(const QString& text, std::function<bool()> stillWanted = {}) override;
+        Announcer* next = nullptr;
+
+    private:
+        InlineCards& m_cards;
+    };
+
     InlineCardsServices m_services;
+    PanelAnnouncer m_announcer{*this};
     std::shared_ptr<SessionRef> m_session;
     std::function<void()> m_layerOut;
     std::unique_ptr<CardPanel> m_panel;

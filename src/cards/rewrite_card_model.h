@@ -92,6 +92,14 @@ public:
                            std::optional<QString> language, Services services, QObject* parent = nullptr);
     ~InlineRewriteCardModel() override;
 
+    // The card's controller announces through its panel too.
+    void setAnnouncer(Announcer* announcer)
+    {
+        if (m_services.reports.announcer == m_services.announcer)
+            m_services.reports.announcer = announcer;
+        m_services.announcer = announcer;
+    }
+
     // --- Actions the owner sets (each does nothing until set) ---
     std::function<void(const Option&)> onAccept = [](const Option&) {};
     std::function<void()> onClose = [] {};

@@ -3,6 +3,7 @@
 #include "platform/pasteboard.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
+#include "review/review_view_texts.h"
 #include "review/suggestion_diff.h"
 #include "review/suggestions_view_model.h"
 #include "speech/speaker.h"
@@ -263,28 +264,97 @@ void RewriteCardViewModel::speak(int index)
 }
 
 namespace {
-const char* const actionNames[] = {"replace", "copy", "speak", "report"};
+const QStringList proposalActions = {u"replace"_qs, u"copy"_qs, u"speak"_qs, u"report"_qs};
 }  // namespace
+
+QStringList RewriteCardViewModel::tabStops() const
+{
+    QStringList stops;
+    if (isTranslate() && directionTakesClicks())
+        stops << u"from"_qs << u"into"_qs;
+    const QString shown = face();
+    if (shown == u"main" && !busy())
+        stops << u"profile"_qs;
+    stops << u"close"_qs;
+    if (shown == u"update")
+        return stops << u"update"_qs;
+    if (shown == u"signIn")
+        return stops << u"signIn"_qs << u"notNow"_qs;
+    stops << u"expand"_qs << u"speakSelected"_qs;
+    if (m_model->focusedOption()) {
+        // Report is offered only for an answer of the service.
+        stops << u"replace"_qs << u"copy"_qs << u"speak"_qs;
+        if (m_model->answer().has_value())
+            stops << u"report"_qs;
+    }
+    if (phaseGroup() == 2 && !offer().isEmpty())
+        stops << u"offer"_qs;
+    if (phaseGroup() == 0 && brokeOff())
+        stops << u"retry"_qs;
+    return stops;
+}
+
+QString RewriteCardViewModel::reachedControl() const
+{
+    // A control the card no longer shows (the header's profile while busy) is reached no more.
+    return !m_reached.isEmpty() && tabStops().contains(m_reached) ? m_reached : QString();
+}
 
 QString RewriteCardViewModel::focusedAction() const
 {
-    if (m_actionStep <= 0 || !m_model->focusedOption())
-        return {};
-    return QString::fromLatin1(actionNames[m_actionStep - 1]);
+    const QString reached = reachedControl();
+    return proposalActions.contains(reached) ? reached : QString();
+}
+
+// Each control is read as its view names it for accessibility.
+QString RewriteCardViewModel::controlName(const QString& control) const
+{
+    if (control == u"from")
+        return fromAccessibleName();
+    if (control == u"into")
+        return intoAccessibleName();
+    if (control == u"profile")
+        return QCoreApplication::translate("ProfileSwitch", "Profile: %1").arg(profileName());
+    if (control == u"close")
+        return QCoreApplication::translate("CloseButton", "Close");
+    if (control == u"update")
+        return QCoreApplication::translate("UpdateCard", "Update");
+    if (control == u"signIn")
+        return signInCardTexts(signInEnded(), signInOwnKey()).primary;
+    if (control == u"notNow")
+        return QCoreApplication::translate("SignInCard", "Not Now");
+    if (control == u"expand")
+        return QCoreApplication::translate("InlineRewriteCardView", "Selected: %1").arg(selectedText());
+    if (control == u"speakSelected")
+        return selectedSpeaking() ? QCoreApplication::translate("SpeakButton", "Stop reading")
+                                  : QCoreApplication::translate("InlineRewriteCardView", "Read the selected text aloud");
+    if (control == u"replace")
+        return RewriteCardViewModelTexts::tr("Replace selection");
+    if (control == u"copy")
+        return RewriteCardViewModelTexts::tr("Copy");
+    if (control == u"speak")
+        return RewriteCardViewModelTexts::tr("Read aloud");
+    if (control == u"report")
+        return RewriteCardViewModelTexts::tr("Report");
+    if (control == u"offer")
+        return offer() == u"upgrade"   ? QCoreApplication::translate("InlineRewriteCardView", "Upgrade to Velto \u2197")
+            : offer() == u"contact" ? QCoreApplication::translate("InlineRewriteCardView", "Need more? Contact us")
+                                    : QCoreApplication::translate("InlineRewriteCardView", "Try again");
+    if (control == u"retry")
+        return QCoreApplication::translate("BrokeOffRow", "Try again");
+    return {};
 }
 
 void RewriteCardViewModel::stepAction(int step)
 {
-    if (!m_model->focusedOption())
-        return;
-    // Report is offered only for an answer of the service.
-    const int places = (m_model->answer().has_value() ? 4 : 3) + 1;
-    m_actionStep = ((m_actionStep + step) % places + places) % places;
+    const QStringList stops = tabStops();
+    const int places = int(stops.size()) + 1;
+    const int at = int(stops.indexOf(reachedControl())) + 1;  // 0: none reached
+    const int next = ((at + step) % places + places) % places;
+    m_reached = next == 0 ? QString() : stops[next - 1];
     Q_EMIT changed();
-    if (m_services.announcer && m_actionStep > 0) {
-        const QString names[] = {RewriteCardViewModelTexts::tr("Replace selection"), RewriteCardViewModelTexts::tr("Copy"), RewriteCardViewModelTexts::tr("Read aloud"), RewriteCardViewModelTexts::tr("Report")};
-        m_services.announcer->post(names[m_actionStep - 1]);
-    }
+    if (m_services.announcer && !m_reached.isEmpty())
+        m_services.announcer->post(controlName(m_reached));
 }
 
 void RewriteCardViewModel::moveFocus(int step)
@@ -304,24 +374,48 @@ void RewriteCardViewModel::moveFocus(int step)
 
 void RewriteCardViewModel::leaveActions()
 {
-    if (std::exchange(m_actionStep, 0) != 0)
+    if (!std::exchange(m_reached, QString()).isEmpty())
         Q_EMIT changed();
+}
+
+void RewriteCardViewModel::speakOrSayMissing(const QString& missingNote, const std::function<void()>& speak)
+{
+    if (missingNote.isEmpty())
+        speak();
+    else if (m_services.announcer)
+        m_services.announcer->post(missingNote);
 }
 
 bool RewriteCardViewModel::pressFocusedAction()
 {
-    const QString action = focusedAction();
+    const QString control = reachedControl();
     const int index = int(m_model->focusedIndex());
-    if (action.isEmpty())
+    if (control.isEmpty())
         return false;
-    if (action == u"replace")
+    if (control == u"from" || control == u"into" || control == u"profile" || control == u"expand")
+        Q_EMIT pressRequested(control);
+    else if (control == u"close" || control == u"notNow")
+        close();
+    else if (control == u"update")
+        update();
+    else if (control == u"signIn")
+        signIn();
+    else if (control == u"speakSelected")
+        speakOrSayMissing(selectedMissingVoice(), [this] { speakSelected(); });
+    else if (control == u"replace")
         accept(index);
-    else if (action == u"copy")
+    else if (control == u"copy")
         copy(index);
-    else if (action == u"speak")
-        speak(index);
-    else
+    else if (control == u"speak") {
+        const auto option = optionAt(index);
+        speakOrSayMissing(option ? missingVoice(option->suggestion.replacement, m_model->language()).value_or(QString()) : QString(),
+                          [this, index] { speak(index); });
+    } else if (control == u"report")
         report(index);
+    else if (control == u"offer")
+        runOffer();
+    else if (control == u"retry")
+        retry();
     return true;
 }
 

@@ -49,6 +49,7 @@ class RewriteCardViewModel final : public QObject {
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
     Q_PROPERTY(int focusedIndex READ focusedIndex NOTIFY changed)
     Q_PROPERTY(QString focusedAction READ focusedAction NOTIFY changed)
+    Q_PROPERTY(QString reachedControl READ reachedControl NOTIFY changed)
     // The translate card's chips.
     Q_PROPERTY(QString fromName READ fromName NOTIFY changed)
     Q_PROPERTY(QString intoName READ intoName NOTIFY changed)
@@ -78,6 +79,8 @@ public:
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);
 
     InlineRewriteCardModel& model() const { return *m_model; }
+    // The card's controller announces through its panel too.
+    void setAnnouncer(Announcer* announcer) { m_services.announcer = announcer; }
 
     bool isTranslate() const { return m_model->kind() == InlineRewriteCardModel::Kind::translate; }
     bool busy() const { return m_model->isBusy(); }
@@ -100,8 +103,12 @@ public:
     int optionCount() const { return int(m_model->options().size()); }
     int rowCount() const { return int(std::max<qsizetype>(m_model->rowCount(), m_model->options().size())); }
     int focusedIndex() const { return int(m_model->focusedIndex()); }
-    // The focused proposal's button that Tab has reached ("replace", "copy", "speak", "report"), or
-    // empty: the card never takes the focus, so Tab and Shift+Tab come through the card keys.
+    // The control that Tab has reached, or empty: the card never takes the focus, so Tab and
+    // Shift+Tab come through the card keys. In reading order: "from", "into", "profile", "close",
+    // then "update", or "signIn" and "notNow", or "expand" and "speakSelected" (the selected
+    // text), the focused proposal's "replace", "copy", "speak" and "report", and "offer" or "retry".
+    QString reachedControl() const;
+    // The reached control when it is one of the focused proposal's buttons, else empty.
     QString focusedAction() const;
     QString fromName() const { return m_direction.fromName(); }
     QString intoName() const { return m_direction.intoName(); }
@@ -135,14 +142,15 @@ public:
     Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
     Q_INVOKABLE void openFromMenu(QObject* anchor);
     Q_INVOKABLE void openIntoMenu(QObject* anchor);
-    // Tab (+1) and Shift+Tab (-1): the next or previous button of the focused proposal, past the
-    // last back to none; the button reached is announced. Moving between proposals leaves them.
+    // Tab (+1) and Shift+Tab (-1): the next or previous control the card shows now, past the last
+    // back to none; the control reached is announced. Moving between proposals leaves them.
     void stepAction(int step);
     void leaveActions();
     // Up (-1) and Down (+1): the previous or next proposal, announced as its row reads, since the
     // card never holds the focus a screen reader follows.
     void moveFocus(int step);
-    // Return with a button reached: presses it (true); false leaves Return to the proposal.
+    // Return with a control reached: presses it (true); false leaves Return to the proposal. The
+    // menus and the fold are the view's: `pressRequested` asks it for those.
     bool pressFocusedAction();
     // Spoken when the sign-in card comes into view.
     Q_INVOKABLE void announceSignIn();
@@ -152,17 +160,23 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The view presses its "from", "into", "profile" or "expand" control.
+    void pressRequested(const QString& control);
 
 private:
     std::optional<InlineRewriteCardModel::Option> optionAt(int index) const;
     std::optional<QString> voiceLanguage() const;
     std::optional<QString> missingVoice(const QString& text, const std::optional<QString>& language) const;
     QString speakingText() const;
+    QStringList tabStops() const;
+    QString controlName(const QString& control) const;
+    // Reads aloud, or says why there is no voice for it.
+    void speakOrSayMissing(const QString& missingNote, const std::function<void()>& speak);
 
     QPointer<InlineRewriteCardModel> m_model;
     Services m_services;
-    // Tab's place among the focused proposal's buttons: 0 for none, then 1 for the first.
-    int m_actionStep = 0;
+    // The control Tab reached (one of `tabStops`), or empty.
+    QString m_reached;
     InlineCardDirection m_direction;
 };
 

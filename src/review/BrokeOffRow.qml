@@ -5,6 +5,8 @@ import Parlavent
 FadeIn {
     id: row
     property string brokeOffTitle
+    // The keys of a card over another app reached "Try again", which that card never focuses.
+    property bool retryReached: false
     signal tryAgain()
 
     objectName: "brokeOffRow"
@@ -46,6 +48,9 @@ FadeIn {
             text: qsTr("Try again")
             size: "small"
             onClicked: row.tryAgain()
+            FocusRing {
+                shown: row.retryReached
+            }
         }
     }
 }

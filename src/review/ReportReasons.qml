@@ -120,6 +120,13 @@ Item {
                     radius: 5
                     color: highlighted ? Colors.controlFill : "transparent"
                     enabled: !form.sending && !form.noting
+                    // The reasons are one Tab stop, the highlighted one, so that Tab leaves them
+                    // for the buttons and Shift+Tab comes back where the arrows left off. Set once
+                    // the row has lost the focus too: the focused item can't stop being a Tab stop.
+                    readonly property bool tabStop: highlighted && form.showsKeys && !form.keysFromHost
+                                                    && form.reporter !== null && !form.reporter.showsNote
+                    onTabStopChanged: activeFocusOnTab = tabStop
+                    onActiveFocusChanged: activeFocusOnTab = tabStop
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
                     Accessible.onPressAction: form.reporter.chooseRow(index)
@@ -131,7 +138,11 @@ Item {
                     }
                     onHighlightedChanged: takeKeys()
                     onVisibleChanged: if (form.takesKeysOnOpen) takeKeys()
-                    Component.onCompleted: if (form.takesKeysOnOpen) takeKeys()
+                    Component.onCompleted: {
+                        activeFocusOnTab = tabStop
+                        if (form.takesKeysOnOpen)
+                            takeKeys()
+                    }
                     Text {
                         id: reasonText
                         x: 9

@@ -5,6 +5,7 @@
 #include "cards/card_panel.h"
 #include "cards/inline_cards.h"
 #include "overlays/overlay_panel.h"
+#include "ui/menu_anchor.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 #include "support/common/run_task.h"
@@ -14,6 +15,9 @@
 #include "support/platform/simulated_mouse_monitor.h"
 #include "support/review/review_fakes.h"
 
+#include <QAccessible>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QRegion>
 #include <QTest>
@@ -168,6 +172,33 @@ TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
     EXPECT_FALSE(bench.cards.isOpen());
     EXPECT_FALSE(bench.tap->isRunning());
     EXPECT_EQ(bench.layers, 0);
+}
+
+// The panel never has the focus a screen reader follows: each announcement also shows anew in
+// the panel's notification, which a screen reader speaks as it shows.
+TEST(InlineCards, EachAnnouncementShowsAnewInThePanelsNotification)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    ASSERT_TRUE(bench.cards.isOpen());
+    QQuickItem* note = bench.cards.panel()->notification();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->window(), bench.cards.panel()->view()->window());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(note);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Spelling 1 of 2: replace recieve with receive"_qs);
+
+    QSignalSpy shown(note, &QQuickItem::visibleChanged);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(u"Spelling 2 of 2: replace "_qs));
+    EXPECT_EQ(shown.count(), 2);  // hidden, then shown again
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Read fix 2 aloud"_qs);
+    EXPECT_EQ(shown.count(), 4);
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Read fix 2 aloud"_qs);  // still announced as well
 }
 
 // Tab is a card key of the issues card: it walks the focused fix's buttons, rings and reads each,
@@ -568,6 +599,7 @@ TEST(InlineCards, AReportIsWorkedByTheCardKeysAlone)
         EXPECT_FALSE(bench.tap->type(Qt::Key_Return));  // Try Again, with the same reason
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model->reporter(); }, 2000));
         EXPECT_EQ(bench.announcer.posts.back().text, u"Report sent. Thanks!"_qs);
+        EXPECT_EQ(bench.cards.panel()->notification()->property("text").toString(), u"Report sent. Thanks!"_qs);
         EXPECT_EQ(bench.sentReasons, std::vector(2, SuggestionReport::Reason::fixWrong));
         EXPECT_TRUE(bench.cards.isOpen());
         EXPECT_TRUE(bench.fixture.writes.empty());
@@ -631,6 +663,62 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     bench.session->selectionChanged();
     bench.refresh();
     EXPECT_FALSE(bench.cards.isOpen());
+}
+
+// The translate card never takes the focus either: its Tab reaches the header's language chips,
+// rings and reads them, and Return opens the chip's menu, with nothing reaching the field.
+TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
+{
+    CardsBench bench;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    const RewriteCardFactory factory([&] {
+        RewriteCardFactory::Services services;
+        services.model.store = &store;
+        services.model.clock = &bench.fixture.clock;
+        services.model.translate = [](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                      std::stop_token) -> QCoro::Task<TranslationResult> {
+            arrived(u"Je re\u00E7ois la lettre."_qs);
+            co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
+        };
+        services.view.announcer = &bench.announcer;
+        return services;
+    });
+    bench.fixture.field.setSelection({0, 21});
+    bench.session->selectionChanged();
+    bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::translate, {0, 21}, u"I receive the letter."_qs,
+                                         u"Notes"_qs, {}),
+                            bench.fixture.field.element(), badge);
+    ASSERT_TRUE(bench.cards.rewrite());
+    QQuickItem* view = bench.cards.panel()->view();
+    ASSERT_TRUE(view && bench.actionTap && bench.actionTap->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bench.cards.rewrite()->isBusy(); }));
+
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(::ringed(view), QStringList{u"directionFrom"_qs});
+    const QString fromName = view->findChild<QQuickItem*>(u"directionFrom"_qs)->property("accessibleName").toString();
+    EXPECT_FALSE(fromName.isEmpty());
+    EXPECT_EQ(bench.announcer.posts.back().text, fromName);
+    EXPECT_EQ(bench.cards.panel()->notification()->property("text").toString(), fromName);  // heard without announcements too
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(::ringed(view), QStringList{u"directionInto"_qs});
+
+    auto* into = view->findChild<QQuickItem*>(u"directionInto"_qs);
+    auto* anchor = into->findChild<MenuAnchor*>();
+    ASSERT_TRUE(anchor);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    EXPECT_TRUE(anchor->isOpen());
+    EXPECT_TRUE(bench.cards.isOpen());
+    ASSERT_TRUE(anchor->openMenu());
+    anchor->openMenu()->close();
+    EXPECT_TRUE(bench.fixture.writes.empty());
+
+    // Shift+Tab walks back past From to none, and on from the last control.
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_TRUE(::ringed(view).isEmpty());
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(::ringed(view).size(), 1);
 }
 
 TEST(CardPanelPlacement, BelowAboveAndShifted)

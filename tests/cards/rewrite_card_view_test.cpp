@@ -306,10 +306,11 @@ TEST_F(RewriteCardView, TheStatusLineNamesTheSourceAndALongWait)
     EXPECT_FALSE(rig.view.find("rewriteStatus")->isVisible());
 }
 
-// The card never has the focus: Tab and Shift+Tab (card keys) walk the focused option's buttons,
-// ring the one reached and announce it, and Return then presses it; past the last, none is reached
-// and Return replaces again. Another option leaves the buttons.
-TEST_F(RewriteCardView, TabWalksTheFocusedOptionsButtonsAndReturnPressesTheOneReached)
+// The card never has the focus: Tab and Shift+Tab (card keys) walk every control it shows, in
+// reading order from the header to the focused option's buttons, ring the one reached and
+// announce it, and Return then presses it; past the last, none is reached and Return replaces
+// again. Another option leaves the buttons.
+TEST_F(RewriteCardView, TabWalksTheCardsControlsAndReturnPressesTheOneReached)
 {
     CardViewRig rig;
     rig.groups = {{proposal("A cat sat."), proposal("The cat was there.")}};
@@ -327,28 +328,52 @@ TEST_F(RewriteCardView, TabWalksTheFocusedOptionsButtonsAndReturnPressesTheOneRe
     };
     EXPECT_EQ(rig.card->focusedAction(), "");
     EXPECT_FALSE(rig.card->pressFocusedAction());
-    for (const char* expected : {"replace", "copy", "speak", "report"}) {
+    const struct {
+        const char* control;
+        const char* ring;
+        const char* heard;
+    } order[] = {
+        {"profile", "rewriteProfileSwitch", "Profile: My profile"},
+        {"close", "rewriteClose", "Close"},
+        {"expand", "rewrite.selected", "Selected: The cat sat on the mat."},
+        {"speakSelected", "rewriteSelectedSpeak", "Read the selected text aloud"},
+        {"replace", "replaceButton", "Replace selection"},
+        {"copy", "copyButton", "Copy"},
+        {"speak", "speakButton", "Read aloud"},
+        {"report", "reportButton", "Report"},
+    };
+    for (const auto& stop : order) {
         rig.card->stepAction(1);
         rig.view.settle();
-        EXPECT_EQ(rig.card->focusedAction(), expected);
-        EXPECT_EQ(ringed().size(), 1) << expected;
+        EXPECT_EQ(rig.card->reachedControl(), stop.control);
+        EXPECT_EQ(ringed(), QStringList{stop.ring}) << stop.control;
+        EXPECT_EQ(rig.announcer.texts().last(), stop.heard);
     }
-    EXPECT_EQ(ringed(), QStringList{"reportButton"});
+    EXPECT_EQ(rig.card->focusedAction(), "report");
     rig.card->stepAction(-1);
     rig.card->stepAction(-1);
     EXPECT_EQ(rig.card->focusedAction(), "copy");
-    EXPECT_EQ(rig.announcer.texts().last(), "Copy");
     EXPECT_TRUE(rig.card->pressFocusedAction());
     ASSERT_EQ(rig.pasteboard.items().size(), 1);
     EXPECT_EQ(accepted, 0);
 
+    // The fold is the view's own: Return opens and folds the selected text.
+    const auto selectedLines = [&] { return rig.view.find("rewriteSelectedText")->property("maximumLineCount").toInt(); };
+    while (rig.card->reachedControl() != "expand")
+        rig.card->stepAction(-1);
+    EXPECT_TRUE(rig.card->pressFocusedAction());
+    EXPECT_EQ(selectedLines(), 6);
+    rig.card->stepAction(-1);
+    EXPECT_TRUE(rig.card->pressFocusedAction());
+    EXPECT_EQ(rig.closes, 1);
+
     rig.card->stepAction(-1);
     rig.card->stepAction(-1);  // past the first: none
-    EXPECT_EQ(rig.card->focusedAction(), "");
+    EXPECT_EQ(rig.card->reachedControl(), "");
     EXPECT_TRUE(ringed().isEmpty());
-    rig.card->stepAction(1);
-    EXPECT_TRUE(rig.card->pressFocusedAction());
-    EXPECT_EQ(accepted, 1);
+    EXPECT_FALSE(rig.card->pressFocusedAction());
+    rig.card->stepAction(-1);  // Shift+Tab from none: the last
+    EXPECT_EQ(rig.card->focusedAction(), "report");
     rig.card->leaveActions();
     EXPECT_EQ(rig.card->focusedAction(), "");
 

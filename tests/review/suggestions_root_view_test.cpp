@@ -318,6 +318,41 @@ TEST(SuggestionsRootView, ACardReportTakesTheArrowsAndEscapeStepsBackOut)
     EXPECT_EQ(t.h.model.reporter(), nullptr);
 }
 
+// The reasons are one Tab stop, the highlighted reason, which the arrows move: Tab leaves them
+// for the form's buttons and Shift+Tab comes back to the same reason.
+TEST(SuggestionsRootView, TabLeavesACardsReportReasonsAndShiftTabComesBack)
+{
+    RootViewFixture t;
+    t.showThree(SuggestionReport::ParlaventAnswer{"r", {}});
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    QQuickItem* report = nullptr;
+    for (QQuickItem* item : t.view.findAll("card.report"))
+        if (item->isVisible())
+            report = item;
+    ASSERT_TRUE(report);
+    report->forceActiveFocus(Qt::TabFocusReason);
+    t.view.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(t.h.model.reportOpen());
+    const auto focusedReason = [&]() -> QString {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        if (!item || item->objectName() != u"reportReason")
+            return {};
+        return item->childItems().value(0)->property("text").toString();
+    };
+    t.view.pressKey(Qt::Key_Down);
+    const QString reached = focusedReason();
+    ASSERT_FALSE(reached.isEmpty());
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(focusedReason().isEmpty());
+    EXPECT_EQ(t.view.window()->activeFocusItem()->objectName(), u"reportCancel"_qs);
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedReason(), reached);
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(focusedReason().isEmpty());  // one stop for all the reasons
+    EXPECT_TRUE(t.h.model.reportOpen());
+}
+
 TEST(SuggestionsRootView, ToneLineAndAutoCheckOfferAct)
 {
     RootViewFixture t;
