@@ -50,8 +50,17 @@ std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& q
     std::vector<Section> byAge{{QCoreApplication::translate("WriteModel", "Today"), {}},
                                {QCoreApplication::translate("WriteModel", "Previous 7 days"), {}},
                                {QCoreApplication::translate("WriteModel", "Earlier"), {}}};
+    // The day's bounds once, not a time-zone conversion per draft: this runs at each keystroke.
+    const QDate today = now.toTimeZone(zone).date();
+    const QDateTime todayStart = today.startOfDay(zone);
+    const QDateTime weekStart = today.addDays(-7).startOfDay(zone);
+    const auto ageOf = [&](const QDateTime& modified) {
+        if (!modified.isValid() || !now.isValid() || modified >= todayStart)
+            return Age::today;
+        return modified >= weekStart ? Age::previousWeek : Age::earlier;
+    };
     for (const Draft& draft : drafts)
-        byAge[std::size_t(age(draft.modified, now, zone))].drafts.push_back(draft);
+        byAge[std::size_t(ageOf(draft.modified))].drafts.push_back(draft);
     std::erase_if(byAge, [](const Section& section) { return section.drafts.empty(); });
     return byAge;
 }
