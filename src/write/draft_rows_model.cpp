@@ -29,33 +29,37 @@ DraftRowsModel::DraftRowsModel(Sources sources, QObject* parent) : QAbstractList
 
 void DraftRowsModel::refresh()
 {
-    std::vector<Row> next;
+    // Nothing copied for the rows that stay as they are: a keystroke with many drafts listed
+    // costs a walk over them, not a list made anew.
+    const std::vector<Draft>& drafts = m_sources.drafts();
+    const std::vector<draft_dates::ShownSection> sections = m_sources.sections(drafts);
     const QUuid current = m_sources.currentID();
     QString emptySection;
-    for (draft_dates::Section& section : m_sources.sections()) {
+    std::vector<Shown> next;
+    next.reserve(drafts.size());
+    for (const draft_dates::ShownSection& section : sections) {
         if (section.drafts.empty())
             emptySection = section.title;
-        for (Draft& draft : section.drafts) {
-            const bool selected = draft.id == current;
-            next.push_back(Row{.draft = std::move(draft), .section = section.title, .selected = selected});
-        }
+        for (const std::size_t index : section.drafts)
+            next.push_back(Shown{&drafts[index], &section.title, drafts[index].id == current});
     }
-    follow(std::move(next));
+    follow(next);
     if (emptySection != m_emptySection) {
         m_emptySection = emptySection;
         Q_EMIT emptySectionChanged();
     }
 }
 
-void DraftRowsModel::follow(std::vector<Row> next)
+void DraftRowsModel::follow(const std::vector<Shown>& next)
 {
     const QString query = m_sources.query();
     const bool newQuery = query != m_query;
     m_query = query;
+    const auto rowOf = [](const Shown& shown) { return Row{.draft = *shown.draft, .section = *shown.section, .selected = shown.selected}; };
 
     // The rows that stayed at both ends; in between, one of the changes a list view follows row by
     // row, else a new list.
-    const auto sameKey = [](const Row& a, const Row& b) { return a.draft.id == b.draft.id && a.section == b.section; };
+    const auto sameKey = [](const Row& a, const Shown& b) { return a.draft.id == b.draft->id && a.section == *b.section; };
     const std::size_t n = m_rows.size();
     const std::size_t m = next.size();
     std::size_t prefix = 0;
@@ -79,16 +83,20 @@ void DraftRowsModel::follow(std::vector<Row> next)
         m_rows.erase(m_rows.begin() + qsizetype(row));
         endRemoveRows();
     };
-    const auto insertRow = [this, &next](std::size_t row) {
+    const auto insertRow = [&](std::size_t row) {
         beginInsertRows({}, int(row), int(row));
-        m_rows.insert(m_rows.begin() + qsizetype(row), next[row]);
+        m_rows.insert(m_rows.begin() + qsizetype(row), rowOf(next[row]));
         endInsertRows();
     };
+    bool reset = false;
     if (oldCount == 0 && newCount == 0) {
         // The same rows.
     } else if (oldCount == 0) {
         beginInsertRows({}, int(prefix), int(newEnd) - 1);
-        m_rows.insert(m_rows.begin() + qsizetype(prefix), next.begin() + qsizetype(prefix), next.begin() + qsizetype(newEnd));
+        std::vector<Row> added;
+        for (std::size_t i = prefix; i < newEnd; ++i)
+            added.push_back(rowOf(next[i]));
+        m_rows.insert(m_rows.begin() + qsizetype(prefix), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
         endInsertRows();
     } else if (newCount == 0) {
         beginRemoveRows({}, int(prefix), int(oldEnd) - 1);
@@ -115,19 +123,22 @@ void DraftRowsModel::follow(std::vector<Row> next)
             insertRow(newEnd - 1);
         }
     } else {
+        reset = true;
         beginResetModel();
-        m_rows = std::move(next);
+        m_rows.clear();
+        m_rows.reserve(next.size());
+        for (const Shown& shown : next)
+            m_rows.push_back(rowOf(shown));
         endResetModel();
-        next.clear();
     }
 
     // The rows now stand as in `next`: what changed in them is drawn again.
     int first = -1;
-    for (std::size_t i = 0; i < next.size(); ++i) {
+    for (std::size_t i = 0; !reset && i < next.size(); ++i) {
         Row& row = m_rows[i];
-        const bool differs = newQuery || row.selected != next[i].selected || !sameContent(row.draft, next[i].draft);
+        const bool differs = newQuery || row.selected != next[i].selected || !sameContent(row.draft, *next[i].draft);
         if (differs)
-            row = std::move(next[i]);
+            row = rowOf(next[i]);
         if (differs && first < 0)
             first = int(i);
         if (!differs && first >= 0) {

@@ -25,7 +25,9 @@ public:
     static constexpr qsizetype lineLimit = 300;
 
     struct Sources {
-        std::function<std::vector<draft_dates::Section>()> sections;
+        // The Write model's list, and the sections shown of it.
+        std::function<const std::vector<Draft>&()> drafts;
+        std::function<std::vector<draft_dates::ShownSection>(const std::vector<Draft>&)> sections;
         std::function<QUuid()> currentID;
         // The search text, trimmed; empty: no search.
         std::function<QString()> query;
@@ -66,7 +68,13 @@ private:
         mutable std::optional<QString> date;
         mutable std::optional<bool> changedTwice;
     };
-    void follow(std::vector<Row> next);
+    // A row as the sources show it now, before it is kept.
+    struct Shown {
+        const Draft* draft;
+        const QString* section;
+        bool selected;
+    };
+    void follow(const std::vector<Shown>& next);
     QString lineOf(const Draft& draft) const;
     void changed(int first, int last);
 

@@ -18,7 +18,11 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
     : QObject(parent), m_model(model), m_services(std::move(services))
 {
     m_rows = std::make_unique<DraftRowsModel>(DraftRowsModel::Sources{
-        .sections = [this] { return m_model.sections(m_services.clock->now(), m_services.zone); },
+        .drafts = [this]() -> const std::vector<Draft>& { return m_model.draftList(); },
+        .sections =
+            [this](const std::vector<Draft>& drafts) {
+                return draft_dates::shownSections(drafts, m_model.query(), m_services.clock->now(), m_services.zone);
+            },
         .currentID = [this] { return m_model.currentID(); },
         .query = [this] { return m_model.query().trimmed(); },
         .title = [this](const Draft& draft) { return titleOf(draft); },

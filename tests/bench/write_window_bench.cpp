@@ -53,6 +53,10 @@ void keystroke(benchmark::State& state, int drafts)
     draw(window);
     DraftTextView& editor = *window.textView();
     editor.setSelectedRange({editor.text().size(), 0});
+    // The first key brings the draft to the top of the list, which scrolls there once; the loop
+    // times the typing that follows.
+    editor.insertText(QStringLiteral("x"));
+    draw(window);
     for (auto _ : state) {
         editor.insertText(QStringLiteral("x"));
         draw(window);
