@@ -105,10 +105,11 @@ void forEachDisplayLine(const Draft& draft, qsizetype pieceLimit, Visit visit)
             end = first;
             while (end < stop && !isDisplayNewline(text[end]))
                 ++end;
-            piece = QStringView(text).mid(first, end - first);
+            // The leading blanks stay: they decide whether the line starts with a mark.
+            piece = QStringView(text).mid(start, end - start);
             if (end == stop && end < text.size() && !isDisplayNewline(text[end])) {
                 // Cut at a character boundary, seen with what follows the cut.
-                const QStringView around = QStringView(text).mid(first, std::min(text.size(), end + 16) - first);
+                const QStringView around = QStringView(text).mid(start, std::min(text.size(), end + 16) - start);
                 piece = piece.left(icu_text::graphemeBoundaryAtOrBefore(around, piece.size()));
             }
         } else {
