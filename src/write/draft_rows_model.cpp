@@ -55,7 +55,15 @@ void DraftRowsModel::follow(const std::vector<Shown>& next)
     const QString query = m_sources.query();
     const bool newQuery = query != m_query;
     m_query = query;
-    const auto rowOf = [](const Shown& shown) { return Row{.draft = *shown.draft, .section = *shown.section, .selected = shown.selected}; };
+    const auto rowOf = [](const Shown& shown) {
+        return Row{.draft = *shown.draft,
+                   .section = *shown.section,
+                   .selected = shown.selected,
+                   .title = {},
+                   .line = {},
+                   .date = {},
+                   .changedTwice = {}};
+    };
 
     // The rows that stayed at both ends; in between, one of the changes a list view follows row by
     // row, else a new list.

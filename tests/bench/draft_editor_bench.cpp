@@ -6,6 +6,7 @@
 
 #include "bench_draft_editor.h"
 #include "bench_ratio.h"
+#include "support/drafts/drafts_fakes.h"
 #include "write/draft_rows_model.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ void keystrokeWithTitle(benchmark::State& state, int lines)
     // does that as it draws); the loop times the typing that follows.
     editor.view->insertText(QStringLiteral("x"));
     editor.view->deleteBackward();
-    Draft draft{.id = QUuid::createUuid(), .format = Draft::Format::markdown};
+    Draft draft = newTestDraft({}, QDateTime::currentDateTimeUtc());
     qsizetype shown = 0;
     for (auto _ : state) {
         editor.view->insertText(QStringLiteral("x"));

@@ -368,7 +368,15 @@ TEST_F(WriteViewsTest, TypingMovesOneRowOfAManyDraftSidebar)
         longText += QStringLiteral("line %1 of many\n").arg(n);
     saved(longText, clock.now().addSecs(-30));
     WriteWindowModel many{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteViewModel manyViews{many, {.clock = &clock, .zone = QTimeZone::utc()}};
+    WriteViewModel manyViews{many, {.clock = &clock,
+                                   .title = {},
+                                   .syncNote = {},
+                                   .recentlyDeleted = {},
+                                   .conflict = {},
+                                   .resolve = {},
+                                   .syncsDrafts = {},
+                                   .announcer = nullptr,
+                                   .zone = QTimeZone::utc()}};
     ASSERT_TRUE(view.load(QStringLiteral("WriteSidebar"),
                           {{"model", QVariant::fromValue<QObject*>(&manyViews)}, {"width", 700}, {"height", 500}}))
         << view.errors().toStdString();
