@@ -85,8 +85,7 @@ namespace {
 // Visits the display lines in text order until `visit` answers false; `visit` gets the line and
 // where its source line ends. `pieceLimit` reads each source line only up to that many units
 // after its leading blanks, so that a line of any length costs the same; 0 reads lines whole.
-template<typename Visit>
-void forEachDisplayLine(const Draft& draft, qsizetype pieceLimit, Visit visit)
+template <typename Visit> void forEachDisplayLine(const Draft& draft, qsizetype pieceLimit, Visit visit)
 {
     const QString& text = draft.text;
     const auto lineEnd = [&text](qsizetype from) {

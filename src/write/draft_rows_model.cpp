@@ -104,7 +104,8 @@ void DraftRowsModel::follow(const std::vector<Shown>& next)
         std::vector<Row> added;
         for (std::size_t i = prefix; i < newEnd; ++i)
             added.push_back(rowOf(next[i]));
-        m_rows.insert(m_rows.begin() + qsizetype(prefix), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        m_rows.insert(m_rows.begin() + qsizetype(prefix), std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
         endInsertRows();
     } else if (newCount == 0) {
         beginRemoveRows({}, int(prefix), int(oldEnd) - 1);
@@ -114,7 +115,8 @@ void DraftRowsModel::follow(const std::vector<Shown>& next)
         // The last of the changed rows went up to their start: an edited draft goes to the top.
         if (sameKey(m_rows[oldEnd - 1], next[prefix])) {
             beginMoveRows({}, int(oldEnd) - 1, int(oldEnd) - 1, {}, int(prefix));
-            std::rotate(m_rows.begin() + qsizetype(prefix), m_rows.begin() + qsizetype(oldEnd) - 1, m_rows.begin() + qsizetype(oldEnd));
+            std::rotate(m_rows.begin() + qsizetype(prefix), m_rows.begin() + qsizetype(oldEnd) - 1,
+                        m_rows.begin() + qsizetype(oldEnd));
             endMoveRows();
         } else {
             removeRow(oldEnd - 1);
@@ -124,7 +126,8 @@ void DraftRowsModel::follow(const std::vector<Shown>& next)
         // The first of them went down to their end.
         if (sameKey(m_rows[prefix], next[newEnd - 1])) {
             beginMoveRows({}, int(prefix), int(prefix), {}, int(oldEnd));
-            std::rotate(m_rows.begin() + qsizetype(prefix), m_rows.begin() + qsizetype(prefix) + 1, m_rows.begin() + qsizetype(oldEnd));
+            std::rotate(m_rows.begin() + qsizetype(prefix), m_rows.begin() + qsizetype(prefix) + 1,
+                        m_rows.begin() + qsizetype(oldEnd));
             endMoveRows();
         } else {
             removeRow(prefix);
@@ -242,7 +245,11 @@ QVariant DraftRowsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> DraftRowsModel::roleNames() const
 {
-    return {{idRole, "draftID"},       {sectionRole, "section"},   {titleRole, "title"},
-            {lineRole, "line"},        {dateRole, "date"},         {selectedRole, "selected"},
+    return {{idRole, "draftID"},
+            {sectionRole, "section"},
+            {titleRole, "title"},
+            {lineRole, "line"},
+            {dateRole, "date"},
+            {selectedRole, "selected"},
             {changedTwiceRole, "changedTwice"}};
 }

@@ -95,8 +95,8 @@ int main(int argc, char** argv)
         return 1;
     const int longDraft = bench_ratio::reportRatio(*best, "keystrokeLongDraft", "keystrokeShortDraft", "draft editor",
                                                    "draft editor keystroke, 100,000 units / 1,000 units", targetRatio);
-    const int manyLines = bench_ratio::reportRatio(*best, "keystrokeManyLines", "keystrokeFewLines", "draft editor",
-                                                   "draft editor keystroke with the title and line, 33,000 lines / 300 lines",
-                                                   linesTargetRatio);
+    const int manyLines =
+        bench_ratio::reportRatio(*best, "keystrokeManyLines", "keystrokeFewLines", "draft editor",
+                                 "draft editor keystroke with the title and line, 33,000 lines / 300 lines", linesTargetRatio);
     return longDraft | manyLines;
 }

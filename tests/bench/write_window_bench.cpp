@@ -25,7 +25,8 @@ constexpr double targetRatio = 1.5;
 void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0)
 {
     for (int n = 0; n < count; ++n)
-        store.save(newTestDraft(QStringLiteral("Note %1\nA few words about it, as a note has.").arg(n), now.addSecs(-60 * (n + 1))));
+        store.save(
+            newTestDraft(QStringLiteral("Note %1\nA few words about it, as a note has.").arg(n), now.addSecs(-60 * (n + 1))));
     if (longSize == 0)
         return;
     QString text = QStringLiteral("A long draft\n");

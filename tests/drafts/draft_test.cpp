@@ -101,7 +101,8 @@ TEST(DraftTest, TitleAndPreviewStartMatchTheDisplayLines)
     for (const Draft& draft : {plain(QStringLiteral("  Hello  \n") + fffc + QStringLiteral("\nWorld\r\nagain")), markdown,
                                plain(QStringLiteral("Title\n") + wide), plain(QString()), plain(QStringLiteral(" \n\t\n"))}) {
         const QStringList lines = Draft::displayLines(draft);
-        EXPECT_EQ(Draft::firstDisplayLine(draft), lines.isEmpty() ? std::nullopt : std::optional(lines.front())) << draft.text.toStdString();
+        EXPECT_EQ(Draft::firstDisplayLine(draft), lines.isEmpty() ? std::nullopt : std::optional(lines.front()))
+            << draft.text.toStdString();
         const QString preview = Draft::preview(draft);
         const QString start = Draft::previewStart(draft, 51);
         EXPECT_TRUE(preview.startsWith(start)) << draft.text.toStdString();

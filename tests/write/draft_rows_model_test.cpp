@@ -52,15 +52,16 @@ protected:
 TEST_F(DraftRowsModelTest, RowsFollowTheModelRowByRow)
 {
     WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteViewModel views{model, {.clock = &clock,
-                                   .title = {},
-                                   .syncNote = {},
-                                   .recentlyDeleted = {},
-                                   .conflict = {},
-                                   .resolve = {},
-                                   .syncsDrafts = {},
-                                   .announcer = nullptr,
-                                   .zone = QTimeZone::utc()}};
+    WriteViewModel views{model,
+                         {.clock = &clock,
+                          .title = {},
+                          .syncNote = {},
+                          .recentlyDeleted = {},
+                          .conflict = {},
+                          .resolve = {},
+                          .syncsDrafts = {},
+                          .announcer = nullptr,
+                          .zone = QTimeZone::utc()}};
     DraftRowsModel& rows = *views.rows();
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);

@@ -13,9 +13,9 @@
 #include "write/write_view_texts.h"
 
 #include <QAccessible>
-#include <QPointer>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -368,15 +368,16 @@ TEST_F(WriteViewsTest, TypingMovesOneRowOfAManyDraftSidebar)
         longText += QStringLiteral("line %1 of many\n").arg(n);
     saved(longText, clock.now().addSecs(-30));
     WriteWindowModel many{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteViewModel manyViews{many, {.clock = &clock,
-                                   .title = {},
-                                   .syncNote = {},
-                                   .recentlyDeleted = {},
-                                   .conflict = {},
-                                   .resolve = {},
-                                   .syncsDrafts = {},
-                                   .announcer = nullptr,
-                                   .zone = QTimeZone::utc()}};
+    WriteViewModel manyViews{many,
+                             {.clock = &clock,
+                              .title = {},
+                              .syncNote = {},
+                              .recentlyDeleted = {},
+                              .conflict = {},
+                              .resolve = {},
+                              .syncsDrafts = {},
+                              .announcer = nullptr,
+                              .zone = QTimeZone::utc()}};
     ASSERT_TRUE(view.load(QStringLiteral("WriteSidebar"),
                           {{"model", QVariant::fromValue<QObject*>(&manyViews)}, {"width", 700}, {"height", 500}}))
         << view.errors().toStdString();

@@ -150,7 +150,8 @@ TEST(WriteWindowDesktop, ManyDraftsAndALongOneStayQuick)
     ASSERT_TRUE(user.isConnected());
     PlainWriteWindow plain;
     for (int n = 0; n < 2'000; ++n)
-        plain.store.save(newTestDraft(QStringLiteral("Note %1\nA few words about it.").arg(n), plain.clock.now().addSecs(-60 * (n + 2))));
+        plain.store.save(
+            newTestDraft(QStringLiteral("Note %1\nA few words about it.").arg(n), plain.clock.now().addSecs(-60 * (n + 2))));
     QString longText = QStringLiteral("The long one\n");
     while (longText.size() < 5'000'000)
         longText += QStringLiteral("A line of the long draft, with a few words on it.\n");
@@ -179,7 +180,8 @@ TEST(WriteWindowDesktop, ManyDraftsAndALongOneStayQuick)
     qint64 slowest = 0;
     for (int n = 0; n < 10; ++n) {
         const QString before = model.currentDraft().text;
-        slowest = std::max(slowest, untilDrawn([&] { user.type(letterHKey); }, [&] { return model.currentDraft().text != before; }));
+        slowest =
+            std::max(slowest, untilDrawn([&] { user.type(letterHKey); }, [&] { return model.currentDraft().text != before; }));
     }
     EXPECT_LT(slowest, 250);
     EXPECT_TRUE(model.currentDraft().text.endsWith(u"hhhhhhhhhh"_qs));
