@@ -87,20 +87,7 @@ void showWrite(benchmark::State& state, qsizetype longSize)
     fill(store, clock.now(), 20, longSize);
     for (auto _ : state) {
         InMemoryDefaults defaults;
-        WriteWindowController controller{{.store = &store,
-                                          .defaults = &defaults,
-                                          .clock = &clock,
-                                          .profiles = {},
-                                          .modelSync = {},
-                                          .offersSamplesNow = [] { return false; },
-                                          .syncPass = {},
-                                          .sleep = {},
-                                          .activateWindow = {},
-                                          .translateShortcut = {},
-                                          .ownElement = {},
-                                          .askClose = {},
-                                          .buildViews = {},
-                                          .checking = {}}};
+        WriteWindowController controller{plainWriteServices(store, defaults, clock)};
         controller.show(std::nullopt);
         draw(*controller.window());
         state.PauseTiming();

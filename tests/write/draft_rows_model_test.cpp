@@ -5,6 +5,7 @@
 #include "support/common/manual_clock.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
 
@@ -52,16 +53,7 @@ protected:
 TEST_F(DraftRowsModelTest, RowsFollowTheModelRowByRow)
 {
     WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteViewModel views{model,
-                         {.clock = &clock,
-                          .title = {},
-                          .syncNote = {},
-                          .recentlyDeleted = {},
-                          .conflict = {},
-                          .resolve = {},
-                          .syncsDrafts = {},
-                          .announcer = nullptr,
-                          .zone = QTimeZone::utc()}};
+    WriteViewModel views{model, bareViewServices(clock)};
     DraftRowsModel& rows = *views.rows();
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);

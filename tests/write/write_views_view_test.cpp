@@ -9,6 +9,7 @@
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
+#include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
 
@@ -368,16 +369,7 @@ TEST_F(WriteViewsTest, TypingMovesOneRowOfAManyDraftSidebar)
         longText += QStringLiteral("line %1 of many\n").arg(n);
     saved(longText, clock.now().addSecs(-30));
     WriteWindowModel many{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteViewModel manyViews{many,
-                             {.clock = &clock,
-                              .title = {},
-                              .syncNote = {},
-                              .recentlyDeleted = {},
-                              .conflict = {},
-                              .resolve = {},
-                              .syncsDrafts = {},
-                              .announcer = nullptr,
-                              .zone = QTimeZone::utc()}};
+    WriteViewModel manyViews{many, bareViewServices(clock)};
     ASSERT_TRUE(view.load(QStringLiteral("WriteSidebar"),
                           {{"model", QVariant::fromValue<QObject*>(&manyViews)}, {"width", 700}, {"height", 500}}))
         << view.errors().toStdString();
