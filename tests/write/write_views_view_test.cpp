@@ -203,18 +203,10 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
     AccessibilityOnboardingViewModel accessibility(
         accessibilitySwitch, [] { return true; }, [](const QString&) {});
     std::optional<WriteViewModel> withCard;
-    withCard.emplace(model,
-                     WriteViewModel::Services{.clock = &clock,
-                                              .title = {},
-                                              .syncNote = {},
-                                              .recentlyDeleted = {},
-                                              .conflict = {},
-                                              .resolve = {},
-                                              .syncsDrafts = {},
-                                              .announcer = nullptr,
-                                              .zone = QTimeZone::utc(),
-                                              .accessibility = &accessibility,
-                                              .setup = &setup});
+    WriteViewModel::Services services = bareViewServices(clock);
+    services.accessibility = &accessibility;
+    services.setup = &setup;
+    withCard.emplace(model, std::move(services));
     EXPECT_EQ(accessibility.observerCount(), 1);  // polled while the window lives
     ASSERT_TRUE(view.load(QStringLiteral("DraftBanners"), {{"model", QVariant::fromValue<QObject*>(&*withCard)}, {"width", 700}}))
         << view.errors().toStdString();
