@@ -12,6 +12,10 @@ namespace {
 
 constexpr qsizetype titleLimit = 200;
 constexpr qsizetype snippetLead = 24;
+// What a title or a preview reads of a source line, and how far below the title a preview looks:
+// far more than a line of the sidebar shows, so that a draft of any size costs the same.
+constexpr qsizetype leadLineLimit = 4'000;
+constexpr qsizetype leadScanLimit = 64'000;
 
 bool isDisplayNewline(QChar c)
 {
@@ -76,20 +80,62 @@ std::optional<QUuid> parseUUID(QStringView text)
     return QUuid::fromString(text);
 }
 
+namespace {
+
+// Visits the display lines in text order until `visit` answers false; `visit` gets the line and
+// where its source line ends. `pieceLimit` reads each source line only up to that many units
+// after its leading blanks, so that a line of any length costs the same; 0 reads lines whole.
+template <typename Visit> void forEachDisplayLine(const Draft& draft, qsizetype pieceLimit, Visit visit)
+{
+    const QString& text = draft.text;
+    const auto lineEnd = [&text](qsizetype from) {
+        while (from < text.size() && !isDisplayNewline(text[from]))
+            ++from;
+        return from;
+    };
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = 0;
+        QStringView piece;
+        if (pieceLimit > 0) {
+            qsizetype first = start;
+            while (first < text.size() && (text[first] == u'\t' || text[first].category() == QChar::Separator_Space))
+                ++first;
+            const qsizetype stop = std::min(text.size(), first + pieceLimit);
+            end = first;
+            while (end < stop && !isDisplayNewline(text[end]))
+                ++end;
+            // The leading blanks stay: they decide whether the line starts with a mark.
+            piece = QStringView(text).mid(start, end - start);
+            if (end == stop && end < text.size() && !isDisplayNewline(text[end])) {
+                // Cut at a character boundary, seen with what follows the cut.
+                const QStringView around = QStringView(text).mid(start, std::min(text.size(), end + 16) - start);
+                piece = piece.left(icu_text::graphemeBoundaryAtOrBefore(around, piece.size()));
+            }
+        } else {
+            end = lineEnd(start);
+            piece = QStringView(text).mid(start, end - start);
+        }
+        const auto next = [&] { return lineEnd(end) + 1; };
+        if (icu_text::trimmedHorizontally(piece).isEmpty()) {  // blank whatever the format
+            start = next();
+            continue;
+        }
+        const QString line = draft.format == Draft::Format::markdown ? Markdown::plainText(piece) : trimmedHorizontally(piece);
+        if (!line.isEmpty() && line != QString(QChar(Draft::imageCharacter)) && !visit(line, end))
+            return;
+        start = next();
+    }
+}
+
+}  // namespace
+
 QStringList Draft::displayLines(const Draft& draft)
 {
     QStringList lines;
-    const QString& text = draft.text;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isDisplayNewline(text[i]))
-            continue;
-        const QStringView piece = QStringView(text).mid(start, i - start);
-        const QString line = draft.format == Format::markdown ? Markdown::plainText(piece) : trimmedHorizontally(piece);
-        if (!line.isEmpty() && line != QString(QChar(imageCharacter)))
-            lines << line;
-        start = i + 1;
-    }
+    forEachDisplayLine(draft, 0, [&lines](const QString& line, qsizetype) {
+        lines << line;
+        return true;
+    });
     return lines;
 }
 
@@ -97,6 +143,34 @@ QString Draft::preview(const Draft& draft)
 {
     const QStringList lines = displayLines(draft);
     return lines.size() < 2 ? QString() : lines.mid(1).join(u' ');
+}
+
+std::optional<QString> Draft::firstDisplayLine(const Draft& draft)
+{
+    std::optional<QString> first;
+    forEachDisplayLine(draft, leadLineLimit, [&first](const QString& line, qsizetype) {
+        first = line;
+        return false;
+    });
+    return first;
+}
+
+QString Draft::previewStart(const Draft& draft, qsizetype limit)
+{
+    QString preview;
+    std::optional<qsizetype> titleEnd;
+    forEachDisplayLine(draft, leadLineLimit, [&](const QString& line, qsizetype end) {
+        if (!titleEnd) {
+            titleEnd = end;
+            return true;
+        }
+        if (!preview.isEmpty())
+            preview += u' ';
+        preview += line;
+        // Lines far below the title never reach a one-line preview's start in a real draft.
+        return preview.size() < limit && end - *titleEnd < leadScanLimit;
+    });
+    return preview.size() > limit ? preview.left(icu_text::graphemeBoundaryAtOrBefore(preview, limit)) : preview;
 }
 
 std::optional<Draft::Snippet> Draft::searchSnippet(const Draft& draft, const QString& query)

@@ -33,6 +33,12 @@ struct Draft {
     static QStringList displayLines(const Draft& draft);
     // The display lines after the first, joined with spaces.
     static QString preview(const Draft& draft);
+    // The title: the first display line, read without the rest of the text (a source line is
+    // read up to its first 4,000 units); none without display lines.
+    static std::optional<QString> firstDisplayLine(const Draft& draft);
+    // What one line of a preview can show: its first `limit` UTF-16 units (cut at a character
+    // boundary), read from the text only as far as they reach.
+    static QString previewStart(const Draft& draft, qsizetype limit);
     struct Snippet {
         QString text;
         qsizetype location = 0;  // of the match within `text`

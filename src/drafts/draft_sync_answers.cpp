@@ -23,8 +23,7 @@ QString firstLineOr(const Draft& draft, const QString& title)
 {
     if (!title.isEmpty())
         return title;
-    const QStringList lines = Draft::displayLines(draft);
-    return lines.isEmpty() ? newDraftTitle() : lines.first();
+    return Draft::firstDisplayLine(draft).value_or(newDraftTitle());
 }
 
 }  // namespace

@@ -276,8 +276,28 @@ QStringList markerRanges(QStringView text)
     return marks;
 }
 
+namespace {
+
+// Whether no mark can start in the line (no line mark, no inline mark): most lines of a draft,
+// which then read as they stand without a pass of every pattern.
+bool markFree(QStringView line)
+{
+    const QStringView content = icu_text::trimmedHorizontally(line);
+    if (content.isEmpty())
+        return true;
+    const QChar first = content.front();
+    if (first == u'#' || first == u'-' || first == u'+' || first == u'>' || first.isDigit())
+        return false;
+    return std::none_of(content.begin(), content.end(),
+                        [](QChar c) { return c == u'[' || c == u'*' || c == u'_' || c == u'~' || c == u'`'; });
+}
+
+}  // namespace
+
 QString plainText(QStringView line)
 {
+    if (markFree(line))
+        return icu_text::trimmedHorizontally(line).toString();
     QString text = line.toString();
     if (const auto mark = lineMark(line))
         text = text.mid(mark->length);

@@ -133,14 +133,19 @@ qint64 estimatedTokenCount(QStringView text)
 
 qint64 tokenBudgetPrefixLength(QStringView text)
 {
-    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
+    // Every scalar weighs a token at least, so the budget runs out within the text's first
+    // 2 × (budget + 1) units: only they are read (and some more, for the last character's marks),
+    // whatever the text's length.
+    constexpr qsizetype enough = 2 * (tokenBudget + 1) + 1024;
+    const QStringView start = text.left(std::min(text.size(), enough));
+    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(start);
     qint64 sum = 0;
     for (size_t i = 1; i < boundaries.size(); ++i) {
-        sum += estimatedTokenCount(text.mid(boundaries[i - 1], boundaries[i] - boundaries[i - 1]));
+        sum += estimatedTokenCount(start.mid(boundaries[i - 1], boundaries[i] - boundaries[i - 1]));
         if (sum > tokenBudget)
             return boundaries[i - 1];
     }
-    return text.size();
+    return text.size();  // reached only when the whole text is within the budget, and read
 }
 
 bool fitsReplyTokenBudget(QStringView text, bool whole, qint64 variationCount)

@@ -78,116 +78,123 @@ Rectangle {
         // One Tab stop: the arrows move the open draft, which draws the ring while the list has the keys.
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Drafts")
-        model: sidebar.model.sections
+        // Rows are built as they scroll into view; the open draft's row is kept in view.
+        model: sidebar.model.rows
+        currentIndex: sidebar.model.rows.currentRow
+        keyNavigationEnabled: false
+        highlightMoveDuration: 0
         Keys.onUpPressed: event => { event.accepted = sidebar.model.moveSelection(-1) }
         Keys.onDownPressed: event => { event.accepted = sidebar.model.moveSelection(1) }
         Keys.onDeletePressed: sidebar.model.deleteCurrent()
-        delegate: Column {
-            required property var modelData
-            width: list.width
-            Text {
-                objectName: "sectionTitle"
-                x: 16
-                topPadding: 8
-                bottomPadding: 4
-                text: modelData.title
-                font: Typography.font(11, Font.DemiBold)
-                color: Colors.textSecondary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+        section.property: "section"
+        section.delegate: SidebarSectionTitle {
+            required property string section
+            text: section
+        }
+        // A search without a match still says so in its section's title.
+        header: Loader {
+            active: sidebar.model.rows.emptySection.length > 0
+            sourceComponent: SidebarSectionTitle {
+                text: sidebar.model.rows.emptySection
             }
-            Repeater {
-                model: modelData.rows
-                delegate: Rectangle {
-                    id: row
-                    required property var modelData
-                    objectName: "draftRow"
+        }
+        delegate: Item {
+            id: row
+            required property string draftID
+            required property string title
+            required property string line
+            required property string date
+            required property bool selected
+            required property bool changedTwice
+            objectName: "draftRow"
+            width: list.width
+            height: rowBox.height
+            Accessible.role: Accessible.ListItem
+            Accessible.name: title
+            Accessible.selected: selected
+            Rectangle {
+                id: rowBox
+                x: 8
+                width: list.width - 16
+                height: rowColumn.implicitHeight + 12
+                radius: 6
+                color: row.selected ? Colors.sidebarSelection : rowHover.hovered ? Colors.sidebarHover : "transparent"
+                Column {
+                    id: rowColumn
                     x: 8
-                    width: list.width - 16
-                    height: rowColumn.implicitHeight + 12
-                    radius: 6
-                    color: modelData.selected ? Colors.sidebarSelection : rowHover.hovered ? Colors.sidebarHover : "transparent"
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.title
-                    Accessible.selected: modelData.selected
-                    Column {
-                        id: rowColumn
-                        x: 8
-                        y: 6
-                        width: row.width - 16
-                        spacing: 2
-                        Row {
-                            width: parent.width
-                            spacing: 6
-                            Text {
-                                objectName: "rowTitle"
-                                width: parent.width - date.implicitWidth - 6
-                                text: row.modelData.title
-                                font: Typography.font(12.5, Font.DemiBold)
-                                color: Colors.textPrimary
-                                elide: Text.ElideRight
-                            }
-                            Text {
-                                id: date
-                                objectName: "rowDate"
-                                text: row.modelData.date
-                                font: Typography.font(11)
-                                color: Colors.textTertiary
-                            }
-                        }
+                    y: 6
+                    width: rowBox.width - 16
+                    spacing: 2
+                    Row {
+                        width: parent.width
+                        spacing: 6
                         Text {
-                            objectName: "rowConflict"
-                            visible: row.modelData.changedTwice
-                            text: qsTr("Changed in two places")
-                            font: Typography.font(11, Font.Medium)
-                            color: Colors.warning
-                        }
-                        Text {
-                            objectName: "rowLine"
-                            width: parent.width
-                            visible: text.length > 0
-                            text: row.modelData.line
-                            textFormat: Text.StyledText
-                            linkColor: Colors.accent
-                            font: Typography.font(11.5)
-                            color: Colors.textSecondary
+                            objectName: "rowTitle"
+                            width: parent.width - date.implicitWidth - 6
+                            text: row.title
+                            font: Typography.font(12.5, Font.DemiBold)
+                            color: Colors.textPrimary
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                        }
+                        Text {
+                            id: date
+                            objectName: "rowDate"
+                            text: row.date
+                            font: Typography.font(11)
+                            color: Colors.textTertiary
                         }
                     }
-                    HoverHandler {
-                        id: rowHover
+                    Text {
+                        objectName: "rowConflict"
+                        visible: row.changedTwice
+                        text: qsTr("Changed in two places")
+                        font: Typography.font(11, Font.Medium)
+                        color: Colors.warning
                     }
-                    TapHandler {
-                        // Focus first: selecting rebuilds the rows, this one included.
-                        onTapped: {
-                            list.forceActiveFocus()
-                            sidebar.model.select(row.modelData.id)
-                        }
+                    Text {
+                        objectName: "rowLine"
+                        width: parent.width
+                        visible: text.length > 0
+                        text: row.line
+                        textFormat: Text.StyledText
+                        linkColor: Colors.accent
+                        font: Typography.font(11.5)
+                        color: Colors.textSecondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                     }
-                    TapHandler {
-                        acceptedButtons: Qt.RightButton
-                        onTapped: rowMenu.popup()
+                }
+                HoverHandler {
+                    id: rowHover
+                }
+                TapHandler {
+                    onTapped: {
+                        list.forceActiveFocus()
+                        sidebar.model.select(row.draftID)
                     }
-                    Menu {
-                        id: rowMenu
-                        // The style's menu in the app's appearance (its outline is the window's
-                        // colour, darkened).
-                        palette.window: Colors.controlBorderHover
-                        palette.base: Colors.panelBackground
-                        palette.text: Colors.textPrimary
-                        palette.highlight: Colors.accent
-                        palette.highlightedText: Colors.onAccent
-                        MenuItem {
-                            text: qsTr("Delete")
-                            onTriggered: sidebar.model.deleteDraft(row.modelData.id)
-                        }
+                }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: rowMenu.popup()
+                }
+                Menu {
+                    id: rowMenu
+                    // The style's menu in the app's appearance (its outline is the window's
+                    // colour, darkened).
+                    palette.window: Colors.controlBorderHover
+                    palette.base: Colors.panelBackground
+                    palette.text: Colors.textPrimary
+                    palette.highlight: Colors.accent
+                    palette.highlightedText: Colors.onAccent
+                    MenuItem {
+                        text: qsTr("Delete")
+                        onTriggered: sidebar.model.deleteDraft(row.draftID)
                     }
-                    FocusRing {
-                        objectName: "draftRowRing"
-                        cornerRadius: 6
-                        shown: list.activeFocus && row.modelData.selected
-                    }
+                }
+                FocusRing {
+                    objectName: "draftRowRing"
+                    cornerRadius: 6
+                    shown: list.activeFocus && row.selected
                 }
             }
         }
@@ -197,6 +204,17 @@ Rectangle {
             objectName: "draftsScrollBar"
             flickable: list
         }
+    }
+
+    component SidebarSectionTitle: Text {
+        objectName: "sectionTitle"
+        x: 16
+        topPadding: 8
+        bottomPadding: 4
+        font: Typography.font(11, Font.DemiBold)
+        color: Colors.textSecondary
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     // What held the keys before Recently Deleted opened; they go back there when it closes.

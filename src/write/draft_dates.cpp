@@ -30,30 +30,52 @@ QString label(const QDateTime& date, const QDateTime& now, const QTimeZone& zone
     return locale.toString(local.date(), QStringLiteral("MMM d, yyyy"));
 }
 
-std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& query, const QDateTime& now, const QTimeZone& zone)
+std::vector<ShownSection> shownSections(const std::vector<Draft>& drafts, const QString& query, const QDateTime& now,
+                                        const QTimeZone& zone)
 {
     const QString trimmed = query.trimmed();
     if (!trimmed.isEmpty()) {
         const QString folded = icu_text::searchFolded(trimmed);
-        Section found;
-        for (const Draft& draft : drafts)
-            if (icu_text::searchFolded(draft.text).contains(folded))
-                found.drafts.push_back(draft);
+        ShownSection found;
+        for (std::size_t index = 0; index < drafts.size(); ++index)
+            if (icu_text::searchFolded(drafts[index].text).contains(folded))
+                found.drafts.push_back(index);
         found.title =
             inflectedText(QCoreApplication::translate("WriteModel", "^[%L1 draft](inflect: true)", nullptr, int(found.drafts.size()))
                               .arg(found.drafts.size()));
-        // Moved, not copied: a list brace-initialised from it would copy every draft found.
-        std::vector<Section> result;
+        std::vector<ShownSection> result;
         result.push_back(std::move(found));
         return result;
     }
-    std::vector<Section> byAge{{QCoreApplication::translate("WriteModel", "Today"), {}},
-                               {QCoreApplication::translate("WriteModel", "Previous 7 days"), {}},
-                               {QCoreApplication::translate("WriteModel", "Earlier"), {}}};
-    for (const Draft& draft : drafts)
-        byAge[std::size_t(age(draft.modified, now, zone))].drafts.push_back(draft);
-    std::erase_if(byAge, [](const Section& section) { return section.drafts.empty(); });
+    std::vector<ShownSection> byAge{{QCoreApplication::translate("WriteModel", "Today"), {}},
+                                    {QCoreApplication::translate("WriteModel", "Previous 7 days"), {}},
+                                    {QCoreApplication::translate("WriteModel", "Earlier"), {}}};
+    // The day's bounds once, not a time-zone conversion per draft: this runs at each keystroke.
+    const QDate today = now.toTimeZone(zone).date();
+    const QDateTime todayStart = today.startOfDay(zone);
+    const QDateTime weekStart = today.addDays(-7).startOfDay(zone);
+    const auto ageOf = [&](const QDateTime& modified) {
+        if (!modified.isValid() || !now.isValid() || modified >= todayStart)
+            return Age::today;
+        return modified >= weekStart ? Age::previousWeek : Age::earlier;
+    };
+    for (std::size_t index = 0; index < drafts.size(); ++index)
+        byAge[std::size_t(ageOf(drafts[index].modified))].drafts.push_back(index);
+    std::erase_if(byAge, [](const ShownSection& section) { return section.drafts.empty(); });
     return byAge;
+}
+
+std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& query, const QDateTime& now, const QTimeZone& zone)
+{
+    std::vector<Section> result;
+    for (ShownSection& shown : shownSections(drafts, query, now, zone)) {
+        Section section{std::move(shown.title), {}};
+        section.drafts.reserve(shown.drafts.size());
+        for (const std::size_t index : shown.drafts)
+            section.drafts.push_back(drafts[index]);
+        result.push_back(std::move(section));
+    }
+    return result;
 }
 
 }  // namespace draft_dates

@@ -31,5 +31,12 @@ struct Section {
 // "Previous 7 days" and "Earlier", each in list order.
 std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& query, const QDateTime& now,
                               const QTimeZone& zone);
+// The same sections, each naming its drafts by their index in `drafts` (no draft copied).
+struct ShownSection {
+    QString title;
+    std::vector<std::size_t> drafts;
+};
+std::vector<ShownSection> shownSections(const std::vector<Draft>& drafts, const QString& query, const QDateTime& now,
+                                        const QTimeZone& zone);
 
 }  // namespace draft_dates

@@ -15,6 +15,8 @@ PARLAVENT_LOGGER(lcManualInput, "ManualInputViewModel")
 namespace {
 constexpr qint64 tokenCap = 5000;
 constexpr double replyBudget = 8192;
+// How much text after a sentence's end tells where it ends (closing marks, spaces, the next word).
+constexpr qsizetype sentenceLookahead = 1024;
 
 // The reply estimate of a check of `length` units over `blocks` pieces (sentences or started
 // blocks of 80 units); `whole` counts one element per variation instead.
@@ -268,7 +270,8 @@ qint64 ManualInputViewModel::firstCheckLength() const
     const qint64 prefix = tokenBudgetPrefixLength(text);
     qint64 result = prefix;
     qint64 index = 0;
-    for (const auto& sentence : SentenceSegmenter::sentences(text)) {
+    // The sentences that end within the prefix, told with a stretch after it: not all of a long draft.
+    for (const auto& sentence : SentenceSegmenter::sentences(QStringView(text).left(prefix + sentenceLookahead))) {
         ++index;
         const qint64 end = sentence.range.location + sentence.range.length;
         if (end > prefix)

@@ -17,6 +17,24 @@
 WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
     : QObject(parent), m_model(model), m_services(std::move(services))
 {
+    m_rows = std::make_unique<DraftRowsModel>(DraftRowsModel::Sources{
+        .drafts = [this]() -> const std::vector<Draft>& { return m_model.draftList(); },
+        .sections =
+            [this](const std::vector<Draft>& drafts) {
+                return draft_dates::shownSections(drafts, m_model.query(), m_services.clock->now(), m_services.zone);
+            },
+        .currentID = [this] { return m_model.currentID(); },
+        .query = [this] { return m_model.query().trimmed(); },
+        .title = [this](const Draft& draft) { return titleOf(draft); },
+        .changedTwice = [this](const QUuid& id) { return m_services.conflict && m_services.conflict(id).has_value(); },
+        .dateLabel =
+            [this](const QDateTime& modified) {
+                return draft_dates::label(modified, m_services.clock->now(), m_services.zone, QLocale());
+            },
+    });
+    for (const auto changed : {&WriteWindowModel::draftsChanged, &WriteWindowModel::queryChanged})
+        connect(&m_model, changed, m_rows.get(), &DraftRowsModel::refresh);
+    connect(&m_model, &WriteWindowModel::loaded, m_rows.get(), &DraftRowsModel::refresh);
     connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::draftsChanged);
     connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::syncNoteChanged);
     connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::draftsChanged);
@@ -62,34 +80,6 @@ void WriteViewModel::grantAccess()
 QString WriteViewModel::titleOf(const Draft& draft) const
 {
     return m_services.title ? m_services.title(draft) : write_texts::draftTitle(draft);
-}
-
-QVariantList WriteViewModel::sections() const
-{
-    const QDateTime now = m_services.clock->now();
-    const QString query = m_model.query().trimmed();
-    QVariantList result;
-    for (const draft_dates::Section& section : m_model.sections(now, m_services.zone)) {
-        QVariantList rows;
-        for (const Draft& draft : section.drafts) {
-            // Rich text: the search's match stands out in its snippet.
-            QString line = Draft::preview(draft).toHtmlEscaped();
-            if (!query.isEmpty())
-                if (const std::optional<Draft::Snippet> snippet = Draft::searchSnippet(draft, query))
-                    line = snippet->text.left(snippet->location).toHtmlEscaped() + QStringLiteral("<b>")
-                        + snippet->text.mid(snippet->location, snippet->length).toHtmlEscaped() + QStringLiteral("</b>")
-                        + snippet->text.mid(snippet->location + snippet->length).toHtmlEscaped();
-            rows.push_back(
-                QVariantMap{{QStringLiteral("id"), draft.id.toString(QUuid::WithoutBraces)},
-                            {QStringLiteral("title"), titleOf(draft)},
-                            {QStringLiteral("line"), line},
-                            {QStringLiteral("date"), draft_dates::label(draft.modified, now, m_services.zone, QLocale())},
-                            {QStringLiteral("selected"), draft.id == m_model.currentID()},
-                            {QStringLiteral("changedTwice"), m_services.conflict && m_services.conflict(draft.id).has_value()}});
-        }
-        result.push_back(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}});
-    }
-    return result;
 }
 
 QString WriteViewModel::currentID() const
@@ -173,10 +163,7 @@ QString WriteViewModel::draftCount() const
 
 bool WriteViewModel::moveSelection(int step)
 {
-    std::vector<QUuid> shown;
-    for (const draft_dates::Section& section : m_model.sections(m_services.clock->now(), m_services.zone))
-        for (const Draft& draft : section.drafts)
-            shown.push_back(draft.id);
+    const std::vector<QUuid> shown = m_rows->shownIDs();
     const auto current = std::find(shown.begin(), shown.end(), m_model.currentID());
     if (current == shown.end())
         return false;
@@ -203,7 +190,8 @@ QString WriteViewModel::autoCheckPromptText() const
 
 bool WriteViewModel::showsSaveState() const
 {
-    return hasSaveFailure() || !m_model.currentDraft().text.trimmed().isEmpty();
+    const Draft draft = m_model.currentDraft();
+    return hasSaveFailure() || std::any_of(draft.text.begin(), draft.text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 bool WriteViewModel::saving() const

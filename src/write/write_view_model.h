@@ -4,6 +4,7 @@
 // the window's Write model. It keeps the window's own state: whether the sidebar shows and
 // whether it shows Recently Deleted. Main thread only.
 
+#include "write/draft_rows_model.h"
 #include "write/recently_deleted.h"
 #include "write/write_window_model.h"
 
@@ -22,7 +23,7 @@ class SetupWindowController;
 
 class WriteViewModel final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY draftsChanged)
+    Q_PROPERTY(QObject* rows READ rows CONSTANT)
     Q_PROPERTY(QString currentID READ currentID NOTIFY draftsChanged)
     Q_PROPERTY(QString draftTitle READ draftTitle NOTIFY draftsChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY draftsChanged)
@@ -91,7 +92,8 @@ public:
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
     ~WriteViewModel() override;
 
-    QVariantList sections() const;
+    // The sidebar's rows, in its sections' order.
+    DraftRowsModel* rows() const { return m_rows.get(); }
     QString currentID() const;
     QString draftTitle() const;
     QString query() const { return m_model.query(); }
@@ -164,6 +166,7 @@ public:
     void syncStateChanged()
     {
         Q_EMIT syncNoteChanged();
+        m_rows->refreshAll();
         Q_EMIT draftsChanged();
         Q_EMIT saveStateChanged();
     }
@@ -197,6 +200,7 @@ private:
     Services m_services;
     bool m_showsSidebar = true;
     std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
+    std::unique_ptr<DraftRowsModel> m_rows;
     mutable std::optional<Marked> m_marked;
     QPointer<AccessibilityOnboardingViewModel> m_accessibility;
 };

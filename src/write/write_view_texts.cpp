@@ -17,8 +17,7 @@ struct WriteViewTexts {
 
 QString draftTitle(const Draft& draft)
 {
-    const QStringList lines = Draft::displayLines(draft);
-    return lines.isEmpty() ? WriteViewTexts::tr("New Draft") : lines.front();
+    return Draft::firstDisplayLine(draft).value_or(WriteViewTexts::tr("New Draft"));
 }
 
 QString closeMessage(const std::vector<Draft>& drafts)

@@ -17,9 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Without a copy of the text: the sidebar's count asks this of every draft at each keystroke.
 bool isBlank(const QString& text)
 {
-    return text.trimmed().isEmpty();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 // The longest start of `text` of at most `limit` UTF-16 units that ends on a character boundary.
@@ -145,16 +146,16 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     const int index = indexOf(m_currentID);
     if (index < 0)
         return;
-    std::vector<Draft> drafts = m_drafts;
-    Draft draft = drafts[index];
-    drafts.erase(drafts.begin() + index);
+    // In place, not a new list: a keystroke costs the same with any number of drafts, and the
+    // sidebar sees one row move to the top.
+    std::rotate(m_drafts.begin(), m_drafts.begin() + index, m_drafts.begin() + index + 1);
+    Draft& draft = m_drafts.front();
     draft.text = text;
     draft.images = images;
     draft.format = Draft::Format::markdown;
     draft.modified = m_clock.now();
-    drafts.insert(drafts.begin(), draft);
-    setDrafts(std::move(drafts));
-    markUnsaved(draft.id, true);
+    Q_EMIT draftsChanged();
+    markUnsaved(m_currentID, true);
     scheduleSave();
 }
 
@@ -384,8 +385,7 @@ QString WriteWindowModel::titleOf(const Draft& draft) const
 {
     if (m_sync.title)
         return m_sync.title(draft);
-    const QStringList lines = Draft::displayLines(draft);
-    return lines.isEmpty() ? tr("New Draft") : lines.front();
+    return Draft::firstDisplayLine(draft).value_or(tr("New Draft"));
 }
 
 void WriteWindowModel::deleteDraft(QUuid id)

@@ -1,15 +1,20 @@
 // One keystroke in the draft editor (the length gate, the restyle of the touched paragraph and
 // the write-back into the editor model) in a draft of 100,000 UTF-16 units against one of 1,000,
-// in the same run. Exits non-zero when the long draft's keystroke takes more than twice as long.
+// in the same run; and one in a draft of 33,000 short lines against one of 300 of the same size,
+// with the title and the sidebar's line that the window takes from the text after each key. Exits non-zero when the
+// long draft's keystroke takes more than twice as long, or the many-line one more than 1.5 times.
 
 #include "bench_draft_editor.h"
 #include "bench_ratio.h"
+#include "support/drafts/drafts_fakes.h"
+#include "write/draft_rows_model.h"
 
 #include <QApplication>
 
 namespace {
 
 constexpr double targetRatio = 2.0;
+constexpr double linesTargetRatio = 1.5;
 
 void keystroke(benchmark::State& state, qsizetype size)
 {
@@ -31,6 +36,54 @@ void keystrokeLongDraft(benchmark::State& state)
 BENCHMARK(keystrokeShortDraft)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeLongDraft)->Unit(benchmark::kMicrosecond);
 
+// A title, then `lines` lines of short words, 99,000 units in all whatever the number of lines
+// (under the length limit): 33,000 lines of two letters, or 300 long ones.
+QString manyLineDraft(int lines)
+{
+    const qsizetype lineLength = 99'000 / lines - 1;
+    QString line;
+    while (line.size() < lineLength)
+        line += line.isEmpty() ? QStringLiteral("ab") : QStringLiteral(" ab");
+    line = line.left(lineLength) + u'\n';
+    QString text = QStringLiteral("A list of many lines\n");
+    for (int n = 0; n < lines; ++n)
+        text += line;
+    return text;
+}
+
+void keystrokeWithTitle(benchmark::State& state, int lines)
+{
+    BenchDraftEditor editor(manyLineDraft(lines));
+    editor.view->setSelectedRange({editor.text.size() / 2, 0});
+    // The first key after opening lays the document out down to the caret, once (a shown window
+    // does that as it draws); the loop times the typing that follows.
+    editor.view->insertText(QStringLiteral("x"));
+    editor.view->deleteBackward();
+    Draft draft = newTestDraft({}, QDateTime::currentDateTimeUtc());
+    qsizetype shown = 0;
+    for (auto _ : state) {
+        editor.view->insertText(QStringLiteral("x"));
+        draft.text = editor.text;
+        shown += Draft::firstDisplayLine(draft).value_or(QString()).size();
+        shown += Draft::previewStart(draft, DraftRowsModel::lineLimit).size();
+        state.PauseTiming();
+        editor.view->deleteBackward();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(shown);
+}
+
+void keystrokeFewLines(benchmark::State& state)
+{
+    keystrokeWithTitle(state, 300);
+}
+void keystrokeManyLines(benchmark::State& state)
+{
+    keystrokeWithTitle(state, 33'000);
+}
+BENCHMARK(keystrokeFewLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeManyLines)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -40,6 +93,10 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    return bench_ratio::reportRatio(*best, "keystrokeLongDraft", "keystrokeShortDraft", "draft editor",
-                                    "draft editor keystroke, 100,000 units / 1,000 units", targetRatio);
+    const int longDraft = bench_ratio::reportRatio(*best, "keystrokeLongDraft", "keystrokeShortDraft", "draft editor",
+                                                   "draft editor keystroke, 100,000 units / 1,000 units", targetRatio);
+    const int manyLines =
+        bench_ratio::reportRatio(*best, "keystrokeManyLines", "keystrokeFewLines", "draft editor",
+                                 "draft editor keystroke with the title and line, 33,000 lines / 300 lines", linesTargetRatio);
+    return longDraft | manyLines;
 }

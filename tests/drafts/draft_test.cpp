@@ -91,6 +91,34 @@ TEST(DraftTest, DisplayLinesTitleAndPreview)
     EXPECT_EQ(Draft::textTitle(longLine), QString(199, u'a'));
 }
 
+// The title and a row's line read from the start of the text: the same as the whole display
+// lines give, cut where one line ends.
+TEST(DraftTest, TitleAndPreviewStartMatchTheDisplayLines)
+{
+    Draft markdown = plain(QStringLiteral("\n\n# **Plan**  \n") + fffc + QStringLiteral("\n- [ ] _buy_ milk\n\nand `bread`\n"));
+    markdown.format = Draft::Format::markdown;
+    const QString wide = QString::fromUtf8("e\u0301").repeated(200);  // two units a character
+    for (const Draft& draft : {plain(QStringLiteral("  Hello  \n") + fffc + QStringLiteral("\nWorld\r\nagain")), markdown,
+                               plain(QStringLiteral("Title\n") + wide), plain(QString()), plain(QStringLiteral(" \n\t\n"))}) {
+        const QStringList lines = Draft::displayLines(draft);
+        EXPECT_EQ(Draft::firstDisplayLine(draft), lines.isEmpty() ? std::nullopt : std::optional(lines.front()))
+            << draft.text.toStdString();
+        const QString preview = Draft::preview(draft);
+        const QString start = Draft::previewStart(draft, 51);
+        EXPECT_TRUE(preview.startsWith(start)) << draft.text.toStdString();
+        if (preview.size() <= 51)
+            EXPECT_EQ(start, preview);
+        else  // cut between characters, not inside one
+            EXPECT_EQ(start.size(), 50) << draft.text.toStdString();
+    }
+    EXPECT_EQ(Draft::firstDisplayLine(markdown), QStringLiteral("Plan"));
+    EXPECT_EQ(Draft::previewStart(markdown, 100), QStringLiteral("buy milk and bread"));
+
+    // A title of one line of any length is read up to its first 4,000 units.
+    const Draft oneLine = plain(QStringLiteral("word ").repeated(400'000));
+    EXPECT_EQ(Draft::firstDisplayLine(oneLine), QStringLiteral("word ").repeated(800).trimmed());
+}
+
 TEST(DraftTest, SearchSnippetStartsNearTheMatch)
 {
     const Draft near = plain(QStringLiteral("Short note about Café"));

@@ -205,6 +205,9 @@ TEST(CheckSizeLimits, TokenEstimatesWeighScalars)
     EXPECT_EQ(estimatedTokenCount(u"한"), 3);
     EXPECT_EQ(tokenBudgetPrefixLength(QString(2000, QChar(0x6F22))), 1666);
     EXPECT_EQ(tokenBudgetPrefixLength(u"short"), 5);
+    // A text of any length: the prefix its start gives.
+    const QString wide = QString::fromUtf8("\U0001F600e\u0301").repeated(300'000);
+    EXPECT_EQ(tokenBudgetPrefixLength(wide), tokenBudgetPrefixLength(wide.left(12'000)));
 }
 
 TEST(CheckSizeLimits, ReplyBudgetTextLimits)

@@ -9,16 +9,20 @@
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
+#include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -205,18 +209,10 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
     AccessibilityOnboardingViewModel accessibility(
         accessibilitySwitch, [] { return true; }, [](const QString&) {});
     std::optional<WriteViewModel> withCard;
-    withCard.emplace(model,
-                     WriteViewModel::Services{.clock = &clock,
-                                              .title = {},
-                                              .syncNote = {},
-                                              .recentlyDeleted = {},
-                                              .conflict = {},
-                                              .resolve = {},
-                                              .syncsDrafts = {},
-                                              .announcer = nullptr,
-                                              .zone = QTimeZone::utc(),
-                                              .accessibility = &accessibility,
-                                              .setup = &setup});
+    WriteViewModel::Services services = bareViewServices(clock);
+    services.accessibility = &accessibility;
+    services.setup = &setup;
+    withCard.emplace(model, std::move(services));
     EXPECT_EQ(accessibility.observerCount(), 1);  // polled while the window lives
     ASSERT_TRUE(view.load(QStringLiteral("DraftBanners"), {{"model", QVariant::fromValue<QObject*>(&*withCard)}, {"width", 700}}))
         << view.errors().toStdString();
@@ -307,7 +303,8 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
     auto titles = [this](const char* name) {
         QStringList all;
         for (QQuickItem* item : view.findAll(QString::fromLatin1(name)))
-            all << item->property("text").toString();
+            if (item->isVisible())  // the list keeps a few section titles hidden for reuse
+                all << item->property("text").toString();
         return all;
     };
     EXPECT_EQ(titles("sectionTitle"), (QStringList{"Today", "Previous 7 days"}));
@@ -348,6 +345,7 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
     EXPECT_EQ(announcer.texts(), QStringList{QStringLiteral("Moved “Letter” to Recently Deleted.")});
 
     views.setQuery(QStringLiteral(" cafe "));
+    view.settle();  // the list lays out its rows before the next frame
     EXPECT_EQ(titles("sectionTitle"), QStringList{"1 draft"});
     EXPECT_EQ(titles("rowTitle"), QStringList{"Groceries"});
     ASSERT_EQ(titles("rowLine").size(), 1);
@@ -355,6 +353,52 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
 
     tap("hideSidebar");
     EXPECT_FALSE(views.showsSidebar());
+}
+
+// A writer with 2,000 drafts: the list builds the rows it shows, and a keystroke moves the
+// edited row to the top and redraws it, without building any row again.
+TEST_F(WriteViewsTest, TypingMovesOneRowOfAManyDraftSidebar)
+{
+    for (int n = 0; n < 2'000; ++n)
+        saved(QStringLiteral("Note %1\nmore about it").arg(n), clock.now().addSecs(-600 - 60 * n));
+    // One long draft in the list: its row holds one line's worth of its text.
+    QString longText = QStringLiteral("Long one\n");
+    for (int n = 0; n < 20'000; ++n)
+        longText += QStringLiteral("line %1 of many\n").arg(n);
+    saved(longText, clock.now().addSecs(-30));
+    WriteWindowModel many{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteViewModel manyViews{many, bareViewServices(clock)};
+    ASSERT_TRUE(view.load(QStringLiteral("WriteSidebar"),
+                          {{"model", QVariant::fromValue<QObject*>(&manyViews)}, {"width", 700}, {"height", 500}}))
+        << view.errors().toStdString();
+    // The rows built, top to bottom.
+    const auto rows = [this] {
+        QList<QQuickItem*> all = view.findAll(QStringLiteral("draftRow"));
+        std::sort(all.begin(), all.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return all;
+    };
+    const QList<QQuickItem*> built = rows();
+    EXPECT_LT(built.size(), 100);
+    ASSERT_GE(built.size(), 5);
+    for (QQuickItem* line : view.findAll(QStringLiteral("rowLine")))
+        EXPECT_LE(line->property("text").toString().size(), DraftRowsModel::lineLimit);
+
+    view.click(built[4]);
+    const QUuid edited = many.currentID();
+    ASSERT_EQ(many.draftList()[3].id, edited);  // "Note 2": the fresh empty draft went
+    many.textChanged(many.currentDraft().text + QStringLiteral("!"), {});
+    view.settle();
+    const QList<QPointer<QQuickItem>> before(built.begin(), built.end());
+    const QList<QQuickItem*> after = rows();
+    int rebuilt = 0;
+    for (QQuickItem* row : after)
+        rebuilt += before.contains(row) ? 0 : 1;
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_EQ(after.front()->property("draftID").toString(), edited.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(after.front()->property("line").toString(), QStringLiteral("more about it!"));
+    EXPECT_TRUE(after.front()->property("selected").toBool());
+    EXPECT_EQ(after.front()->property("title").toString(), QStringLiteral("Note 2"));
+    EXPECT_EQ(after[1]->property("title").toString(), QStringLiteral("Long one"));
 }
 
 TEST_F(WriteViewsTest, TheSyncNoteOffersTheUpgradeWhenTheFreeRoomIsFull)

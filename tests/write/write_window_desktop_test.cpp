@@ -4,6 +4,7 @@
 // are.
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
+#include "support/drafts/drafts_fakes.h"
 #include "support/platform/desktop_keyboard.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/write/write_window_services.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -124,6 +126,91 @@ TEST(WriteWindowDesktop, KeysTypedAfterControlNGoIntoTheNewDraft)
     EXPECT_TRUE(QTest::qWaitFor([&] { return typed() == u"hi"_qs; }, 3000)) << typed().toStdString();
     ASSERT_TRUE(window->textView());
     EXPECT_EQ(window->textView()->toPlainText(), u"hi"_qs);
+}
+
+// Notes when a draft's text view is next drawn (opening a draft makes a new one).
+class PaintWatch final : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        painted = painted || (event->type() == QEvent::Paint && qobject_cast<DraftTextView*>(object->parent()));
+        return false;
+    }
+};
+
+// A writer with 2,000 drafts and one of 5 MB: typing, switching, searching and opening the long
+// one each show on the screen within a frame or two of a sanitized build, and closing saves.
+TEST(WriteWindowDesktop, ManyDraftsAndALongOneStayQuick)
+{
+    DesktopKeyboard user;
+    ASSERT_TRUE(user.isConnected());
+    PlainWriteWindow plain;
+    for (int n = 0; n < 2'000; ++n)
+        plain.store.save(
+            newTestDraft(QStringLiteral("Note %1\nA few words about it.").arg(n), plain.clock.now().addSecs(-60 * (n + 2))));
+    QString longText = QStringLiteral("The long one\n");
+    while (longText.size() < 5'000'000)
+        longText += QStringLiteral("A line of the long draft, with a few words on it.\n");
+    plain.store.save(newTestDraft(longText, plain.clock.now().addSecs(-60)));
+    plain.controller.show(std::nullopt);
+    WriteWindow* window = plain.controller.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    WriteWindowModel& model = window->model();
+    DraftRowsModel& rows = *window->viewModel()->rows();
+    // Milliseconds from `act` until the text view is drawn again once `done` holds.
+    const auto untilDrawn = [&](const std::function<void()>& act, const std::function<bool()>& done) {
+        PaintWatch watch;
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done() && watch.painted; }, 10'000));
+        return timer.elapsed();
+    };
+
+    // Switching to a short draft far down the list, then typing into it.
+    const QUuid note = model.draftList()[1'500].id;
+    EXPECT_LT(untilDrawn([&] { model.select(note); }, [&] { return model.currentID() == note; }), 1'000);
+    window->textView()->setFocus();
+    window->textView()->setSelectedRange({window->textView()->text().size(), 0});
+    qint64 slowest = 0;
+    for (int n = 0; n < 10; ++n) {
+        const QString before = model.currentDraft().text;
+        slowest =
+            std::max(slowest, untilDrawn([&] { user.type(letterHKey); }, [&] { return model.currentDraft().text != before; }));
+    }
+    EXPECT_LT(slowest, 250);
+    EXPECT_TRUE(model.currentDraft().text.endsWith(u"hhhhhhhhhh"_qs));
+    EXPECT_EQ(rows.index(0).data(DraftRowsModel::idRole).toString(), note.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(rows.currentRow(), 0);
+
+    // A search shows its one match.
+    QElapsedTimer searching;
+    searching.start();
+    model.setQuery(QStringLiteral("Note 1999"));
+    EXPECT_EQ(rows.rowCount(), 1);
+    EXPECT_LT(searching.elapsed(), 1'000);
+    model.setQuery({});
+    EXPECT_EQ(rows.rowCount(), 2'001);
+
+    // Opening the long draft.
+    const QUuid longID = std::find_if(model.draftList().begin(), model.draftList().end(), [](const Draft& draft) {
+                             return draft.text.size() > 1'000'000;
+                         })->id;
+    EXPECT_LT(untilDrawn([&] { model.select(longID); }, [&] { return model.currentID() == longID; }), 3'000);
+    EXPECT_EQ(window->textView()->text().size(), longText.size());
+
+    // Closing saves what was typed, at once.
+    QElapsedTimer closing;
+    closing.start();
+    window->close();
+    EXPECT_LT(closing.elapsed(), 1'000);
+    EXPECT_TRUE(model.unsaved().isEmpty());
+    EXPECT_TRUE(plain.store.list(plain.clock.now()).front().text.endsWith(u"hhhhhhhhhh"_qs));
 }
 
 // Where each view's scene says it is on the screen (what accessibility reports) against where the

@@ -23,6 +23,12 @@
 
 namespace {
 
+// Whether the document layout has placed the block yet (a long draft is laid out in steps).
+bool isLaidOut(const QTextBlock& block)
+{
+    return block.layout() && block.layout()->lineCount() > 0;
+}
+
 constexpr QChar imageCharacter = QChar(0xFFFC);
 constexpr QChar paragraphSeparator = QChar(0x2029);
 
@@ -200,7 +206,7 @@ void DraftTextView::styleInView()
     if (shown.isEmpty())
         return;
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    for (QTextBlock block = firstBlockAt(shown.top()); block.isValid(); block = block.next()) {
+    for (QTextBlock block = firstBlockAt(shown.top()); block.isValid() && isLaidOut(block); block = block.next()) {
         const QRectF box = layout->blockBoundingRect(block);
         // A document not laid out yet (a view not sized yet) shows nothing.
         if (box.height() <= 0)
@@ -218,11 +224,14 @@ QRectF DraftTextView::visibleArea() const
 
 QTextBlock DraftTextView::firstBlockAt(double y) const
 {
-    const int position = document()->documentLayout()->hitTest(QPointF(0, std::max(0.0, y)), Qt::FuzzyHit);
-    QTextBlock block = document()->findBlock(std::max(0, position));
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    // A hit in a margin may land a block late.
-    while (block.previous().isValid() && layout->blockBoundingRect(block).top() > y)
+    const int position = layout->hitTest(QPointF(0, std::max(0.0, y)), Qt::FuzzyHit);
+    QTextBlock block = document()->findBlock(std::max(0, position));
+    // A hit in a margin may land a block late: a few steps back, over blocks laid out already.
+    // Asking a block's place lays the document out up to it, which in a long draft still being
+    // laid out would take the whole draft at once, and a walk over all its lines never ends.
+    for (int step = 0; step < 4 && block.previous().isValid() && isLaidOut(block) && layout->blockBoundingRect(block).top() > y;
+         ++step)
         block = block.previous();
     return block.isValid() ? block : document()->begin();
 }
@@ -903,7 +912,7 @@ void DraftTextView::paintEvent(QPaintEvent* event)
     const QRectF visible = QRectF(event->rect()).translated(scroll);
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     using Style = Markdown::Span::Style;
-    for (QTextBlock block = firstBlockAt(visible.top()); block.isValid(); block = block.next()) {
+    for (QTextBlock block = firstBlockAt(visible.top()); block.isValid() && isLaidOut(block); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         if (blockRect.bottom() < visible.top())
             continue;

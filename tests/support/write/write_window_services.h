@@ -4,30 +4,51 @@
 
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "write/write_view_model.h"
 #include "write/write_window.h"
 #include "write/write_window_controller.h"
 
 #include <QTemporaryDir>
+
+// The controller's services over `store`: no samples, no sync, the real views and alert.
+inline WriteWindowController::Services plainWriteServices(const DraftStore& store, Defaults& defaults, Clock& clock)
+{
+    return {.store = &store,
+            .defaults = &defaults,
+            .clock = &clock,
+            .profiles = {},
+            .modelSync = {},
+            .offersSamplesNow = [] { return false; },
+            .syncPass = {},
+            .sleep = {},
+            .activateWindow = {},
+            .translateShortcut = {},
+            .ownElement = {},
+            .askClose = {},
+            .buildViews = {},
+            .checking = {}};
+}
+
+// The views' services without sync, Recently Deleted or an announcer, in UTC.
+inline WriteViewModel::Services bareViewServices(Clock& clock)
+{
+    return {.clock = &clock,
+            .title = {},
+            .syncNote = {},
+            .recentlyDeleted = {},
+            .conflict = {},
+            .resolve = {},
+            .syncsDrafts = {},
+            .announcer = nullptr,
+            .zone = QTimeZone::utc()};
+}
 
 struct PlainWriteWindow {
     QTemporaryDir dir;
     const DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     InMemoryDefaults defaults;
     ManualClock clock;
-    WriteWindowController controller{{.store = &store,
-                                      .defaults = &defaults,
-                                      .clock = &clock,
-                                      .profiles = {},
-                                      .modelSync = {},
-                                      .offersSamplesNow = [] { return false; },
-                                      .syncPass = {},
-                                      .sleep = {},
-                                      .activateWindow = {},
-                                      .translateShortcut = {},
-                                      .ownElement = {},
-                                      .askClose = {},
-                                      .buildViews = {},
-                                      .checking = {}}};
+    WriteWindowController controller{plainWriteServices(store, defaults, clock)};
 };
 
 // The Write window alone over a model of its own (no controller, no sync), as the window's view
@@ -53,14 +74,8 @@ struct BareWriteWindow {
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
     void mountViews(std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted = {})
     {
-        window.mountViews({.clock = &clock,
-                           .title = {},
-                           .syncNote = {},
-                           .recentlyDeleted = std::move(recentlyDeleted),
-                           .conflict = {},
-                           .resolve = {},
-                           .syncsDrafts = {},
-                           .announcer = nullptr,
-                           .zone = QTimeZone::utc()});
+        auto services = bareViewServices(clock);
+        services.recentlyDeleted = std::move(recentlyDeleted);
+        window.mountViews(std::move(services));
     }
 };

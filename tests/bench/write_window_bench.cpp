@@ -1,0 +1,130 @@
+// The Write window itself, drawn offscreen as in the view tests: a keystroke in a short draft,
+// until the window is drawn again, with 2,000 drafts listed against 20; and showing Write until
+// its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
+// empty one either way). Exits non-zero when either ratio is above 1.5.
+
+#include "bench_ratio.h"
+#include "common/clock.h"
+#include "demos/feature_demos.h"
+#include "mascot/animated_mark_item.h"
+#include "support/drafts/drafts_fakes.h"
+#include "support/write/write_window_services.h"
+#include "ui/motion.h"
+#include "write/editor/draft_text_view.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
+
+namespace {
+
+constexpr double targetRatio = 1.5;
+
+// A store holding `count` short drafts and, when given, one of `longSize` UTF-16 units.
+void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0)
+{
+    for (int n = 0; n < count; ++n)
+        store.save(
+            newTestDraft(QStringLiteral("Note %1\nA few words about it, as a note has.").arg(n), now.addSecs(-60 * (n + 1))));
+    if (longSize == 0)
+        return;
+    QString text = QStringLiteral("A long draft\n");
+    while (text.size() < longSize)
+        text += QStringLiteral("A line of the long draft, with a few words on it.\n");
+    store.save(newTestDraft(text.left(longSize), now.addSecs(-30)));
+}
+
+// Drawn as the user sees it: what the key changed is laid out and painted.
+void draw(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+void keystroke(benchmark::State& state, int drafts)
+{
+    PlainWriteWindow write;
+    fill(write.store, write.clock.now(), drafts);
+    write.controller.show(std::nullopt);
+    WriteWindow& window = *write.controller.window();
+    window.resize(1000, 700);
+    // A short draft in the middle of the list, open.
+    write.controller.model()->select(write.controller.model()->draftList()[std::size_t(drafts / 2)].id);
+    draw(window);
+    DraftTextView& editor = *window.textView();
+    editor.setSelectedRange({editor.text().size(), 0});
+    // The first key brings the draft to the top of the list, which scrolls there once; the loop
+    // times the typing that follows.
+    editor.insertText(QStringLiteral("x"));
+    draw(window);
+    for (auto _ : state) {
+        editor.insertText(QStringLiteral("x"));
+        draw(window);
+        state.PauseTiming();
+        editor.deleteBackward();
+        draw(window);
+        state.ResumeTiming();
+    }
+}
+
+void keystrokeFewDrafts(benchmark::State& state)
+{
+    keystroke(state, 20);
+}
+void keystrokeManyDrafts(benchmark::State& state)
+{
+    keystroke(state, 2'000);
+}
+BENCHMARK(keystrokeFewDrafts)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeManyDrafts)->Unit(benchmark::kMillisecond);
+
+void showWrite(benchmark::State& state, qsizetype longSize)
+{
+    QTemporaryDir dir;
+    const DraftStore store(dir.path() + QStringLiteral("/Drafts"));
+    ManualClock clock;
+    fill(store, clock.now(), 20, longSize);
+    for (auto _ : state) {
+        InMemoryDefaults defaults;
+        WriteWindowController controller{plainWriteServices(store, defaults, clock)};
+        controller.show(std::nullopt);
+        draw(*controller.window());
+        state.PauseTiming();
+        controller.window()->close();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void showWithShortDraft(benchmark::State& state)
+{
+    showWrite(state, 10'000);
+}
+void showWithLongDraft(benchmark::State& state)
+{
+    showWrite(state, 5'000'000);
+}
+BENCHMARK(showWithShortDraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(showWithLongDraft)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    motion::setUiClock(&Clock::system());
+    registerMascotQmlTypes();
+    registerDemoQmlTypes();
+    const auto best = bench_ratio::runBestOfEach(argc, argv);
+    if (!best)
+        return 1;
+    const int typing = bench_ratio::reportRatio(*best, "keystrokeManyDrafts", "keystrokeFewDrafts", "Write window",
+                                                "Write window keystroke, 2,000 drafts / 20 drafts", targetRatio);
+    const int showing = bench_ratio::reportRatio(*best, "showWithLongDraft", "showWithShortDraft", "Write window",
+                                                 "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
+    return typing | showing;
+}
