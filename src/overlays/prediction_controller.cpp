@@ -161,6 +161,16 @@ QString PredictionController::fitText(const QString& text, const QFont& font, qr
     return taken.trimmed();
 }
 
+QFont PredictionController::ghostFont(const EditorGeometry::CaretSpot& spot)
+{
+    if (spot.font)
+        return *spot.font;
+    // Sizes are in screen points, as the spot is: Qt's own points are larger than the screen's.
+    QFont font;
+    font.setPixelSize(int(std::max(std::round(spot.rect.height() * 0.78), 9.0)));
+    return font;
+}
+
 QColor PredictionController::ghostColour(const std::optional<QColor>& textColour, bool darkAppearance)
 {
     bool light = darkAppearance;
@@ -178,13 +188,7 @@ bool PredictionController::draw(const QString& text, qint64 caret, const QString
     const auto spot = m_services.caretSpot ? m_services.caretSpot(caret, sessionText) : std::nullopt;
     if (!spot)
         return false;
-    QFont font;
-    if (spot->font) {
-        font = *spot->font;
-    } else {
-        font = QFont();
-        font.setPointSizeF(std::max(std::round(spot->rect.height() * 0.78), 9.0));
-    }
+    const QFont font = ghostFont(*spot);
     const auto visible = m_services.visibleFrame();
     const qreal limit = visible ? visible->right() : spot->rect.right() + roomWithoutFrame;
     const QString fitted = fitText(text, font, limit - spot->rect.right());

@@ -360,8 +360,9 @@ TEST(PredictionController, TheGhostColourFollowsTheFieldsTextColour)
 
 TEST(PredictionController, AWideReplyLosesWholeWordsFromItsEnd)
 {
-    QFont font;
-    font.setPointSize(12);
+    // The rig's spot names no font: the ghost's is the system's at the size of its line.
+    const QFont font = PredictionController::ghostFont({QRectF(0, 0, 7, 14), std::nullopt, std::nullopt});
+    EXPECT_EQ(font.pixelSize(), 11) << "screen points, as the spot's";
     const QFontMetricsF metrics(font);
     const QString words = u"jumps over the lazy dog"_qs;
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
