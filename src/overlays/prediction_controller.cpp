@@ -237,6 +237,14 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
         hide(false);
         return;
     }
+    // A caret beyond the text read stands after something the field does not publish: GTK counts
+    // an input method's composition in its caret. The Tab belongs to the composition: the
+    // prediction goes and the app gets the Tab, as it would without us.
+    if ((key == PredictionKeyTap::Key::word || key == PredictionKeyTap::Key::all) && *location > m_field->text.size()) {
+        hide(false);
+        m_services.postTab();
+        return;
+    }
     QString text;
     switch (key) {
     case PredictionKeyTap::Key::word: text = PredictReply::firstWord(m_shown->rest); break;
