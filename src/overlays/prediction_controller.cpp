@@ -47,6 +47,7 @@ void PredictionController::update(const PredictionField& field)
         m_waitEnds.reset();
     }
     m_field = field;
+    m_writtenUnread = 0;
     if (m_writing)
         return;
     const auto& caret = field.caret;
@@ -237,10 +238,11 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
         hide(false);
         return;
     }
-    // A caret beyond the text read stands after something the field does not publish: GTK counts
-    // an input method's composition in its caret. The Tab belongs to the composition: the
-    // prediction goes and the app gets the Tab, as it would without us.
-    if ((key == PredictionKeyTap::Key::word || key == PredictionKeyTap::Key::all) && *location > m_field->text.size()) {
+    // A caret beyond the text read and our writes since stands after something the field does not
+    // publish: GTK counts an input method's composition in its caret. The Tab belongs to the
+    // composition: the prediction goes and the app gets the Tab, as it would without us.
+    const bool taking = key == PredictionKeyTap::Key::word || key == PredictionKeyTap::Key::all;
+    if (taking && *location > m_field->text.size() + m_writtenUnread) {
         hide(false);
         m_services.postTab();
         return;
@@ -270,6 +272,8 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
     m_writes.start([this, location = *location, text, session = m_field->session](std::stop_token token) -> QCoro::Task<> {
         const bool written = co_await m_services.write(location, text);
         throwIfCancelled(token);
+        if (written)
+            m_writtenUnread += text.size();
         writeDone(written, session);
     });
 }

@@ -129,6 +129,8 @@ private:
     std::optional<Shown> m_shown;
     int m_dropped = 0;
     int m_escapes = 0;
+    // Units our writes inserted since the field was last read.
+    qint64 m_writtenUnread = 0;
     std::optional<QDateTime> m_quietUntil;
     bool m_writing = false;
     std::optional<PredictionKeyTap::Key> m_heldKey;
