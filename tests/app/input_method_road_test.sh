@@ -30,31 +30,12 @@ sign_in_road_wait_for_program "IBus to take its Hangul engine" ibus engine hangu
 export GTK_IM_MODULE=ibus IBUS_ADDRESS
 IBUS_ADDRESS=$(ibus address)
 
-# The app's visible windows, one "WIDTHxHEIGHT+X+Y" a line; override-redirect windows too.
-app_windows() {
-    local win geometry
-    for win in $(sign_in_road_windows --all --pid "$pid" --onlyvisible); do
-        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
-            END { printf "%sx%s+%s+%s\n", w, h, x, y }' <<<"$geometry"
-    done | sort
-}
-
-# Whether the app shows a window (the prediction) that starts just after TEXT in the editor.
-shows_after() {
-    local x y w h box
-    box=$(editor_text where "$editor" "$1") || return 1
-    read -r x y w h <<<"$box"
-    app_windows | awk -F'[x+]' -v right=$((x + w)) -v top="$y" -v bottom=$((y + h)) \
-        '$3 >= right - 12 && $3 <= right + 12 && $4 >= top - 12 && $4 <= bottom { found = 1 } END { exit !found }'
-}
-
 # Types WORDS and a space on a new empty line until the prediction shows after them.
 predict() {
     xdotool key --clearmodifiers ctrl+End Return
     xdotool type --delay 30 "$1 "
-    for _ in $(seq 50); do shows_after "$1" && return 0; sleep 0.1; done
-    echo "FAIL: no prediction after the pause:"; app_windows
+    for _ in $(seq 50); do inline_road_shows_after "$1" && return 0; sleep 0.1; done
+    echo "FAIL: no prediction after the pause:"; inline_road_app_windows
     return 1
 }
 
