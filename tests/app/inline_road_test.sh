@@ -10,8 +10,8 @@
 # another, accept all writes both fixes and the accepted line's Undo takes them back.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
-# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
-# screen in the build folder (inline_road_failure.png).
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge, and one of the prediction,
+# there; failures leave the screen in the build folder (inline_road_failure.png).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
@@ -181,6 +181,7 @@ road() {
     xdotool type --delay 30 "Thanks for the "
     for _ in $(seq 50); do inline_road_shows_after "Thanks for the" && break; sleep 0.1; done
     inline_road_shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; inline_road_app_windows; return 1; }
+    [[ -z ${PARLAVENT_SHOTS:-} ]] || import -window root "$PARLAVENT_SHOTS/inline_prediction_$kind.png"
     xdotool key Tab
     editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     # The rest of the prediction stays; Escape hides it.
