@@ -41,6 +41,12 @@ bool onlyPillsOpen()
 {
     return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
 }
+
+const WindowCompositing& x11Compositing()
+{
+    static const X11WindowCompositing compositing;
+    return compositing;
+}
 }  // namespace
 
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
@@ -67,13 +73,12 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     if (m_assistant != nullptr || accessibility == nullptr)
         return;
     m_assistant = &assistant;
-    static const X11WindowCompositing compositing;
     InlineOverlaysServices services{
         .accessibility = *accessibility,
         .secureInput = m_needs.desktop.secureInput,
         .spots = m_spots,
         .updateRequired = &m_needs.cloud().updateRequired,
-        .compositing = &compositing,
+        .compositing = &x11Compositing(),
     };
     services.appName = [this] {
         const auto& target = m_assistant->target();
@@ -172,8 +177,7 @@ SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     };
     services.copySelection = [&copy = needs.copyToRead](std::stop_token token) { return copy.copyToRead(std::move(token)); };
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
-    static const X11WindowCompositing compositing;
-    services.compositing = &compositing;
+    services.compositing = &x11Compositing();
     services.announcer = &desktop.announcer;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
     QObject::connect(m_selectionPill.get(), &SelectionPill::turnOffRequested, m_selectionPill.get(),
@@ -284,7 +288,7 @@ void OverlaysWiring::makePredictions()
 {
     DesktopPorts& desktop = m_needs.desktop;
     m_predictionKeys = desktop.makeKeyTap();
-    m_ghost = std::make_unique<PredictionGhost>();
+    m_ghost = std::make_unique<PredictionGhost>(&x11Compositing());
     PredictionServices services{
         .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
     services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };

@@ -566,7 +566,25 @@ std::optional<EditorGeometry::CaretSpot> EditorGeometry::caretSpot(qint64 locati
         if (value.canConvert<QColor>() && value.value<QColor>().isValid())
             colour = value.value<QColor>();
     }
-    return CaretSpot{*rect, font(attributed), colour};
+    return CaretSpot{*rect, fontInLine(attributed, rect->height()), colour};
+}
+
+std::optional<QFont> EditorGeometry::fontInLine(const std::optional<AXAttributedString>& string, qreal lineHeight)
+{
+    auto named = font(string, true);
+    if (!named)
+        return std::nullopt;
+    // The box is the line the app draws the character in, at the app's zoom and scale, while the
+    // size it names may be in another unit: the family at the size whose line fills the box, never
+    // below the size named nor far above it.
+    QFont probe = *named;
+    probe.setPixelSize(100);
+    const qreal linePerPixel = QFontMetricsF(probe).height() / 100;
+    if (linePerPixel > 0 && lineHeight > 0) {
+        const int namedSize = named->pixelSize();
+        named->setPixelSize(std::clamp(qRound(lineHeight / linePerPixel), namedSize, 4 * namedSize));
+    }
+    return named;
 }
 
 // ---- Fonts ----
@@ -599,7 +617,7 @@ std::optional<AXAttributedString> EditorGeometry::attributedText(AXRange range, 
     return std::nullopt;
 }
 
-std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString>& string)
+std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString>& string, bool generic)
 {
     // Fonts need the GUI application; without one there is no font to know.
     if (!string || string->string.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
@@ -613,9 +631,16 @@ std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString
     auto known = m_families.constFind(name.toString());
     if (known == m_families.cend())
         known = m_families.insert(name.toString(), QFontDatabase::hasFamily(name.toString()));
-    if (!*known)
+    // GTK editors name the desktop's generic families, which the font configuration resolves.
+    static const QHash<QString, QFont::StyleHint> genericFamilies{
+        {u"monospace"_qs, QFont::Monospace}, {u"sans"_qs, QFont::SansSerif}, {u"sans-serif"_qs, QFont::SansSerif},
+        {u"serif"_qs, QFont::Serif}};
+    const auto hint = generic ? genericFamilies.constFind(name.toString().toLower()) : genericFamilies.cend();
+    if (!*known && hint == genericFamilies.cend())
         return std::nullopt;
     QFont made(name.toString());
+    if (!*known)
+        made.setStyleHint(*hint);
     made.setPixelSize(std::max(1, qRound(size)));
     return made;
 }

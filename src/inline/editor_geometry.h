@@ -46,7 +46,7 @@ public:
     };
     struct CaretSpot {
         QRectF rect;  // the unit before the caret
-        std::optional<QFont> font;
+        std::optional<QFont> font;  // as large as the app draws it
         std::optional<QColor> colour;
     };
 
@@ -140,7 +140,11 @@ private:
     // Keeps the range's line rectangles made of its runs' boxes; the kept ones, not cut to a clip.
     const std::vector<QRectF>& keep(qint64 location, qint64 length, const QString& text, std::optional<QRectF> firstRun,
                                     const std::vector<QRectF>& runBoxes);
-    std::optional<QFont> font(const std::optional<AXAttributedString>& string);
+    // The run's font when this system has its family; with `generic`, also a generic family's
+    // ("Monospace", "Sans", "Serif").
+    std::optional<QFont> font(const std::optional<AXAttributedString>& string, bool generic = false);
+    // The run's font at the size that fills its line's height.
+    std::optional<QFont> fontInLine(const std::optional<AXAttributedString>& string, qreal lineHeight);
     std::vector<AXElement> clipAncestors();
     std::optional<QRectF> readVisibleFrame();
     std::vector<QRectF> findControls(const QRectF& editorFrame);

@@ -1,6 +1,7 @@
 #include "overlays/overlay_panel.h"
 
 #include "common/logging.h"
+#include "platform/window_compositing.h"
 #include "ui/qml_engine.h"
 
 #include <QGuiApplication>
@@ -90,6 +91,21 @@ void OverlayPanel::cutToRoundedRect(const QRectF& rect, qreal radius)
     QPainterPath shape;
     shape.addRoundedRect(rect, radius, radius);
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void OverlayPanel::cutToPixels(const QRegion& pixels, const WindowCompositing* platform)
+{
+    const qreal ratio = devicePixelRatio();
+    if (ratio == 1) {
+        setMask(pixels);
+        return;
+    }
+    if (platform != nullptr && platform->cutToPixels(*this, pixels))
+        return;
+    QRegion points;
+    for (const QRect& rect : pixels)
+        points += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio).toAlignedRect();
+    setMask(points);
 }
 
 void OverlayPanel::orderFront()

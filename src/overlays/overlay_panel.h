@@ -54,6 +54,8 @@ private:
     std::optional<Press> m_press;
 };
 
+class WindowCompositing;
+
 class OverlayPanel : public QQuickWindow {
     Q_OBJECT
 public:
@@ -70,6 +72,9 @@ public:
     // Cuts the window to a rounded rectangle (window coordinates), where no compositor blends
     // its corners.
     void cutToRoundedRect(const QRectF& rect, qreal radius);
+    // Cuts the window to a shape in device pixels: through the platform where the window is
+    // scaled, else (or where it cannot) along the whole points that hold any of them.
+    void cutToPixels(const QRegion& pixels, const WindowCompositing* platform);
     // Brings the panel to the front without activating this app, below the visible panels of a
     // higher layer (a card stays over the badge and the marks that the overlays raise as they move).
     void orderFront();

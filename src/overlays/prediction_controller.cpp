@@ -47,6 +47,7 @@ void PredictionController::update(const PredictionField& field)
         m_waitEnds.reset();
     }
     m_field = field;
+    m_writtenUnread = 0;
     if (m_writing)
         return;
     const auto& caret = field.caret;
@@ -161,6 +162,16 @@ QString PredictionController::fitText(const QString& text, const QFont& font, qr
     return taken.trimmed();
 }
 
+QFont PredictionController::ghostFont(const EditorGeometry::CaretSpot& spot)
+{
+    if (spot.font)
+        return *spot.font;
+    // Sizes are in screen points, as the spot is: Qt's own points are larger than the screen's.
+    QFont font;
+    font.setPixelSize(int(std::max(std::round(spot.rect.height() * 0.78), 9.0)));
+    return font;
+}
+
 QColor PredictionController::ghostColour(const std::optional<QColor>& textColour, bool darkAppearance)
 {
     bool light = darkAppearance;
@@ -178,13 +189,7 @@ bool PredictionController::draw(const QString& text, qint64 caret, const QString
     const auto spot = m_services.caretSpot ? m_services.caretSpot(caret, sessionText) : std::nullopt;
     if (!spot)
         return false;
-    QFont font;
-    if (spot->font) {
-        font = *spot->font;
-    } else {
-        font = QFont();
-        font.setPointSizeF(std::max(std::round(spot->rect.height() * 0.78), 9.0));
-    }
+    const QFont font = ghostFont(*spot);
     const auto visible = m_services.visibleFrame();
     const qreal limit = visible ? visible->right() : spot->rect.right() + roomWithoutFrame;
     const QString fitted = fitText(text, font, limit - spot->rect.right());
@@ -233,6 +238,15 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
         hide(false);
         return;
     }
+    // A caret beyond the text read and our writes since stands after something the field does not
+    // publish: GTK counts an input method's composition in its caret. The Tab belongs to the
+    // composition: the prediction goes and the app gets the Tab, as it would without us.
+    const bool taking = key == PredictionKeyTap::Key::word || key == PredictionKeyTap::Key::all;
+    if (taking && *location > m_field->text.size() + m_writtenUnread) {
+        hide(false);
+        m_services.postTab();
+        return;
+    }
     QString text;
     switch (key) {
     case PredictionKeyTap::Key::word: text = PredictReply::firstWord(m_shown->rest); break;
@@ -258,6 +272,8 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
     m_writes.start([this, location = *location, text, session = m_field->session](std::stop_token token) -> QCoro::Task<> {
         const bool written = co_await m_services.write(location, text);
         throwIfCancelled(token);
+        if (written)
+            m_writtenUnread += text.size();
         writeDone(written, session);
     });
 }

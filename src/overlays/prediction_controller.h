@@ -107,6 +107,9 @@ public:
 
     // The whole text when it fits the room; else its words from the start while they fit, trimmed.
     static QString fitText(const QString& text, const QFont& font, qreal room);
+    // The font of the ghost text at the caret spot: the field's, else the system's at the size its
+    // line's height suggests.
+    static QFont ghostFont(const EditorGeometry::CaretSpot& spot);
     // The ghost colour for the field's text colour (light text: light ghost), or for the desktop's
     // appearance when the colour is not known.
     static QColor ghostColour(const std::optional<QColor>& textColour, bool darkAppearance);
@@ -129,6 +132,8 @@ private:
     int m_dropped = 0;
     int m_escapes = 0;
     std::optional<std::chrono::milliseconds> m_quietEnds;  // on the continuous clock, which a date set back does not move
+    // Units our writes inserted since the field was last read.
+    qint64 m_writtenUnread = 0;
     bool m_writing = false;
     std::optional<PredictionKeyTap::Key> m_heldKey;
     struct Seen {

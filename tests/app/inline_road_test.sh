@@ -10,12 +10,13 @@
 # another, accept all writes both fixes and the accepted line's Undo takes them back.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
-# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
-# screen in the build folder (inline_road_failure.png).
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge, and one of the prediction,
+# there; failures leave the screen in the build folder (inline_road_failure.png).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/inline_road.sh"
 
 # The service marks both words wherever they stand and continues every text with "quick reply.".
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix recieve receive --fix teh the --predict "quick reply. Then more")
@@ -55,17 +56,6 @@ expect_issues() {
         | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
 }
 
-# The app's visible windows, one "WIDTHxHEIGHT+X+Y" a line (the badge, the underlines, a card,
-# the prediction); override-redirect windows too.
-app_windows() {
-    local win geometry
-    for win in $(sign_in_road_windows --all --pid "$pid" --onlyvisible); do
-        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
-            END { printf "%sx%s+%s+%s\n", w, h, x, y }' <<<"$geometry"
-    done | sort
-}
-
 # The ids of the app's visible windows, sorted.
 app_window_ids() { sign_in_road_windows --all --pid "$pid" --onlyvisible; }
 
@@ -82,7 +72,7 @@ expect_card() {
         done
         sleep 0.1
     done
-    echo "FAIL: no card showed; the app's windows:" >&2; app_windows >&2
+    echo "FAIL: no card showed; the app's windows:" >&2; inline_road_app_windows >&2
     return 1
 }
 
@@ -92,18 +82,8 @@ expect_closed() {
         app_window_ids | grep -qx "$1" || return 0
         sleep 0.1
     done
-    echo "FAIL: the card still shows; the app's windows:"; app_windows
+    echo "FAIL: the card still shows; the app's windows:"; inline_road_app_windows
     return 1
-}
-
-# Whether the app shows a window (the prediction) that starts on the line of TEXT in the editor,
-# just after it.
-shows_after() {
-    local x y w h box
-    box=$(editor_text where "$editor" "$1") || return 1
-    read -r x y w h <<<"$box"
-    app_windows | awk -F'[x+]' -v right=$((x + w)) -v top="$y" -v bottom=$((y + h)) \
-        '$3 >= right - 12 && $3 <= right + 12 && $4 >= top - 12 && $4 <= bottom { found = 1 } END { exit !found }'
 }
 
 # Clicks the middle of the first occurrence of TEXT in the editor.
@@ -199,16 +179,17 @@ road() {
     # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
     xdotool key --clearmodifiers ctrl+End Return
     xdotool type --delay 30 "Thanks for the "
-    for _ in $(seq 50); do shows_after "Thanks for the" && break; sleep 0.1; done
-    shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; app_windows; return 1; }
+    for _ in $(seq 50); do inline_road_shows_after "Thanks for the" && break; sleep 0.1; done
+    inline_road_shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; inline_road_app_windows; return 1; }
+    [[ -z ${PARLAVENT_SHOTS:-} ]] || import -window root "$PARLAVENT_SHOTS/inline_prediction_$kind.png"
     xdotool key Tab
     editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     # The rest of the prediction stays; Escape hides it.
-    for _ in $(seq 30); do shows_after "Thanks for the quick" && break; sleep 0.1; done
-    shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
+    for _ in $(seq 30); do inline_road_shows_after "Thanks for the quick" && break; sleep 0.1; done
+    inline_road_shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
     xdotool key Escape
-    for _ in $(seq 30); do shows_after "Thanks for the quick" || break; sleep 0.1; done
-    ! shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
+    for _ in $(seq 30); do inline_road_shows_after "Thanks for the quick" || break; sleep 0.1; done
+    ! inline_road_shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
     editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     echo "ok: $kind: the prediction's word"
 

@@ -54,7 +54,7 @@ struct PredictionRig {
             };
             services.visibleFrame = [this] { return fieldFrame; };
             services.liveCaret = [this]() -> std::optional<qint64> {
-                return field.caret ? std::optional(field.caret->location) : std::nullopt;
+                return field.caret ? std::optional(field.caret->location + unpublished) : std::nullopt;
             };
             services.write = [this](qint64 location, QString text) -> QCoro::Task<bool> {
                 if (holdWrites) {
@@ -125,6 +125,8 @@ struct PredictionRig {
     bool holdWrites = false;
     std::vector<std::shared_ptr<AsyncEvent>> writeGates;
     int tabsPosted = 0;
+    // Units the field lays out at its caret but does not publish (an input method's composition).
+    qint64 unpublished = 0;
 
 private:
     std::unique_ptr<PredictionController> m_controller;
@@ -285,6 +287,24 @@ TEST(PredictionController, TabTakesAWordShiftTabAllAltTabPassesATab)
     EXPECT_EQ(rig.written.size(), 2u);
 }
 
+// GTK counts a composition in its caret but not in its text: a Tab then belongs to the
+// composition, and nothing of the prediction is written.
+TEST(PredictionController, ATabWhileTheCaretStandsBeyondTheTextPassesAndWritesNothing)
+{
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        PredictionRig rig;
+        rig.showPrediction(u"jumps over"_qs);
+        ASSERT_TRUE(rig.view.visible);
+        rig.unpublished = 1;
+        EXPECT_FALSE(rig.keys.type(Qt::Key_Tab, modifiers));
+        rig.settle();
+        EXPECT_TRUE(rig.written.empty());
+        EXPECT_EQ(rig.tabsPosted, 1);
+        EXPECT_FALSE(rig.view.visible);
+        EXPECT_FALSE(rig.keys.isRunning());
+    }
+}
+
 TEST(PredictionController, AKeyHeldDuringAWriteIsAppliedAfterIt)
 {
     PredictionRig rig;
@@ -360,8 +380,9 @@ TEST(PredictionController, TheGhostColourFollowsTheFieldsTextColour)
 
 TEST(PredictionController, AWideReplyLosesWholeWordsFromItsEnd)
 {
-    QFont font;
-    font.setPointSize(12);
+    // The rig's spot names no font: the ghost's is the system's at the size of its line.
+    const QFont font = PredictionController::ghostFont({QRectF(0, 0, 7, 14), std::nullopt, std::nullopt});
+    EXPECT_EQ(font.pixelSize(), 11) << "screen points, as the spot's";
     const QFontMetricsF metrics(font);
     const QString words = u"jumps over the lazy dog"_qs;
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };

@@ -9,6 +9,12 @@
 #   inline_road_expect_drawn DRAWN AFTER [SECONDS]
 #                                           # waits until the overlays' last line after line AFTER
 #                                           # says "Overlays: DRAWN" ("2 issues, 2 fragments"); 10 s
+#   inline_road_app_windows                 # the app's visible windows, one "WIDTHxHEIGHT+X+Y" a line
+#                                           # (the badge, the underlines, a card, the prediction);
+#                                           # override-redirect windows too
+#   inline_road_shows_after TEXT            # whether the app shows a window (the prediction) that
+#                                           # starts on the line of TEXT in the editor (`editor`),
+#                                           # just after it
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -46,4 +52,21 @@ inline_road_expect_drawn() {
     done
     echo "FAIL: the overlays do not draw $drawn: ${line:-nothing drawn}"
     return 1
+}
+
+inline_road_app_windows() {
+    local win geometry
+    for win in $(sign_in_road_windows --all --pid "$pid" --onlyvisible); do
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
+            END { printf "%sx%s+%s+%s\n", w, h, x, y }' <<<"$geometry"
+    done | sort
+}
+
+inline_road_shows_after() {
+    local x y w h box
+    box=$(editor_text where "$editor" "$1") || return 1
+    read -r x y w h <<<"$box"
+    inline_road_app_windows | awk -F'[x+]' -v right=$((x + w)) -v top="$y" -v bottom=$((y + h)) \
+        '$3 >= right - 12 && $3 <= right + 12 && $4 >= top - 12 && $4 <= bottom { found = 1 } END { exit !found }'
 }
