@@ -138,15 +138,37 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     return decoded.size() == 1 && first.isSpace() ? length : 0;
 }
 
-// Bit i of the result is the XOR of bits 0 to i of `bits` (16 bits).
-unsigned prefixXor(unsigned bits)
+// Bit i of the result is the XOR of bits 0 to i of `bits`.
+uint64_t prefixXor(uint64_t bits)
 {
     bits ^= bits << 1;
     bits ^= bits << 2;
     bits ^= bits << 4;
     bits ^= bits << 8;
-    return bits & 0xFFFF;
+    bits ^= bits << 16;
+    bits ^= bits << 32;
+    return bits;
 }
+
+// Which bytes of a span of up to 64 are backslashes, quotes and brackets (bit i: byte i of the
+// span), read from the 64 bytes at `from`, of which the first `skipped` are not the span's.
+struct SpanMasks {
+    SpanMasks(const char* from, unsigned skipped)
+    {
+        for (unsigned block = 0; block < 4; ++block) {
+            const char* const bytes = from + 16 * block;
+            backslashes |= uint64_t(byte_scan::blockMask<'\\'>(bytes)) << (16 * block);
+            quotes |= uint64_t(byte_scan::blockMask<'"'>(bytes)) << (16 * block);
+            brackets |= uint64_t(byte_scan::bracketMask(bytes)) << (16 * block);
+        }
+        backslashes >>= skipped;
+        quotes >>= skipped;
+        brackets >>= skipped;
+    }
+    uint64_t backslashes = 0;
+    uint64_t quotes = 0;
+    uint64_t brackets = 0;
+};
 
 // Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
 // the result lives in `storage`).
@@ -165,49 +187,67 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 
 }  // namespace
 
-// Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
-// every quote: the block's backslashes mark the bytes they escape, its other quotes, by a running
-// XOR, mark the bytes that lie inside strings, and only the brackets outside strings change the
-// depth. Escapes are worked out before the strings because in JSON they occur only inside strings;
-// a block where a backslash then falls outside every string is left to the byte-exact path, which
-// reads it as it reads any other stray byte. Returns where it stopped: before the bracket that
-// brings the depth back to 1, before such a block, or where fewer than 16 bytes are left.
-const char* StreamSplitter::skipNested(const char* at, const char* end)
+// Inside a nested array or object, crosses 64 bytes at once instead of stopping at every quote:
+// the span's backslashes mark the bytes they escape, its other quotes, by a running XOR, mark the
+// bytes that lie inside strings, and only the brackets outside strings change the depth. Escapes
+// are worked out before the strings because in JSON they occur only inside strings; a span where
+// a backslash then falls outside every string is left to the byte-exact path, which reads it as it
+// reads any other stray byte. Spans are 64 bytes while there are that many, then 16, then the rest
+// of the piece (as the end of a block read from before `at`, when the piece has 16 bytes from
+// `readable` on). Returns where it stopped: before the bracket that brings the depth back to 1,
+// before such a span, or at the end.
+const char* StreamSplitter::skipNested(const char* readable, const char* at, const char* end)
 {
-    // Block by block pays only where a block's bytes are compared at once.
+    // Span by span pays only where a block's bytes are compared at once.
     if constexpr (!byte_scan::comparesBlocks)
         return at;
-    for (; end - at >= 16; at += 16) {
-        const unsigned backslashes = byte_scan::blockMask<'\\'>(at);
-        // Bit i set: byte i is escaped (bit 0 by a backslash that ended the block before, bit 16:
-        // the next block's first byte).
-        unsigned escaped = m_escaped ? 1u : 0u;
-        for (unsigned rest = backslashes; rest; rest &= rest - 1) {
-            const int i = __builtin_ctz(rest);
-            if (!((escaped >> i) & 1))
-                escaped |= 2u << i;
+    // The state lives in registers while the spans go by.
+    int depth = m_depth;
+    bool inString = m_inString;
+    bool escaped = m_escaped;
+    const auto stop = [&](const char* where) {
+        m_depth = depth;
+        m_inString = inString;
+        m_escaped = escaped;
+        return where;
+    };
+    while (at < end) {
+        // The last span of a piece is the end of the 64 bytes before `end`, when the piece has them.
+        const unsigned width = end - at >= 64 ? 64 : unsigned(end - at);
+        if (width < 64 && end - readable < 64)
+            break;
+        const SpanMasks masks(width == 64 ? at : end - 64, 64 - width);
+        // Bit i set: byte i is escaped (bit 0 by a backslash that ended the span before).
+        uint64_t escapedBytes = escaped ? 1 : 0;
+        bool escapesNext = false;
+        for (uint64_t rest = masks.backslashes; rest; rest &= rest - 1) {
+            const unsigned i = unsigned(__builtin_ctzll(rest));
+            if ((escapedBytes >> i) & 1)
+                continue;
+            if (i + 1 == width)
+                escapesNext = true;
+            else
+                escapedBytes |= uint64_t(2) << i;
         }
-        const unsigned quotes = byte_scan::blockMask<'"'>(at) & ~escaped;
         // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
-        const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
-        if (backslashes & ~inString)
-            return at;
-        const unsigned opens = byte_scan::blockMask<'[', '{'>(at);
-        const unsigned closes = byte_scan::blockMask<']', '}'>(at);
-        for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
-            const int i = __builtin_ctz(brackets);
-            const int depth = m_depth + ((opens >> i) & 1 ? 1 : -1);
-            if (depth == 1) {
-                m_inString = false;
-                m_escaped = false;
-                return at + i;
+        const uint64_t inStrings = prefixXor(masks.quotes & ~escapedBytes) ^ (inString ? ~uint64_t(0) : 0);
+        if (masks.backslashes & ~inStrings)
+            break;
+        for (uint64_t rest = masks.brackets & ~inStrings; rest; rest &= rest - 1) {
+            const unsigned i = unsigned(__builtin_ctzll(rest));
+            const int next = depth + (at[i] == '[' || at[i] == '{' ? 1 : -1);
+            if (next == 1) {  // the byte-exact path reads that bracket
+                inString = false;
+                escaped = false;
+                return stop(at + i);
             }
-            m_depth = depth;
+            depth = next;
         }
-        m_inString = (inString >> 15) & 1;
-        m_escaped = (escaped >> 16) & 1;
+        inString = (inStrings >> (width - 1)) & 1;
+        escaped = escapesNext;
+        at += width;
     }
-    return at;
+    return stop(at);
 }
 
 // The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
@@ -248,7 +288,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
     }
     while (at < end) {
         if (m_depth != 1) {
-            at = skipNested(at, end);
+            at = skipNested(piece.data(), at, end);
             if (at == end)
                 break;
         }
