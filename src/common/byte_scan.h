@@ -13,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace byte_scan {
 
@@ -99,6 +102,36 @@ inline std::ptrdiff_t copyUnlessLineFeed(char* to, const char* from, std::size_t
 }
 
 }  // namespace sse2
+#endif
+
+#if defined(__x86_64__) || defined(__i386__)
+// 32-byte blocks, for code built for AVX2 (a function marked target("avx2"), entered only when
+// hasAvx2()); the app as a whole is built for processors without it.
+namespace avx2 {
+
+inline bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Bit i is set when byte i of the 32 at `from` is one of `targets`.
+template <char... targets> inline __attribute__((target("avx2"), always_inline)) unsigned blockMask(const char* from)
+{
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    return unsigned(_mm256_movemask_epi8((_mm256_cmpeq_epi8(block, _mm256_set1_epi8(targets)) | ...)));
+}
+
+// blockMask<'[', ']', '{', '}'>, as sse2::bracketMask finds them.
+inline __attribute__((target("avx2"), always_inline)) unsigned bracketMask(const char* from)
+{
+    const __m256i folded =
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), _mm256_set1_epi8(0x20));
+    return unsigned(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('{')),
+                                                         _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('}')))));
+}
+
+}  // namespace avx2
 #endif
 
 // Whether the unqualified functions compare whole blocks at once (else a block costs 16 steps).

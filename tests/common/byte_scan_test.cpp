@@ -48,6 +48,19 @@ std::vector<Input> inputs()
     return all;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The 32-byte forms run only in code built for AVX2.
+__attribute__((target("avx2"))) unsigned avx2QuoteMask(const char* from)
+{
+    return byte_scan::avx2::blockMask<'"'>(from);
+}
+
+__attribute__((target("avx2"))) unsigned avx2BracketMask(const char* from)
+{
+    return byte_scan::avx2::bracketMask(from);
+}
+#endif
+
 template <char... targets> const char* reference(const char* at, const char* end)
 {
     static constexpr char set[] = {targets...};
@@ -134,5 +147,22 @@ TEST(ByteScan, BlockMaskMarksEachTargetByte)
         }
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST(ByteScan, WideBlockMasksAgreeWithTwoNarrowOnes)
+{
+    if (!byte_scan::avx2::hasAvx2())
+        GTEST_SKIP() << "the processor has no AVX2";
+    for (const Input& input : inputs()) {
+        for (size_t at = 0; at + 32 <= input.bytes.size(); ++at) {
+            const char* const block = input.bytes.data() + at;
+            SCOPED_TRACE(input.name + ", block at " + std::to_string(at));
+            const auto both = [&](auto narrow) { return narrow(block) | narrow(block + 16) << 16; };
+            EXPECT_EQ(avx2QuoteMask(block), both([](const char* from) { return byte_scan::plain::blockMask<'"'>(from); }));
+            EXPECT_EQ(avx2BracketMask(block), both([](const char* from) { return byte_scan::plain::bracketMask(from); }));
+        }
+    }
+}
+#endif
 
 }  // namespace
