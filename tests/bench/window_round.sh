@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Opens and closes the running app's windows once each, on the desktop of scripts/with-desktop.sh,
-# for startup_memory.sh: the tray panel (a click on the icon, Escape), Settings (a second launch,
-# then a close as its close button does), the review popup and the Translate card (the check and
-# translate shortcuts on a line selected in mousepad, Escape) and Write (the check shortcut with
-# nothing selected, then a close as its close button does). The app logs at the info level to WORK/log.
+# for startup_memory.sh, which calls it once a round: the tray panel (a click on the icon, Escape),
+# Settings (a second launch, then a close as its close button does), the review popup and the
+# Translate card (the check and translate shortcuts on a line selected in mousepad, Escape) and
+# Write (the check shortcut with nothing selected, then a close as its close button does). The app
+# logs at the info level to WORK/log.
 #   window_round.sh PID WORK APP
 # Exits non-zero, saying what it waited for, when a window does not come or go: each wait is up to
 # ROUND_WAIT_SECONDS (default 30; more for an app slowed down, as under valgrind).
@@ -58,9 +59,10 @@ active_window() { poll_for "no window of the app had the keyboard" app_active; }
 # The tray panel.
 read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
     | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
+opened=$(count "openPanel: opened")
 before=$(count "closePanel: closed")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_more "openPanel: opened" 0
+wait_more "openPanel: opened" "$opened"
 sleep 1
 xdotool key Escape
 wait_more "closePanel: closed" "$before"
