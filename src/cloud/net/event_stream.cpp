@@ -157,9 +157,9 @@ struct SpanMasks {
     uint64_t brackets = 0;
 };
 
-// The masks of the 64 bytes at `from`, in blocks of 16 (any x86 processor) or 32 (with AVX2).
+// The masks of the 64 bytes at `from`, compared 16 bytes at a time or, with AVX2, 32.
 struct BlocksOf16 {
-    static __attribute__((always_inline)) SpanMasks read(const char* from)
+    static SpanMasks read(const char* from)
     {
         SpanMasks masks;
         for (unsigned block = 0; block < 4; ++block) {
@@ -176,7 +176,7 @@ struct BlocksOf16 {
 struct BlocksOf32 {
     static __attribute__((target("avx2"))) SpanMasks read(const char* from)
     {
-        const auto both = [&](unsigned low, unsigned high) { return uint64_t(low) | uint64_t(high) << 32; };
+        const auto both = [](unsigned low, unsigned high) { return uint64_t(low) | uint64_t(high) << 32; };
         return {both(byte_scan::avx2::blockMask<'\\'>(from), byte_scan::avx2::blockMask<'\\'>(from + 32)),
                 both(byte_scan::avx2::blockMask<'"'>(from), byte_scan::avx2::blockMask<'"'>(from + 32)),
                 both(byte_scan::avx2::bracketMask(from), byte_scan::avx2::bracketMask(from + 32))};
@@ -199,8 +199,8 @@ struct Nesting {
 // a backslash then falls outside every string is left to the byte-exact path, which reads it as it
 // reads any other stray byte. The last span of a piece is the end of the 64 bytes before `end`,
 // when there are that many from `readable` on. Returns where it stopped: before the bracket that
-// brings the depth back to 1, before such a span, or at the end.
-// Made part of each caller (flatten), where the blocks' compares are built in.
+// brings the depth back to 1, before such a span, or at the end. Built into each caller
+// (flatten), so that the compares are built for that caller's processor.
 template <typename Blocks> const char* crossNested(Nesting& nesting, const char* readable, const char* at, const char* end)
 {
     // The state lives in registers while the spans go by.
