@@ -56,9 +56,14 @@ app_active() {
 }
 active_window() { poll_for "no window of the app had the keyboard" app_active; }
 
-# The tray panel.
-read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
-    | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
+# The tray panel, by a click on the icon where the tray holds it now (the tray moves its icons as
+# others come and go).
+read -r x y w h < <(xwininfo -root -tree | awk '
+    /"panel": \("panel" "trayer"\)/ { inPanel = 1; next }
+    inPanel && index($0, "(\"parlavent\" ") {
+        split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
+        print at[2], at[3], size[1], size[2]; exit
+    }') || { echo "window round: the app's icon is not in the tray" >&2; exit 1; }
 opened=$(count "openPanel: opened")
 before=$(count "closePanel: closed")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
