@@ -47,8 +47,9 @@ poll_for() {
     echo "window round: $what in $((wait_tenths / 10)) s" >&2
     return 1
 }
-# The app's shown windows whose name matches NAME, one a line.
-windows_named() { poll_for "no window named '$1' showed" xdotool search --onlyvisible --pid "$pid" --name "$1"; }
+# The app's shown windows whose name matches NAME, one a line (--all: xdotool otherwise takes the
+# windows that meet any of the conditions, the tray icon's among them).
+windows_named() { poll_for "no window named '$1' showed" xdotool search --all --onlyvisible --pid "$pid" --name "$1"; }
 # The app's window that has the keyboard.
 app_active() {
     local window
