@@ -1,6 +1,7 @@
 #pragma once
 // Byte scanning for the stream readers: the first of some given bytes, a copy that stops at a line
-// feed, and which bytes of a 16-byte block are given ones. Each comes in two forms with the same
+// feed, and which bytes of a 16-byte block are given ones (or brackets). Each comes in two forms
+// with the same
 // results: `sse2` compares 16 bytes at once (x86 processors), `plain` loops byte by byte (any
 // processor). The unqualified functions pick one at compile time; on x86 both stay callable, so
 // tests compare them.
@@ -11,6 +12,9 @@
 #include <cstddef>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace byte_scan {
@@ -45,6 +49,11 @@ template <char... targets> inline __attribute__((always_inline)) unsigned blockM
     return mask;
 }
 
+inline __attribute__((always_inline)) unsigned bracketMask(const char* from)
+{
+    return blockMask<'[', ']', '{', '}'>(from);
+}
+
 }  // namespace plain
 
 #if defined(__SSE2__)
@@ -54,6 +63,15 @@ template <char... targets> inline __attribute__((always_inline)) unsigned blockM
 {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     return unsigned(_mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...)));
+}
+
+// A bracket and its curly kin differ in one bit (0x20): with it set in every byte, two compares
+// find all four.
+inline __attribute__((always_inline)) unsigned bracketMask(const char* from)
+{
+    const __m128i folded = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), _mm_set1_epi8(0x20));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')),
+                                                   _mm_cmpeq_epi8(folded, _mm_set1_epi8('}')))));
 }
 
 template <char... targets>
@@ -86,6 +104,36 @@ inline std::ptrdiff_t copyUnlessLineFeed(char* to, const char* from, std::size_t
 }  // namespace sse2
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// 32-byte blocks, for code built for AVX2 (a function marked target("avx2"), entered only when
+// hasAvx2()); the app as a whole is built for processors without it.
+namespace avx2 {
+
+inline bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Bit i is set when byte i of the 32 at `from` is one of `targets`.
+template <char... targets> inline __attribute__((target("avx2"), always_inline)) unsigned blockMask(const char* from)
+{
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    return unsigned(_mm256_movemask_epi8((_mm256_cmpeq_epi8(block, _mm256_set1_epi8(targets)) | ...)));
+}
+
+// blockMask<'[', ']', '{', '}'>, as sse2::bracketMask finds them.
+inline __attribute__((target("avx2"), always_inline)) unsigned bracketMask(const char* from)
+{
+    const __m256i folded =
+        _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), _mm256_set1_epi8(0x20));
+    return unsigned(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('{')),
+                                                         _mm256_cmpeq_epi8(folded, _mm256_set1_epi8('}')))));
+}
+
+}  // namespace avx2
+#endif
+
 // Whether the unqualified functions compare whole blocks at once (else a block costs 16 steps).
 #if defined(__SSE2__)
 inline constexpr bool comparesBlocks = true;
@@ -116,6 +164,12 @@ inline __attribute__((always_inline)) std::ptrdiff_t copyUnlessLineFeed(char* to
 template <char... targets> inline __attribute__((always_inline)) unsigned blockMask(const char* from)
 {
     return chosen::blockMask<targets...>(from);
+}
+
+// The same as blockMask<'[', ']', '{', '}'>, in fewer steps.
+inline __attribute__((always_inline)) unsigned bracketMask(const char* from)
+{
+    return chosen::bracketMask(from);
 }
 
 // Code built for AVX that ends without clearing the upper halves of the vector registers (some

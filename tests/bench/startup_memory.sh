@@ -10,7 +10,12 @@
 # 2 s, the launcher alone, is reported beside it. Parlavent starts as for a user who has finished
 # Setup (hello seen, accessibility on, signed in), so no Setup window opens. One longer run counts
 # the idle app's wake-ups, reads its memory at 60 s, opens and closes its windows
-# (tests/bench/window_round.sh) and reads what stays 60 s later.
+# (tests/bench/window_round.sh) and reads what stays 60 s later, then does four more rounds and
+# reads it again 60 s after the fifth.
+# Each memory figure comes as resident (RSS), anonymous and proportional (PSS) memory. The targets
+# after the rounds are on anonymous memory: what a closed window leaves behind is heap, while the
+# resident pages of mapped files move by several MiB between identical runs as the system pages
+# cold ones out. PSS shares each library's pages among the processes that map them.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -43,6 +48,8 @@ icon_embedded() {
 }
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# "RSS anonymous PSS" in KiB, from one reading.
+memory_kib() { awk '/^Rss:/ { r = $2 } /^Anonymous:/ { a = $2 } /^Pss:/ { p = $2 } END { print r, a, p }' "/proc/$1/smaps_rollup"; }
 # Where the resident memory is: anonymous pages (the malloc heap, the other arenas, the QML engine's
 # JavaScript heap, stacks) against the pages of mapped files (libraries, fonts), and the threads.
 memory_parts() {
@@ -80,7 +87,8 @@ stop_program() {
     rm -rf "$work"
 }
 
-# One run: prints "startup_ms rss_kib_at_2s rss_kib_at_10s". The app's shared libraries at 2 s go
+# One run: prints "startup_ms rss_kib_at_2s rss_kib_at_10s anonymous_kib_at_10s pss_kib_at_10s".
+# The app's shared libraries at 2 s go
 # to the file `libraries`, when given. At 2 s the app is still its launcher; at 10 s it has loaded
 # the rest of itself (at the idle moment, 5 s) and done the work left for then.
 measure() {
@@ -90,7 +98,8 @@ measure() {
     early=$(rss_kib "$pid")
     [[ -n $libraries ]] && libraries_of "$pid" >"$libraries"
     sleep 8
-    echo "$startup_ms $early $(rss_kib "$pid")"
+    read -r _ anonymous pss < <(memory_kib "$pid")
+    echo "$startup_ms $early $(rss_kib "$pid") $anonymous $pss"
     stop_program
 }
 
@@ -110,13 +119,20 @@ base_idle_kib=$(cut -d' ' -f3 "/tmp/bench-$$-base" | median)
 app_ms=$(cut -d' ' -f1 "/tmp/bench-$$-app" | median)
 app_kib=$(cut -d' ' -f2 "/tmp/bench-$$-app" | median)
 app_idle_kib=$(cut -d' ' -f3 "/tmp/bench-$$-app" | median)
+base_anon_kib=$(cut -d' ' -f4 "/tmp/bench-$$-base" | median)
+app_anon_kib=$(cut -d' ' -f4 "/tmp/bench-$$-app" | median)
+base_pss_kib=$(cut -d' ' -f5 "/tmp/bench-$$-base" | median)
+app_pss_kib=$(cut -d' ' -f5 "/tmp/bench-$$-app" | median)
 rm -f "/tmp/bench-$$-base" "/tmp/bench-$$-app"
 
-awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v runs="$runs" 'BEGIN {
+awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v runs="$runs" \
+    -v ba="$base_anon_kib" -v aa="$app_anon_kib" -v bp="$base_pss_kib" -v ap="$app_pss_kib" 'BEGIN {
     printf "median of %d runs        minimal tray   Parlavent   ratio\n", runs
     printf "start-up to icon (ms)    %12.0f %11.0f   %.2f (target <= 1.3)\n", bm, am, am / bm
     printf "resident at 2 s (MiB)    %12.1f %11.1f   %.2f (the launcher alone)\n", bk / 1024, ak / 1024, ak / bk
     printf "idle resident, 10 s (MiB) %11.1f %11.1f   %.2f (target <= 2, goal 1.5)\n", bi / 1024, ai / 1024, ai / bi
+    printf "  anonymous (MiB)         %12.1f %11.1f   %.2f\n", ba / 1024, aa / 1024, aa / ba
+    printf "  proportional, PSS (MiB) %12.1f %11.1f   %.2f\n", bp / 1024, ap / 1024, ap / bp
 }'
 
 # The idle app wakes for nothing: its threads' context switches over 10 s once it is idle, against
@@ -154,22 +170,43 @@ gl_stack=$(grep -E '^(libGLX_mesa|swrast_dri|kms_swrast_dri|libLLVM)' "/tmp/benc
 echo "  the GL stack after the idle work: ${gl_stack:-none}"
 rm -f "/tmp/bench-$$-settled"
 sleep 40
-before_windows_kib=$(rss_kib "$pid")
-before_windows_parts=$(memory_parts "$pid")
-windows_done=""
+read -r idle_rss idle_anon idle_pss < <(memory_kib "$pid")
+idle_parts=$(memory_parts "$pid")
+# Prints "RSS anonymous PSS" in MiB with each one's ratio to the idle figure at 60 s.
+against_idle() {
+    awk -v r="$1" -v a="$2" -v p="$3" -v ir="$idle_rss" -v ia="$idle_anon" -v ip="$idle_pss" 'BEGIN {
+        printf "resident %.1f MiB (%.2f), anonymous %.1f MiB (%.2f), PSS %.1f MiB (%.2f)", r / 1024, r / ir, a / 1024, a / ia, p / 1024, p / ip }'
+}
+one_round_anon="" five_rounds_anon=""
 if "$here/window_round.sh" "$pid" "$work" "$app"; then
-    windows_done=1
-    round_kib=$(rss_kib "$pid")
+    read -r open_rss open_anon open_pss < <(memory_kib "$pid")
     sleep 60
-    after_windows_kib=$(rss_kib "$pid")
-    awk -v before="$before_windows_kib" -v open="$round_kib" -v after="$after_windows_kib" 'BEGIN {
-        printf "idle at 60 s: %.1f MiB; when the last window closed: %.1f MiB; 60 s later: %.1f MiB, %.2f of the idle figure (target <= 1.3)\n",
-            before / 1024, open / 1024, after / 1024, after / before }'
-    echo "  idle at 60 s: $before_windows_parts; 60 s after the round: $(memory_parts "$pid")"
+    read -r one_rss one_anon one_pss < <(memory_kib "$pid")
+    one_round_anon=$one_anon
+    awk -v r="$idle_rss" -v a="$idle_anon" -v p="$idle_pss" 'BEGIN {
+        printf "idle at 60 s: resident %.1f MiB, anonymous %.1f MiB, PSS %.1f MiB\n", r / 1024, a / 1024, p / 1024 }'
+    echo "when the last window of a round closed: $(against_idle "$open_rss" "$open_anon" "$open_pss")"
+    echo "60 s after one round: $(against_idle "$one_rss" "$one_anon" "$one_pss") (target: anonymous <= 1.7)"
+    echo "  idle at 60 s: $idle_parts; 60 s after the round: $(memory_parts "$pid")"
     # Where OpenGL is drawn in software the views use Qt Quick's software renderer: no window of
     # the round loads the GL driver, which would stay mapped.
     round_gl=$(libraries_of "$pid" | grep -E '^(swrast_dri|kms_swrast_dri|libLLVM)' | sed 's/\.so.*//' | tr '\n' ' ' || true)
     echo "  the software GL driver after the round: ${round_gl:-none}"
+    # Four more rounds: what each round leaves must not add up.
+    rounds=1
+    while ((rounds < 5)) && "$here/window_round.sh" "$pid" "$work" "$app"; do
+        rounds=$((rounds + 1))
+    done
+    if ((rounds == 5)); then
+        sleep 60
+        read -r five_rss five_anon five_pss < <(memory_kib "$pid")
+        five_rounds_anon=$five_anon
+        echo "60 s after five rounds: $(against_idle "$five_rss" "$five_anon" "$five_pss")"
+        awk -v one="$one_anon" -v five="$five_anon" 'BEGIN {
+            printf "  anonymous memory after five rounds against one: %+.1f MiB (target <= +1)\n", (five - one) / 1024 }'
+    else
+        echo "round $((rounds + 1)) of windows did not finish (above): no figure after five"
+    fi
 else
     echo "the round of windows did not finish (above): no figure after it"
 fi
@@ -189,8 +226,26 @@ done
 echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); loaded before first use:${mapped_early:- none}"
 rm -f "/tmp/bench-$$-libraries"
 
-# Like the other benchmarks, a missed target is a non-zero exit.
-[[ -z $mapped_early && -z $gl_stack && -z ${round_gl:-} && -n $windows_done ]] || exit 1
-awk -v bm="$base_ms" -v am="$app_ms" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v w="$app_wakeups" \
-    -v before="$before_windows_kib" -v after="$after_windows_kib" \
-    'BEGIN { exit (am / bm > 1.3 || ai / bi > 2 || w >= 0.5 || after / before > 1.3) ? 1 : 0 }'
+# Like the other benchmarks, each missed target is said, and any is a non-zero exit.
+missed=()
+ratio_above() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { exit a / b > t ? 0 : 1 }'; }
+ratio_above "$app_ms" "$base_ms" 1.3 && missed+=("start-up to icon")
+ratio_above "$app_idle_kib" "$base_idle_kib" 2 && missed+=("idle resident memory at 10 s")
+awk -v w="$app_wakeups" 'BEGIN { exit w >= 0.5 ? 0 : 1 }' && missed+=("wake-ups when idle")
+[[ -n $mapped_early ]] && missed+=("libraries loaded before first use")
+[[ -n $gl_stack ]] && missed+=("the GL stack after the idle work")
+[[ -n ${round_gl:-} ]] && missed+=("the software GL driver after the round")
+if [[ -z $one_round_anon ]]; then
+    missed+=("a round of windows")
+elif ratio_above "$one_round_anon" "$idle_anon" 1.7; then
+    missed+=("anonymous memory 60 s after one round")
+fi
+if [[ -z $five_rounds_anon ]]; then
+    [[ -n $one_round_anon ]] && missed+=("five rounds of windows")
+elif ((five_rounds_anon - one_round_anon > 1024)); then
+    missed+=("anonymous memory after five rounds against one")
+fi
+for target in "${missed[@]}"; do
+    echo "startup memory: target missed: $target" >&2
+done
+((${#missed[@]} == 0))

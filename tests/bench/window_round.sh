@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Opens and closes the running app's windows once each, on the desktop of scripts/with-desktop.sh,
-# for startup_memory.sh: the tray panel (a click on the icon, Escape), Settings (a second launch,
-# then a close as its close button does), the review popup and the Translate card (the check and
-# translate shortcuts on a line selected in mousepad, Escape) and Write (the check shortcut with
-# nothing selected, then a close as its close button does). The app logs at the info level to WORK/log.
+# for startup_memory.sh, which calls it once a round: the tray panel (a click on the icon, Escape),
+# Settings (a second launch, then a close as its close button does), the review popup and the
+# Translate card (the check and translate shortcuts on a line selected in mousepad, Escape) and
+# Write (the check shortcut with nothing selected, then a close as its close button does). The app
+# logs at the info level to WORK/log.
 #   window_round.sh PID WORK APP
 # Exits non-zero, saying what it waited for, when a window does not come or go: each wait is up to
 # ROUND_WAIT_SECONDS (default 30; more for an app slowed down, as under valgrind).
@@ -46,8 +47,9 @@ poll_for() {
     echo "window round: $what in $((wait_tenths / 10)) s" >&2
     return 1
 }
-# The app's shown windows whose name matches NAME, one a line.
-windows_named() { poll_for "no window named '$1' showed" xdotool search --onlyvisible --pid "$pid" --name "$1"; }
+# The app's shown windows whose name matches NAME, one a line (--all: xdotool otherwise takes the
+# windows that meet any of the conditions, the tray icon's among them).
+windows_named() { poll_for "no window named '$1' showed" xdotool search --all --onlyvisible --pid "$pid" --name "$1"; }
 # The app's window that has the keyboard.
 app_active() {
     local window
@@ -55,12 +57,18 @@ app_active() {
 }
 active_window() { poll_for "no window of the app had the keyboard" app_active; }
 
-# The tray panel.
-read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
-    | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
+# The tray panel, by a click on the icon where the tray holds it now (the tray moves its icons as
+# others come and go).
+read -r x y w h < <(xwininfo -root -tree | awk '
+    /"panel": \("panel" "trayer"\)/ { inPanel = 1; next }
+    inPanel && index($0, "(\"parlavent\" ") {
+        split($(NF - 1), size, /[x+]/); split($NF, at, /\+/)
+        print at[2], at[3], size[1], size[2]; exit
+    }') || { echo "window round: the app's icon is not in the tray" >&2; exit 1; }
+opened=$(count "openPanel: opened")
 before=$(count "closePanel: closed")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_more "openPanel: opened" 0
+wait_more "openPanel: opened" "$opened"
 sleep 1
 xdotool key Escape
 wait_more "closePanel: closed" "$before"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,6 +33,8 @@ std::vector<Input> inputs()
         {"high bytes only", std::string(37, '\xaa')},
         {"utf-8 before a quote", "caf\xc3\xa9 na\xc3\xafve \xf0\x9f\x98\x80 \"end\"\n"},
         {"several", "a\"b\\c\nd\"e\nf" + std::string(20, 'z') + "\n\\"},
+        // Brackets among the bytes that differ from them in one bit, and their high-bit twins.
+        {"brackets", "[]{}[x]{y}Z[\\]^_`z{|}~\x7f\xdb\xdd\xfb\xfd\x3b\x3d{\"[\"}" + std::string(3, ']')},
     };
     for (size_t size : {16, 17, 31, 32, 45}) {
         for (size_t at = 0; at < size; ++at) {
@@ -44,6 +47,19 @@ std::vector<Input> inputs()
     }
     return all;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The 32-byte forms run only in code built for AVX2.
+__attribute__((target("avx2"))) unsigned avx2QuoteMask(const char* from)
+{
+    return byte_scan::avx2::blockMask<'"'>(from);
+}
+
+__attribute__((target("avx2"))) unsigned avx2BracketMask(const char* from)
+{
+    return byte_scan::avx2::bracketMask(from);
+}
+#endif
 
 template <char... targets> const char* reference(const char* at, const char* end)
 {
@@ -120,8 +136,33 @@ TEST(ByteScan, BlockMaskMarksEachTargetByte)
             EXPECT_EQ((byte_scan::sse2::blockMask<'"', '{', '['>(block)), quotesOrBrackets);
             EXPECT_EQ(byte_scan::sse2::blockMask<'\n'>(block), byte_scan::plain::blockMask<'\n'>(block));
 #endif
+            unsigned brackets = 0;
+            for (unsigned i = 0; i < 16; ++i)
+                if (std::string_view("[]{}").find(block[i]) != std::string_view::npos)
+                    brackets |= 1u << i;
+            EXPECT_EQ(byte_scan::plain::bracketMask(block), brackets);
+#if defined(__SSE2__)
+            EXPECT_EQ(byte_scan::sse2::bracketMask(block), brackets);
+#endif
         }
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST(ByteScan, WideBlockMasksAgreeWithTwoNarrowOnes)
+{
+    if (!byte_scan::avx2::hasAvx2())
+        GTEST_SKIP() << "the processor has no AVX2";
+    for (const Input& input : inputs()) {
+        for (size_t at = 0; at + 32 <= input.bytes.size(); ++at) {
+            const char* const block = input.bytes.data() + at;
+            SCOPED_TRACE(input.name + ", block at " + std::to_string(at));
+            const auto both = [&](auto narrow) { return narrow(block) | narrow(block + 16) << 16; };
+            EXPECT_EQ(avx2QuoteMask(block), both([](const char* from) { return byte_scan::plain::blockMask<'"'>(from); }));
+            EXPECT_EQ(avx2BracketMask(block), both([](const char* from) { return byte_scan::plain::bracketMask(from); }));
+        }
+    }
+}
+#endif
 
 }  // namespace

@@ -138,15 +138,129 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     return decoded.size() == 1 && first.isSpace() ? length : 0;
 }
 
-// Bit i of the result is the XOR of bits 0 to i of `bits` (16 bits).
-unsigned prefixXor(unsigned bits)
+// Bit i of the result is the XOR of bits 0 to i of `bits`.
+uint64_t prefixXor(uint64_t bits)
 {
     bits ^= bits << 1;
     bits ^= bits << 2;
     bits ^= bits << 4;
     bits ^= bits << 8;
-    return bits & 0xFFFF;
+    bits ^= bits << 16;
+    bits ^= bits << 32;
+    return bits;
 }
+
+// Which bytes of a span of 64 are backslashes, quotes and brackets (bit i: byte i of the span).
+struct SpanMasks {
+    uint64_t backslashes = 0;
+    uint64_t quotes = 0;
+    uint64_t brackets = 0;
+};
+
+// The masks of the 64 bytes at `from`, compared 16 bytes at a time or, with AVX2, 32.
+struct BlocksOf16 {
+    static SpanMasks read(const char* from)
+    {
+        SpanMasks masks;
+        for (unsigned block = 0; block < 4; ++block) {
+            const char* const bytes = from + 16 * block;
+            masks.backslashes |= uint64_t(byte_scan::blockMask<'\\'>(bytes)) << (16 * block);
+            masks.quotes |= uint64_t(byte_scan::blockMask<'"'>(bytes)) << (16 * block);
+            masks.brackets |= uint64_t(byte_scan::bracketMask(bytes)) << (16 * block);
+        }
+        return masks;
+    }
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+struct BlocksOf32 {
+    static __attribute__((target("avx2"))) SpanMasks read(const char* from)
+    {
+        const auto both = [](unsigned low, unsigned high) { return uint64_t(low) | uint64_t(high) << 32; };
+        return {both(byte_scan::avx2::blockMask<'\\'>(from), byte_scan::avx2::blockMask<'\\'>(from + 32)),
+                both(byte_scan::avx2::blockMask<'"'>(from), byte_scan::avx2::blockMask<'"'>(from + 32)),
+                both(byte_scan::avx2::bracketMask(from), byte_scan::avx2::bracketMask(from + 32))};
+    }
+};
+#endif
+
+// Where a nested array or object stands: its depth, and whether the next byte is inside a string
+// or escaped.
+struct Nesting {
+    int depth;
+    bool inString;
+    bool escaped;
+};
+
+// Inside a nested array or object, crosses 64 bytes at once instead of stopping at every quote:
+// the span's backslashes mark the bytes they escape, its other quotes, by a running XOR, mark the
+// bytes that lie inside strings, and only the brackets outside strings change the depth. Escapes
+// are worked out before the strings because in JSON they occur only inside strings; a span where
+// a backslash then falls outside every string is left to the byte-exact path, which reads it as it
+// reads any other stray byte. The last span of a piece is the end of the 64 bytes before `end`,
+// when there are that many from `readable` on. Returns where it stopped: before the bracket that
+// brings the depth back to 1, before such a span, or at the end. Built into each caller
+// (flatten), so that the compares are built for that caller's processor.
+template <typename Blocks> const char* crossNested(Nesting& nesting, const char* readable, const char* at, const char* end)
+{
+    // The state lives in registers while the spans go by.
+    Nesting now = nesting;
+    while (at < end) {
+        const unsigned width = end - at >= 64 ? 64 : unsigned(end - at);
+        if (width < 64 && end - readable < 64)
+            break;
+        SpanMasks masks = Blocks::read(width == 64 ? at : end - 64);
+        if (width < 64) {  // bit 0 becomes `at`
+            masks.backslashes >>= 64 - width;
+            masks.quotes >>= 64 - width;
+            masks.brackets >>= 64 - width;
+        }
+        // Bit i set: byte i is escaped (bit 0 by a backslash that ended the span before).
+        uint64_t escaped = now.escaped ? 1 : 0;
+        bool escapesNext = false;
+        for (uint64_t rest = masks.backslashes; rest; rest &= rest - 1) {
+            const unsigned i = unsigned(__builtin_ctzll(rest));
+            if ((escaped >> i) & 1)
+                continue;
+            if (i + 1 == width)
+                escapesNext = true;
+            else
+                escaped |= uint64_t(2) << i;
+        }
+        // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
+        const uint64_t inStrings = prefixXor(masks.quotes & ~escaped) ^ (now.inString ? ~uint64_t(0) : 0);
+        if (masks.backslashes & ~inStrings)
+            break;
+        for (uint64_t rest = masks.brackets & ~inStrings; rest; rest &= rest - 1) {
+            const unsigned i = unsigned(__builtin_ctzll(rest));
+            const int depth = now.depth + (at[i] == '[' || at[i] == '{' ? 1 : -1);
+            if (depth == 1) {  // the byte-exact path reads that bracket
+                nesting = {now.depth, false, false};
+                return at + i;
+            }
+            now.depth = depth;
+        }
+        now.inString = (inStrings >> (width - 1)) & 1;
+        now.escaped = escapesNext;
+        at += width;
+    }
+    nesting = now;
+    return at;
+}
+
+__attribute__((flatten)) const char* crossNestedBy16(Nesting& nesting, const char* readable, const char* at, const char* end)
+{
+    return crossNested<BlocksOf16>(nesting, readable, at, end);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Built for AVX2 as a whole, so that the 32-byte compares are built into it.
+__attribute__((target("avx2"), flatten)) const char* crossNestedBy32(Nesting& nesting, const char* readable,
+                                                                     const char* at, const char* end)
+{
+    return crossNested<BlocksOf32>(nesting, readable, at, end);
+}
+#endif
 
 // Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
 // the result lives in `storage`).
@@ -165,48 +279,21 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 
 }  // namespace
 
-// Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
-// every quote: the block's backslashes mark the bytes they escape, its other quotes, by a running
-// XOR, mark the bytes that lie inside strings, and only the brackets outside strings change the
-// depth. Escapes are worked out before the strings because in JSON they occur only inside strings;
-// a block where a backslash then falls outside every string is left to the byte-exact path, which
-// reads it as it reads any other stray byte. Returns where it stopped: before the bracket that
-// brings the depth back to 1, before such a block, or where fewer than 16 bytes are left.
-const char* StreamSplitter::skipNested(const char* at, const char* end)
+const char* StreamSplitter::skipNested(const char* readable, const char* at, const char* end)
 {
-    // Block by block pays only where a block's bytes are compared at once.
+    // Span by span pays only where a block's bytes are compared at once.
     if constexpr (!byte_scan::comparesBlocks)
         return at;
-    for (; end - at >= 16; at += 16) {
-        const unsigned backslashes = byte_scan::blockMask<'\\'>(at);
-        // Bit i set: byte i is escaped (bit 0 by a backslash that ended the block before, bit 16:
-        // the next block's first byte).
-        unsigned escaped = m_escaped ? 1u : 0u;
-        for (unsigned rest = backslashes; rest; rest &= rest - 1) {
-            const int i = __builtin_ctz(rest);
-            if (!((escaped >> i) & 1))
-                escaped |= 2u << i;
-        }
-        const unsigned quotes = byte_scan::blockMask<'"'>(at) & ~escaped;
-        // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
-        const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
-        if (backslashes & ~inString)
-            return at;
-        const unsigned opens = byte_scan::blockMask<'[', '{'>(at);
-        const unsigned closes = byte_scan::blockMask<']', '}'>(at);
-        for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
-            const int i = __builtin_ctz(brackets);
-            const int depth = m_depth + ((opens >> i) & 1 ? 1 : -1);
-            if (depth == 1) {
-                m_inString = false;
-                m_escaped = false;
-                return at + i;
-            }
-            m_depth = depth;
-        }
-        m_inString = (inString >> 15) & 1;
-        m_escaped = (escaped >> 16) & 1;
-    }
+    Nesting nesting{m_depth, m_inString, m_escaped};
+#if defined(__x86_64__) || defined(__i386__)
+    if (byte_scan::avx2::hasAvx2())
+        at = crossNestedBy32(nesting, readable, at, end);
+    else
+#endif
+        at = crossNestedBy16(nesting, readable, at, end);
+    m_depth = nesting.depth;
+    m_inString = nesting.inString;
+    m_escaped = nesting.escaped;
     return at;
 }
 
@@ -248,7 +335,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
     }
     while (at < end) {
         if (m_depth != 1) {
-            at = skipNested(at, end);
+            at = skipNested(piece.data(), at, end);
             if (at == end)
                 break;
         }

@@ -58,6 +58,7 @@ TEST(StreamSplitterTest, ElementShapes)
          {R"({"q":"a \"quoted\" [word] and {braces}","r":"back\\slash\\"})", R"({"s":"\\\"]}"})"}, true},
         // A backslash outside every string is a stray byte, as anywhere else.
         {R"([{"a":1, \"b":"0123456789abcdef"}, 3])", {R"({"a":1, \"b":"0123456789abcdef"})", "3"}, true},
+        {R"([{"a":1, \"b":")" + QString(70, 'x') + R"("}, 3])", {R"({"a":1, \"b":")" + QString(70, 'x') + R"("})", "3"}, true},
     };
     for (const Case& c : cases) {
         StreamSplitter whole;
@@ -76,12 +77,12 @@ TEST(StreamSplitterTest, ElementShapes)
 
 TEST(StreamSplitterTest, EscapesAtEveryPlaceInABlock)
 {
-    // Escaped quotes, brackets and backslashes at every offset from a 16-byte block's start, and
-    // pieces of several lengths, so escapes also cross blocks and pieces.
-    for (int pad = 0; pad < 33; ++pad) {
+    // Escaped quotes, brackets and backslashes at every offset from the start of a 64-byte span,
+    // and pieces of several lengths, so escapes also cross spans and pieces.
+    for (int pad = 0; pad < 130; ++pad) {
         const QString element = R"({"p":")" + QString(pad, 'x') + R"(\"]}\\\"","q":[1,{"r":"\\"}]})";
         const QString text = "[" + element + ",7]";
-        for (int piece : {1, 5, 16, 17, int(text.size())}) {
+        for (int piece : {1, 5, 16, 17, 63, 64, 65, int(text.size())}) {
             QStringList pieces;
             for (qsizetype at = 0; at < text.size(); at += piece)
                 pieces.append(text.mid(at, piece));
