@@ -25,6 +25,7 @@ PredictionGhost::PredictionGhost() : m_panel(std::make_unique<OverlayPanel>(fals
         qCWarning(lcPredictionGhost).noquote() << "The ghost text did not load:" << component.errorString();
         return;
     }
+    keepSharedQmlEngine(m_label);
     m_label->setParentItem(m_panel->contentItem());
     m_fade = new QPropertyAnimation(m_panel.get(), "opacity", m_panel.get());
     m_fade->setDuration(int(fadeIn.count()));
