@@ -133,6 +133,9 @@ private:
             if (renewable.owner && renewable.makeAgain)
                 QTimer::singleShot(0, renewable.owner, renewable.makeAgain);
         }
+        // What the old engine's objects freed as they went later, and the pages left between the
+        // remade views' new ones, go back too.
+        QTimer::singleShot(std::chrono::seconds(1), this, [] { malloc_trim(0); });
     }
 
     std::vector<QPointer<QObject>> m_keepers;
