@@ -73,6 +73,8 @@ void startParlavent(const launch::Handover& handover)
 
     initBundledResources();
     chooseSceneGraphRenderer();
+    // What a round of windows compiled goes once only the tray's views are left.
+    renewSharedQmlEngineWhenIdle(std::chrono::seconds(10));
     // Every type of the views' module is registered before any view loads: the engine locks the
     // module once it is first imported.
     registerMascotQmlTypes();

@@ -137,6 +137,9 @@ void TrayPanel::prepare()
         return;
     }
     connect(m_view, &QQuickItem::implicitHeightChanged, this, &TrayPanel::place);
+    // Made again on a renewed engine, so that the first opening stays quick.
+    renewWithSharedQmlEngine(
+        this, m_view, [this] { delete std::exchange(m_view, nullptr); }, [this] { prepare(); });
 }
 
 void TrayPanel::load()

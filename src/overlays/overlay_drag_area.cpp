@@ -21,6 +21,7 @@ OverlayDragArea::OverlayDragArea() : m_panel(std::make_unique<OverlayPanel>(fals
         qCWarning(lcDragArea).noquote() << "The drag area did not load:" << component.errorString();
         return;
     }
+    keepSharedQmlEngine(m_view);
     m_view->setParentItem(m_panel->contentItem());
 }
 

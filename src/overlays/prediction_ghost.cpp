@@ -31,6 +31,7 @@ PredictionGhost::PredictionGhost(const WindowCompositing* compositing)
         qCWarning(lcPredictionGhost).noquote() << "The ghost text did not load:" << component.errorString();
         return;
     }
+    keepSharedQmlEngine(m_label);
     m_label->setParentItem(m_panel->contentItem());
     m_fade = new QPropertyAnimation(m_panel.get(), "opacity", m_panel.get());
     m_fade->setDuration(int(fadeIn.count()));

@@ -54,8 +54,10 @@ void SettingsWindow::setPanel(SettingsTab tab, const QString& type, const QVaria
             auto* component = new QQmlComponent(&sharedQmlEngine(), parent);
             component->setData(QStringLiteral("import Parlavent\n%1 {}\n").arg(type).toUtf8(),
                                QUrl(QStringLiteral("qrc:/settings/%1.qml").arg(type)));
-            if (!component->isError())
+            if (!component->isError()) {
+                keepSharedQmlEngine(component);
                 return component;
+            }
             qCWarning(lcSettingsWindowView) << "settings: the panel did not load:" << component->errorString();
             delete component;
             return nullptr;

@@ -514,6 +514,7 @@ QQuickWidget* WriteWindow::makeView(const QString& type, QWidget* parent)
 QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& properties, QWidget* parent)
 {
     auto* widget = new WriteQuickView(&sharedQmlEngine(), parent ? parent : this);
+    keepSharedQmlEngine(widget);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setObjectName(type);
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);

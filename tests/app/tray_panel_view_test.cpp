@@ -1,10 +1,15 @@
 #include "app/menu_bar_fixture.h"
 #include "app/tray_panel.h"
 #include "support/platform/simulated_workspace.h"
+#include "support/ui/view_harness.h"
 #include "ui/panel_window.h"
+#include "ui/qml_engine.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,6 +67,30 @@ TEST(TrayPanel, LoadsOnTheFirstOpeningAndSitsUnderTheIcon)
     Q_EMIT t.f.updater.changed();
     QTRY_VERIFY(window->height() > before);
     EXPECT_EQ(window->geometry().top(), 30);
+}
+
+// After a round of other windows the engine is made anew; the tray's prepared views come back on
+// it, and the tray opens with them.
+TEST(TrayPanel, ItsPreparedViewsAreMadeAgainWhenTheEngineIsRenewed)
+{
+    using namespace std::chrono_literals;
+    renewSharedQmlEngineWhenIdle(50ms);
+    const auto renewalOff = qScopeGuard([] { renewSharedQmlEngineWhenIdle(0ms); });
+    TrayPanelFixture t;
+    t.panel.prepare();
+    ASSERT_NE(t.panel.view(), nullptr);
+    QPointer<QQmlEngine> before = &sharedQmlEngine();
+    {
+        ViewHarness settings;
+        ASSERT_TRUE(settings.load("CloseButton"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before.isNull() && t.panel.view(); }, 2000));
+    EXPECT_EQ(qmlEngine(t.panel.view()), &sharedQmlEngine());
+
+    ASSERT_TRUE(t.open());
+    EXPECT_EQ(t.panel.view()->window(), t.panel.window());
+    EXPECT_EQ(t.panel.window()->width(), 320);
+    EXPECT_GT(t.panel.window()->height(), 0);
 }
 
 TEST(TrayPanel, WithoutAnIconCentredBelowTheTopOfTheScreen)
