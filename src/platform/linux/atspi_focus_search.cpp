@@ -25,9 +25,10 @@ bool holds(const std::array<quint32, 2>& states, AtspiStateType state)
 
 std::optional<QDBusArgument> onlyArgument(const QDBusMessage& reply, const char* signature)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+    const QList<QVariant> arguments = reply.arguments();
+    if (reply.type() != QDBusMessage::ReplyMessage || arguments.size() != 1)
         return std::nullopt;
-    const QVariant& argument = reply.arguments().front();
+    const QVariant& argument = arguments.front();
     if (!argument.canConvert<QDBusArgument>())
         return std::nullopt;
     auto value = argument.value<QDBusArgument>();
@@ -61,9 +62,10 @@ std::optional<std::vector<AtSpiFocusSearch::Node>> AtSpiFocusSearch::childrenOf(
 
 std::optional<std::array<quint32, 2>> AtSpiFocusSearch::statesOf(const QDBusMessage& reply)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+    const QList<QVariant> arguments = reply.arguments();
+    if (reply.type() != QDBusMessage::ReplyMessage || arguments.size() != 1)
         return std::nullopt;
-    const QVariant& argument = reply.arguments().front();
+    const QVariant& argument = arguments.front();
     QList<uint> words;
     if (argument.canConvert<QDBusArgument>()) {
         const auto value = argument.value<QDBusArgument>();
@@ -82,9 +84,10 @@ std::optional<std::array<quint32, 2>> AtSpiFocusSearch::statesOf(const QDBusMess
 
 std::optional<QStringList> AtSpiFocusSearch::interfacesOf(const QDBusMessage& reply)
 {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+    const QList<QVariant> arguments = reply.arguments();
+    if (reply.type() != QDBusMessage::ReplyMessage || arguments.size() != 1)
         return std::nullopt;
-    const QVariant& argument = reply.arguments().front();
+    const QVariant& argument = arguments.front();
     if (argument.metaType() != QMetaType::fromType<QStringList>())
         return std::nullopt;
     return argument.toStringList();
