@@ -31,7 +31,7 @@ std::optional<QDBusArgument> onlyArgument(const QDBusMessage& reply, const char*
     const QVariant& argument = arguments.front();
     if (!argument.canConvert<QDBusArgument>())
         return std::nullopt;
-    auto value = argument.value<QDBusArgument>();
+    const auto value = argument.value<QDBusArgument>();
     if (value.currentSignature() != QLatin1String(signature))
         return std::nullopt;
     return value;
@@ -41,21 +41,20 @@ std::optional<QDBusArgument> onlyArgument(const QDBusMessage& reply, const char*
 
 std::optional<std::vector<AtSpiFocusSearch::Node>> AtSpiFocusSearch::childrenOf(const QDBusMessage& reply)
 {
-    auto list = onlyArgument(reply, "a(so)");
-    if (!list)
+    const auto answered = onlyArgument(reply, "a(so)");
+    if (!answered)
         return std::nullopt;
+    const QDBusArgument& list = *answered;  // read through the const overloads only
     std::vector<Node> children;
-    list->beginArray();
-    while (!list->atEnd()) {
+    list.beginArray();
+    for (int read = 0; !list.atEnd() && read <= searchNodeLimit; ++read) {
         QString bus;
         QDBusObjectPath path;
-        list->beginStructure();
-        *list >> bus >> path;
-        list->endStructure();
+        list.beginStructure();
+        list >> bus >> path;
+        list.endStructure();
         if (!bus.isEmpty() && !path.path().isEmpty() && path.path() != noObject)
             children.push_back({bus, path.path()});
-        if (children.size() > std::size_t(searchNodeLimit))
-            break;
     }
     return children;
 }
