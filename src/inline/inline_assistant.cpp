@@ -9,6 +9,8 @@
 #include "model/inline_block.h"
 #include "platform/accessibility_switch.h"
 
+#include <QPointer>
+
 PARLAVENT_DECLARE_LOGGER(lcInlineAssistant)
 
 namespace {
@@ -348,7 +350,31 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
         return;
     }
     Accessibility& ax = m_services.accessibility;
-    const auto element = given ? given : axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement);
+    const quint64 search = ++m_focusSearches;
+    if (given) {
+        focusFound(given, true);
+        return;
+    }
+    // The search may walk the app's whole window, one question to the app per element: the port
+    // asks it without waiting where it can, and the answer comes back through the event loop.
+    const qint64 processId = m_target->app.processIdentifier;
+    const bool asked = ax.requestFocusedUIElement(
+        m_target->element, [this, alive = QPointer<InlineAssistant>(this), search, processId](const AXResult<AXElement>& found) {
+            if (alive.isNull() || search != m_focusSearches || !m_target || m_target->app.processIdentifier != processId)
+                return;
+            if (m_held) {
+                m_held->focus = true;
+                return;
+            }
+            focusFound(found.toOptional(), false);
+        });
+    if (!asked)
+        focusFound(axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement), false);
+}
+
+void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool given)
+{
+    Accessibility& ax = m_services.accessibility;
     if (m_session && element && m_session->element() == *element)
         return;
     if (m_session && given && stillFocused(m_session->element()))

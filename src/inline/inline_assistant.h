@@ -92,6 +92,8 @@ public:
     // The focus decision, for the element a notification named or, without one, the app's
     // focused element read afresh.
     void focusChanged(const std::optional<AXElement>& element = std::nullopt);
+    // The rest of focusChanged, once the focused element is known (`given`: the events named it).
+    void focusFound(const std::optional<AXElement>& element, bool given);
     void endSession();
     // Decides again on the frontmost app (also after a settings change).
     void appActivated();
@@ -151,6 +153,8 @@ private:
     std::optional<Ended> m_lastEnded;
     std::optional<AXElement> m_typedInto;  // the element whose typing moves the focus now
     std::optional<AXElement> m_failedProbe;  // the focused element that failed tier 1 last
+    // Counts the focus searches asked without waiting: only the latest one's answer counts.
+    quint64 m_focusSearches = 0;
     std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind was logged
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {

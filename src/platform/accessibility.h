@@ -264,6 +264,10 @@ public:
         return false;
     }
     virtual bool requestFrame(const AXElement& /*element*/, RectAnswer /*answered*/) { return false; }
+    // "AXFocusedUIElement" of an application element asked so: noValue when nothing has the focus.
+    // The answer never comes before the call returns.
+    using ElementAnswer = std::function<void(const AXResult<AXElement>& answer)>;
+    virtual bool requestFocusedUIElement(const AXElement& /*application*/, ElementAnswer /*answered*/) { return false; }
 
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;

@@ -41,6 +41,40 @@ TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// Focus named on a window is searched without waiting where the port can: the editor is followed
+// once the answer comes, and an answer overtaken by a later focus event is let go.
+TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnlessFocusMovedOn)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    f.desktop.askWithoutWaiting(true);
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    f.desktop.focus(button);
+    f.deliver();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+
+    f.desktop.focusUntold(f.field);
+    f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr) << "nothing is followed before the search answers";
+    ASSERT_GT(f.desktop.questionsOut(), 0U);
+    f.desktop.answerQuestions();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+
+    // Asked again, then the button is named: the search's answer (the field, by then focused again)
+    // is older than the event and changes nothing.
+    f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+    f.deliver();
+    f.desktop.focus(button);
+    f.deliver();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    f.desktop.focusUntold(f.field);
+    f.desktop.answerQuestions();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+}
+
 // LibreOffice Writer makes each paragraph an object of its own and names the document around the
 // focused paragraph as focused too while the user types on in the paragraph: the session stays; a
 // focus that really moves ends it.

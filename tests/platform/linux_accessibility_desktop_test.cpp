@@ -283,4 +283,29 @@ TEST_F(AccessibilityDesktopTest, TheFocusedTextOutlastsAShortcutsKeyboardGrab)
     EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), focused);
 }
 
+// GTK 4 names the window in its focus events, not the text view: the search for the focused text
+// walks the window, and asked without waiting it finds what the synchronous search finds, answering
+// only after the call returned.
+TEST_F(AccessibilityDesktopTest, TheFocusSearchAskedWithoutWaitingFindsGtk4sTextView)
+{
+    QTemporaryDir home;
+    const auto target = TargetApp::gnomeTextEditor(home, text);
+    if (!target)
+        GTEST_SKIP() << "gnome-text-editor is not installed";
+    const AXElement app = waitForApp(*target);
+    std::optional<AXElement> focused;
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            return focused && axValueText(ax, *focused) == text;
+        },
+        QStringLiteral("gnome-text-editor to focus its text")));
+
+    std::optional<AXResult<AXElement>> answer;
+    ASSERT_TRUE(ax.requestFocusedUIElement(app, [&](const AXResult<AXElement>& found) { answer = found; }));
+    EXPECT_FALSE(answer.has_value());
+    ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, 10000));
+    EXPECT_EQ(answer->toOptional(), focused);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/linux/atspi_objects.h"
 
 #include <QSet>
+#include <QTimer>
 
 using namespace atspi_objects;
 
@@ -114,6 +115,31 @@ void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
 
 void AtSpiEventHub::deliver(const AXElement& element, qint64 pid, const QString& notification)
 {
+    const bool merges = notification == AXNotification::valueChanged || notification == AXNotification::selectedTextChanged;
+    if (merges && std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+            return pending.notification == notification && pending.element == element;
+        }))
+        return;
+    m_pending.push_back({element, pid, notification});
+    if (m_pending.size() == 1)
+        QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
+}
+
+void AtSpiEventHub::deliverNext()
+{
+    if (m_pending.empty())
+        return;
+    const Pending next = m_pending.front();
+    m_pending.erase(m_pending.begin());
+    // A timer, not a posted event: Qt hands every posted event over in one go, timers come one at
+    // a time between the sockets' turns.
+    if (!m_pending.empty())
+        QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
+    if (m_closing)
+        return;
+    const AXElement& element = next.element;
+    const qint64 pid = next.pid;
+    const QString& notification = next.notification;
     const auto current = m_observers;
     for (auto* observer : current) {
         if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end() || observer->m_pid != pid)

@@ -9,6 +9,7 @@
 #include "platform/accessibility.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QRect>
 #include <QString>
@@ -54,7 +55,19 @@ private:
 
     static void onAtspiEvent(AtspiEvent* event, void* hub);
     void onEvent(AtspiEvent* event);
+    // Notifications reach the observers one a turn of Qt's event loop, never from inside
+    // libatspi's dispatch: an observer's reads there would wait on the app while the events that
+    // arrive meanwhile queue up behind them, all handled in the one dispatch. A text or selection
+    // change already waiting for its element is not queued twice (the observer reads afresh).
     void deliver(const AXElement& element, qint64 pid, const QString& notification);
+    void deliverNext();
+    struct Pending {
+        AXElement element;
+        qint64 pid = 0;
+        QString notification;
+    };
+    std::vector<Pending> m_pending;
+    QObject m_turns;  // the context of the queued deliveries: they end with the hub
 
     AtspiEventListener* m_listener = nullptr;
     std::function<void(const AXElement&)> m_textTouched;

@@ -9,6 +9,9 @@
 
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
+// libatspi's own way to its object of an app's path, which every element it hands out comes from.
+extern "C" AtspiAccessible* _atspi_ref_accessible(const char* app, const char* path);
+
 namespace atspi_objects {
 
 namespace {
@@ -84,6 +87,11 @@ AXElement wrap(AtspiAccessible* object)
     return AXElement(wrapIdentity(object), std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
 }
 
+AXElement elementAt(const QString& bus, const QString& path)
+{
+    return wrap(_atspi_ref_accessible(bus.toUtf8().constData(), path.toUtf8().constData()));
+}
+
 namespace {
 StateSnapshot* openStateSnapshot = nullptr;
 }  // namespace
@@ -150,7 +158,7 @@ bool isSearchable(AtspiAccessible* object, AtspiStateType state)
 // A bounded depth-first walk for elements in a state, ranked from 0 (the one sought: the walk ends
 // at the first) to rankCount - 1; the first element of each rank is kept.
 struct StateSearch {
-    static constexpr int rankCount = 4;
+    static constexpr int rankCount = focusRankCount;
     AtspiStateType state;
     int (*rank)(AtspiAccessible*);
     std::array<AXElement, rankCount> firsts{};
@@ -186,18 +194,11 @@ int anyInState(AtspiAccessible*)
     return 0;
 }
 
-// Focused text the user sees first, editable before read-only (a document opened for reading,
-// whose focused pane LibreOffice marks as focused too); editable text out of sight (a state left
-// behind) next; any other focused element (containers, and Qt 5's widgets that pass their focus
-// on) last.
 int focusRank(AtspiAccessible* object)
 {
     const bool showing = hasState(object, ATSPI_STATE_SHOWING);
-    if (isEditableText(object))
-        return showing ? 0 : 2;
-    if (showing && GRef<AtspiText>(atspi_accessible_get_text_iface(object)))
-        return 1;
-    return 3;
+    const bool text = GRef<AtspiText>(atspi_accessible_get_text_iface(object)) != nullptr;
+    return focusRankOf(showing, text && hasState(object, ATSPI_STATE_EDITABLE), text);
 }
 
 }  // namespace
@@ -227,31 +228,50 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state)
     return search.firsts[0];
 }
 
-AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast)
+int focusRankOf(bool showing, bool editableText, bool text)
+{
+    if (editableText)
+        return showing ? 0 : 2;
+    if (showing && text)
+        return 1;
+    return 3;
+}
+
+int namedFocusRank(const AXElement& lastNamed, bool namedLostItLast)
 {
     AtspiAccessible* named = nativeOf(lastNamed);
     const bool namedHolds = named != nullptr
         && (isSearchable(named, ATSPI_STATE_FOCUSED) || (namedLostItLast && !hasState(named, ATSPI_STATE_DEFUNCT)));
-    const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
+    return namedHolds ? focusRank(named) : focusRankCount;
+}
+
+AXElement pickFocused(const std::array<AXElement, focusRankCount>& firsts, int namedRank, const AXElement& lastNamed)
+{
+    for (int rank = 0; rank < focusRankCount; ++rank) {
+        if (namedRank == rank)
+            return lastNamed;
+        if (!firsts[std::size_t(rank)].isNull())
+            return firsts[std::size_t(rank)];
+    }
+    return {};
+}
+
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast)
+{
+    const int namedRank = namedFocusRank(lastNamed, namedLostItLast);
     if (namedRank == 0)
         return lastNamed;
     // The element the events named is searched first, then its window: the events and the tree
     // agree on focused text in sight, which wins over any other focused element.
     StateSearch search{ATSPI_STATE_FOCUSED, focusRank};
-    if (namedHolds) {
-        search.walk(named, 0);
+    if (namedRank < focusRankCount) {
+        search.walk(nativeOf(lastNamed), 0);
         if (!search.found())
             search.walk(nativeOf(windowOf(lastNamed)), 0);
     } else {
         search.walk(root, 0);
     }
-    for (int rank = 0; rank < StateSearch::rankCount; ++rank) {
-        if (namedRank == rank)
-            return lastNamed;
-        if (!search.firsts[rank].isNull())
-            return search.firsts[rank];
-    }
-    return {};
+    return pickFocused(search.firsts, namedRank, lastNamed);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <atspi/atspi.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ inline QString busOf(const AXElement& element)
 
 // The element of an object; takes the reference.
 AXElement wrap(AtspiAccessible* object);
+// The element of the object at the path on the app's bus (the one libatspi keeps for it, or a new
+// one), asking the app nothing.
+AXElement elementAt(const QString& bus, const QString& path);
 // The identity that wrap gives the object's element.
 QString wrapIdentity(AtspiAccessible* object);
 
@@ -111,6 +115,15 @@ bool isEditableText(AtspiAccessible* object);
 // element's focus loss was the app's last focus event; it keeps the app's focus (the shortcut's
 // keyboard grab takes the focused state from the text while the shortcut is handled).
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast = false);
+// The parts of that search, for the one asked without waiting (AtSpiFocusSearch). The ranks of
+// focused elements: editable text in sight 0, text in sight 1 (a document opened for reading, whose
+// focused pane LibreOffice marks as focused too), editable text out of sight 2, anything else 3.
+inline constexpr int focusRankCount = 4;
+int focusRankOf(bool showing, bool editableText, bool text);
+// The rank of the named element, focusRankCount when it does not hold the focus.
+int namedFocusRank(const AXElement& lastNamed, bool namedLostItLast);
+// The element the search found: the first of the best rank, the named one at its own rank.
+AXElement pickFocused(const std::array<AXElement, focusRankCount>& firsts, int namedRank, const AXElement& lastNamed);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
 bool isGtk4(AtspiAccessible* object);

@@ -6,6 +6,7 @@
 #include "platform/linux/atspi_attributes.h"
 #include "platform/linux/atspi_event_hub.h"
 #include "platform/linux/atspi_extents_reply.h"
+#include "platform/linux/atspi_focus_search.h"
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_stalls.h"
@@ -876,5 +877,64 @@ bool LinuxAccessibility::requestFrame(const AXElement& element, RectAnswer answe
                [this, element, screen, answered = std::move(answered)](const AXResult<QRect>& frame) {
                    answered(d->onScreen(element, frame, screen));
                });
+    return true;
+}
+
+bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, ElementAnswer answered)
+{
+    if (!d->canAsk(application))
+        return false;
+    const auto pid = processIdentifier(application);
+    if (!pid.ok())
+        return false;
+    const AXElement named = d->events.lastFocusedIn(*pid);
+    const bool lostItLast = d->events.lostFocusLastIn(*pid);
+    const int namedRank = d->asking(application, [&] {
+        d->applyTimeout(application);
+        return namedFocusRank(named, lostItLast);
+    });
+    if (d->holdsBack(application))
+        return false;
+    auto answer = std::make_shared<ElementAnswer>(std::move(answered));
+    const auto answerWith = [answer, named, namedRank](const AtSpiFocusSearch::Progress& progress) {
+        std::array<AXElement, focusRankCount> firsts;
+        for (std::size_t rank = 0; rank < firsts.size(); ++rank) {
+            if (const auto& node = progress.firsts[rank])
+                firsts[rank] = elementAt(node->bus, node->path);
+        }
+        const AXElement found = pickFocused(firsts, namedRank, named);
+        (*answer)(found.isNull() ? AXResult<AXElement>(AXError::noValue) : AXResult<AXElement>(found));
+    };
+    if (namedRank == 0) {
+        QMetaObject::invokeMethod(this, [answer, named] { (*answer)(named); }, Qt::QueuedConnection);
+        return true;
+    }
+    const auto nodeOf = [](const AXElement& element) {
+        return AtSpiFocusSearch::Node{busOf(element), objectPathOf(nativeOf(element))};
+    };
+    const auto timedOut = [this](const QString& bus) { d->stalled(bus); };
+    const int timeoutMs = d->timeoutMsOf(application);
+    if (namedRank == focusRankCount) {
+        AtSpiFocusSearch::start(d->pingBus, this, nodeOf(application), timeoutMs, {}, timedOut, answerWith);
+        return true;
+    }
+    // The element the events named first, then its window (see focusedBelow).
+    AtSpiFocusSearch::start(
+        d->pingBus, this, nodeOf(named), timeoutMs, {}, timedOut,
+        [this, named, nodeOf, timedOut, timeoutMs, answerWith](const AtSpiFocusSearch::Progress& progress) {
+            if (progress.found() || !d->canAsk(named)) {
+                answerWith(progress);
+                return;
+            }
+            const AXElement window = d->asking(named, [&] {
+                d->applyTimeout(named);
+                return windowOf(named);
+            });
+            if (window.isNull() || d->holdsBack(named)) {
+                answerWith(progress);
+                return;
+            }
+            AtSpiFocusSearch::start(d->pingBus, this, nodeOf(window), timeoutMs, progress, timedOut, answerWith);
+        });
     return true;
 }

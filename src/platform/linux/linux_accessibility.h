@@ -60,6 +60,10 @@ public:
     // the first and last characters. Gecko's fields are left to the synchronous reads.
     bool requestBoundsForRange(const AXElement& element, AXRange range, const QString& text, RectAnswer answered) override;
     bool requestFrame(const AXElement& element, RectAnswer answered) override;
+    // The focus search of the synchronous read, its walk asked element by element (AtSpiFocusSearch):
+    // what the focus events named is tested at once, the walk below it (or below the app) waits on
+    // nothing.
+    bool requestFocusedUIElement(const AXElement& application, ElementAnswer answered) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     // Every app the registry adds to the desktop calls each watch: the app's process is not told.
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;

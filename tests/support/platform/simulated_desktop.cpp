@@ -541,7 +541,7 @@ bool SimulatedDesktop::requestBoundsForRange(const AXElement& element, AXRange r
 {
     if (!m_asksWithoutWaiting || !isAnswering(element))
         return false;
-    m_questions.push_back({element, range, std::move(answered)});
+    m_questions.push_back({element, range, std::move(answered), nullptr});
     return true;
 }
 
@@ -549,7 +549,15 @@ bool SimulatedDesktop::requestFrame(const AXElement& element, RectAnswer answere
 {
     if (!m_asksWithoutWaiting || !isAnswering(element))
         return false;
-    m_questions.push_back({element, std::nullopt, std::move(answered)});
+    m_questions.push_back({element, std::nullopt, std::move(answered), nullptr});
+    return true;
+}
+
+bool SimulatedDesktop::requestFocusedUIElement(const AXElement& application, ElementAnswer answered)
+{
+    if (!m_asksWithoutWaiting || !isAnswering(application))
+        return false;
+    m_questions.push_back({application, std::nullopt, nullptr, std::move(answered)});
     return true;
 }
 
@@ -558,6 +566,16 @@ void SimulatedDesktop::answerQuestions(std::optional<AXError> error)
     // An answer may ask again: those wait for the next call.
     const std::vector<Question> questions = std::exchange(m_questions, {});
     for (const Question& question : questions) {
+        if (question.focused) {
+            const auto focused = copyAttribute(question.element, AXAttribute::focusedUIElement);
+            if (error || !focused.ok())
+                question.focused(error ? *error : focused.error());
+            else if (const auto* element = focused->get<AXElement>())
+                question.focused(*element);
+            else
+                question.focused(AXError::cannotComplete);
+            continue;
+        }
         if (error) {
             question.answered(*error);
             continue;

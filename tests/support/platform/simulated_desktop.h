@@ -144,7 +144,7 @@ public:
     // range just read.
     void setCutsSelectedTextFromRange(bool cuts) { m_cutsSelectedText = cuts; }
 
-    // Reads without waiting (requestBoundsForRange, requestFrame): off by default, when the code
+    // Reads without waiting (requestBoundsForRange, requestFrame, requestFocusedUIElement): off by default, when the code
     // under test reads synchronously. Once on, each question waits until answerQuestions answers
     // it with what the synchronous read gives then, or with `error` (what the real port gives for
     // a malformed answer or one that ran out of time); a question never answered stays out.
@@ -183,6 +183,7 @@ public:
     bool isAnswering(const AXElement& element) override;
     bool requestBoundsForRange(const AXElement& element, AXRange range, const QString& text, RectAnswer answered) override;
     bool requestFrame(const AXElement& element, RectAnswer answered) override;
+    bool requestFocusedUIElement(const AXElement& application, ElementAnswer answered) override;
 
 private:
     friend class SimulatedElement;
@@ -222,6 +223,7 @@ private:
         AXElement element;
         std::optional<AXRange> range;  // none: the frame
         RectAnswer answered;
+        ElementAnswer focused;  // set: the application's focused element
     };
     bool m_asksWithoutWaiting = false;
     std::vector<Question> m_questions;
