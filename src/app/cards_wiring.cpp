@@ -69,5 +69,6 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
                 if (updater != nullptr)
                     checkForUpdatesInAbout(*updater, settings);
             },
+        .compositing = &desktop.compositing,
     };
 }

@@ -18,6 +18,7 @@
 #include "platform/linux/x11_key_tap.h"
 #include "platform/linux/x11_pasteboard.h"
 #include "platform/linux/x11_secure_event_input.h"
+#include "platform/linux/x11_window_compositing.h"
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "review/delayed_announcer.h"
@@ -52,6 +53,8 @@ struct DesktopPorts {
     // card): each holds its own grabs and lets the keys that keyPoster posts pass.
     std::function<std::unique_ptr<KeyTap>()> makeKeyTap;
     X11Workspace workspace;
+    // Whether a compositing manager blends see-through windows; where none does, windows are cut.
+    X11WindowCompositing compositing;
     X11SecureEventInput secureInput;
     QtScreens readingScreens;
     SecretServiceKeychain keychain;

@@ -40,8 +40,9 @@ QQuickItem* CardPanel::loadSharedView(const QString& type, const QVariantMap& pr
     return item;
 }
 
-CardPanel::CardPanel(const QString& type, const QVariantMap& properties, const LoadView& load)
-    : m_window(std::make_unique<OverlayPanel>(true))
+CardPanel::CardPanel(const QString& type, const QVariantMap& properties, const LoadView& load,
+                     const WindowCompositing* compositing)
+    : m_window(std::make_unique<OverlayPanel>(true)), m_compositing(compositing)
 {
     // Over the badge and the marks it stands by, which the overlays raise as they follow the text.
     m_window->setLayer(1);
@@ -88,7 +89,7 @@ void CardPanel::fit(const QRectF& anchor, const QList<PanelScreen>& screens)
     m_window->setFrame(frame);
     // Without a compositing manager the see-through corners would show black: the window is cut to
     // the card's rounded surface (every card view draws one of this radius).
-    m_window->cutToRoundedRect(QRectF(QPointF(), size), cornerRadius);
+    m_window->cutToRoundedRect(QRectF(QPointF(), size), cornerRadius, m_compositing);
 }
 
 void CardPanel::fadeInFront()

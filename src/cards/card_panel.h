@@ -18,6 +18,7 @@
 #include <memory>
 
 class OverlayPanel;
+class WindowCompositing;
 
 // The card's top-left corner for its size: below the anchor, or above it without room, held
 // inside the visible frame of the first screen that meets the anchor (the main screen when none
@@ -34,7 +35,9 @@ public:
     using LoadView = std::function<QQuickItem*(const QString& type, const QVariantMap& properties, QQuickItem* parent)>;
     static QQuickItem* loadSharedView(const QString& type, const QVariantMap& properties, QQuickItem* parent);
 
-    CardPanel(const QString& type, const QVariantMap& properties, const LoadView& load);
+    // `compositing` cuts the panel to the card's surface in device pixels where the screen is scaled.
+    CardPanel(const QString& type, const QVariantMap& properties, const LoadView& load,
+              const WindowCompositing* compositing = nullptr);
     ~CardPanel();
     CardPanel(const CardPanel&) = delete;
     CardPanel& operator=(const CardPanel&) = delete;
@@ -54,6 +57,7 @@ public:
 
 private:
     std::unique_ptr<OverlayPanel> m_window;
+    const WindowCompositing* m_compositing;
     QPointer<QQuickItem> m_view;
     QPointer<QQuickItem> m_notification;
 };

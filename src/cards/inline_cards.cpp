@@ -764,7 +764,7 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
         if (self)
             self->close();
     });
-    m_panel = std::make_unique<CardPanel>(view, properties, m_services.loadView);
+    m_panel = std::make_unique<CardPanel>(view, properties, m_services.loadView, m_services.compositing);
     m_panel->window().setTitle(title);
     if (QQuickItem* item = m_panel->view()) {
         connect(item, &QQuickItem::implicitWidthChanged, this, &InlineCards::scheduleRefit);

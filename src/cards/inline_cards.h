@@ -38,6 +38,7 @@ class DictionaryStore;
 class MouseMonitor;
 class SecureEventInput;
 class Speaker;
+class WindowCompositing;
 
 struct InlineCardsServices {
     Clock& clock;
@@ -78,6 +79,7 @@ struct InlineCardsServices {
     std::function<void()> checkForUpdates = [] {};
     // The views; tests may load stand-ins.
     CardPanel::LoadView loadView = CardPanel::loadSharedView;
+    const WindowCompositing* compositing = nullptr;
 };
 
 class InlineCards : public QObject {

@@ -370,7 +370,7 @@ void InlineOverlays::fitView(Floating which)
     if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
         const double lift = spaceOf(which).lift ? overlay_placement::liftMargin : 0;
         const QRectF shape = QRectF(QPointF(), panel.frame().size()).adjusted(lift, lift, -lift, -lift);
-        panel.cutToRoundedRect(shape, which == Floating::badge ? badgeRadius : shape.height() / 2);
+        panel.cutToRoundedRect(shape, which == Floating::badge ? badgeRadius : shape.height() / 2, m_services.compositing);
     }
 }
 

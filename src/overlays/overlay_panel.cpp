@@ -6,12 +6,12 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegion>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 PanelPressTracker::Outcome PanelPressTracker::pressed(QPointF pointer, const QRectF& frame, bool control)
@@ -86,11 +86,28 @@ void OverlayPanel::setFrame(const QRectF& frame)
         setGeometry(rounded);
 }
 
-void OverlayPanel::cutToRoundedRect(const QRectF& rect, qreal radius)
+QRegion roundedRectPixels(const QRectF& rect, qreal radius, qreal ratio)
 {
-    QPainterPath shape;
-    shape.addRoundedRect(rect, radius, radius);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    const QRectF box(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+    const qreal r = std::clamp(radius * ratio, qreal(0), std::min(box.width(), box.height()) / 2);
+    QRegion pixels;
+    const int top = qCeil(box.top());
+    const int bottom = qFloor(box.bottom());
+    for (int row = top; row < bottom; ++row) {
+        // The row's edge farthest from the corners' centres decides how far in the curve lies.
+        const qreal fromCentre = std::max({box.top() + r - row, row + 1 - (box.bottom() - r), qreal(0)});
+        const qreal inset = fromCentre > 0 ? r - std::sqrt(std::max(qreal(0), r * r - fromCentre * fromCentre)) : 0;
+        const int left = qCeil(box.left() + inset);
+        const int right = qFloor(box.right() - inset);
+        if (right > left)
+            pixels += QRect(left, row, right - left, 1);
+    }
+    return pixels;
+}
+
+void OverlayPanel::cutToRoundedRect(const QRectF& rect, qreal radius, const WindowCompositing* platform)
+{
+    cutToPixels(roundedRectPixels(rect, radius, devicePixelRatio()), platform);
 }
 
 void OverlayPanel::cutToPixels(const QRegion& pixels, const WindowCompositing* platform)

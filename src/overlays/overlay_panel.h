@@ -56,6 +56,11 @@ private:
 
 class WindowCompositing;
 
+// The device pixels wholly inside a rounded rectangle (window coordinates) at the ratio of device
+// pixels to points. A pixel the curve only crosses is drawn part see-through, which shows dark
+// where no compositor blends it: a window cut to these shows none.
+QRegion roundedRectPixels(const QRectF& rect, qreal radius, qreal ratio);
+
 class OverlayPanel : public QQuickWindow {
     Q_OBJECT
 public:
@@ -70,8 +75,9 @@ public:
     void setFrame(const QRectF& frame);
     QRectF frame() const { return geometry(); }
     // Cuts the window to a rounded rectangle (window coordinates), where no compositor blends
-    // its corners.
-    void cutToRoundedRect(const QRectF& rect, qreal radius);
+    // its corners: to the device pixels wholly inside it (through the platform where the window
+    // is scaled).
+    void cutToRoundedRect(const QRectF& rect, qreal radius, const WindowCompositing* platform);
     // Cuts the window to a shape in device pixels: through the platform where the window is
     // scaled, else (or where it cannot) along the whole points that hold any of them.
     void cutToPixels(const QRegion& pixels, const WindowCompositing* platform);

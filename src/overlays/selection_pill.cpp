@@ -652,7 +652,7 @@ void SelectionPill::applyFrame()
     if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
         const double lift = m_grip.hasLiftRoom() ? liftMargin : 0;
         const QRectF shape = QRectF(QPointF(), frame.size()).adjusted(lift, lift, -lift, -lift);
-        m_panel->cutToRoundedRect(shape, shape.height() / 2);
+        m_panel->cutToRoundedRect(shape, shape.height() / 2, m_services.compositing);
     }
 }
 

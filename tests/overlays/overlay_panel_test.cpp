@@ -1,6 +1,11 @@
 #include "overlays/overlay_panel.h"
 
+#include <QRegion>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,4 +92,38 @@ TEST(PanelPressTracker, AControlClickNeverDrags)
     EXPECT_EQ(recorder.asked, 0);
     EXPECT_TRUE(tracker.released(frame).deliver);
     EXPECT_FALSE(recorder.endedAt);
+}
+
+TEST(RoundedRectPixels, HoldsOnlyPixelsWhollyInsideTheCurve)
+{
+    struct Case {
+        QRectF rect;
+        qreal radius;
+        qreal ratio;
+    };
+    for (const Case& c : {Case{{0, 0, 60, 40}, 10, 1}, Case{{0, 0, 60, 40}, 10, 2}, Case{{2, 3, 31, 17}, 8.5, 1.5},
+                          Case{{0, 0, 20, 20}, 10, 2}}) {
+        const QRegion pixels = roundedRectPixels(c.rect, c.radius, c.ratio);
+        const QRectF box(c.rect.topLeft() * c.ratio, c.rect.size() * c.ratio);
+        const qreal r = c.radius * c.ratio;
+        // Each pixel's four corners lie inside the rounded rectangle.
+        auto inside = [&](QPointF p) {
+            const qreal cx = std::clamp(p.x(), box.left() + r, box.right() - r);
+            const qreal cy = std::clamp(p.y(), box.top() + r, box.bottom() - r);
+            return std::hypot(p.x() - cx, p.y() - cy) <= r + 1e-9;
+        };
+        for (const QRect& rect : pixels)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    for (const QPointF corner : {QPointF(x, y), QPointF(x + 1, y), QPointF(x, y + 1), QPointF(x + 1, y + 1)})
+                        ASSERT_TRUE(inside(corner)) << "pixel " << x << "," << y << " at ratio " << c.ratio;
+        // The straight middle is whole: the region is the shape, not a fraction of it.
+        const QRect middle = box.adjusted(r, 0, -r, 0).toAlignedRect().intersected(box.toRect());
+        EXPECT_TRUE(pixels.contains(middle.adjusted(1, 1, -1, -1))) << "at ratio " << c.ratio;
+        const qreal area = box.width() * box.height() - (4 - M_PI) * r * r;
+        qint64 counted = 0;
+        for (const QRect& rect : pixels)
+            counted += qint64(rect.width()) * rect.height();
+        EXPECT_GT(counted, area - 2 * (box.width() + box.height()) - 8 * r) << "at ratio " << c.ratio;
+    }
 }

@@ -14,12 +14,20 @@
 #                                       each paragraph is its own text)
 # The field is the app's first element with the text interface and the text role (a GTK text view);
 # exits 1 when the app or its field is not on the accessibility bus.
+import subprocess
 import sys
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+
+def active_window_origin():
+    shell = subprocess.run(["xdotool", "getactivewindow", "getwindowgeometry", "--shell"],
+                           capture_output=True, text=True, check=True).stdout
+    values = dict(line.split("=", 1) for line in shell.split())
+    return int(values["X"]), int(values["Y"])
 
 
 def find_in_app(pid, matches):
@@ -129,8 +137,16 @@ def main(argv):
             return 1
         end = start + len(argv[3])
         if command == "where":
-            box = Atspi.Text.get_range_extents(field, start, end, Atspi.CoordType.SCREEN)
-            print(box.x, box.y, box.width, box.height)
+            try:
+                box = Atspi.Text.get_range_extents(field, start, end, Atspi.CoordType.SCREEN)
+                print(box.x, box.y, box.width, box.height)
+            except GLib.GError:
+                # GTK 4 answers only for single characters, in its window's coordinates: the first
+                # and the last character make the box, placed by the active window's position.
+                first = Atspi.Text.get_character_extents(field, start, Atspi.CoordType.WINDOW)
+                last = Atspi.Text.get_character_extents(field, end - 1, Atspi.CoordType.WINDOW)
+                left, top = active_window_origin()
+                print(left + first.x, top + first.y, last.x + last.width - first.x, max(first.height, last.height))
             return 0
         Atspi.Component.grab_focus(field)
         if Atspi.Text.get_n_selections(field) > 0:
