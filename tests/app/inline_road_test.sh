@@ -43,7 +43,8 @@ if [[ -n $settings ]]; then
         || { echo "FAIL: the Settings window did not close"; exit 1; }
 fi
 
-# Waits until the overlays draw N issues; prints the badge's frame, "X Y WIDTH HEIGHT".
+# Waits until the overlays draw N issues; prints the badge's frame on the screen, "X Y WIDTH HEIGHT"
+# (the app logs it in its own points; under QT_SCALE_FACTOR the screen's pixels are that many more).
 expect_issues() {
     local count="$1" line=""
     for _ in $(seq 100); do
@@ -53,7 +54,7 @@ expect_issues() {
     done
     [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line" >&2; return 1; }
     sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
-        | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
+        | awk -v scale="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d %d %d\n", $1 * scale, $2 * scale, $3 * scale, $4 * scale }'
 }
 
 # The ids of the app's visible windows, sorted.
