@@ -10,6 +10,8 @@
 # another, accept all writes both fixes and the accepted line's Undo takes them back.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# It runs as well with QT_SCALE_FACTOR=2 (app_inline_road_scaled_test): the app then counts two of
+# the screen's pixels as one point, the editor does not.
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge, and one of the prediction,
 # there; failures leave the screen in the build folder (inline_road_failure.png).
 set -euo pipefail
