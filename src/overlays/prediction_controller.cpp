@@ -248,10 +248,10 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
         hide(false);
         return true;
     }
-    // A caret beyond the text read and our writes since stands after something the field does not
-    // publish: GTK counts an input method's composition in its caret. Tab, Shift+Tab and Escape
-    // then belong to the composition: the prediction goes and the input method gets the key, as
-    // it would without us.
+    // A caret beyond the text read and our writes since stands after text the field has not told
+    // of yet: the grab of this very key took the focus from a GTK window for a moment, and the
+    // input method wrote out the composition it held. Tab, Shift+Tab and Escape then belong to the
+    // composition: the prediction goes and the input method gets the key, as it would without us.
     if (key != PredictionKeyTap::Key::pass && *location > m_field->text.size() + m_writtenUnread) {
         hide(false);
         return false;
