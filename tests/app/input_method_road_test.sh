@@ -40,10 +40,11 @@ expect_line() {
     return 1
 }
 
-# Types WORDS and a space on a new empty line until the prediction shows.
+# Types WORDS and a space on a new empty line until the prediction shows (slowly: IBus hands
+# GTK 4 the keys without waiting, and on a busy machine two quick ones may swap).
 predict() {
     xdotool key --clearmodifiers ctrl+End Return
-    xdotool type --delay 30 "$1 "
+    xdotool type --delay 80 "$1 "
     for _ in $(seq 50); do
         [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && return 0
         sleep 0.1
@@ -96,28 +97,15 @@ compose mousepad
 kill "$editor"
 
 : >"$work/gte.txt"
-home="$work/home-gte"
-mkdir -p "$home"
 before=$(inline_road_log_lines)
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
-    GSETTINGS_BACKEND=memory GDK_BACKEND=x11 gnome-text-editor --standalone "$work/gte.txt" >"$work/editor.log" 2>&1 &
-editor=$!
-editor_road_front gnome-text-editor
+editor_road_open_gnome_text_editor "$work/gte.txt"
 inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
 sleep 0.5
 compose gnome-text-editor
 kill "$editor"
 
-# Writer on a new document, with a profile of this run (its first start makes the profile and
-# starts again).
-mkdir -p "$work/office-home"
 before=$(inline_road_log_lines)
-HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLPLUGIN=gtk3 \
-    soffice --writer --norestore --nologo --nolockcheck "-env:UserInstallation=file://$work/office-home/profile" \
-    >"$work/editor.log" 2>&1 &
-window=$(sign_in_road_front --onlyvisible --name 'Untitled 1 - LibreOffice Writer') \
-    || { echo "FAIL: Writer did not show a new document"; cat "$work/editor.log"; exit 1; }
-editor=$(xdotool getwindowpid "$window")
+editor_road_open_writer
 inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
 sleep 1
 compose Writer
