@@ -302,10 +302,14 @@ void OverlaysWiring::makePredictions()
         cloud.refreshOfferedLanguages();
         return normalizedLanguageTags(cloud.offeredLanguages().check(), 10);
     };
-    services.caretSpot = [this](qint64 location, const QString& text) { return m_flow->caretSpot(location, text); };
+    services.caretSpot = [this](qint64 location, const QString& text) -> std::optional<EditorGeometry::CaretSpot> {
+        const auto spot = m_flow->caretSpot(location, text);
+        return spot ? std::optional(PredictionController::spotInPoints(*spot, desktopPanelScreens())) : std::nullopt;
+    };
     services.visibleFrame = [this]() -> std::optional<QRectF> {
         EditorSession* session = m_assistant->session();
-        return session ? session->geometry().visibleFrame() : std::nullopt;
+        const auto visible = session ? session->geometry().visibleFrame() : std::nullopt;
+        return visible ? std::optional(panelPointsFromAccessibility(*visible, desktopPanelScreens())) : std::nullopt;
     };
     services.liveCaret = [this] { return m_flow->liveCaret(); };
     services.write = [this](qint64 location, QString text) { return m_flow->writePrediction(location, std::move(text)); };

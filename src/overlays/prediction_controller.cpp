@@ -28,7 +28,7 @@ constexpr qreal roomWithoutFrame = 400;
 PredictionController::PredictionController(PredictionServices services)
     : m_services(std::move(services)), m_keys(m_services.keys), m_pending(lcPredictions), m_writes(lcPredictions)
 {
-    m_keys.onKey = [this](PredictionKeyTap::Key key) { handleKey(key); };
+    m_keys.onKey = [this](PredictionKeyTap::Key key) { return handleKey(key); };
 }
 
 PredictionController::~PredictionController()
@@ -172,6 +172,16 @@ QFont PredictionController::ghostFont(const EditorGeometry::CaretSpot& spot)
     return font;
 }
 
+EditorGeometry::CaretSpot PredictionController::spotInPoints(EditorGeometry::CaretSpot spot, const QList<PanelScreen>& screens)
+{
+    const QRectF pixels = spot.rect;
+    spot.rect = panelPointsFromAccessibility(pixels, screens);
+    // The field's font is sized to its line on the screen, in the screen's pixels.
+    if (spot.font && spot.font->pixelSize() > 0 && pixels.height() > 0)
+        spot.font->setPixelSize(std::max(1, qRound(spot.font->pixelSize() * spot.rect.height() / pixels.height())));
+    return spot;
+}
+
 QColor PredictionController::ghostColour(const std::optional<QColor>& textColour, bool darkAppearance)
 {
     bool light = darkAppearance;
@@ -227,25 +237,24 @@ void PredictionController::hide(bool dismissed)
     }
 }
 
-void PredictionController::handleKey(PredictionKeyTap::Key key)
+bool PredictionController::handleKey(PredictionKeyTap::Key key)
 {
     if (m_writing) {
         m_heldKey = key;
-        return;
+        return true;
     }
     const auto location = m_shown && m_field && m_services.liveCaret ? m_services.liveCaret() : std::nullopt;
     if (!location) {
         hide(false);
-        return;
+        return true;
     }
-    // A caret beyond the text read and our writes since stands after something the field does not
-    // publish: GTK counts an input method's composition in its caret. The Tab belongs to the
-    // composition: the prediction goes and the app gets the Tab, as it would without us.
-    const bool taking = key == PredictionKeyTap::Key::word || key == PredictionKeyTap::Key::all;
-    if (taking && *location > m_field->text.size() + m_writtenUnread) {
+    // A caret beyond the text read and our writes since stands after text the field has not told
+    // of yet: the grab of this very key took the focus from a GTK window for a moment, and the
+    // input method wrote out the composition it held. Tab, Shift+Tab and Escape then belong to the
+    // composition: the prediction goes and the input method gets the key, as it would without us.
+    if (key != PredictionKeyTap::Key::pass && *location > m_field->text.size() + m_writtenUnread) {
         hide(false);
-        m_services.postTab();
-        return;
+        return false;
     }
     QString text;
     switch (key) {
@@ -254,11 +263,11 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
     case PredictionKeyTap::Key::pass:
         hide(false);
         m_services.postTab();
-        return;
+        return true;
     case PredictionKeyTap::Key::drop:
         ++m_escapes;
         hide(true);
-        return;
+        return true;
     }
     const QString remainder = m_shown->rest.mid(text.size());
     m_dropped = 0;
@@ -276,6 +285,7 @@ void PredictionController::handleKey(PredictionKeyTap::Key key)
             m_writtenUnread += text.size();
         writeDone(written, session);
     });
+    return true;
 }
 
 void PredictionController::writeDone(bool written, const void* session)

@@ -12,6 +12,7 @@
 #include "model/prediction.h"
 #include "overlays/prediction_key_tap.h"
 #include "platform/accessibility.h"
+#include "ui/panel_placement.h"
 
 #include <QColor>
 #include <QFont>
@@ -60,14 +61,14 @@ struct PredictionServices {
     std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
     // The offered languages, after a refresh when one is due.
     std::function<std::optional<QStringList>()> languages = [] { return std::nullopt; };
-    // The followed field's geometry.
+    // The followed field's geometry, in screen points (spotInPoints).
     std::function<std::optional<EditorGeometry::CaretSpot>(qint64 location, const QString& text)> caretSpot = {};
     std::function<std::optional<QRectF>()> visibleFrame = [] { return std::nullopt; };
     // The field's live caret, in the session's text; none when it cannot be read.
     std::function<std::optional<qint64>()> liveCaret = {};
     // Inserts the text at the location and puts the caret after it; true when written.
     std::function<QCoro::Task<bool>(qint64 location, QString text)> write = {};
-    // Sends the app a Tab of our own (after the keys were given back).
+    // Sends the app a Tab of our own (after the keys were given back), for Alt+Tab.
     std::function<void()> postTab = [] {};
     // Announces the text to assistive technologies while `still` holds.
     std::function<void(const QString&, std::function<bool()> still)> announce = [](const QString&, std::function<bool()>) {};
@@ -89,7 +90,8 @@ public:
     void update(const PredictionField& field);
     // Removes the prediction; `dismissed` when the user discarded it (it counts toward a pause).
     void hide(bool dismissed);
-    void handleKey(PredictionKeyTap::Key key);
+    // False when the key is not the prediction's after all and goes on to the app.
+    bool handleKey(PredictionKeyTap::Key key);
     // The badge's note: the pause's end, or that predictions are off in the field.
     std::optional<QString> quietNote() const;
 
@@ -110,6 +112,9 @@ public:
     // The font of the ghost text at the caret spot: the field's, else the system's at the size its
     // line's height suggests.
     static QFont ghostFont(const EditorGeometry::CaretSpot& spot);
+    // The spot the accessibility port reads (the screen's pixels) in screen points, its font with
+    // it: under a scale factor the ghost is placed and sized in points.
+    static EditorGeometry::CaretSpot spotInPoints(EditorGeometry::CaretSpot spot, const QList<PanelScreen>& screens);
     // The ghost colour for the field's text colour (light text: light ghost), or for the desktop's
     // appearance when the colour is not known.
     static QColor ghostColour(const std::optional<QColor>& textColour, bool darkAppearance);

@@ -39,7 +39,7 @@ KeyTapVerdict PredictionKeyTap::handle(const TappedKey& event)
     const auto key = keyFor(event.key, event.modifiers);
     if (!key)
         return KeyTapVerdict::pass;
-    if (event.pressed && !event.autoRepeat)
-        onKey(*key);
+    if (event.pressed && !event.autoRepeat && !onKey(*key))
+        return KeyTapVerdict::pass;
     return KeyTapVerdict::swallow;
 }

@@ -2,7 +2,8 @@
 // The keys of a shown prediction, taken from the app in front through a key tap: Tab takes the
 // next word, Shift+Tab all of it, Alt+Tab hides it and sends the app a real Tab, Esc throws it
 // away. Every other key and combination passes. A taken key's repeats and release are swallowed
-// too; only its first press is delivered. Runs only while a prediction shows.
+// too; only its first press is delivered, and one its handler declines reaches the app as the user
+// pressed it. Runs only while a prediction shows.
 
 #include "platform/key_tap.h"
 
@@ -27,7 +28,8 @@ public:
     void stop();
     bool isRunning() const { return m_tap.isRunning(); }
 
-    std::function<void(Key)> onKey = [](Key) {};
+    // Whether the prediction takes the key; a declined key goes on to the app.
+    std::function<bool(Key)> onKey = [](Key) { return true; };
 
 private:
     KeyTapVerdict handle(const TappedKey& event);

@@ -36,15 +36,10 @@ shoot() {
 
 # gnome-text-editor on a new file, started now: followed from its first window on.
 : >"$work/gte.txt"
-home="$work/home-gte"
-mkdir -p "$home"
 before=$(inline_road_log_lines)
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
-    GSETTINGS_BACKEND=memory GDK_BACKEND=x11 gnome-text-editor --standalone "$work/gte.txt" >"$work/gte.log" 2>&1 &
-gte=$!
-editor=$gte
-gte_window=$(sign_in_road_front --pid "$gte" --onlyvisible) \
-    || { echo "FAIL: gnome-text-editor did not open"; cat "$work/gte.log"; exit 1; }
+editor_road_open_gnome_text_editor "$work/gte.txt"
+gte=$editor
+gte_window=$editor_window
 inline_road_expect_logged "Following org.gnome.TextEditor" "$before" 30 || { echo "FAIL: gnome-text-editor is not followed"; exit 1; }
 inline_road_expect_logged "Editor attached" "$before" 30 \
     || { echo "FAIL: gnome-text-editor's field has no session 30 s after its window showed"; exit 1; }

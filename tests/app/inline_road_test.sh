@@ -10,6 +10,8 @@
 # another, accept all writes both fixes and the accepted line's Undo takes them back.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# It runs as well with QT_SCALE_FACTOR=2 (app_inline_road_scaled_test): the app then counts two of
+# the screen's pixels as one point, the editor does not.
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge, and one of the prediction,
 # there; failures leave the screen in the build folder (inline_road_failure.png).
 set -euo pipefail
@@ -43,7 +45,8 @@ if [[ -n $settings ]]; then
         || { echo "FAIL: the Settings window did not close"; exit 1; }
 fi
 
-# Waits until the overlays draw N issues; prints the badge's frame, "X Y WIDTH HEIGHT".
+# Waits until the overlays draw N issues; prints the badge's frame on the screen, "X Y WIDTH HEIGHT"
+# (the app logs it in its own points; under QT_SCALE_FACTOR the screen's pixels are that many more).
 expect_issues() {
     local count="$1" line=""
     for _ in $(seq 100); do
@@ -53,7 +56,7 @@ expect_issues() {
     done
     [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line" >&2; return 1; }
     sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
-        | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
+        | awk -v scale="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d %d %d\n", $1 * scale, $2 * scale, $3 * scale, $4 * scale }'
 }
 
 # The ids of the app's visible windows, sorted.

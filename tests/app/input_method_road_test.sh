@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# A prediction and an input method's composition in mousepad, on the desktop: the app (built with
-# the account service and the hosted API on 127.0.0.1) is signed in from the tray; mousepad types
-# through IBus with its Hangul engine. While a prediction shows after "Thanks for the ", the user
-# switches to Hangul and composes a syllable: the composition ends as the user ends it (a space),
-# the prediction is never written into it, and a Tab pressed while composing writes nothing of
-# the prediction.
+# A prediction and an input method's composition in mousepad (GTK 3), gnome-text-editor (GTK 4)
+# and LibreOffice Writer, on the desktop: the app (built with the account service and the hosted
+# API on 127.0.0.1) is signed in from the tray; the editors type through IBus with its Hangul
+# engine. While a prediction shows after "Thanks for the ", the user switches to Hangul and
+# composes a syllable: the composition ends as the user ends it (a space), the prediction is never
+# written into it, and a Tab or an Escape pressed while composing reaches the input method.
 #   input_method_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (input_method_road_failure.png).
@@ -18,7 +18,7 @@ source "$here/../support/app/inline_road.sh"
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--predict "quick reply. Then more")
 SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
-sign_in_road_require input_method_road_failure.png mousepad
+sign_in_road_require input_method_road_failure.png mousepad gnome-text-editor soffice
 inline_road_close_settings
 
 # IBus on this desktop's session bus, without its panel, on the Hangul engine (which starts in
@@ -26,46 +26,87 @@ inline_road_close_settings
 ibus-daemon --daemonize --replace --panel=disable >"$work/ibus.log" 2>&1
 sign_in_road_wait_for_program "IBus to start" ibus list-engine >/dev/null || exit 1
 sign_in_road_wait_for_program "IBus to take its Hangul engine" ibus engine hangul || exit 1
-# The editor has a home of its own, where IBus's address file is not: it is told the address.
+# The editors have homes of their own, where IBus's address file is not: they are told the address.
 export GTK_IM_MODULE=ibus IBUS_ADDRESS
 IBUS_ADDRESS=$(ibus address)
 
-# Types WORDS and a space on a new empty line until the prediction shows after them.
+# Whether the editor holds TEXT (Writer's paragraphs are elements of their own).
+holds() { [[ $(editor_text text "$editor" 2>/dev/null) == *"$1"* ]] || editor_text shows "$editor" "$1"; }
+
+# Waits until a line of the editor holds TEXT; 3 seconds.
+expect_line() {
+    for _ in $(seq 30); do holds "$1" && return 0; sleep 0.1; done
+    echo "FAIL: $2:"; editor_text text "$editor" 2>/dev/null || true
+    return 1
+}
+
+# Types WORDS and a space on a new empty line until the prediction shows (slowly: IBus hands
+# GTK 4 the keys without waiting, and on a busy machine two quick ones may swap).
 predict() {
     xdotool key --clearmodifiers ctrl+End Return
-    xdotool type --delay 30 "$1 "
-    for _ in $(seq 50); do inline_road_shows_after "$1" && return 0; sleep 0.1; done
+    xdotool type --delay 80 "$1 "
+    for _ in $(seq 50); do
+        [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && return 0
+        sleep 0.1
+    done
     echo "FAIL: no prediction after the pause:"; inline_road_app_windows
     return 1
 }
 
+# The three compositions in the editor in front, `editor`, named NAME.
+compose() {
+    local name="$1"
+    # Composed while the prediction shows, ended by a space: only the syllable and the space are
+    # written (g k s is 한 on the standard layout).
+    predict "Thanks for the"
+    xdotool key Hangul
+    xdotool key --delay 80 g k s
+    xdotool key space
+    expect_line "Thanks for the 한 " "$name: the composition ended otherwise"
+    echo "ok: $name: a composition while a prediction shows"
+
+    # Tab pressed while composing writes nothing of the prediction: the syllable stays whole.
+    xdotool key Hangul
+    predict "Many thanks for the"
+    xdotool key Hangul
+    xdotool key --delay 80 g k s
+    xdotool key Tab
+    sleep 1
+    ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction into the composition"; return 1; }
+    xdotool key space
+    expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; return 1; }
+    echo "ok: $name: Tab while composing"
+
+    # Escape pressed while composing is the input method's, not the prediction's: the Hangul
+    # engine ends the composition with the syllable written and goes back to its Latin mode, so
+    # that the same keys then type Latin letters.
+    xdotool key Hangul
+    predict "Kind thanks for the"
+    xdotool key Hangul
+    xdotool key --delay 80 g k s
+    xdotool key Escape
+    xdotool key --delay 80 g k s space
+    expect_line "Kind thanks for the 한gks " "$name: Escape did not reach the input method"
+    echo "ok: $name: Escape while composing"
+}
+
 : >"$work/note.txt"
 editor_road_open_mousepad "$work/note.txt"
-echo "first" | xdotool type --delay 30 --file -
-editor_road_expect_text "first"
+compose mousepad
+kill "$editor"
 
-# Composed while the prediction shows, ended by a space: only the syllable and the space are
-# written (g k s is 한 on the standard layout).
-predict "Thanks for the"
-xdotool key Hangul
-xdotool key --delay 80 g k s
-xdotool key space
-editor_road_expect_text $'first\nThanks for the 한 '
-echo "ok: a composition while a prediction shows"
+: >"$work/gte.txt"
+before=$(inline_road_log_lines)
+editor_road_open_gnome_text_editor "$work/gte.txt"
+inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
+sleep 0.5
+compose gnome-text-editor
+kill "$editor"
 
-# Tab pressed while composing writes nothing of the prediction: the syllable stays whole.
-xdotool key Hangul
-predict "Many thanks for the"
-xdotool key Hangul
-xdotool key --delay 80 g k s
-xdotool key Tab
+before=$(inline_road_log_lines)
+editor_road_open_writer
+inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
 sleep 1
-text=$(editor_text text "$editor")
-[[ $text != *"quick"* ]] || { echo "FAIL: Tab wrote the prediction into the composition:"; echo "$text"; exit 1; }
-xdotool key space
-for _ in $(seq 30); do [[ $(editor_text text "$editor") == *$'\nMany thanks for the 한'* ]] && break; sleep 0.1; done
-text=$(editor_text text "$editor")
-[[ $text == *$'\nMany thanks for the 한'* && $text != *"quick"* ]] \
-    || { echo "FAIL: the composition ended otherwise:"; echo "$text"; exit 1; }
-echo "ok: Tab while composing"
+compose Writer
 echo "PASS"

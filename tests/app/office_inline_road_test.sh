@@ -24,15 +24,8 @@ QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" sign_in_road
 # Signing in left Settings open at the account: the user closes it.
 inline_road_close_settings
 
-# Writer on a new document, with a profile of this run (its first start makes the profile and
-# starts again).
-mkdir -p "$work/office-home"
-HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLPLUGIN=gtk3 \
-    soffice --writer --norestore --nologo --nolockcheck "-env:UserInstallation=file://$work/office-home/profile" \
-    >"$work/editor.log" 2>&1 &
-window=$(sign_in_road_front --onlyvisible --name 'Untitled 1 - LibreOffice Writer') \
-    || { echo "FAIL: Writer did not show a new document"; cat "$work/editor.log"; exit 1; }
-editor=$(xdotool getwindowpid "$window")
+# Writer on a new document.
+editor_road_open_writer
 # Its paragraph is followed once the document is on the accessibility bus.
 inline_road_expect_logged "Editor attached" 0 30 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
 sleep 1

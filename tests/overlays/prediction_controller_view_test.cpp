@@ -287,19 +287,22 @@ TEST(PredictionController, TabTakesAWordShiftTabAllAltTabPassesATab)
     EXPECT_EQ(rig.written.size(), 2u);
 }
 
-// GTK counts a composition in its caret but not in its text: a Tab then belongs to the
-// composition, and nothing of the prediction is written.
-TEST(PredictionController, ATabWhileTheCaretStandsBeyondTheTextPassesAndWritesNothing)
+// GTK counts a composition in its caret but not in its text: Tab, Shift+Tab and Escape then belong
+// to the composition and reach the app as pressed; nothing of the prediction is written.
+TEST(PredictionController, ItsKeysWhileTheCaretStandsBeyondTheTextReachTheApp)
 {
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()}}) {
         PredictionRig rig;
         rig.showPrediction(u"jumps over"_qs);
         ASSERT_TRUE(rig.view.visible);
         rig.unpublished = 1;
-        EXPECT_FALSE(rig.keys.type(Qt::Key_Tab, modifiers));
+        EXPECT_TRUE(rig.keys.type(key, modifiers)) << key;
         rig.settle();
         EXPECT_TRUE(rig.written.empty());
-        EXPECT_EQ(rig.tabsPosted, 1);
+        EXPECT_EQ(rig.tabsPosted, 0);
+        EXPECT_EQ(rig.controller().escapes(), 0) << "not the user's Escape to the prediction";
         EXPECT_FALSE(rig.view.visible);
         EXPECT_FALSE(rig.keys.isRunning());
     }
@@ -395,4 +398,23 @@ TEST(PredictionController, AWideReplyLosesWholeWordsFromItsEnd)
     rig.showPrediction();
     EXPECT_FALSE(rig.view.visible) << "not even its first word fits";
     EXPECT_FALSE(rig.controller().shown());
+}
+
+// Under a scale factor the port reads the screen's pixels: the ghost is placed and sized in points.
+TEST(PredictionController, TheSpotIsTurnedIntoScreenPointsWithItsFont)
+{
+    QFont named(u"DejaVu Sans"_qs);
+    named.setPixelSize(28);
+    const QList<PanelScreen> scaled{{QRectF(0, 0, 800, 500), QRectF(0, 0, 800, 480), 2}};
+    const auto spot = PredictionController::spotInPoints({QRectF(200, 100, 14, 36), named, QColor(Qt::black)}, scaled);
+    EXPECT_EQ(spot.rect, QRectF(100, 50, 7, 18));
+    ASSERT_TRUE(spot.font);
+    EXPECT_EQ(spot.font->pixelSize(), 14);
+    EXPECT_EQ(spot.font->family(), u"DejaVu Sans"_qs);
+
+    const QList<PanelScreen> plain{{QRectF(0, 0, 1600, 1000), QRectF(0, 0, 1600, 960), 1}};
+    const auto same = PredictionController::spotInPoints({QRectF(200, 100, 14, 36), named, std::nullopt}, plain);
+    EXPECT_EQ(same.rect, QRectF(200, 100, 14, 36));
+    EXPECT_EQ(same.font->pixelSize(), 28);
+    EXPECT_FALSE(PredictionController::spotInPoints({QRectF(200, 100, 14, 36), std::nullopt, std::nullopt}, scaled).font);
 }

@@ -5,6 +5,12 @@
 #   source tests/support/app/editor_road.sh
 #   editor_road_open_mousepad FILE      # closes the editor opened before, sets `editor`; the field
 #                                       # holds the file's text
+#   editor_road_open_gnome_text_editor FILE
+#                                       # the same with gnome-text-editor (GTK 4), started now with a
+#                                       # home of its own; sets `editor` and `editor_window` too
+#   editor_road_open_writer             # LibreOffice Writer on a new document, with a profile of this
+#                                       # run (its first start makes the profile and starts again), in
+#                                       # front; sets `editor` and `editor_window`
 #   editor_road_front NAME [FILE]       # waits for the window of `editor` (NAME in messages), brings
 #                                       # it to the front and, given FILE, waits until its field
 #                                       # holds the file's text
@@ -28,6 +34,26 @@ editor_road_open_mousepad() {
         mousepad --disable-server "$file" >"$work/editor.log" 2>&1 &
     editor=$!
     editor_road_front mousepad "$file"
+}
+
+editor_road_open_gnome_text_editor() {
+    local home="$work/home-gte"
+    mkdir -p "$home"
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
+        GSETTINGS_BACKEND=memory GDK_BACKEND=x11 gnome-text-editor --standalone "$1" >"$work/editor.log" 2>&1 &
+    editor=$!
+    editor_window=$(sign_in_road_front --pid "$editor" --onlyvisible) \
+        || { echo "FAIL: gnome-text-editor did not open"; cat "$work/editor.log"; return 1; }
+}
+
+editor_road_open_writer() {
+    mkdir -p "$work/office-home"
+    HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLPLUGIN=gtk3 \
+        soffice --writer --norestore --nologo --nolockcheck "-env:UserInstallation=file://$work/office-home/profile" \
+        >"$work/editor.log" 2>&1 &
+    editor_window=$(sign_in_road_front --onlyvisible --name 'Untitled 1 - LibreOffice Writer') \
+        || { echo "FAIL: Writer did not show a new document"; cat "$work/editor.log"; return 1; }
+    editor=$(xdotool getwindowpid "$editor_window")
 }
 
 editor_road_front() {
