@@ -10,7 +10,7 @@ QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage)
 {
     return axRoleName(
         role, [&](AtspiStateType state) { return states.contains(state); }, [] { return false; },
-        [&] { return isPage; });
+        [&] { return isPage; }, [] { return false; });
 }
 
 }  // namespace
@@ -38,6 +38,6 @@ TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
     // Whether it is a page is asked only of editable documents.
     EXPECT_EQ(axRoleName(
                   ATSPI_ROLE_DOCUMENT_WEB, [](AtspiStateType) { return false; }, [] { return false; },
-                  []() -> bool { throw std::logic_error("asked"); }),
+                  []() -> bool { throw std::logic_error("asked"); }, [] { return false; }),
               AXRole::webArea);
 }

@@ -57,7 +57,8 @@ QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessi
         return {};
     return axRoleName(
         role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); },
-        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); });
+        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); },
+        [&] { return port.isBlockOfDocument(element); });
 }
 
 // --- Readers ---
@@ -183,7 +184,9 @@ AXResult<AXElement> focusedOf(const Query& query)
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)
 {
-    return mapped(focusedOf(query), elementOrNoValue);
+    return mapped(focusedOf(query), [&query](const AXElement& focused) {
+        return elementOrNoValue(focused.isNull() ? focused : query.port.writingElementOf(focused));
+    });
 }
 
 AXResult<AXValue> readFocusedWindow(const Query& query)
@@ -198,9 +201,15 @@ AXResult<AXValue> readFocusedWindow(const Query& query)
     return elementOrNoValue(findInState(query.object, ATSPI_STATE_ACTIVE));
 }
 
+// In a document of blocks the focus is the block that holds the caret, not the document.
 AXResult<AXValue> readFocused(const Query& query)
 {
-    return AXValue(hasState(query.object, ATSPI_STATE_FOCUSED));
+    if (hasState(query.object, ATSPI_STATE_FOCUSED))
+        return AXValue(query.port.writingElementOf(query.element) == query.element);
+    if (!query.port.isBlockOfDocument(query.element))
+        return AXValue(false);
+    const AXElement document = documentAbove(query.object);
+    return AXValue(hasState(nativeOf(document), ATSPI_STATE_FOCUSED) && query.port.writingElementOf(document) == query.element);
 }
 
 AXResult<AXValue> readParent(const Query& query)
@@ -350,7 +359,7 @@ const QHash<QString, Reader>& readers()
 }  // namespace
 
 QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& isPage)
+                   const std::function<bool()>& isPage, const std::function<bool()>& isBlockOfDocument)
 {
     switch (role) {
     case ATSPI_ROLE_APPLICATION: return AXRole::application;
@@ -398,10 +407,14 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
         return isTopLevel() ? AXRole::window : AXRole::group;
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
-        // An editable element of a page (contenteditable) is the field the user writes in.
+    case ATSPI_ROLE_HEADING:
+        // An editable element of a page (contenteditable) is the field the user writes in, and so
+        // is a block of an editable document of blocks outside a browser (an HTML mail's paragraph).
         if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE))
             return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
-        return AXRole::group;
+        if (hasState(ATSPI_STATE_EDITABLE) && isBlockOfDocument())
+            return AXRole::textArea;
+        return role == ATSPI_ROLE_HEADING ? AXRole::unknown : AXRole::group;
     case ATSPI_ROLE_FORM:
     case ATSPI_ROLE_LANDMARK: return AXRole::group;
     default: return AXRole::unknown;
