@@ -218,33 +218,37 @@ TEST_F(SelectionCaptureDesktopTest, KeysTypedWhileSecureInputIsProbedReachTheApp
         << target.reported(QStringLiteral("area")).value_or(QString()).toStdString();
 }
 
-// A mail composer's body: the selection is read from it as from any field, in its place.
+// A mail composer's body, in plain text and in HTML (where the paragraph is the field): the
+// selection is read from it as from any field, in its place.
 TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
 {
     const QString text = QStringLiteral("before hello after");
-    QTemporaryDir home;
-    const auto mail = TargetApp::thunderbirdCompose(home, text, false);
-    if (!mail)
-        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
-    const AXElement app = mail->waitForApplication(ax);
-    std::optional<AXElement> body;
-    ASSERT_TRUE(waitForProgram(
-        [&] {
-            body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
-            return body && axValueText(ax, *body) == text;
-        },
-        QStringLiteral("thunderbird to show its compose window")));
-    bringForward(mail->process.processId());
-    const auto context = pressCheckWithSelection(*body, {7, 5});
-    ASSERT_TRUE(context);
-    EXPECT_EQ(context->text, QStringLiteral("hello"));
-    EXPECT_EQ(context->element, *body);
-    EXPECT_EQ(context->selectedTextRange, (AXRange{7, 5}));
-    ASSERT_TRUE(context->selectionBounds);
-    const auto frame = axFrame(ax, *body);
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
-    EXPECT_FALSE(context->isReadOnly);
+    for (const bool html : {false, true}) {
+        SCOPED_TRACE(html ? "HTML" : "plain text");
+        QTemporaryDir home;
+        const auto mail = TargetApp::thunderbirdCompose(home, text, html);
+        if (!mail)
+            GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+        const AXElement app = mail->waitForApplication(ax);
+        std::optional<AXElement> body;
+        ASSERT_TRUE(waitForProgram(
+            [&] {
+                body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+                return body && axValueText(ax, *body) == text;
+            },
+            QStringLiteral("thunderbird to show its compose window")));
+        bringForward(mail->process.processId());
+        const auto context = pressCheckWithSelection(*body, {7, 5});
+        ASSERT_TRUE(context);
+        EXPECT_EQ(context->text, QStringLiteral("hello"));
+        EXPECT_EQ(context->element, *body);
+        EXPECT_EQ(context->selectedTextRange, (AXRange{7, 5}));
+        ASSERT_TRUE(context->selectionBounds);
+        const auto frame = axFrame(ax, *body);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
+        EXPECT_FALSE(context->isReadOnly);
+    }
 }
 
 // The GTK editor in front, with the note open.
