@@ -82,6 +82,12 @@ protected:
     std::optional<SelectionContext> pressCheckWithSelection(const AXElement& field, AXRange range)
     {
         EXPECT_TRUE(select(field, range));
+        return pressCheck();
+    }
+
+    // The check shortcut, with whatever the app has selected.
+    std::optional<SelectionContext> pressCheck()
+    {
         checked.reset();
         const auto d = keys.keyCodeForCharacter(QStringLiteral("d"));
         EXPECT_TRUE(d);
@@ -249,6 +255,35 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
         EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
         EXPECT_FALSE(context->isReadOnly);
     }
+}
+
+// A selection across the paragraphs of an HTML mail is the body's: read whole, a paragraph a line,
+// never as the part that lies in the caret's paragraph.
+TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsASelectionAcrossTheParagraphsOfAnHtmlMail)
+{
+    const QString text = QStringLiteral("First line.\nSecond \U0001F600 line.");
+    QTemporaryDir home;
+    const auto mail = TargetApp::thunderbirdCompose(home, text, true);
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    const AXElement app = mail->waitForApplication(ax);
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            const auto paragraph = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            return paragraph && axValueText(ax, *paragraph) == QStringLiteral("First line.");
+        },
+        QStringLiteral("thunderbird to show its compose window")));
+    bringForward(mail->process.processId());
+    // From after "First" to the end of the second paragraph.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+Home"),
+                                                  QStringLiteral("ctrl+Right"), QStringLiteral("ctrl+shift+End")});
+    const auto context = pressCheck();
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->text, QStringLiteral(" line.\nSecond \U0001F600 line."));
+    EXPECT_EQ(axRole(ax, context->element), AXRole::webArea);
+    EXPECT_FALSE(context->selectedTextRange);
+    EXPECT_FALSE(context->canWriteBack);
+    EXPECT_FALSE(context->isReadOnly);
 }
 
 // The GTK editor in front, with the note open.

@@ -157,9 +157,45 @@ AXResult<AXValue> readNumberOfCharacters(const Query& query)
     return AXValue(qint64(count));
 }
 
-// A range read always asks the app: a second one must see a selection that moved.
+// The selected text of a document of blocks: its own selected text with each placeholder of a
+// block replaced by the block's selected text, each block on a line of its own.
+QString selectedTextOfBlocks(AtspiAccessible* object, int depth)
+{
+    constexpr int blockDepthLimit = 8;
+    const auto text = AtSpiTextElement::read(object);
+    if (!text.ok())
+        return {};
+    const auto selection = text->selection();
+    if (!selection.ok() || selection->length <= 0)
+        return {};
+    QString joined;
+    bool afterBlock = false;
+    const QString& own = text->text();
+    for (qint64 at = selection->location; at < selection->location + selection->length && at < own.size(); ++at) {
+        if (own[at] != QChar(0xFFFC)) {
+            if (afterBlock && own[at] != QLatin1Char('\n'))
+                joined += QLatin1Char('\n');
+            afterBlock = false;
+            joined += own[at];
+            continue;
+        }
+        GRef<AtspiAccessible> child = childAtOffset(object, int(text->offsets().toCharacters(at)));
+        if (!child || depth >= blockDepthLimit || !isBlockRole(atspi_accessible_get_role(child.get(), nullptr)))
+            continue;  // an image, or a link: no text of the user's
+        if (!joined.isEmpty() && !joined.endsWith(QLatin1Char('\n')))
+            joined += QLatin1Char('\n');
+        joined += selectedTextOfBlocks(child.get(), depth + 1);
+        afterBlock = true;
+    }
+    return joined;
+}
+
+// A range read always asks the app: a second one must see a selection that moved. A document of
+// blocks counts a placeholder for each block: its offsets tell nothing of the user's text.
 AXResult<AXValue> readSelectedTextRange(const Query& query)
 {
+    if (query.port.isWrittenDocumentOfBlocks(query.element))
+        return AXError::noValue;
     return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
         return mapped(query.texts.selectionNow(query.element, text), [](AXRange selection) { return AXValue(selection); });
     });
@@ -167,6 +203,8 @@ AXResult<AXValue> readSelectedTextRange(const Query& query)
 
 AXResult<AXValue> readSelectedText(const Query& query)
 {
+    if (query.port.isWrittenDocumentOfBlocks(query.element))
+        return AXValue(selectedTextOfBlocks(query.object, 0));
     return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
         return mapped(query.texts.selectionOrNow(query.element, text),
                       [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });

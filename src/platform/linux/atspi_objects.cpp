@@ -215,16 +215,12 @@ bool isDocumentOfBlocks(AtspiAccessible* object)
         && hasState(object, ATSPI_STATE_FOCUSABLE) && atspi_accessible_get_child_count(object, nullptr) > 0;
 }
 
-namespace {
-
-// Blocks a document's caret is followed into; the innermost one that holds text is the block.
 bool isBlockRole(AtspiRole role)
 {
     return role == ATSPI_ROLE_PARAGRAPH || role == ATSPI_ROLE_HEADING || role == ATSPI_ROLE_SECTION
         || role == ATSPI_ROLE_BLOCK_QUOTE || role == ATSPI_ROLE_LIST || role == ATSPI_ROLE_LIST_ITEM;
 }
 
-// The child whose placeholder stands at the offset of the object's text; null when none does.
 GRef<AtspiAccessible> childAtOffset(AtspiAccessible* object, int offset)
 {
     GRef<AtspiHypertext> hypertext(atspi_accessible_get_hypertext_iface(object));
@@ -243,7 +239,17 @@ GRef<AtspiAccessible> childAtOffset(AtspiAccessible* object, int offset)
     return child;
 }
 
-}  // namespace
+bool selectionSpansBlocks(AtspiAccessible* document)
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(document));
+    if (!text)
+        return false;
+    GError* error = nullptr;
+    AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error);
+    const bool spans = takeError(error) == AXError::success && range != nullptr && range->end_offset - range->start_offset >= 2;
+    g_free(range);
+    return spans;
+}
 
 bool isWritableBlock(AtspiAccessible* object)
 {

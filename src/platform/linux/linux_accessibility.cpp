@@ -741,11 +741,20 @@ bool LinuxAccessibility::opensWebPages(const AXElement& element)
     return false;
 }
 
-AXElement LinuxAccessibility::writingElementOf(const AXElement& element)
+bool LinuxAccessibility::isWrittenDocumentOfBlocks(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
-    if (object == nullptr || element.identity() == systemWideIdentity || !isDocumentOfBlocks(object)
-        || opensWebPages(element))
+    return object != nullptr && element.identity() != systemWideIdentity && isDocumentOfBlocks(object)
+        && !opensWebPages(element);
+}
+
+AXElement LinuxAccessibility::writingElementOf(const AXElement& element)
+{
+    if (!isWrittenDocumentOfBlocks(element))
+        return element;
+    AtspiAccessible* object = nativeOf(element);
+    // A selection across blocks is the document's: no one block holds it.
+    if (selectionSpansBlocks(object))
         return element;
     const AXElement block = caretBlockOf(object);
     return block.isNull() ? element : block;
@@ -757,7 +766,7 @@ bool LinuxAccessibility::isBlockOfDocument(const AXElement& element)
     if (object == nullptr || !isWritableBlock(object))
         return false;
     const AXElement document = documentAbove(object);
-    return !document.isNull() && isDocumentOfBlocks(nativeOf(document)) && !opensWebPages(document);
+    return !document.isNull() && isWrittenDocumentOfBlocks(document);
 }
 
 std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element)
