@@ -304,6 +304,13 @@ TEST_F(EditorSessionDesktopTest, FollowsTheParagraphOfAnHtmlMailThatHoldsTheCare
         << "after the undo: " << session.text().toStdString();
     session.detach();
     followed = nullptr;
+
+    // A selection across the paragraphs is the body's; once it is let go, the caret's paragraph is
+    // the focus again.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+shift+Home")});
+    EXPECT_TRUE(waitForCondition([&] { return !focusNamed.empty() && axRole(ax, focusNamed.back()) == AXRole::webArea; }, 3000));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+End")});
+    EXPECT_TRUE(waitForCondition([&] { return !focusNamed.empty() && focusNamed.back() == *body; }, 3000));
 }
 
 // A contenteditable element whose live text holds the image's U+FFFC.

@@ -164,11 +164,11 @@ std::vector<std::pair<AXElement, QString>> AtSpiEventHub::toldOf(const AXElement
     if (notification != AXNotification::selectedTextChanged || focused.isNull())
         return told;
     // Where the user writes is asked once a focus (nearly always the focused element itself), and
-    // again only when a caret moves elsewhere inside a focused element that differs from it.
+    // again only when a caret moves in another element than that one and the focused one.
     auto in = m_writingIn.find(pid);
     if (in == m_writingIn.end() || !(in->focused == focused))
         in = m_writingIn.insert(pid, {focused, m_writingElementOf(focused)});
-    if (in->writing == in->focused || in->writing == element || in->focused == element)
+    if (in->writing == element || in->focused == element)
         return told;
     const AXElement writing = m_writingElementOf(focused);
     if (!(writing == in->writing)) {
