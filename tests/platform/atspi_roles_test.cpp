@@ -59,6 +59,7 @@ TEST(AtSpiRoles, AWritableBlockOfADocumentIsATextArea)
         {"heading", ATSPI_ROLE_HEADING, editable, true, AXRole::textArea},
         {"paragraph of a page", ATSPI_ROLE_PARAGRAPH, editable, false, AXRole::group},
         {"heading of a page", ATSPI_ROLE_HEADING, editable, false, AXRole::unknown},
+        {"focusable heading", ATSPI_ROLE_HEADING, {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE}, false, AXRole::unknown},
         {"read only", ATSPI_ROLE_PARAGRAPH, {}, true, AXRole::group},
         {"contenteditable", ATSPI_ROLE_SECTION, {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE}, false, AXRole::textArea},
     };

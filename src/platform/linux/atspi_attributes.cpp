@@ -445,11 +445,12 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
         return isTopLevel() ? AXRole::window : AXRole::group;
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
-    case ATSPI_ROLE_HEADING:
-        // An editable element of a page (contenteditable) is the field the user writes in, and so
-        // is a block of an editable document of blocks outside a browser (an HTML mail's paragraph).
+        // An editable element of a page (contenteditable) is the field the user writes in.
         if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE))
             return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        [[fallthrough]];
+    case ATSPI_ROLE_HEADING:
+        // So is a block of an editable document of blocks outside a browser (an HTML mail's paragraph).
         if (hasState(ATSPI_STATE_EDITABLE) && isBlockOfDocument())
             return AXRole::textArea;
         return role == ATSPI_ROLE_HEADING ? AXRole::unknown : AXRole::group;
