@@ -389,7 +389,8 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
         return;
 
     const Duration started = now();
-    const EditorProbe::Verdict verdict = EditorProbe::verdict(EditorProbe::readFacts(ax, *element));
+    const EditorProbe::Facts facts = EditorProbe::readFacts(ax, *element);
+    const EditorProbe::Verdict verdict = EditorProbe::verdict(facts);
     switch (verdict.kind) {
     case EditorProbe::Verdict::Kind::editor: attachSession(*element, started, m_typedInto == element); return;
     case EditorProbe::Verdict::Kind::demoted:
@@ -406,9 +407,24 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
         m_failedProbe = element;
         demote(*verdict.demotion, now() - started);
         return;
-    case EditorProbe::Verdict::Kind::notAnEditor:
+    case EditorProbe::Verdict::Kind::notAnEditor: logUnfit(*element, facts.role.value_or(QString())); return;
     case EditorProbe::Verdict::Kind::secureField: return;
     }
+}
+
+void InlineAssistant::logUnfit(const AXElement& element, const QString& role)
+{
+    // Only containers can hold editable text that is no field; buttons and lists are asked nothing.
+    if (role != AXRole::webArea && role != AXRole::group && role != AXRole::unknown)
+        return;
+    if (m_unfitLogged == element)
+        return;
+    const auto editable = m_services.accessibility.isAttributeSettable(element, AXAttribute::value);
+    if (!editable.ok() || !*editable)
+        return;
+    m_unfitLogged = element;
+    qCInfo(lcInlineAssistant).noquote()
+        << QStringLiteral("Not following the focused %1 in %2: editable, but not a text field").arg(role, m_target->app.bundleIdentifier);
 }
 
 // A word processor whose paragraphs are each an object of their own (LibreOffice Writer) also

@@ -127,6 +127,9 @@ private:
     void tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2);
     void tier2Failed(EditorSession* session, Duration tier1, Duration tier2);
     void logUnfollowed(const RunningApplication& app, const QString& why);
+    // An editable element that is no text field (a mail's body whose caret lies in no paragraph):
+    // logged once while it keeps the focus, so that a user's report tells why nothing is checked.
+    void logUnfit(const AXElement& element, const QString& role);
     void settingsChanged();
     void scheduleLapse();
     void checkSource();
@@ -156,6 +159,7 @@ private:
     // Counts the focus searches asked without waiting: only the latest one's answer counts.
     quint64 m_focusSearches = 0;
     std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind was logged
+    std::optional<AXElement> m_unfitLogged;    // the focused editable element last logged as no field
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {
         bool decide = false;

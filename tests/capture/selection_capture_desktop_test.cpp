@@ -82,6 +82,12 @@ protected:
     std::optional<SelectionContext> pressCheckWithSelection(const AXElement& field, AXRange range)
     {
         EXPECT_TRUE(select(field, range));
+        return pressCheck();
+    }
+
+    // The check shortcut, with whatever the app has selected.
+    std::optional<SelectionContext> pressCheck()
+    {
         checked.reset();
         const auto d = keys.keyCodeForCharacter(QStringLiteral("d"));
         EXPECT_TRUE(d);
@@ -218,32 +224,65 @@ TEST_F(SelectionCaptureDesktopTest, KeysTypedWhileSecureInputIsProbedReachTheApp
         << target.reported(QStringLiteral("area")).value_or(QString()).toStdString();
 }
 
-// A mail composer's body: the selection is read from it as from any field, in its place.
+// A mail composer's body, in plain text and in HTML (where the paragraph is the field): the
+// selection is read from it as from any field, in its place.
 TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
 {
     const QString text = QStringLiteral("before hello after");
+    for (const bool html : {false, true}) {
+        SCOPED_TRACE(html ? "HTML" : "plain text");
+        QTemporaryDir home;
+        const auto mail = TargetApp::thunderbirdCompose(home, text, html);
+        if (!mail)
+            GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+        const AXElement app = mail->waitForApplication(ax);
+        std::optional<AXElement> body;
+        ASSERT_TRUE(waitForProgram(
+            [&] {
+                body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+                return body && axValueText(ax, *body) == text;
+            },
+            QStringLiteral("thunderbird to show its compose window")));
+        bringForward(mail->process.processId());
+        const auto context = pressCheckWithSelection(*body, {7, 5});
+        ASSERT_TRUE(context);
+        EXPECT_EQ(context->text, QStringLiteral("hello"));
+        EXPECT_EQ(context->element, *body);
+        EXPECT_EQ(context->selectedTextRange, (AXRange{7, 5}));
+        ASSERT_TRUE(context->selectionBounds);
+        const auto frame = axFrame(ax, *body);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
+        EXPECT_FALSE(context->isReadOnly);
+    }
+}
+
+// A selection across the paragraphs of an HTML mail is the body's: read whole, a paragraph a line,
+// never as the part that lies in the caret's paragraph.
+TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsASelectionAcrossTheParagraphsOfAnHtmlMail)
+{
+    const QString text = QStringLiteral("First line.\nSecond \U0001F600 line.");
     QTemporaryDir home;
-    const auto mail = TargetApp::thunderbirdCompose(home, text, false);
+    const auto mail = TargetApp::thunderbirdCompose(home, text, true);
     if (!mail)
         GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
     const AXElement app = mail->waitForApplication(ax);
-    std::optional<AXElement> body;
     ASSERT_TRUE(waitForProgram(
         [&] {
-            body = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
-            return body && axValueText(ax, *body) == text;
+            const auto paragraph = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            return paragraph && axValueText(ax, *paragraph) == QStringLiteral("First line.");
         },
         QStringLiteral("thunderbird to show its compose window")));
     bringForward(mail->process.processId());
-    const auto context = pressCheckWithSelection(*body, {7, 5});
+    // From after "First" to the end of the second paragraph.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+Home"),
+                                                  QStringLiteral("ctrl+Right"), QStringLiteral("ctrl+shift+End")});
+    const auto context = pressCheck();
     ASSERT_TRUE(context);
-    EXPECT_EQ(context->text, QStringLiteral("hello"));
-    EXPECT_EQ(context->element, *body);
-    EXPECT_EQ(context->selectedTextRange, (AXRange{7, 5}));
-    ASSERT_TRUE(context->selectionBounds);
-    const auto frame = axFrame(ax, *body);
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
+    EXPECT_EQ(context->text, QStringLiteral(" line.\nSecond \U0001F600 line."));
+    EXPECT_EQ(axRole(ax, context->element), AXRole::webArea);
+    EXPECT_FALSE(context->selectedTextRange);
+    EXPECT_FALSE(context->canWriteBack);
     EXPECT_FALSE(context->isReadOnly);
 }
 

@@ -215,6 +215,104 @@ TEST_F(EditorSessionDesktopTest, FollowsAMailComposersBody)
     exercise(*body, mail->process.processId(), text, true);
 }
 
+// An HTML mail's body is a document of paragraphs whose own text holds only their placeholders:
+// the paragraph that holds the caret is the field, and a caret moved into another paragraph moves
+// the focus there. The fix lies on its word and goes in exactly, taken back by one Ctrl+Z.
+TEST_F(EditorSessionDesktopTest, FollowsTheParagraphOfAnHtmlMailThatHoldsTheCaret)
+{
+    QTemporaryDir home;
+    const auto mail = TargetApp::thunderbirdCompose(home, startText, true);
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    const AXElement app = mail->waitForApplication(ax);
+    const QString first = QStringLiteral("First line with \U0001F600 here.");
+    const QString second = QStringLiteral("Second line.");
+    const auto focusedParagraph = [&](const QString& text) {
+        std::optional<AXElement> paragraph;
+        const bool found = waitForProgram(
+            [&] {
+                paragraph = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+                return paragraph && axValueText(ax, *paragraph) == text && writer.isFrontmost(*paragraph);
+            },
+            QStringLiteral("thunderbird to show its compose window with the caret in \"%1\"").arg(text));
+        return found ? paragraph : std::nullopt;
+    };
+    const auto firstParagraph = focusedParagraph(first);
+    ASSERT_TRUE(firstParagraph);
+    std::vector<AXElement> focusNamed;
+    EditorSession* followed = nullptr;
+    auto observer = ax.createObserver(mail->process.processId(), [&](const AXElement& element, const QString& notification) {
+        if (notification == AXNotification::focusedUIElementChanged)
+            focusNamed.push_back(element);
+        else if (followed != nullptr && element == followed->element() && notification == AXNotification::valueChanged)
+            followed->textChanged();
+        else if (followed != nullptr && element == followed->element() && notification == AXNotification::selectedTextChanged)
+            followed->selectionChanged();
+    });
+    ASSERT_TRUE(observer);
+    ASSERT_EQ(observer->addNotification(app, AXNotification::focusedUIElementChanged), AXError::success);
+
+    // The caret moved to the end of the mail: the focus moves with it, as the user sees it.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+End")});
+    const auto body = focusedParagraph(second);
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(waitForCondition([&] { return !focusNamed.empty() && focusNamed.back() == *body; }, 3000));
+    EXPECT_EQ(axBoolAttribute(ax, *body, AXAttribute::focused), true);
+    EXPECT_EQ(axBoolAttribute(ax, *firstParagraph, AXAttribute::focused), false);
+    EXPECT_EQ(axRole(ax, *body), AXRole::textArea);
+    ASSERT_EQ(EditorProbe::verdict(EditorProbe::readFacts(ax, *body)).kind, EditorProbe::Verdict::Kind::editor);
+
+    EditorSession session(*body, memory, services());
+    followed = &session;
+    ASSERT_TRUE(session.registerWith(*observer));
+    session.attach(std::nullopt);
+    EXPECT_EQ(session.text(), second);
+    ASSERT_TRUE(session.tier2());
+    const QString typed = QStringLiteral(" Is teh end");
+    for (const QChar character : typed)
+        ASSERT_TRUE(keys.typeCharacter(QString(character)));
+    ASSERT_TRUE(waitForCondition([&] { return session.text() == second + typed; }, 5000)) << session.text().toStdString();
+    ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, 5000));
+    EXPECT_EQ(FakeHostedService::jsonBody(cloud.hosted.requests("check").constFirst()).value("text", QString()), second + typed);
+    ASSERT_TRUE(waitForCondition([&] { return session.allIssues().size() == 1; }, 5000));
+    const InlineIssue issue = session.allIssues().front();
+    EXPECT_EQ(issue.range.location, second.size() + 4);
+
+    // The underline's place: on the line of the paragraph, after the words before it.
+    std::optional<std::vector<QRectF>> word;
+    std::optional<std::vector<QRectF>> before;
+    ASSERT_TRUE(waitForCondition([&] {
+        word = session.geometry().rects(issue.range.location, issue.range.length, session.text(), QRectF(-1e6, -1e6, 2e6, 2e6));
+        before = session.geometry().rects(0, 6, session.text(), QRectF(-1e6, -1e6, 2e6, 2e6));
+        return word.has_value() && before.has_value();
+    }, 3000));
+    ASSERT_EQ(word->size(), 1u);
+    ASSERT_EQ(before->size(), 1u);
+    const auto frame = axFrame(ax, *body);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->contains(word->front().center()));
+    EXPECT_GT(word->front().left(), before->front().right());
+    EXPECT_NEAR(word->front().center().y(), before->front().center().y(), 2);
+    EXPECT_GT(word->front().width(), 4);
+
+    EXPECT_EQ(runTask(session.accept(issue)), WriteResult::success());
+    EXPECT_TRUE(waitForCondition([&] { return session.text() == second + QStringLiteral(" Is the end"); }, 3000))
+        << session.text().toStdString();
+    EXPECT_EQ(axValueText(ax, *firstParagraph), first);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+    EXPECT_TRUE(waitForCondition([&] { return session.text() == second + typed; }, 3000))
+        << "after the undo: " << session.text().toStdString();
+    session.detach();
+    followed = nullptr;
+
+    // A selection across the paragraphs is the body's; once it is let go, the caret's paragraph is
+    // the focus again.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+shift+Home")});
+    EXPECT_TRUE(waitForCondition([&] { return !focusNamed.empty() && axRole(ax, focusNamed.back()) == AXRole::webArea; }, 3000));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+End")});
+    EXPECT_TRUE(waitForCondition([&] { return !focusNamed.empty() && focusNamed.back() == *body; }, 3000));
+}
+
 // A contenteditable element whose live text holds the image's U+FFFC.
 TEST_F(EditorSessionDesktopTest, FollowsABrowserFieldPastAnImage)
 {
@@ -254,3 +352,4 @@ TEST_F(EditorSessionDesktopTest, FollowsABrowserFieldPastAnImage)
 }
 
 }  // namespace
+

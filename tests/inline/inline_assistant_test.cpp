@@ -151,6 +151,30 @@ TEST(InlineAssistant, readsNothingOfTheAppWhileOurOwnWriteIsUnderWayAndCatchesUp
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// Editable text that is no field (a document of paragraphs whose caret lies in none) is said once
+// while it keeps the focus; other elements that are no editor are not.
+TEST(InlineAssistant, anEditableDocumentThatIsNoFieldIsLoggedOnce)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    auto& document = f.desktop.addElement(f.window, AXRole::webArea, {0, 0, 400, 300});
+    document.setSettable(AXAttribute::value, true);
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    button.setSettable(AXAttribute::value, true);
+    LogCapture log;
+    const auto said = [&] {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [](const LoggedLine& line) { return line.message.startsWith(u"Not following the focused"_qs); });
+    };
+    for (SimulatedElement* focused : {&document, &document, &button}) {
+        f.desktop.focus(*focused);
+        f.deliver();
+    }
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    EXPECT_EQ(said(), 1);
+    EXPECT_TRUE(log.contains(QtInfoMsg, u"Not following the focused AXWebArea in org.example.Notes: editable, but not a text field"_qs));
+}
+
 TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
 {
     struct Case {

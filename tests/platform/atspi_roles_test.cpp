@@ -6,11 +6,11 @@
 
 namespace {
 
-QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage)
+QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage, bool isBlockOfDocument = false)
 {
     return axRoleName(
         role, [&](AtspiStateType state) { return states.contains(state); }, [] { return false; },
-        [&] { return isPage; });
+        [&] { return isPage; }, [&] { return isBlockOfDocument; });
 }
 
 }  // namespace
@@ -38,6 +38,31 @@ TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
     // Whether it is a page is asked only of editable documents.
     EXPECT_EQ(axRoleName(
                   ATSPI_ROLE_DOCUMENT_WEB, [](AtspiStateType) { return false; }, [] { return false; },
-                  []() -> bool { throw std::logic_error("asked"); }),
+                  []() -> bool { throw std::logic_error("asked"); }, [] { return false; }),
               AXRole::webArea);
+}
+
+// A block of an editable document of blocks (an HTML mail's paragraph, the document focusable, not
+// the block) is a text area; the same block of a page, or one not editable, is not.
+TEST(AtSpiRoles, AWritableBlockOfADocumentIsATextArea)
+{
+    const std::set<AtspiStateType> editable{ATSPI_STATE_EDITABLE};
+    struct Case {
+        const char* name;
+        AtspiRole role;
+        std::set<AtspiStateType> states;
+        bool isBlockOfDocument;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"paragraph", ATSPI_ROLE_PARAGRAPH, editable, true, AXRole::textArea},
+        {"heading", ATSPI_ROLE_HEADING, editable, true, AXRole::textArea},
+        {"paragraph of a page", ATSPI_ROLE_PARAGRAPH, editable, false, AXRole::group},
+        {"heading of a page", ATSPI_ROLE_HEADING, editable, false, AXRole::unknown},
+        {"focusable heading", ATSPI_ROLE_HEADING, {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE}, false, AXRole::unknown},
+        {"read only", ATSPI_ROLE_PARAGRAPH, {}, true, AXRole::group},
+        {"contenteditable", ATSPI_ROLE_SECTION, {ATSPI_STATE_EDITABLE, ATSPI_STATE_FOCUSABLE}, false, AXRole::textArea},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(roleOf(c.role, c.states, false, c.isBlockOfDocument), c.expected) << c.name;
 }

@@ -57,7 +57,8 @@ QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessi
         return {};
     return axRoleName(
         role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); },
-        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); });
+        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); },
+        [&] { return port.isBlockOfDocument(element); });
 }
 
 // --- Readers ---
@@ -156,9 +157,45 @@ AXResult<AXValue> readNumberOfCharacters(const Query& query)
     return AXValue(qint64(count));
 }
 
-// A range read always asks the app: a second one must see a selection that moved.
+// The selected text of a document of blocks: its own selected text with each placeholder of a
+// block replaced by the block's selected text, each block on a line of its own.
+QString selectedTextOfBlocks(AtspiAccessible* object, int depth)
+{
+    constexpr int blockDepthLimit = 8;
+    const auto text = AtSpiTextElement::read(object);
+    if (!text.ok())
+        return {};
+    const auto selection = text->selection();
+    if (!selection.ok() || selection->length <= 0)
+        return {};
+    QString joined;
+    bool afterBlock = false;
+    const QString& own = text->text();
+    for (qint64 at = selection->location; at < selection->location + selection->length && at < own.size(); ++at) {
+        if (own[at] != QChar(0xFFFC)) {
+            if (afterBlock && own[at] != QLatin1Char('\n'))
+                joined += QLatin1Char('\n');
+            afterBlock = false;
+            joined += own[at];
+            continue;
+        }
+        GRef<AtspiAccessible> child = childAtOffset(object, int(text->offsets().toCharacters(at)));
+        if (!child || depth >= blockDepthLimit || !isBlockRole(atspi_accessible_get_role(child.get(), nullptr)))
+            continue;  // an image, or a link: no text of the user's
+        if (!joined.isEmpty() && !joined.endsWith(QLatin1Char('\n')))
+            joined += QLatin1Char('\n');
+        joined += selectedTextOfBlocks(child.get(), depth + 1);
+        afterBlock = true;
+    }
+    return joined;
+}
+
+// A range read always asks the app: a second one must see a selection that moved. A document of
+// blocks counts a placeholder for each block: its offsets tell nothing of the user's text.
 AXResult<AXValue> readSelectedTextRange(const Query& query)
 {
+    if (query.port.isWrittenDocumentOfBlocks(query.element))
+        return AXError::noValue;
     return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
         return mapped(query.texts.selectionNow(query.element, text), [](AXRange selection) { return AXValue(selection); });
     });
@@ -166,6 +203,8 @@ AXResult<AXValue> readSelectedTextRange(const Query& query)
 
 AXResult<AXValue> readSelectedText(const Query& query)
 {
+    if (query.port.isWrittenDocumentOfBlocks(query.element))
+        return AXValue(selectedTextOfBlocks(query.object, 0));
     return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
         return mapped(query.texts.selectionOrNow(query.element, text),
                       [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
@@ -183,7 +222,9 @@ AXResult<AXElement> focusedOf(const Query& query)
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)
 {
-    return mapped(focusedOf(query), elementOrNoValue);
+    return mapped(focusedOf(query), [&query](const AXElement& focused) {
+        return elementOrNoValue(focused.isNull() ? focused : query.port.writingElementOf(focused));
+    });
 }
 
 AXResult<AXValue> readFocusedWindow(const Query& query)
@@ -198,9 +239,15 @@ AXResult<AXValue> readFocusedWindow(const Query& query)
     return elementOrNoValue(findInState(query.object, ATSPI_STATE_ACTIVE));
 }
 
+// In a document of blocks the focus is the block that holds the caret, not the document.
 AXResult<AXValue> readFocused(const Query& query)
 {
-    return AXValue(hasState(query.object, ATSPI_STATE_FOCUSED));
+    if (hasState(query.object, ATSPI_STATE_FOCUSED))
+        return AXValue(query.port.writingElementOf(query.element) == query.element);
+    if (!query.port.isBlockOfDocument(query.element))
+        return AXValue(false);
+    const AXElement document = documentAbove(query.object);
+    return AXValue(hasState(nativeOf(document), ATSPI_STATE_FOCUSED) && query.port.writingElementOf(document) == query.element);
 }
 
 AXResult<AXValue> readParent(const Query& query)
@@ -350,7 +397,7 @@ const QHash<QString, Reader>& readers()
 }  // namespace
 
 QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& isPage)
+                   const std::function<bool()>& isPage, const std::function<bool()>& isBlockOfDocument)
 {
     switch (role) {
     case ATSPI_ROLE_APPLICATION: return AXRole::application;
@@ -401,7 +448,12 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
         // An editable element of a page (contenteditable) is the field the user writes in.
         if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE))
             return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
-        return AXRole::group;
+        [[fallthrough]];
+    case ATSPI_ROLE_HEADING:
+        // So is a block of an editable document of blocks outside a browser (an HTML mail's paragraph).
+        if (hasState(ATSPI_STATE_EDITABLE) && isBlockOfDocument())
+            return AXRole::textArea;
+        return role == ATSPI_ROLE_HEADING ? AXRole::unknown : AXRole::group;
     case ATSPI_ROLE_FORM:
     case ATSPI_ROLE_LANDMARK: return AXRole::group;
     default: return AXRole::unknown;

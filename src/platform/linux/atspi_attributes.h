@@ -16,11 +16,12 @@ class AtSpiReadCache;
 class LinuxAccessibility;
 
 // The port's role name of an AT-SPI role. `hasState`, `isTopLevel` (the element is a child of its
-// application) and `isPage` (a document is a page: its app is a browser, or its text is made of
-// elements of their own, an HTML body's paragraphs) are asked only for the roles that depend on
-// them.
+// application), `isPage` (a document is a page: its app is a browser, or its text is made of
+// elements of their own, an HTML body's paragraphs) and `isBlockOfDocument` (the element is a
+// block the user writes in of such a document outside a browser) are asked only for the roles
+// that depend on them.
 QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& isPage);
+                   const std::function<bool()>& isPage, const std::function<bool()>& isBlockOfDocument);
 
 class AtSpiAttributes {
 public:

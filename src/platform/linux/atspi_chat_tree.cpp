@@ -126,8 +126,8 @@ std::optional<QString> AtSpiChatTree::role(const ChatTreeElement& element)
         const auto upRole = call(*up, accessibleInterface, QStringLiteral("GetRole"));
         return upRole && !upRole->isEmpty() && AtspiRole(upRole->front().toUInt()) == ATSPI_ROLE_APPLICATION;
     };
-    // A chat is read here, never written in: its documents stay web areas.
-    return axRoleName(role, hasState, isTopLevel, [] { return true; });
+    // A chat is read here, never written in: its documents stay web areas, its blocks groups.
+    return axRoleName(role, hasState, isTopLevel, [] { return true; }, [] { return false; });
 }
 
 ChatTreeElement AtSpiChatTree::elementOf(const AXElement& element)

@@ -137,16 +137,45 @@ void AtSpiEventHub::deliverNext()
         QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
     if (m_closing)
         return;
-    const AXElement& element = next.element;
     const qint64 pid = next.pid;
-    const QString& notification = next.notification;
-    const auto current = m_observers;
-    for (auto* observer : current) {
-        if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end() || observer->m_pid != pid)
-            continue;
-        if (observer->watches(element, notification))
-            observer->m_callback(element, notification);
+    for (const auto& [element, notification] : toldOf(next.element, pid, next.notification)) {
+        const auto current = m_observers;
+        for (auto* observer : current) {
+            if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end() || observer->m_pid != pid)
+                continue;
+            if (observer->watches(element, notification))
+                observer->m_callback(element, notification);
+        }
     }
+}
+
+std::vector<std::pair<AXElement, QString>> AtSpiEventHub::toldOf(const AXElement& element, qint64 pid,
+                                                                 const QString& notification)
+{
+    if (!m_writingElementOf)
+        return {{element, notification}};
+    if (notification == AXNotification::focusedUIElementChanged) {
+        const AXElement writing = m_writingElementOf(element);
+        m_writingIn.insert(pid, {element, writing});
+        return {{writing, notification}};
+    }
+    std::vector<std::pair<AXElement, QString>> told{{element, notification}};
+    const AXElement focused = m_focusedByProcess.value(pid);
+    if (notification != AXNotification::selectedTextChanged || focused.isNull())
+        return told;
+    // Where the user writes is asked once a focus (nearly always the focused element itself), and
+    // again only when a caret moves in another element than that one and the focused one.
+    auto in = m_writingIn.find(pid);
+    if (in == m_writingIn.end() || !(in->focused == focused))
+        in = m_writingIn.insert(pid, {focused, m_writingElementOf(focused)});
+    if (in->writing == element || in->focused == element)
+        return told;
+    const AXElement writing = m_writingElementOf(focused);
+    if (!(writing == in->writing)) {
+        in->writing = writing;
+        told.emplace_back(writing, AXNotification::focusedUIElementChanged);
+    }
+    return told;
 }
 
 void AtSpiEventHub::onEvent(AtspiEvent* event)

@@ -49,6 +49,13 @@ public:
     void onTextTouched(std::function<void(const AXElement&)> handler) { m_textTouched = std::move(handler); }
     // Called with the bus name of the app that sent each event (its main loop runs).
     void onHeard(std::function<void(const QString& bus)> handler) { m_heard = std::move(handler); }
+    // Where the user writes while an element holds the focus (LinuxAccessibility::writingElementOf),
+    // asked as the notification is delivered: a focus event names that element, and while it lies
+    // inside the focused one, a caret moved into another such element is a focus change to it.
+    void onWritingElement(std::function<AXElement(const AXElement&)> writingElementOf)
+    {
+        m_writingElementOf = std::move(writingElementOf);
+    }
 
 private:
     friend class LinuxObserver;
@@ -72,6 +79,15 @@ private:
     AtspiEventListener* m_listener = nullptr;
     std::function<void(const AXElement&)> m_textTouched;
     std::function<void(const QString&)> m_heard;
+    std::function<AXElement(const AXElement&)> m_writingElementOf;
+    // Per process, the focused element and where the user writes while it holds the focus.
+    struct WritingIn {
+        AXElement focused;
+        AXElement writing;
+    };
+    QHash<qint64, WritingIn> m_writingIn;
+    // What the observers are told of the notification: the focus where the user writes.
+    std::vector<std::pair<AXElement, QString>> toldOf(const AXElement& element, qint64 pid, const QString& notification);
     bool m_observing = false;
     // Leaving the bus lets libatspi hand over the events it still holds: they reach no one.
     bool m_closing = false;

@@ -209,6 +209,94 @@ bool isEditableText(AtspiAccessible* object)
     return text && hasState(object, ATSPI_STATE_EDITABLE);
 }
 
+bool isDocumentOfBlocks(AtspiAccessible* object)
+{
+    return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_DOCUMENT_WEB && hasState(object, ATSPI_STATE_EDITABLE)
+        && hasState(object, ATSPI_STATE_FOCUSABLE) && atspi_accessible_get_child_count(object, nullptr) > 0;
+}
+
+bool isBlockRole(AtspiRole role)
+{
+    return role == ATSPI_ROLE_PARAGRAPH || role == ATSPI_ROLE_HEADING || role == ATSPI_ROLE_SECTION
+        || role == ATSPI_ROLE_BLOCK_QUOTE || role == ATSPI_ROLE_LIST || role == ATSPI_ROLE_LIST_ITEM;
+}
+
+GRef<AtspiAccessible> childAtOffset(AtspiAccessible* object, int offset)
+{
+    GRef<AtspiHypertext> hypertext(atspi_accessible_get_hypertext_iface(object));
+    if (!hypertext)
+        return nullptr;
+    GError* error = nullptr;
+    const int index = atspi_hypertext_get_link_index(hypertext.get(), offset, &error);
+    if (takeError(error) != AXError::success || index < 0)
+        return nullptr;
+    GRef<AtspiHyperlink> link(atspi_hypertext_get_link(hypertext.get(), index, &error));
+    if (takeError(error) != AXError::success || !link)
+        return nullptr;
+    GRef<AtspiAccessible> child(atspi_hyperlink_get_object(link.get(), 0, &error));
+    if (takeError(error) != AXError::success)
+        return nullptr;
+    return child;
+}
+
+bool selectionSpansBlocks(AtspiAccessible* document)
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(document));
+    if (!text)
+        return false;
+    GError* error = nullptr;
+    AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error);
+    const bool spans = takeError(error) == AXError::success && range != nullptr && range->end_offset - range->start_offset >= 2;
+    g_free(range);
+    return spans;
+}
+
+bool isWritableBlock(AtspiAccessible* object)
+{
+    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
+    return (role == ATSPI_ROLE_PARAGRAPH || role == ATSPI_ROLE_HEADING || role == ATSPI_ROLE_SECTION)
+        && hasState(object, ATSPI_STATE_EDITABLE) && !hasState(object, ATSPI_STATE_FOCUSABLE);
+}
+
+AXElement caretBlockOf(AtspiAccessible* document)
+{
+    // Nested blocks (a list in a quote) are few levels deep.
+    constexpr int blockDepthLimit = 8;
+    GRef<AtspiAccessible> current(static_cast<AtspiAccessible*>(g_object_ref(document)));
+    for (int depth = 0; depth < blockDepthLimit; ++depth) {
+        GRef<AtspiText> text(atspi_accessible_get_text_iface(current.get()));
+        if (!text)
+            break;
+        GError* error = nullptr;
+        const int caret = atspi_text_get_caret_offset(text.get(), &error);
+        if (takeError(error) != AXError::success || caret < 0)
+            break;
+        // A caret in a block stands at the block's placeholder in the text around it.
+        GRef<AtspiAccessible> child = childAtOffset(current.get(), caret);
+        if (!child || !isBlockRole(atspi_accessible_get_role(child.get(), nullptr)))
+            break;
+        current = std::move(child);
+    }
+    if (current.get() == document)
+        return {};
+    return wrap(current.release());
+}
+
+AXElement documentAbove(AtspiAccessible* object)
+{
+    constexpr int documentDepthLimit = 8;
+    AXElement current = parentOf(object);
+    for (int depth = 0; !current.isNull() && depth < documentDepthLimit; ++depth) {
+        const AtspiRole role = atspi_accessible_get_role(nativeOf(current), nullptr);
+        if (role == ATSPI_ROLE_DOCUMENT_WEB)
+            return current;
+        if (role == ATSPI_ROLE_APPLICATION || role == ATSPI_ROLE_FRAME)
+            return {};
+        current = parentOf(nativeOf(current));
+    }
+    return {};
+}
+
 AXElement windowOf(const AXElement& element)
 {
     AXElement window = element;

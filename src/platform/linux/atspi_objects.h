@@ -106,6 +106,25 @@ AXElement windowOf(const AXElement& element);
 AXElement findInState(AtspiAccessible* root, AtspiStateType state);
 // Whether the object holds text the user can edit.
 bool isEditableText(AtspiAccessible* object);
+// Whether the object is an editable document whose text is made of elements of their own (the body
+// of an HTML mail, one element a paragraph): its own text holds only their placeholders (U+FFFC).
+bool isDocumentOfBlocks(AtspiAccessible* object);
+// Whether the object is a block of such a document that the user writes in: an editable paragraph,
+// heading or section that is not focusable itself (the document holds the focus).
+bool isWritableBlock(AtspiAccessible* object);
+// The block of such a document that holds its caret, followed down through the placeholders of
+// the text (a paragraph inside a quote); null when the caret lies in no block.
+AXElement caretBlockOf(AtspiAccessible* document);
+// The nearest document above the object, within a few levels; null when there is none.
+AXElement documentAbove(AtspiAccessible* object);
+// Whether the role is one of the blocks a document's caret is followed into (paragraph, heading,
+// section, quote, list, list item).
+bool isBlockRole(AtspiRole role);
+// The child whose placeholder stands at the app's offset of the object's text; null when none does.
+GRef<AtspiAccessible> childAtOffset(AtspiAccessible* object, int offset);
+// Whether the document's selection covers more than one of its placeholders: it spans blocks (a
+// selection inside one block covers that block's placeholder alone).
+bool selectionSpansBlocks(AtspiAccessible* document);
 // The focused element below the root. Toolkits leave the focused state on containers, on
 // elements out of sight, and on widgets that pass their focus on (Qt 5's status bar), and some
 // name only a container in their events (LibreOffice): focused editable text in sight wins over

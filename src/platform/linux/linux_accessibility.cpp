@@ -230,6 +230,16 @@ struct LinuxAccessibility::Private {
         }
         return result;
     }
+    // writingElementOf as one call of the port; the element itself from an app held back.
+    AXElement writingElementAsked(const AXElement& element)
+    {
+        if (holdsBack(element))
+            return element;
+        return asking(element, [&] {
+            applyTimeout(element);
+            return port.writingElementOf(element);
+        });
+    }
     void stalled(const QString& bus)
     {
         const bool pinged = ping(bus);
@@ -341,6 +351,7 @@ LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
     d->events.onHeard([this](const QString& bus) { d->stalls.heard(bus); });
     d->applications->onDesktopChanged([this] { d->desktopChanged(); });
     d->events.onTextTouched([this](const AXElement& element) { d->texts.drop(element.identity()); });
+    d->events.onWritingElement([this](const AXElement& element) { return d->writingElementAsked(element); });
     d->events.start();
     // Events arrive on the default GLib context; Qt's GLib-based dispatcher runs it, any other
     // dispatcher needs a pump.
@@ -427,7 +438,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttributeNow(const AXElement& element,
     if (focused.isNull())
         return AXError::noValue;
     if (attribute == AXAttribute::focusedUIElement)
-        return AXValue(focused);
+        return AXValue(writingElementOf(focused));
     GError* error = nullptr;
     AtspiAccessible* app = atspi_accessible_get_application(nativeOf(focused), &error);
     if (const auto failed = takeError(error); failed != AXError::success)
@@ -730,6 +741,34 @@ bool LinuxAccessibility::opensWebPages(const AXElement& element)
     return false;
 }
 
+bool LinuxAccessibility::isWrittenDocumentOfBlocks(const AXElement& element)
+{
+    AtspiAccessible* object = nativeOf(element);
+    return object != nullptr && element.identity() != systemWideIdentity && isDocumentOfBlocks(object)
+        && !opensWebPages(element);
+}
+
+AXElement LinuxAccessibility::writingElementOf(const AXElement& element)
+{
+    if (!isWrittenDocumentOfBlocks(element))
+        return element;
+    AtspiAccessible* object = nativeOf(element);
+    // A selection across blocks is the document's: no one block holds it.
+    if (selectionSpansBlocks(object))
+        return element;
+    const AXElement block = caretBlockOf(object);
+    return block.isNull() ? element : block;
+}
+
+bool LinuxAccessibility::isBlockOfDocument(const AXElement& element)
+{
+    AtspiAccessible* object = nativeOf(element);
+    if (object == nullptr || !isWritableBlock(object))
+        return false;
+    const AXElement document = documentAbove(object);
+    return !document.isNull() && isWrittenDocumentOfBlocks(document);
+}
+
 std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
@@ -896,17 +935,17 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
     if (d->holdsBack(application))
         return false;
     auto answer = std::make_shared<ElementAnswer>(std::move(answered));
-    const auto answerWith = [answer, named, namedRank](const AtSpiFocusSearch::Progress& progress) {
+    const auto answerWith = [this, answer, named, namedRank](const AtSpiFocusSearch::Progress& progress) {
         std::array<AXElement, focusRankCount> firsts;
         for (std::size_t rank = 0; rank < firsts.size(); ++rank) {
             if (const auto& node = progress.firsts[rank])
                 firsts[rank] = elementAt(node->bus, node->path);
         }
         const AXElement found = pickFocused(firsts, namedRank, named);
-        (*answer)(found.isNull() ? AXResult<AXElement>(AXError::noValue) : AXResult<AXElement>(found));
+        (*answer)(found.isNull() ? AXResult<AXElement>(AXError::noValue) : AXResult<AXElement>(d->writingElementAsked(found)));
     };
     if (namedRank == 0) {
-        QMetaObject::invokeMethod(this, [answer, named] { (*answer)(named); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, answer, named] { (*answer)(d->writingElementAsked(named)); }, Qt::QueuedConnection);
         return true;
     }
     const auto nodeOf = [](const AXElement& element) {

@@ -78,6 +78,15 @@ public:
     // Whether the element's app is a browser: its desktop entry is of the WebBrowser category or
     // handles both http and https links. Known once per process.
     bool opensWebPages(const AXElement& element);
+    // Whether the element is an editable document of blocks (isDocumentOfBlocks) outside a browser:
+    // an HTML mail's body.
+    bool isWrittenDocumentOfBlocks(const AXElement& element);
+    // Where the user writes while the element holds the focus: in such a document, the block that
+    // holds the caret (see caretBlockOf), unless the selection spans blocks; the element itself
+    // anywhere else.
+    AXElement writingElementOf(const AXElement& element);
+    // Whether the element is a writable block (isWritableBlock) of such a document.
+    bool isBlockOfDocument(const AXElement& element);
     // A rectangle the element's app gave (in its own units) in the screen's pixels. GTK 3 drawn at
     // twice the size (GDK_SCALE=2) counts two of the screen's pixels as one, in its coordinates
     // as in its sizes.

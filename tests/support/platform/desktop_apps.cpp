@@ -186,8 +186,16 @@ std::unique_ptr<TargetApp> TargetApp::thunderbirdCompose(const QTemporaryDir& ho
     const QString profile = home.filePath(QStringLiteral("profile"));
     if (program.isEmpty() || !home.isValid() || !QDir().mkpath(profile))
         return nullptr;
-    QFile body(home.filePath(QStringLiteral("body.txt")));
-    if (!body.open(QIODevice::WriteOnly) || body.write(text.toUtf8()) != text.toUtf8().size())
+    // In HTML each line is a paragraph of its own, as the composer makes them as the user types.
+    QString content = text;
+    if (html) {
+        content.clear();
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            content += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+        content = QStringLiteral("<html><body>%1</body></html>").arg(content);
+    }
+    QFile body(home.filePath(html ? QStringLiteral("body.html") : QStringLiteral("body.txt")));
+    if (!body.open(QIODevice::WriteOnly) || body.write(content.toUtf8()) != content.toUtf8().size())
         return nullptr;
     body.close();
     QFile prefs(QDir(profile).filePath(QStringLiteral("user.js")));
