@@ -94,11 +94,7 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
         .stopSpeech = [&translate] { translate.stopSpeech(); },
-        .cancelCheck =
-            [&router] {
-                router.incrementPressCounter();
-                router.runningTask().cancelAll();
-            },
+        .cancelCheck = [&router] { router.cancelCheck(); },
         .checkPress =
             [&router](const std::optional<QUuid>& profileID) {
                 router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);

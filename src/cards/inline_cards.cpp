@@ -217,6 +217,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         return;
     m_rewrite = std::move(card.model);
     m_rewriteView = card.view;
+    connect(card.view, &RewriteCardViewModel::updateCheckRequested, this, &InlineCards::updateCheckRequested);
     InlineRewriteCardModel& model = *m_rewrite;
     if (m_announcer.next != nullptr) {
         model.setAnnouncer(&m_announcer);
@@ -263,15 +264,15 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         if (!self)
             return;
         self->close();
-        self->m_services.openSettings(SettingsTab::profile);
+        Q_EMIT self->settingsRequested(SettingsTab::profile);
     };
     model.onSignIn = [self, weak] {
         const bool reauthenticate = weak && weak->signInEnded();
         if (!self)
             return;
         self->close();
-        self->m_services.openSettings(SettingsTab::account);
-        self->m_services.startSignIn(reauthenticate);
+        Q_EMIT self->settingsRequested(SettingsTab::account);
+        Q_EMIT self->signInRequested(reauthenticate);
     };
     show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor,
          card.view->isTranslate() ? QObject::tr("Translate") : QObject::tr("Rewrite"));
@@ -327,8 +328,8 @@ void InlineCards::signInFromCard()
 {
     const bool reauthenticate = m_signInEnded;
     close();
-    m_services.openSettings(SettingsTab::account);
-    m_services.startSignIn(reauthenticate);
+    Q_EMIT settingsRequested(SettingsTab::account);
+    Q_EMIT signInRequested(reauthenticate);
 }
 
 void InlineCards::signInLater()
@@ -340,7 +341,7 @@ void InlineCards::signInLater()
 void InlineCards::updateFromCard()
 {
     close();
-    m_services.checkForUpdates();
+    Q_EMIT updateCheckRequested();
 }
 
 void InlineCards::closeFromCard()
@@ -511,7 +512,7 @@ void InlineCards::startAutoCheckOffer()
             co_return;
         model->onTurnOnAutoCheck = [self] {
             if (self)
-                self->m_services.turnOnAutoCheck();
+                Q_EMIT self->autoCheckTurnOnRequested();
         };
         model->setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
     });
@@ -588,8 +589,8 @@ void InlineCards::announceOpenedReport(const SuggestionReporter& reporter)
 void InlineCards::signInToReport()
 {
     close();
-    m_services.openSettings(SettingsTab::account);
-    m_services.startSignIn(false);
+    Q_EMIT settingsRequested(SettingsTab::account);
+    Q_EMIT signInRequested(false);
 }
 
 void InlineCards::updateMarkKeys()

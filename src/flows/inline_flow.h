@@ -65,6 +65,8 @@ public:
     void askAboutSelection(const PillSelection& selection);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
+    // The badge menu's "Summarize This Chat": the summary card of the chat in `field`, near the badge.
+    void summarizeChat(const AXElement& field, const QRectF& badge);
     // The badge's sign-in card and the update card of a refused version, by the badge.
     void showSignInCard(const QRectF& badge, bool ended, bool ownKey);
     void showUpdateCard(const QRectF& badge);

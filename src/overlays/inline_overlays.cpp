@@ -131,8 +131,8 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
                 return;
             showPill(overlay_placement::panelFrame(QRectF(pillRect().topLeft(), size), spaceOf(Floating::pill)));
         });
-    m_badgeModel.onClick = [this] { badgeClicked(); };
-    m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
+    connect(&m_badgeModel, &InlineBadgeModel::clicked, this, &InlineOverlays::badgeClicked);
+    connect(&m_badgeModel, &InlineBadgeModel::menuRequested, this, &InlineOverlays::showBadgeMenu);
 }
 
 InlineOverlays::~InlineOverlays()

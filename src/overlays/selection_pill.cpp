@@ -107,16 +107,16 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_settling(lcSelectionPill), m_copies(lcSelectionPill),
       m_drops(lcSelectionPill)
 {
-    m_model.onAsk = [this] { askTapped(); };
-    m_model.onTranslate = [this] { translateTapped(); };
-    m_model.onSpeak = [this] { readAloudTapped(); };
-    m_model.onShowMenu = [this] {
+    connect(&m_model, &SelectionPillModel::askRequested, this, &SelectionPill::askTapped);
+    connect(&m_model, &SelectionPillModel::translateRequested, this, &SelectionPill::translateTapped);
+    connect(&m_model, &SelectionPillModel::speakRequested, this, &SelectionPill::readAloudTapped);
+    connect(&m_model, &SelectionPillModel::menuRequested, this, [this] {
         QMenu* shown = menu();
         if (shown == nullptr)
             return;
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->popup(QCursor::pos());
-    };
+    });
 }
 
 // The panel and its view are made at the first showing: a Qt Quick window, even hidden, loads the

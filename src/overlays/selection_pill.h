@@ -66,20 +66,20 @@ public:
     bool speaking() const { return m_speaking; }
     void setSpeaking(bool speaking);
 
-    Q_INVOKABLE void ask() { onAsk(); }
+    Q_INVOKABLE void ask() { Q_EMIT askRequested(); }
     Q_INVOKABLE void rewrite() {}
-    Q_INVOKABLE void translate() { onTranslate(); }
-    Q_INVOKABLE void speak() { onSpeak(); }
-    Q_INVOKABLE void showMenu() { onShowMenu(); }
-
-    std::function<void()> onAsk = [] {};
-    std::function<void()> onTranslate = [] {};
-    std::function<void()> onSpeak = [] {};
-    std::function<void()> onShowMenu = [] {};
+    Q_INVOKABLE void translate() { Q_EMIT translateRequested(); }
+    Q_INVOKABLE void speak() { Q_EMIT speakRequested(); }
+    Q_INVOKABLE void showMenu() { Q_EMIT menuRequested(); }
 
 Q_SIGNALS:
     void isBusyChanged();
     void speakingChanged();
+    // The segments the user pressed: Ask, Translate, Read aloud (or Stop) and the menu.
+    void askRequested();
+    void translateRequested();
+    void speakRequested();
+    void menuRequested();
 
 private:
     bool m_isBusy = false;

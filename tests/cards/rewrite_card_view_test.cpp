@@ -70,8 +70,8 @@ struct CardViewRig {
         viewServices.announcer = &announcer;
         viewServices.openURL = [this](const QUrl& url) { opened.push_back(url); };
         viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
-        viewServices.checkForUpdates = [this] { ++updateChecks; };
         card = new RewriteCardViewModel(*model, viewServices, model.get());
+        QObject::connect(card, &RewriteCardViewModel::updateCheckRequested, [this] { ++updateChecks; });
         model->onClose = [this] { ++closes; };
     }
 

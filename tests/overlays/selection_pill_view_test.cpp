@@ -28,9 +28,9 @@ namespace {
 struct PillViewRig {
     PillViewRig()
     {
-        model.onAsk = [this] { ++asks; };
-        model.onTranslate = [this] { ++translations; };
-        model.onSpeak = [this] { ++speeches; };
+        QObject::connect(&model, &SelectionPillModel::askRequested, [this] { ++asks; });
+        QObject::connect(&model, &SelectionPillModel::translateRequested, [this] { ++translations; });
+        QObject::connect(&model, &SelectionPillModel::speakRequested, [this] { ++speeches; });
     }
     bool load()
     {
