@@ -93,18 +93,18 @@ class SelectionPillCardModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
 public:
-    SelectionPillCardModel(QString appName, std::function<void()> openWrite, QObject* parent = nullptr)
-        : QObject(parent), m_appName(std::move(appName)), m_openWrite(std::move(openWrite))
-    {
-    }
+    explicit SelectionPillCardModel(QString appName, QObject* parent = nullptr) : QObject(parent), m_appName(std::move(appName)) {}
     QString appName() const { return m_appName; }
     QString message() const;
     QString title() const;
-    Q_INVOKABLE void openWrite() { m_openWrite(); }
+    Q_INVOKABLE void openWrite() { Q_EMIT writeRequested(); }
+
+Q_SIGNALS:
+    // The card's "Open Write".
+    void writeRequested();
 
 private:
     QString m_appName;
-    std::function<void()> m_openWrite;
 };
 
 // The accessibility side of `SelectionPillServices::watchWindows`: an observer of the app's

@@ -92,6 +92,7 @@ struct PartsBench final : InlinePartsMaker {
             .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
             .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
             .mouse = &mouse,
+            .reports = {.signedIn = [] { return false; }, .send = {}, .announcer = nullptr, .clock = nullptr},
         });
         logged(made.get(), "cards");
         return made;
