@@ -225,7 +225,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     }
     QPointer<InlineCards> self(this);
     QPointer<InlineRewriteCardModel> weak(&model);
-    model.onAccept = [self, weak, element](const InlineRewriteCardModel::Option& option) {
+    connect(&model, &InlineRewriteCardModel::acceptRequested, this, [self, weak, element](const InlineRewriteCardModel::Option& option) {
         if (!self || !weak || weak->isWriting() || !self->m_services.replace)
             return;
         weak->setWriting(true);
@@ -254,26 +254,19 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
             if (self)
                 self->scheduleRefit();
         });
-    };
-    model.onClose = [self] {
-        if (self)
-            self->close();
-    };
+    });
+    connect(&model, &InlineRewriteCardModel::closeRequested, this, [this] { close(); });
     connect(&model, &InlineRewriteCardModel::contentChanged, this, &InlineCards::scheduleRefit);
-    model.onEditProfiles = [self] {
-        if (!self)
-            return;
-        self->close();
-        Q_EMIT self->settingsRequested(SettingsTab::profile);
-    };
-    model.onSignIn = [self, weak] {
+    connect(&model, &InlineRewriteCardModel::editProfilesRequested, this, [this] {
+        close();
+        Q_EMIT settingsRequested(SettingsTab::profile);
+    });
+    connect(&model, &InlineRewriteCardModel::signInRequested, this, [this, weak] {
         const bool reauthenticate = weak && weak->signInEnded();
-        if (!self)
-            return;
-        self->close();
-        Q_EMIT self->settingsRequested(SettingsTab::account);
-        Q_EMIT self->signInRequested(reauthenticate);
-    };
+        close();
+        Q_EMIT settingsRequested(SettingsTab::account);
+        Q_EMIT signInRequested(reauthenticate);
+    });
     show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor,
          card.view->isTranslate() ? QObject::tr("Translate") : QObject::tr("Rewrite"));
     if (m_keys.isRunning())
@@ -627,7 +620,7 @@ void InlineCards::handleCardKey(Key key)
             if (m_rewriteView && m_rewriteView->pressFocusedAction())
                 break;
             if (const auto option = m_rewrite->focusedOption())
-                m_rewrite->onAccept(*option);
+                m_rewrite->accept(*option);
             break;
         case Key::close: close(); break;
         default: break;
@@ -865,7 +858,7 @@ bool InlineCards::close()
     m_issues = nullptr;
     if (m_rewrite) {
         InlineRewriteCardModel* leaving = m_rewrite.release();
-        leaving->onAccept = [](const InlineRewriteCardModel::Option&) {};
+        disconnect(leaving, &InlineRewriteCardModel::acceptRequested, this, nullptr);
         QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), leaving, &QObject::deleteLater);
     }
     m_markID.reset();

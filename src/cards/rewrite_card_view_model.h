@@ -117,15 +117,15 @@ public:
     QString intoAccessibleName() const { return m_direction.intoAccessibleName(); }
 
     // --- The controls ---
-    Q_INVOKABLE void close() { m_model->onClose(); }
+    Q_INVOKABLE void close() { m_model->close(); }
     // The update face's button: the card goes, then the updater checks.
     Q_INVOKABLE void update()
     {
-        m_model->onClose();
+        m_model->close();
         Q_EMIT updateCheckRequested();
     }
     Q_INVOKABLE void retry() { m_model->onRetry(); }
-    Q_INVOKABLE void signIn() { m_model->onSignIn(); }
+    Q_INVOKABLE void signIn() { m_model->signIn(); }
     Q_INVOKABLE void runOffer();
     Q_INVOKABLE void focus(int index);
     Q_INVOKABLE void accept(int index);
