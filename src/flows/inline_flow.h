@@ -2,8 +2,8 @@
 // The inline road: the field the assistant follows, the overlays drawn over it, the card open on
 // it and the prediction at its caret. Every step reaches the followed session through the
 // assistant, so a session that has ended answers nothing. The parts (overlays, cards,
-// predictions) are made when a field is first followed and go while none is; the flow is told
-// each time. Main thread only.
+// predictions) are made when a field is first followed and go while none is (`InlineParts`); the
+// flow is told each time. Main thread only.
 
 #include "ask/ask_cards.h"
 #include "cards/inline_cards.h"
