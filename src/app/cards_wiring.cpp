@@ -50,7 +50,6 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
         .preferredLanguages = [] { return preferredLanguages(); },
         .offersAutoCheck = offersAutoCheck,
-        .turnOnAutoCheck = [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); },
         .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .speaker = &needs.translate.speaker(),
         // One step of the app's undo, as a fix from the review is: an undo never leaves the selection
@@ -60,15 +59,22 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
             return CaptureWiring::replaceInOneStep(writer ? writer() : nullptr, location, length, std::move(oldText),
                                                    std::move(replacement), std::move(element));
         },
-        .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
-        .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
         .account = &cloud.account,
         .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
-        .checkForUpdates =
-            [updater = needs.updater, &settings = needs.settings] {
-                if (updater != nullptr)
-                    checkForUpdatesInAbout(*updater, settings);
-            },
         .compositing = &desktop.compositing,
     };
+}
+
+void connectCardsRequests(InlineCards& cards, const CardsNeeds& needs, InlineSettings& settings)
+{
+    QObject::connect(&cards, &InlineCards::settingsRequested, &cards,
+                     [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); });
+    QObject::connect(&cards, &InlineCards::signInRequested, &cards,
+                     [&cloud = needs.cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); });
+    QObject::connect(&cards, &InlineCards::updateCheckRequested, &cards, [updater = needs.updater, &opener = needs.settings] {
+        if (updater != nullptr)
+            checkForUpdatesInAbout(*updater, opener);
+    });
+    QObject::connect(&cards, &InlineCards::autoCheckTurnOnRequested, &cards,
+                     [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The inline cards' services: what the card controller, which the overlays own, reaches in the
+// The inline cards' services: what the card controller, which the inline parts own, reaches in the
 // subsystems built after the overlays (the dictionary, reports, speech, onboarding, the AI
 // source) and on the desktop (the key tap, secure input, the overlay registry).
 
@@ -40,3 +40,6 @@ struct CardsOverlaySide {
 };
 
 InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays);
+// The cards' requests (Settings, the sign-in, the update check, auto-check turned on), as long
+// as the cards live.
+void connectCardsRequests(InlineCards& cards, const CardsNeeds& needs, InlineSettings& settings);

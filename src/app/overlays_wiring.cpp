@@ -1,6 +1,5 @@
 #include "app/overlays_wiring.h"
 
-#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "ui/layers.h"
@@ -10,8 +9,6 @@
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/selection_reader.h"
-#include "cloud/account/checks_widget_texts.h"
-#include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
 #include "inline/stored_inline_settings.h"
@@ -25,12 +22,9 @@
 #include "model/language_names.h"
 #include "translate/reading_frame.h"
 #include "ui/current_appearance.h"
-#include "ui/hidden_window_release.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-
-PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 
 namespace {
 // Tab's X key code on the evdev keymaps of X servers, whatever the layout.
@@ -52,18 +46,12 @@ const WindowCompositing& x11Compositing()
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
     : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
 {
-    m_release.setSingleShot(true);
-    m_release.setInterval(HiddenWindowRelease::defaultAfter);
-    m_release.callOnTimeout([this] { releaseOverlays(); });
 }
 
 OverlaysWiring::~OverlaysWiring()
 {
     m_selectionPill.reset();
-    m_cards.reset();
-    m_predictions.reset();
-    m_mouse.reset();
-    QObject::disconnect(m_following);
+    m_parts.reset();
     m_flow.reset();
 }
 
@@ -93,7 +81,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         const std::optional<WindowInfo> top = topWindowAt(m_needs.desktop.workspace.windows(), at);
         return !top || top->processIdentifier == QCoreApplication::applicationPid();
     };
-    services.closeCard = [this] { return m_cards && m_cards->close(); };
+    services.closeCard = [this] { return cards() != nullptr && cards()->close(); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
@@ -113,14 +101,9 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         return m_assistant->target()
             && m_needs.settings.predictionsActive(m_assistant->target()->app.bundleIdentifier, m_needs.desktop.clock.now());
     };
-    services.creditsLine = [this]() -> std::optional<QString> {
-        if (!m_needs.settings.lastAnswerWasHosted())
-            return std::nullopt;
-        const AccountStatus status = m_needs.cloud().account.status();
-        const AccountSummary* summary = status.summary();
-        if (summary == nullptr || !summary->credits)
-            return std::nullopt;
-        return ChecksWidget::allowanceText(summary->credits, summary->tier, summary->plans, m_needs.desktop.clock.now());
+    services.creditsLine = [this] {
+        return InlineParts::creditsLine(m_needs.settings.lastAnswerWasHosted(), m_needs.cloud().account.status(),
+                                        m_needs.desktop.clock.now());
     };
     m_services.emplace(std::move(services));
     m_flow.emplace(InlineFlowInputs{
@@ -132,8 +115,14 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
         .askCards = askCards,
     });
-    m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
-    sessionChanged();
+    m_parts = std::make_unique<InlineParts>(InlinePartsInputs{
+        .assistant = assistant,
+        .flow = *m_flow,
+        .maker = *this,
+        .settings = m_needs.settings,
+        .clock = m_needs.desktop.clock,
+    });
+    QObject::connect(m_parts.get(), &InlineParts::signInRequested, m_parts.get(), [this] { signIn(); });
 }
 
 SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
@@ -181,116 +170,39 @@ SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.announcer = &desktop.announcer;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
     QObject::connect(m_selectionPill.get(), &SelectionPill::turnOffRequested, m_selectionPill.get(),
-                     [this](const QString& bundleID, const QString& name, bool forAnHour) { turnOff(bundleID, name, forAnHour); });
+                     [this](const QString& bundleID, const QString& name, bool forAnHour) {
+                         m_needs.settings.turnOff(bundleID, name, forAnHour, m_needs.desktop.clock.now());
+                     });
     m_selectionPill->start();
     return m_selectionPill.get();
 }
 
-void OverlaysWiring::sessionChanged()
+std::unique_ptr<InlineOverlays> OverlaysWiring::makeOverlays()
 {
-    EditorSession* session = m_assistant->session();
-    if (!m_overlays) {
-        if (session == nullptr)
-            return;
-        makeOverlays();
-    }
-    m_flow->sessionChanged();
-    if (session == nullptr)
-        m_release.start();
-    else
-        m_release.stop();
+    return std::make_unique<InlineOverlays>(*m_services);
 }
 
-void OverlaysWiring::makeOverlays()
+std::unique_ptr<MouseMonitor> OverlaysWiring::makeMouse()
 {
-    m_overlays = std::make_unique<InlineOverlays>(*m_services);
-    InlineOverlays* overlays = m_overlays.get();
-    QObject::connect(overlays, &InlineOverlays::pauseRequested, overlays,
-                     [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); });
-    QObject::connect(overlays, &InlineOverlays::turnOffRequested, overlays,
-                     [this](const QString& bundleID, const QString& name, bool forAnHour) { turnOff(bundleID, name, forAnHour); });
-    QObject::connect(overlays, &InlineOverlays::signInLaterChosen, overlays,
-                     [this] { m_needs.settings.setSignInLaterAt(m_needs.desktop.clock.now()); });
-    QObject::connect(overlays, &InlineOverlays::badgeMenuShown, overlays,
-                     [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); });
-    QObject::connect(overlays, &InlineOverlays::signInRequested, overlays, [this] {
-        if (!m_cardsNeeds)
-            return;
-        m_cardsNeeds->settings.openSettings(SettingsTab::account);
-        m_cardsNeeds->cloud.account.startSignIn(false);
-    });
-    QObject::connect(overlays, &InlineOverlays::predictionsOffRequested, overlays, [this](bool inApp) { predictionsOff(inApp); });
-    QObject::connect(overlays, &InlineOverlays::otherSpotsResetRequested, overlays, [this] {
-        if (!m_assistant->target())
-            return;
-        auto spots = m_needs.settings.readingSpots();
-        if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
-            m_needs.settings.setReadingSpots(spots);
-    });
-    QObject::connect(overlays, &InlineOverlays::chatSummaryRequested, overlays,
-                     [this, appID = m_services->appID, appName = m_services->appName](const AXElement& field, const QRectF& near) {
-                         if (askCards != nullptr)
-                             askCards->summarizeChat(appName(), appID(), field, near);
-                     });
-    m_mouse = std::make_unique<X11MouseMonitor>();
-    makeCards();
-    m_overlays->listen(*m_mouse);
-    makePredictions();
-    m_flow->setParts(m_overlays.get(), m_cards.get(), m_predictions.get());
-    qCInfo(lcOverlaysWiring) << "overlays: made for a followed field";
+    return std::make_unique<X11MouseMonitor>();
 }
 
-void OverlaysWiring::releaseOverlays()
+// The badge menu's Sign In: Settings at the account, and the sign-in.
+void OverlaysWiring::signIn()
 {
-    if (!m_overlays || m_assistant->session() != nullptr)
+    if (!m_cardsNeeds)
         return;
-    // A card the user still has open (one outlives its session until it is closed) keeps them.
-    if (m_cards && m_cards->panel() != nullptr) {
-        m_release.start();
-        return;
-    }
-    // Each part goes before what it uses: the cards and predictions use the mouse and the ghost.
-    m_flow->setParts(nullptr, nullptr, nullptr);
-    m_cards.reset();
-    m_predictions.reset();
-    m_ghost.reset();
-    m_predictionKeys.reset();
-    m_overlays.reset();
-    m_mouse.reset();
-    qCInfo(lcOverlaysWiring) << "overlays: released, no field followed for a while";
-    HiddenWindowRelease::returnFreedMemorySoon();
-}
-
-// The badge menu's and the selection pill's "Turn Off in" the app, from the desktop's now.
-void OverlaysWiring::turnOff(const QString& bundleID, const QString& name, bool forAnHour)
-{
-    m_needs.settings.turnOff(bundleID, name, forAnHour, m_needs.desktop.clock.now());
-}
-
-// The badge menu's "Turn Off Predictions": in the field until the session changes, or in the app.
-void OverlaysWiring::predictionsOff(bool inApp)
-{
-    if (!m_predictions || !m_assistant->target())
-        return;
-    if (inApp) {
-        m_needs.settings.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
-        m_predictions->hide(false);
-        return;
-    }
-    m_predictions->hide(false);
-    m_predictions->setEscapes(PredictionController::escapesBeforeOff);
-    m_predictions->onQuiet();
+    m_cardsNeeds->settings.openSettings(SettingsTab::account);
+    m_cardsNeeds->cloud.account.startSignIn(false);
 }
 
 // The prediction reaches the followed session through the assistant: a session that has ended
 // answers nothing.
-void OverlaysWiring::makePredictions()
+InlinePredictions OverlaysWiring::makePredictions()
 {
     DesktopPorts& desktop = m_needs.desktop;
-    m_predictionKeys = desktop.makeKeyTap();
-    m_ghost = std::make_unique<PredictionGhost>(&x11Compositing());
-    PredictionServices services{
-        .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
+    InlinePredictions made{.keys = desktop.makeKeyTap(), .ghost = std::make_unique<PredictionGhost>(&x11Compositing()), .controller = {}};
+    PredictionServices services{.settings = m_needs.settings, .clock = desktop.clock, .keys = *made.keys, .view = *made.ghost};
     services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
     services.hostedOn = [&settings = m_needs.settings] { return settings.predictOn(); };
     services.ownKeyOn = [&settings = m_needs.settings] { return settings.predictOwnKeyOn(); };
@@ -318,24 +230,23 @@ void OverlaysWiring::makePredictions()
         desktop.announcer.post(text, std::move(still));
     };
     services.darkAppearance = [] { return CurrentAppearance::instance().colorScheme() == ColorScheme::dark; };
-    m_predictions = std::make_unique<PredictionController>(std::move(services));
-    m_predictions->onQuiet = [this] {
-        if (EditorSession* session = m_assistant->session())
-            m_overlays->refresh(*session);
-    };
+    made.controller = std::make_unique<PredictionController>(std::move(services));
+    return made;
 }
 
-void OverlaysWiring::makeCards()
+std::unique_ptr<InlineCards> OverlaysWiring::makeCards(MouseMonitor& mouse)
 {
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
     if (!m_cardsNeeds || accessibility == nullptr)
-        return;
+        return nullptr;
     auto app = [this] {
         const auto& target = m_assistant->target();
         return target ? std::optional(target->app) : std::nullopt;
     };
-    m_cards = std::make_unique<InlineCards>(inlineCardsServices(
-        *m_cardsNeeds, {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
+    auto cards = std::make_unique<InlineCards>(inlineCardsServices(
+        *m_cardsNeeds, {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = &mouse}));
+    connectCardsRequests(*cards, *m_cardsNeeds, m_needs.settings);
+    return cards;
 }
 
 ProblemReportWindow& OverlaysWiring::problemReports()
@@ -390,11 +301,6 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .contactLink = web_links::moreUseMailURL(),
         .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
         .pickableLanguages = [&speaker] { return spokenLanguages(speaker.voiceChoice().voices); },
-        .checkForUpdates =
-            [this] {
-                if (AppUpdater* updater = m_cardsNeeds ? m_cardsNeeds->updater : nullptr)
-                    checkForUpdatesInAbout(*updater, m_cardsNeeds->settings);
-            },
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;

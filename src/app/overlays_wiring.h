@@ -1,25 +1,20 @@
 #pragma once
-// The inline overlays: made once the inline assistant runs, they follow its editor sessions,
-// redrawing on every change a session reports and hiding when it ends. Once no session has needed
-// them for a while (and no card is open), they go with their windows, the cards and predictions,
-// and are made again when the assistant next attaches to a field. They own the inline cards:
-// a click on an underline opens its card, a click on the badge's count the issues card, and every
-// refresh lets the open card follow the text.
+// The inline overlays, cards and predictions over the desktop: the services they reach, made for
+// `InlineParts`, which keeps them while a field is followed and hands them to the inline flow.
+// Also the selection pill, the rewrite pill's cards and the badge menu's problem report.
 
 #include "app/cards_wiring.h"
 #include "ask/ask_cards.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
 #include "flows/inline_flow.h"
+#include "flows/inline_parts.h"
 #include "flows/review_flow.h"
 #include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
 #include "overlays/prediction_controller.h"
 #include "overlays/selection_pill.h"
-
-#include <QMetaObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -53,17 +48,17 @@ struct OverlaysNeeds {
     std::function<void()> markSawSuggestion;
 };
 
-class OverlaysWiring {
+class OverlaysWiring final : private InlinePartsMaker {
 public:
     explicit OverlaysWiring(OverlaysNeeds needs);
-    ~OverlaysWiring();
+    ~OverlaysWiring() override;
 
     // Follows the assistant's sessions from now on; later calls do nothing. The overlays (their
     // windows, and the mouse monitor) are made when the assistant first attaches to a field: an
     // idle app makes no window.
     void follow(InlineAssistant& assistant);
-    InlineOverlays* overlays() { return m_overlays.get(); }
-    InlineCards* cards() { return m_cards.get(); }
+    InlineOverlays* overlays() { return m_parts ? m_parts->overlays() : nullptr; }
+    InlineCards* cards() { return m_parts ? m_parts->cards() : nullptr; }
     // The badge menu's report-a-problem panel, made on first use.
     ProblemReportWindow& problemReports();
     // Makes the rewrite pill's rewrite and translate cards.
@@ -82,32 +77,22 @@ public:
     AskCards* askCards = nullptr;
 
 private:
-    void sessionChanged();
-    void makeOverlays();
-    // Lets the overlays' windows go while no session needs them.
-    void releaseOverlays();
-    void makeCards();
+    std::unique_ptr<MouseMonitor> makeMouse() override;
+    std::unique_ptr<InlineOverlays> makeOverlays() override;
+    std::unique_ptr<InlineCards> makeCards(MouseMonitor& mouse) override;
+    InlinePredictions makePredictions() override;
     RewriteCardFactory::Services rewriteCardServices();
-    void makePredictions();
-    void predictionsOff(bool inApp);
-    void turnOff(const QString& bundleID, const QString& name, bool forAnHour);
+    void signIn();
 
     OverlaysNeeds m_needs;
     std::optional<CardsNeeds> m_cardsNeeds;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
     std::optional<InlineOverlaysServices> m_services;
-    std::unique_ptr<InlineOverlays> m_overlays;
-    std::unique_ptr<MouseMonitor> m_mouse;
-    std::unique_ptr<InlineCards> m_cards;
-    std::unique_ptr<KeyTap> m_predictionKeys;
-    std::unique_ptr<PredictionGhost> m_ghost;
-    std::unique_ptr<PredictionController> m_predictions;
-    QMetaObject::Connection m_following;
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
     std::unique_ptr<SelectionPill> m_selectionPill;
-    // The inline road over the parts above, from the first followed field on.
+    // The inline road over the parts, from the first followed field on; the parts go first.
     std::optional<InlineFlow> m_flow;
-    QTimer m_release;
+    std::unique_ptr<InlineParts> m_parts;
 };

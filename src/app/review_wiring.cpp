@@ -49,15 +49,20 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .upgradeURL = web_links::upgradeURL()})
 {
+    QObject::connect(&actionWindows, &SelectionActionWindows::settingsRequested, &actionWindows,
+                     [&settings = needs.settings](SettingsTab tab) { settings.openSettings(tab); });
+    QObject::connect(&actionWindows, &SelectionActionWindows::signInRequested, &actionWindows,
+                     [&cloud = needs.cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); });
+    QObject::connect(&actionWindows, &SelectionActionWindows::updateCheckRequested, &actionWindows,
+                     [&updater = needs.updater, &settings = needs.settings] { checkForUpdatesInAbout(updater, settings); });
+    QObject::connect(&actionWindows, &SelectionActionWindows::pasteToTranslateRequested, &actionWindows,
+                     [&write = needs.write] { write.showPasteToTranslate(); });
 }
 
 SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
-    SettingsOpener& settings = m_needs.settings;
-    CloudWiring& cloud = m_needs.cloud;
-    ManualInputWindowController& write = m_needs.write;
     TranslateWiring& translate = m_needs.translate;
     return {
         .workspace = desktop.workspace,
@@ -67,10 +72,6 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .readingScreens = desktop.readingScreens,
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
         .writer = [&capture] { return capture.writer(); },
-        .openSettings = [&settings](SettingsTab tab) { settings.openSettings(tab); },
-        .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
-        .checkForUpdates = [&updater = m_needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); },
-        .showPasteToTranslate = [&write] { write.showPasteToTranslate(); },
         .translate = {.make =
                           [&translate](const SelectionContext& context, TranslateCardHooks hooks) -> TranslateCardModel* {
                               return translate.makeCard(context, std::move(hooks));
@@ -94,11 +95,7 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
         .stopSpeech = [&translate] { translate.stopSpeech(); },
-        .cancelCheck =
-            [&router] {
-                router.incrementPressCounter();
-                router.runningTask().cancelAll();
-            },
+        .cancelCheck = [&router] { router.cancelCheck(); },
         .checkPress =
             [&router](const std::optional<QUuid>& profileID) {
                 router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);

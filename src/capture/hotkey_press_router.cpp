@@ -153,3 +153,9 @@ void ShortcutPressRouter::openActionWindow(SelectionAction action, const Selecti
     else
         m_targets.showTranslate(context);
 }
+
+void ShortcutPressRouter::cancelCheck()
+{
+    ++m_pressCounter;
+    m_runningTask.cancelAll();
+}

@@ -80,6 +80,8 @@ public:
     qint64 pressCounter() const { return m_pressCounter; }
     qint64 incrementPressCounter() { return ++m_pressCounter; }
     TaskScope& runningTask() { return m_runningTask; }
+    // The user stopped the check: the running task ends, and what it started delivers nothing.
+    void cancelCheck();
 
 private:
     bool isTrusted();

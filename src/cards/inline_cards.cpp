@@ -217,6 +217,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         return;
     m_rewrite = std::move(card.model);
     m_rewriteView = card.view;
+    connect(card.view, &RewriteCardViewModel::updateCheckRequested, this, &InlineCards::updateCheckRequested);
     InlineRewriteCardModel& model = *m_rewrite;
     if (m_announcer.next != nullptr) {
         model.setAnnouncer(&m_announcer);
@@ -224,7 +225,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     }
     QPointer<InlineCards> self(this);
     QPointer<InlineRewriteCardModel> weak(&model);
-    model.onAccept = [self, weak, element](const InlineRewriteCardModel::Option& option) {
+    connect(&model, &InlineRewriteCardModel::acceptRequested, this, [self, weak, element](const InlineRewriteCardModel::Option& option) {
         if (!self || !weak || weak->isWriting() || !self->m_services.replace)
             return;
         weak->setWriting(true);
@@ -253,26 +254,19 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
             if (self)
                 self->scheduleRefit();
         });
-    };
-    model.onClose = [self] {
-        if (self)
-            self->close();
-    };
+    });
+    connect(&model, &InlineRewriteCardModel::closeRequested, this, [this] { close(); });
     connect(&model, &InlineRewriteCardModel::contentChanged, this, &InlineCards::scheduleRefit);
-    model.onEditProfiles = [self] {
-        if (!self)
-            return;
-        self->close();
-        self->m_services.openSettings(SettingsTab::profile);
-    };
-    model.onSignIn = [self, weak] {
+    connect(&model, &InlineRewriteCardModel::editProfilesRequested, this, [this] {
+        close();
+        Q_EMIT settingsRequested(SettingsTab::profile);
+    });
+    connect(&model, &InlineRewriteCardModel::signInRequested, this, [this, weak] {
         const bool reauthenticate = weak && weak->signInEnded();
-        if (!self)
-            return;
-        self->close();
-        self->m_services.openSettings(SettingsTab::account);
-        self->m_services.startSignIn(reauthenticate);
-    };
+        close();
+        Q_EMIT settingsRequested(SettingsTab::account);
+        Q_EMIT signInRequested(reauthenticate);
+    });
     show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor,
          card.view->isTranslate() ? QObject::tr("Translate") : QObject::tr("Rewrite"));
     if (m_keys.isRunning())
@@ -327,8 +321,8 @@ void InlineCards::signInFromCard()
 {
     const bool reauthenticate = m_signInEnded;
     close();
-    m_services.openSettings(SettingsTab::account);
-    m_services.startSignIn(reauthenticate);
+    Q_EMIT settingsRequested(SettingsTab::account);
+    Q_EMIT signInRequested(reauthenticate);
 }
 
 void InlineCards::signInLater()
@@ -340,7 +334,7 @@ void InlineCards::signInLater()
 void InlineCards::updateFromCard()
 {
     close();
-    m_services.checkForUpdates();
+    Q_EMIT updateCheckRequested();
 }
 
 void InlineCards::closeFromCard()
@@ -511,7 +505,7 @@ void InlineCards::startAutoCheckOffer()
             co_return;
         model->onTurnOnAutoCheck = [self] {
             if (self)
-                self->m_services.turnOnAutoCheck();
+                Q_EMIT self->autoCheckTurnOnRequested();
         };
         model->setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
     });
@@ -588,8 +582,8 @@ void InlineCards::announceOpenedReport(const SuggestionReporter& reporter)
 void InlineCards::signInToReport()
 {
     close();
-    m_services.openSettings(SettingsTab::account);
-    m_services.startSignIn(false);
+    Q_EMIT settingsRequested(SettingsTab::account);
+    Q_EMIT signInRequested(false);
 }
 
 void InlineCards::updateMarkKeys()
@@ -626,7 +620,7 @@ void InlineCards::handleCardKey(Key key)
             if (m_rewriteView && m_rewriteView->pressFocusedAction())
                 break;
             if (const auto option = m_rewrite->focusedOption())
-                m_rewrite->onAccept(*option);
+                m_rewrite->accept(*option);
             break;
         case Key::close: close(); break;
         default: break;
@@ -864,7 +858,7 @@ bool InlineCards::close()
     m_issues = nullptr;
     if (m_rewrite) {
         InlineRewriteCardModel* leaving = m_rewrite.release();
-        leaving->onAccept = [](const InlineRewriteCardModel::Option&) {};
+        disconnect(leaving, &InlineRewriteCardModel::acceptRequested, this, nullptr);
         QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), leaving, &QObject::deleteLater);
     }
     m_markID.reset();

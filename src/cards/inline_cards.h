@@ -62,7 +62,6 @@ struct InlineCardsServices {
     // Whether the issues card of a field checked with Check Now offers auto-check for its app
     // (the source, the app and the languages allow it, and the offer is still due).
     std::function<QCoro::Task<bool>(const EditorSession&)> offersAutoCheck = {};  // none: never
-    std::function<void()> turnOnAutoCheck = [] {};
     std::function<void()> markSawSuggestion = [] {};
     // Read-aloud of a fix; speech a card started ends with the card.
     Speaker* speaker = nullptr;
@@ -70,13 +69,10 @@ struct InlineCardsServices {
     std::function<QCoro::Task<WriteResult>(qint64 location, qint64 length, QString oldText, QString replacement,
                                            AXElement element)>
         replace = {};
-    std::function<void(SettingsTab)> openSettings = [](SettingsTab) {};
-    std::function<void(bool reauthenticate)> startSignIn = [](bool) {};
     // The account model, whose `isStartingSignIn` holds the sign-in card's button back.
     QObject* account = nullptr;
-    // The update card: the service's refusal message, and the updater's check.
+    // The update card's refusal message of the service.
     std::function<std::optional<QString>()> refusalMessage = [] { return std::optional<QString>(); };
-    std::function<void()> checkForUpdates = [] {};
     // The views; tests may load stand-ins.
     CardPanel::LoadView loadView = CardPanel::loadSharedView;
     const WindowCompositing* compositing = nullptr;
@@ -125,6 +121,14 @@ Q_SIGNALS:
     void stepMarkRequested(int step);
     // The sign-in card's "Not Now": the prompt waits a day.
     void signInLaterChosen();
+    // What the cards ask of the features above: Settings at a tab; the sign-in (after Settings at
+    // the account; `reauthenticate` when the last one ended by itself); the updater's check the
+    // user asked for, its outcome shown where they look; checking as you type turned on from the
+    // issues card's offer.
+    void settingsRequested(SettingsTab tab);
+    void signInRequested(bool reauthenticate);
+    void updateCheckRequested();
+    void autoCheckTurnOnRequested();
 
 private Q_SLOTS:
     void speakRow(int row);

@@ -114,7 +114,7 @@ void ProblemReportModel::send()
         } catch (const Cancelled&) {
         }
         if (self)
-            self->onClose();
+            Q_EMIT self->closeRequested();
     });
 }
 

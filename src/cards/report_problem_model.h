@@ -48,9 +48,6 @@ public:
 
     ProblemReportModel(AppProblemReport report, QString appName, Services services, QObject* parent = nullptr);
 
-    // Closes the panel, giving the reported app the focus back. Set by the panel's owner.
-    std::function<void()> onClose = [] {};
-
     const AppProblemReport& report() const { return m_report; }
     const QString& appName() const { return m_appName; }
     const QString& note() const { return m_note; }
@@ -65,11 +62,14 @@ public:
     // Send and Return in the note field; ignored while sending or once sent.
     Q_INVOKABLE void send();
     // Cancel, Escape and the close button.
-    Q_INVOKABLE void close() { onClose(); }
+    Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
 
 Q_SIGNALS:
     void noteChanged();
     void phaseChanged();
+    // Close the panel, giving the reported app the focus back: the user's close, or the hold
+    // after a sent report.
+    void closeRequested();
 
 private:
     void setPhase(Phase phase);

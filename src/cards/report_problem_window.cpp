@@ -67,10 +67,7 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
     auto* model = new ProblemReportModel(report, appName, m_inputs.reports);
     // Named as its heading, which a screen reader reads as the window comes up.
     panel->setTitle(model->title());
-    model->onClose = [self] {
-        if (self)
-            self->close(true);
-    };
+    connect(model, &ProblemReportModel::closeRequested, this, [this] { close(true); });
     QString error;
     m_rootView = panel->hostView(sharedQmlEngine(), QStringLiteral("Parlavent"), QStringLiteral("ProblemReportView"),
                                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}}, error);

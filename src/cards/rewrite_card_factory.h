@@ -1,9 +1,9 @@
 #pragma once
 // Makes the rewrite and translate card of a selection for the card controller: the model with the
-// app's services, and the view model its view reads (a child of the model). The controller sets
-// the model's actions (onAccept, onClose, onEditProfiles, onSignIn, and its contentChanged), shows the view
-// `InlineRewriteCardView` with `card` set to the view model, and then calls `model->run()`; its
-// Up and Down keys call `moveFocus`, Return `onAccept` with `focusedOption()`.
+// app's services, and the view model its view reads (a child of the model). The controller
+// connects the model's requests (accept, close, edit profiles, sign in) and its contentChanged,
+// shows the view `InlineRewriteCardView` with `card` set to the view model, and then calls
+// `model->run()`; its Up and Down keys call `moveFocus`, Return `accept` with `focusedOption()`.
 
 #include "cards/rewrite_card_model.h"
 #include "cards/rewrite_card_view_model.h"

@@ -468,7 +468,7 @@ void InlineRewriteCardModel::report(const Option& option)
         std::erase_if(m_options, [&](const Option& o) { return o.id == id; });
         m_focusedIndex = std::min<qsizetype>(m_focusedIndex, std::max<qsizetype>(0, qsizetype(m_options.size()) - 1));
         if (m_options.empty())
-            onClose();
+            close();
         else
             notify();
     });

@@ -100,11 +100,11 @@ public:
         m_services.announcer = announcer;
     }
 
-    // --- Actions the owner sets (each does nothing until set) ---
-    std::function<void(const Option&)> onAccept = [](const Option&) {};
-    std::function<void()> onClose = [] {};
-    std::function<void()> onEditProfiles = [] {};
-    std::function<void()> onSignIn = [] {};
+    // --- Actions, which the owner carries out (each asks through its signal below) ---
+    void accept(const Option& option) { Q_EMIT acceptRequested(option); }
+    void close() { Q_EMIT closeRequested(); }
+    void editProfiles() { Q_EMIT editProfilesRequested(); }
+    void signIn() { Q_EMIT signInRequested(); }
     // Runs the request again; the default is retry().
     std::function<void()> onRetry;
 
@@ -185,6 +185,11 @@ Q_SIGNALS:
     void changed();
     // The content changed: the owner fits its panel to the new size.
     void contentChanged();
+    // The user accepted an option, closed the card, asked to edit the profiles or to sign in.
+    void acceptRequested(const InlineRewriteCardModel::Option& option);
+    void closeRequested();
+    void editProfilesRequested();
+    void signInRequested();
 
 private:
     QCoro::Task<> startRewrite(std::stop_token token);

@@ -129,7 +129,7 @@ void RewriteCardViewModel::runOffer()
     if (which.isEmpty())
         return;
     m_services.openURL(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
-    m_model->onClose();
+    m_model->close();
 }
 
 QString RewriteCardViewModel::speakingText() const
@@ -239,7 +239,7 @@ void RewriteCardViewModel::focus(int index)
 void RewriteCardViewModel::accept(int index)
 {
     if (const auto option = optionAt(index))
-        m_model->onAccept(*option);
+        m_model->accept(*option);
 }
 
 void RewriteCardViewModel::copy(int index)
@@ -444,7 +444,7 @@ void RewriteCardViewModel::openProfileMenu(QObject* anchor, const QString& menuT
         },
         [model] {
             if (model)
-                model->onEditProfiles();
+                model->editProfiles();
         });
 }
 

@@ -72,8 +72,6 @@ public:
         // Why the service refused this version; none when it did not.
         std::function<std::optional<QString>()> refusalMessage = [] { return std::nullopt; };
         std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
-        // The updater's check, from the update face's button.
-        std::function<void()> checkForUpdates = {};
     };
 
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);
@@ -119,16 +117,15 @@ public:
     QString intoAccessibleName() const { return m_direction.intoAccessibleName(); }
 
     // --- The controls ---
-    Q_INVOKABLE void close() { m_model->onClose(); }
+    Q_INVOKABLE void close() { m_model->close(); }
     // The update face's button: the card goes, then the updater checks.
     Q_INVOKABLE void update()
     {
-        m_model->onClose();
-        if (m_services.checkForUpdates)
-            m_services.checkForUpdates();
+        m_model->close();
+        Q_EMIT updateCheckRequested();
     }
     Q_INVOKABLE void retry() { m_model->onRetry(); }
-    Q_INVOKABLE void signIn() { m_model->onSignIn(); }
+    Q_INVOKABLE void signIn() { m_model->signIn(); }
     Q_INVOKABLE void runOffer();
     Q_INVOKABLE void focus(int index);
     Q_INVOKABLE void accept(int index);
@@ -162,6 +159,8 @@ Q_SIGNALS:
     void changed();
     // The view presses its "from", "into", "profile" or "expand" control.
     void pressRequested(const QString& control);
+    // The update face's button, after the card went: the updater's check.
+    void updateCheckRequested();
 
 private:
     std::optional<InlineRewriteCardModel::Option> optionAt(int index) const;

@@ -7,6 +7,14 @@
 #include "platform/operating_system.h"
 #include "review/update_required.h"
 
+namespace {
+// The app's name as the cards and reports show it: its desktop entry id without one.
+QString shownName(const RunningApplication& app)
+{
+    return app.localizedName.isEmpty() ? app.bundleIdentifier : app.localizedName;
+}
+}  // namespace
+
 InlineFlow::InlineFlow(InlineFlowInputs inputs) : m_inputs(std::move(inputs)), m_assistant(&m_inputs.assistant)
 {
 }
@@ -44,6 +52,9 @@ void InlineFlow::setParts(InlineOverlays* overlays, InlineCards* cards, Predicti
         [this](const PillSelection& selection, bool translate) { openRewrite(selection, translate); }));
     m_partsConnections.push_back(QObject::connect(overlays, &InlineOverlays::askAboutSelectionRequested, overlays,
                                                   [this](const PillSelection& selection) { askAboutSelection(selection); }));
+    m_partsConnections.push_back(QObject::connect(
+        overlays, &InlineOverlays::chatSummaryRequested, overlays,
+        [this](const AXElement& field, const QRectF& badge) { summarizeChat(field, badge); }));
     if (cards == nullptr)
         return;
     m_partsConnections.push_back(
@@ -199,8 +210,16 @@ void InlineFlow::reportProblem(const QRectF& badge)
         if (route && route->processIdentifier == target.app.processIdentifier)
             report.route = route->route;
     }
-    const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
-    m_inputs.problemReports().show(report, name, target.app, badge);
+    m_inputs.problemReports().show(report, shownName(target.app), target.app, badge);
+}
+
+void InlineFlow::summarizeChat(const AXElement& field, const QRectF& badge)
+{
+    if (m_inputs.askCards == nullptr)
+        return;
+    const auto& target = m_assistant->target();
+    m_inputs.askCards->summarizeChat(target ? shownName(target->app) : QString(),
+                                     target ? target->app.bundleIdentifier : QString(), field, badge);
 }
 
 void InlineFlow::showSignInCard(const QRectF& badge, bool ended, bool ownKey)
@@ -246,7 +265,7 @@ void InlineFlow::openRewrite(const PillSelection& selection, bool translate)
         return;
     if (m_predictions)
         m_predictions->hide(false);
-    const QString appName = target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
+    const QString appName = shownName(target->app);
     using Kind = InlineRewriteCardModel::Kind;
     m_cards->openRewrite(m_inputs.rewriteCards.make(translate ? Kind::translate : Kind::rewrite, selection.range,
                                                     selection.text, appName, selection.language),

@@ -2,8 +2,8 @@
 // The inline road: the field the assistant follows, the overlays drawn over it, the card open on
 // it and the prediction at its caret. Every step reaches the followed session through the
 // assistant, so a session that has ended answers nothing. The parts (overlays, cards,
-// predictions) are made when a field is first followed and go while none is; the flow is told
-// each time. Main thread only.
+// predictions) are made when a field is first followed and go while none is (`InlineParts`); the
+// flow is told each time. Main thread only.
 
 #include "ask/ask_cards.h"
 #include "cards/inline_cards.h"
@@ -65,6 +65,8 @@ public:
     void askAboutSelection(const PillSelection& selection);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
+    // The badge menu's "Summarize This Chat": the summary card of the chat in `field`, near the badge.
+    void summarizeChat(const AXElement& field, const QRectF& badge);
     // The badge's sign-in card and the update card of a refused version, by the badge.
     void showSignInCard(const QRectF& badge, bool ended, bool ownKey);
     void showUpdateCard(const QRectF& badge);

@@ -104,53 +104,16 @@ private:
 
 }  // namespace
 
-WindowActions::WindowActions(std::function<void()> close, std::function<void()> returnToText,
-                             std::function<void(SettingsTab)> openSettings, QObject* parent)
-    : QObject(parent), m_close(std::move(close)), m_returnToText(std::move(returnToText)), m_openSettings(std::move(openSettings))
-{
-}
-
-void WindowActions::close()
-{
-    if (m_close)
-        m_close();
-}
-
-void WindowActions::returnToText()
-{
-    if (m_returnToText)
-        m_returnToText();
-}
-
 void WindowActions::openSettings(const QString& tab)
 {
-    if (!m_openSettings)
-        return;
     for (const SettingsTab candidate : {SettingsTab::account, SettingsTab::general, SettingsTab::profile, SettingsTab::shortcuts,
                                         SettingsTab::models, SettingsTab::apps, SettingsTab::about}) {
         if (settings::tabId(candidate) == tab) {
-            m_openSettings(candidate);
+            Q_EMIT settingsRequested(candidate);
             return;
         }
     }
     qCWarning(lcSelectionActionWindows) << "openSettings: unknown tab" << tab;
-}
-
-CantReadActions::CantReadActions(std::function<void()> close, std::function<void()> openWrite, QObject* parent)
-    : QObject(parent), m_close(std::move(close)), m_openWrite(std::move(openWrite))
-{
-}
-
-void CantReadActions::close()
-{
-    if (m_close)
-        m_close();
-}
-
-void CantReadActions::openWrite()
-{
-    if (m_openWrite)
-        m_openWrite();
 }
 
 SelectionActionWindows::SelectionActionWindows(SelectionActionWindowsInputs inputs, QObject* parent)
@@ -222,20 +185,11 @@ std::optional<QString> SelectionActionWindows::bundleIdentifierOf(const AXElemen
 
 WindowActions* SelectionActionWindows::windowActions(const ActionTarget& target)
 {
-    const QPointer<SelectionActionWindows> self(this);
-    return new WindowActions(
-        [self, target] {
-            if (self)
-                self->closeAndReturn(target);
-        },
-        [self, target] {
-            if (self)
-                self->returnToText(target);
-        },
-        [self](SettingsTab tab) {
-            if (self)
-                self->openSettingsTab(tab);
-        });
+    auto* actions = new WindowActions;
+    connect(actions, &WindowActions::closeRequested, this, [this, target] { closeAndReturn(target); });
+    connect(actions, &WindowActions::returnToTextRequested, this, [this, target] { returnToText(target); });
+    connect(actions, &WindowActions::settingsRequested, this, &SelectionActionWindows::openSettingsTab);
+    return actions;
 }
 
 void SelectionActionWindows::showTranslate(const SelectionContext& context)
@@ -288,19 +242,12 @@ void SelectionActionWindows::showTranslateEmpty(std::optional<qint64> processIde
         context.element = processIdentifier ? ax->applicationElement(*processIdentifier) : ax->systemWideElement();
     context.selectionRect = rect;
     const ActionTarget target = targetFor(context);
-    const QPointer<SelectionActionWindows> self(this);
-    auto* actions = new CantReadActions(
-        [self, target] {
-            if (self)
-                self->closeAndReturn(target);
-        },
-        [self] {
-            if (!self)
-                return;
-            self->dismiss();
-            if (self->m_inputs.showPasteToTranslate)
-                self->m_inputs.showPasteToTranslate();
-        });
+    auto* actions = new CantReadActions;
+    connect(actions, &CantReadActions::closeRequested, this, [this, target] { closeAndReturn(target); });
+    connect(actions, &CantReadActions::writeRequested, this, [this] {
+        dismiss();
+        Q_EMIT pasteToTranslateRequested();
+    });
     present(m_inputs.cantReadView, {{QStringLiteral("actions"), QVariant::fromValue<QObject*>(actions)}}, context, nullptr,
             {actions}, {});
 }
@@ -333,8 +280,7 @@ void SelectionActionWindows::wireAskModel(InlineAskModel& model)
         if (!self)
             return;
         self->dismiss();
-        if (self->m_inputs.checkForUpdates)
-            self->m_inputs.checkForUpdates();
+        Q_EMIT self->updateCheckRequested();
     };
 }
 
@@ -578,17 +524,14 @@ void SelectionActionWindows::returnToText(const ActionTarget& target)
 void SelectionActionWindows::openSettingsTab(SettingsTab tab)
 {
     dismiss();
-    if (m_inputs.openSettings)
-        m_inputs.openSettings(tab);
+    Q_EMIT settingsRequested(tab);
 }
 
 void SelectionActionWindows::signIn(bool reauthenticate)
 {
     dismiss();
-    if (m_inputs.openSettings)
-        m_inputs.openSettings(SettingsTab::account);
-    if (m_inputs.startSignIn)
-        m_inputs.startSignIn(reauthenticate);
+    Q_EMIT settingsRequested(SettingsTab::account);
+    Q_EMIT signInRequested(reauthenticate);
 }
 
 void SelectionActionWindows::refit()

@@ -44,41 +44,40 @@ public:
     virtual void showPronounce(const SelectionContext& context) = 0;
 };
 
-// The window's actions as the Translate and Pronounce views call them.
+// The window's actions as the Translate and Pronounce views call them; the window acts on them.
 class WindowActions final : public QObject {
     Q_OBJECT
 public:
-    WindowActions(std::function<void()> close, std::function<void()> returnToText, std::function<void(SettingsTab)> openSettings,
-                  QObject* parent = nullptr);
+    using QObject::QObject;
 
-    // Closes the window and gives the focus back to the text.
-    Q_INVOKABLE void close();
-    // Gives the focus back to the text; the window stays.
-    Q_INVOKABLE void returnToText();
-    // Closes the window and opens Settings at the tab of that id ("account", "general", …); an
-    // unknown id opens Settings where it was.
+    Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
+    Q_INVOKABLE void returnToText() { Q_EMIT returnToTextRequested(); }
+    // The tab of that id ("account", "general", …); an unknown id asks for nothing.
     Q_INVOKABLE void openSettings(const QString& tab);
 
-private:
-    std::function<void()> m_close;
-    std::function<void()> m_returnToText;
-    std::function<void(SettingsTab)> m_openSettings;
+Q_SIGNALS:
+    // Close the window and give the focus back to the text.
+    void closeRequested();
+    // Give the focus back to the text; the window stays.
+    void returnToTextRequested();
+    // Close the window and open Settings at the tab.
+    void settingsRequested(SettingsTab tab);
 };
 
 // The actions of the card that says the selection cannot be read.
 class CantReadActions final : public QObject {
     Q_OBJECT
 public:
-    CantReadActions(std::function<void()> close, std::function<void()> openWrite, QObject* parent = nullptr);
+    using QObject::QObject;
 
-    // Closes the window and gives the focus back to the app.
-    Q_INVOKABLE void close();
-    // Closes the window and opens Write for the text to translate.
-    Q_INVOKABLE void openWrite();
+    Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
+    Q_INVOKABLE void openWrite() { Q_EMIT writeRequested(); }
 
-private:
-    std::function<void()> m_close;
-    std::function<void()> m_openWrite;
+Q_SIGNALS:
+    // Close the window and give the focus back to the app.
+    void closeRequested();
+    // Close the window and open Write for the text to translate.
+    void writeRequested();
 };
 
 // A card's QML type.
@@ -117,12 +116,6 @@ struct SelectionActionWindowsInputs {
     // The accessibility port and the writer; none until they are made.
     std::function<Accessibility*()> accessibility;
     std::function<AccessibilityWriter*()> writer;
-    std::function<void(SettingsTab)> openSettings;
-    std::function<void(bool reauthenticate)> startSignIn;
-    // The updater's check the user asked for, its outcome shown where they look.
-    std::function<void()> checkForUpdates;
-    // Opens Write, asking for the text to translate.
-    std::function<void()> showPasteToTranslate;
     TranslateCards translate;
     // Loads the pronouncing dictionary off the main thread; the app's own by default.
     PronounceModel::DictionaryLoader pronouncingDictionary = {};
@@ -165,6 +158,16 @@ public:
     QQuickItem* cardView() const;
     ReadingFrame* reading() const;
     const std::optional<qint64>& targetProcessIdentifier() const { return m_targetProcessIdentifier; }
+
+Q_SIGNALS:
+    // What the cards ask of the features above, once the window has gone: Settings at a tab; the
+    // sign-in (after Settings at the account; `reauthenticate` when the last one ended by itself);
+    // the updater's check the user asked for, its outcome shown where they look; Write, asking
+    // for the text to translate.
+    void settingsRequested(SettingsTab tab);
+    void signInRequested(bool reauthenticate);
+    void updateCheckRequested();
+    void pasteToTranslateRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class InlineBadgeModel : public QObject {
@@ -63,13 +62,13 @@ public:
     // The language's base code, upper-cased ("PT" for pt-BR); empty without a language.
     QString languageTag() const;
 
-    // What a click on the badge does, and how its menu opens at it.
-    std::function<void()> onClick = [] {};
-    std::function<void()> onShowMenu = [] {};
-    Q_INVOKABLE void click() { onClick(); }
-    Q_INVOKABLE void showMenu() { onShowMenu(); }
+    Q_INVOKABLE void click() { Q_EMIT clicked(); }
+    Q_INVOKABLE void showMenu() { Q_EMIT menuRequested(); }
 
 Q_SIGNALS:
+    // A click on the badge, and a request for its menu at it.
+    void clicked();
+    void menuRequested();
     void stateChanged();
     void appNameChanged();
     void failureChanged();

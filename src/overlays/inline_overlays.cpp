@@ -95,13 +95,12 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_underlines(std::make_unique<OverlayPanel>(false)),
       m_badge(std::make_unique<OverlayPanel>(true)), m_pill(std::make_unique<OverlayPanel>(true)),
       m_tips(std::make_unique<OverlayToolTip>()),
-      m_pillModel({
-          .ask = m_services.offersAsk ? std::function<void()>([this] { askAboutSelection(); }) : nullptr,
-          .rewrite = [this] { openRewrite(false); },
-          .translate = [this] { openRewrite(true); },
-          .speak = [this] { speakSelection(); },
-      })
+      m_pillModel({.ask = m_services.offersAsk, .rewrite = true})
 {
+    connect(&m_pillModel, &InlinePillModel::askRequested, this, &InlineOverlays::askAboutSelection);
+    connect(&m_pillModel, &InlinePillModel::rewriteRequested, this, [this] { openRewrite(false); });
+    connect(&m_pillModel, &InlinePillModel::translateRequested, this, [this] { openRewrite(true); });
+    connect(&m_pillModel, &InlinePillModel::speakRequested, this, &InlineOverlays::speakSelection);
     m_underlines->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent underlines"));
     m_badge->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent badge"));
     m_pill->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent rewrite pill"));
@@ -131,8 +130,8 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
                 return;
             showPill(overlay_placement::panelFrame(QRectF(pillRect().topLeft(), size), spaceOf(Floating::pill)));
         });
-    m_badgeModel.onClick = [this] { badgeClicked(); };
-    m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
+    connect(&m_badgeModel, &InlineBadgeModel::clicked, this, &InlineOverlays::badgeClicked);
+    connect(&m_badgeModel, &InlineBadgeModel::menuRequested, this, &InlineOverlays::showBadgeMenu);
 }
 
 InlineOverlays::~InlineOverlays()
@@ -148,22 +147,22 @@ InlineOverlays::~InlineOverlays()
 void InlineOverlays::wireGrip(Floating which)
 {
     OverlayGrip& grip = gripOf(which);
-    grip.onRoom = [this, which, &grip] {
+    connect(&grip, &OverlayGrip::roomChanged, this, [this, which, &grip] {
         OverlayPanel& panel = panelOf(which);
         if (!panel.isVisible())
             return;
         const double strip = grip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
         panel.setFrame(QRectF(panel.frame()).adjusted(-strip, 0, 0, 0));
         fitView(which);
-    };
-    grip.onLiftRoom = [this, which, &grip] {
+    });
+    connect(&grip, &OverlayGrip::liftRoomChanged, this, [this, which, &grip] {
         OverlayPanel& panel = panelOf(which);
         if (!panel.isVisible())
             return;
         const double lift = grip.hasLiftRoom() ? overlay_placement::liftMargin : -overlay_placement::liftMargin;
         panel.setFrame(QRectF(panel.frame()).adjusted(-lift, -lift, lift, lift));
         fitView(which);
-    };
+    });
 }
 
 void InlineOverlays::follow(EditorSession* session)

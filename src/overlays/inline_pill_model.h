@@ -1,12 +1,10 @@
 #pragma once
 // What the rewrite pill beside a selection shows and does: its four actions (Ask, Rewrite,
 // Translate, Read aloud), whether the shared speaker is reading anything (the pill then offers
-// Stop and dims the rest), and whether it is busy (nothing reacts). The overlay controller sets
-// the actions and follows the speaker. Main thread only.
+// Stop and dims the rest), and whether it is busy (nothing reacts). The overlay controller says
+// which segments show, hears their presses and follows the speaker. Main thread only.
 
 #include <QObject>
-
-#include <functional>
 
 class InlinePillModel : public QObject {
     Q_OBJECT
@@ -15,40 +13,53 @@ class InlinePillModel : public QObject {
     Q_PROPERTY(bool speaking READ speaking NOTIFY speakingChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
-    // Absent actions (none) leave their segments out.
-    struct Actions {
-        std::function<void()> ask;
-        std::function<void()> rewrite;
-        std::function<void()> translate = [] {};
-        std::function<void()> speak = [] {};
+    // Translate and Read aloud always show; Ask and Rewrite where offered.
+    struct Segments {
+        bool ask = true;
+        bool rewrite = true;
     };
 
-    explicit InlinePillModel(Actions actions, QObject* parent = nullptr) : QObject(parent), m_actions(std::move(actions)) {}
+    explicit InlinePillModel(Segments segments, QObject* parent = nullptr) : QObject(parent), m_segments(segments) {}
 
-    bool canAsk() const { return bool(m_actions.ask); }
-    bool canRewrite() const { return bool(m_actions.rewrite); }
+    bool canAsk() const { return m_segments.ask; }
+    bool canRewrite() const { return m_segments.rewrite; }
     bool speaking() const { return m_speaking; }
     bool busy() const { return m_busy; }
     void setSpeaking(bool speaking);
     void setBusy(bool busy);
 
-    Q_INVOKABLE void ask() { run(m_actions.ask); }
-    Q_INVOKABLE void rewrite() { run(m_actions.rewrite); }
-    Q_INVOKABLE void translate() { run(m_actions.translate); }
-    Q_INVOKABLE void speak() { run(m_actions.speak); }
+    // A press of a segment that shows, while the pill is not busy, asks for its action.
+    Q_INVOKABLE void ask()
+    {
+        if (m_segments.ask && !m_busy)
+            Q_EMIT askRequested();
+    }
+    Q_INVOKABLE void rewrite()
+    {
+        if (m_segments.rewrite && !m_busy)
+            Q_EMIT rewriteRequested();
+    }
+    Q_INVOKABLE void translate()
+    {
+        if (!m_busy)
+            Q_EMIT translateRequested();
+    }
+    Q_INVOKABLE void speak()
+    {
+        if (!m_busy)
+            Q_EMIT speakRequested();
+    }
 
 Q_SIGNALS:
     void speakingChanged();
     void busyChanged();
+    void askRequested();
+    void rewriteRequested();
+    void translateRequested();
+    void speakRequested();
 
 private:
-    void run(const std::function<void()>& action) const
-    {
-        if (action && !m_busy)
-            action();
-    }
-
-    Actions m_actions;
+    Segments m_segments;
     bool m_speaking = false;
     bool m_busy = false;
 };

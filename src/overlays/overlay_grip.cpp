@@ -24,7 +24,7 @@ void OverlayGrip::setRoom(bool room)
         return;
     m_hasRoom = room;
     Q_EMIT hasRoomChanged();
-    onRoom();
+    Q_EMIT roomChanged();
 }
 
 void OverlayGrip::setLifted(bool lifted)
@@ -57,7 +57,7 @@ void OverlayGrip::lift()
     if (!m_hasLiftRoom) {
         m_hasLiftRoom = true;
         Q_EMIT hasLiftRoomChanged();
-        onLiftRoom();
+        Q_EMIT liftRoomChanged();
     }
     setLifted(true);
 }
@@ -74,7 +74,7 @@ void OverlayGrip::dropLiftRoom()
         return;
     m_hasLiftRoom = false;
     Q_EMIT hasLiftRoomChanged();
-    onLiftRoom();
+    Q_EMIT liftRoomChanged();
 }
 
 void OverlayGrip::reset()

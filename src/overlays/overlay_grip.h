@@ -1,14 +1,12 @@
 #pragma once
 // The drag grip of the badge (and, later, the pills): a strip of dots that slides in on the left
 // while the pointer is over the view, and the lift of the view while it is dragged. The owner
-// widens its panel by the strip (onRoom) and grows it by the lift margin (onLiftRoom) when told;
+// widens its panel by the strip (roomChanged) and grows it by the lift margin (liftRoomChanged);
 // the room is given back 0.1 s after the grip hides, so a pointer that comes straight back does
 // not make the panel shrink and grow again. Main thread only.
 
 #include <QObject>
 #include <QTimer>
-
-#include <functional>
 
 class OverlayGrip : public QObject {
     Q_OBJECT
@@ -40,14 +38,15 @@ public:
     // Back to rest at once.
     void reset();
 
-    std::function<void()> onRoom = [] {};
-    std::function<void()> onLiftRoom = [] {};
-
 Q_SIGNALS:
     void hasRoomChanged();
     void isShownChanged();
     void isLiftedChanged();
     void hasLiftRoomChanged();
+    // After the view has heard of the change: the owner fits its panel to the strip's room, or to
+    // the lift margin.
+    void roomChanged();
+    void liftRoomChanged();
 
 private:
     void setShown(bool shown);

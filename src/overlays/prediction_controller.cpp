@@ -231,9 +231,9 @@ void PredictionController::hide(bool dismissed)
     if (++m_dropped >= discardsBeforeQuiet) {
         m_quietEnds = m_services.clock.uptime() + quietFor;
         m_dropped = 0;
-        onQuiet();
+        Q_EMIT quieted();
     } else if (m_escapes == escapesBeforeOff) {
-        onQuiet();
+        Q_EMIT quieted();
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 
 #include <chrono>
 #include <functional>
@@ -75,7 +76,8 @@ struct PredictionServices {
     std::function<bool()> darkAppearance = [] { return false; };
 };
 
-class PredictionController {
+class PredictionController : public QObject {
+    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds typingPause{1000};
     static constexpr std::chrono::milliseconds replyLimit{2500};
@@ -84,7 +86,7 @@ public:
     static constexpr int escapesBeforeOff = 2;
 
     explicit PredictionController(PredictionServices services);
-    ~PredictionController();
+    ~PredictionController() override;
 
     // The followed field after each change it reports.
     void update(const PredictionField& field);
@@ -104,8 +106,6 @@ public:
     const std::optional<Shown>& shown() const { return m_shown; }
     int escapes() const { return m_escapes; }
     void setEscapes(int escapes) { m_escapes = escapes; }
-    // Called when the pause or the switch-off in the field begins.
-    std::function<void()> onQuiet = [] {};
 
     // The whole text when it fits the room; else its words from the start while they fit, trimmed.
     static QString fitText(const QString& text, const QFont& font, qreal room);
@@ -118,6 +118,10 @@ public:
     // The ghost colour for the field's text colour (light text: light ghost), or for the desktop's
     // appearance when the colour is not known.
     static QColor ghostColour(const std::optional<QColor>& textColour, bool darkAppearance);
+
+Q_SIGNALS:
+    // The pause or the switch-off in the field begins: the badge shows its note.
+    void quieted();
 
 private:
     bool gatesPass(const PredictionField& field) const;

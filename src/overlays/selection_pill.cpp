@@ -107,16 +107,24 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_settling(lcSelectionPill), m_copies(lcSelectionPill),
       m_drops(lcSelectionPill)
 {
-    m_model.onAsk = [this] { askTapped(); };
-    m_model.onTranslate = [this] { translateTapped(); };
-    m_model.onSpeak = [this] { readAloudTapped(); };
-    m_model.onShowMenu = [this] {
+    connect(&m_model, &SelectionPillModel::askRequested, this, &SelectionPill::askTapped);
+    connect(&m_model, &SelectionPillModel::translateRequested, this, &SelectionPill::translateTapped);
+    connect(&m_model, &SelectionPillModel::speakRequested, this, &SelectionPill::readAloudTapped);
+    connect(&m_model, &SelectionPillModel::menuRequested, this, [this] {
         QMenu* shown = menu();
         if (shown == nullptr)
             return;
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->popup(QCursor::pos());
+    });
+    // The grip's strip widens the panel on the left and the lift grows it all round: the
+    // segments stay where they are.
+    const auto fit = [this] {
+        if (m_panel && m_panel->isVisible())
+            applyFrame();
     };
+    connect(&m_grip, &OverlayGrip::roomChanged, this, fit);
+    connect(&m_grip, &OverlayGrip::liftRoomChanged, this, fit);
 }
 
 // The panel and its view are made at the first showing: a Qt Quick window, even hidden, loads the
@@ -130,16 +138,6 @@ void SelectionPill::makePanel()
     m_view = loadOverlayView(
         *m_panel, u"SelectionPillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
-    // The grip's strip widens the panel on the left and the lift grows it all round: the
-    // segments stay where they are.
-    m_grip.onRoom = [this] {
-        if (m_panel && m_panel->isVisible())
-            applyFrame();
-    };
-    m_grip.onLiftRoom = [this] {
-        if (m_panel && m_panel->isVisible())
-            applyFrame();
-    };
     m_panel->setDrag(pillDrag());
     m_dragArea = std::make_unique<OverlayDragArea>();
     m_release.watch(m_panel.get());
@@ -780,8 +778,8 @@ void SelectionPill::showCard(Action action)
         return;
     auto* card = new OverlayPanel(true);
     card->setTitle(QCoreApplication::translate("SelectionPill", "Parlavent selection card"));
-    auto* model = new SelectionPillCardModel(
-        m_shown->name, [this, action] { openWrite(action); }, card);
+    auto* model = new SelectionPillCardModel(m_shown->name, card);
+    connect(model, &SelectionPillCardModel::writeRequested, this, [this, action] { openWrite(action); });
     QQuickItem* view = loadOverlayView(*card, u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
     if (view == nullptr) {
         delete card;

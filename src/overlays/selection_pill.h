@@ -66,20 +66,20 @@ public:
     bool speaking() const { return m_speaking; }
     void setSpeaking(bool speaking);
 
-    Q_INVOKABLE void ask() { onAsk(); }
+    Q_INVOKABLE void ask() { Q_EMIT askRequested(); }
     Q_INVOKABLE void rewrite() {}
-    Q_INVOKABLE void translate() { onTranslate(); }
-    Q_INVOKABLE void speak() { onSpeak(); }
-    Q_INVOKABLE void showMenu() { onShowMenu(); }
-
-    std::function<void()> onAsk = [] {};
-    std::function<void()> onTranslate = [] {};
-    std::function<void()> onSpeak = [] {};
-    std::function<void()> onShowMenu = [] {};
+    Q_INVOKABLE void translate() { Q_EMIT translateRequested(); }
+    Q_INVOKABLE void speak() { Q_EMIT speakRequested(); }
+    Q_INVOKABLE void showMenu() { Q_EMIT menuRequested(); }
 
 Q_SIGNALS:
     void isBusyChanged();
     void speakingChanged();
+    // The segments the user pressed: Ask, Translate, Read aloud (or Stop) and the menu.
+    void askRequested();
+    void translateRequested();
+    void speakRequested();
+    void menuRequested();
 
 private:
     bool m_isBusy = false;
@@ -93,18 +93,18 @@ class SelectionPillCardModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
 public:
-    SelectionPillCardModel(QString appName, std::function<void()> openWrite, QObject* parent = nullptr)
-        : QObject(parent), m_appName(std::move(appName)), m_openWrite(std::move(openWrite))
-    {
-    }
+    explicit SelectionPillCardModel(QString appName, QObject* parent = nullptr) : QObject(parent), m_appName(std::move(appName)) {}
     QString appName() const { return m_appName; }
     QString message() const;
     QString title() const;
-    Q_INVOKABLE void openWrite() { m_openWrite(); }
+    Q_INVOKABLE void openWrite() { Q_EMIT writeRequested(); }
+
+Q_SIGNALS:
+    // The card's "Open Write".
+    void writeRequested();
 
 private:
     QString m_appName;
-    std::function<void()> m_openWrite;
 };
 
 // The accessibility side of `SelectionPillServices::watchWindows`: an observer of the app's

@@ -113,6 +113,29 @@ TEST_F(PressRouterTest, ACheckPressStartsTheCheckOnTheSelection)
     EXPECT_EQ(router.pressCounter(), 1);
 }
 
+// Stopping a check during its detection ends the running task and moves the counter past the
+// check, so nothing it started reaches the popup; the next check's task runs.
+TEST_F(PressRouterTest, StoppingACheckEndsItsTaskAndOutdatesIt)
+{
+    field.setSelection({4, 5});
+    router.checkPress(std::nullopt);
+    const qint64 check = router.pressCounter();
+    std::vector<std::stop_token> tokens;
+    const auto detection = [&tokens](std::stop_token token) -> QCoro::Task<> {
+        tokens.push_back(token);
+        co_return;
+    };
+    router.runningTask().start(detection);
+    router.cancelCheck();
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_TRUE(tokens[0].stop_requested());
+    EXPECT_GT(router.pressCounter(), check);
+
+    router.runningTask().start(detection);
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_FALSE(tokens[1].stop_requested());
+}
+
 TEST_F(PressRouterTest, WithoutAccessTheSetupGuideOpensAtSignIn)
 {
     field.setSelection({4, 5});

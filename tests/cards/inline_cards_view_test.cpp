@@ -66,12 +66,12 @@ struct CardsBench {
                         .clock = nullptr},
             .announcer = &announcer,
             .preferredLanguages = [this] { return preferredLanguages; },
-            .openSettings = [this](SettingsTab tab) { settingsOpened.push_back(tab); },
-            .startSignIn = [this](bool reauthenticate) { signIns.push_back(reauthenticate); },
             .refusalMessage = [] { return std::optional(u"Version 1 is retired."_qs); },
-            .checkForUpdates = [this] { ++updateChecks; },
         })
     {
+        QObject::connect(&cards, &InlineCards::settingsRequested, [this](SettingsTab tab) { settingsOpened.push_back(tab); });
+        QObject::connect(&cards, &InlineCards::signInRequested, [this](bool reauthenticate) { signIns.push_back(reauthenticate); });
+        QObject::connect(&cards, &InlineCards::updateCheckRequested, [this] { ++updateChecks; });
         preferredLanguages = std::move(preferred);
         fixture.answerWith({[language](const InlineCheckRequest&) {
             InlineEdit recieve = EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs);

@@ -41,7 +41,7 @@ struct ReportRig {
         services.clock = &clock;
         services.sends = &sends;
         model = std::make_unique<ProblemReportModel>(sampleReport(), QStringLiteral("Mousepad"), services);
-        model->onClose = [this] { ++closes; };
+        QObject::connect(model.get(), &ProblemReportModel::closeRequested, [this] { ++closes; });
     }
 
     ManualClock clock;

@@ -98,7 +98,7 @@ struct CardRig {
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{4, original.size()}, original,
                                                          QStringLiteral("Mousepad"), QStringLiteral("en"), services);
         QObject::connect(model.get(), &InlineRewriteCardModel::contentChanged, [this] { ++changes; });
-        model->onClose = [this] { ++closes; };
+        QObject::connect(model.get(), &InlineRewriteCardModel::closeRequested, [this] { ++closes; });
     }
 
     // Runs one request to its end.

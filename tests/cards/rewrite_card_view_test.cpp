@@ -70,9 +70,9 @@ struct CardViewRig {
         viewServices.announcer = &announcer;
         viewServices.openURL = [this](const QUrl& url) { opened.push_back(url); };
         viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
-        viewServices.checkForUpdates = [this] { ++updateChecks; };
         card = new RewriteCardViewModel(*model, viewServices, model.get());
-        model->onClose = [this] { ++closes; };
+        QObject::connect(card, &RewriteCardViewModel::updateCheckRequested, [this] { ++updateChecks; });
+        QObject::connect(model.get(), &InlineRewriteCardModel::closeRequested, [this] { ++closes; });
     }
 
     bool load()
@@ -144,7 +144,7 @@ TEST_F(RewriteCardView, LoadingShowsPlaceholdersThenTheOptionsTakeTheirPlaces)
     EXPECT_TRUE(rig.view.findAll("rewriteActions").size() >= 1);
     // A click on the row at rest focuses it and replaces nothing.
     int accepted = 0;
-    rig.model->onAccept = [&](const InlineRewriteCardModel::Option&) { ++accepted; };
+    QObject::connect(rig.model.get(), &InlineRewriteCardModel::acceptRequested, [&] { ++accepted; });
     rig.view.click(second);
     EXPECT_EQ(rig.model->focusedIndex(), 1);
     EXPECT_EQ(accepted, 0);
@@ -318,7 +318,7 @@ TEST_F(RewriteCardView, TabWalksTheCardsControlsAndReturnPressesTheOneReached)
     ASSERT_TRUE(rig.load());
     rig.answer();
     int accepted = 0;
-    rig.model->onAccept = [&](const InlineRewriteCardModel::Option&) { ++accepted; };
+    QObject::connect(rig.model.get(), &InlineRewriteCardModel::acceptRequested, [&] { ++accepted; });
     const auto ringed = [&] {
         QStringList names;
         for (QQuickItem* ring : rig.view.findAll("focusRing"))
@@ -416,7 +416,7 @@ TEST_F(RewriteCardView, AnOpenReportRingsTheReasonTheKeysReach)
     EXPECT_EQ(ringedReasons(), QStringList{"Wrong tone"});
 
     int signIns = 0;
-    rig.model->onSignIn = [&] { ++signIns; };
+    QObject::connect(rig.model.get(), &InlineRewriteCardModel::signInRequested, [&] { ++signIns; });
     reporter->setPhase(SuggestionReporter::Phase::of(SuggestionReporter::Phase::Case::signInNeeded));
     rig.view.settle();
     rig.view.click("reportSignIn");

@@ -1,15 +1,20 @@
 #include "flows/inline_flow.h"
 
+#include "capture/accessibility_writer.h"
 #include "cards/card_panel.h"
+#include "cards/report_problem_window.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
+#include "support/common/run_task.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/platform/fake_speech_synthesizer.h"
+#include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_key_tap.h"
 #include "support/platform/simulated_mouse_monitor.h"
+#include "support/platform/simulated_pasteboard.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -95,10 +100,7 @@ struct InlineFlowBench {
             .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
             .announcer = &announcer,
             .preferredLanguages = [] { return QStringList{u"en-US"_qs}; },
-            .openSettings = [](SettingsTab) {},
-            .startSignIn = [](bool) {},
             .refusalMessage = [] { return std::optional<QString>(); },
-            .checkForUpdates = [] {},
         };
     }
 
@@ -137,6 +139,16 @@ struct InlineFlowBench {
     } askCards;
     std::vector<RecordingAskCards::Asked>& asked = askCards.asked;
     std::function<void()> pillClose;
+    SimulatedPasteboard pasteboard;
+    SimulatedKeyPoster keys;
+    AccessibilityWriter writer{{f.desktop, pasteboard, keys, f.workspace, Clock::system()}};
+    ProblemReportWindow problemReports{ProblemReportWindow::Inputs{
+        .workspace = f.workspace,
+        .ownProcessId = 42,
+        .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
+        .reports = {.deliver = [](AppProblemReport) -> QCoro::Task<> { co_return; }, .announcer = &announcer, .clock = &f.clock},
+        .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
+    }};
     InlineOverlays overlays{overlaysServices()};
     InlineCards cards{cardsServices()};
     InlineFlow flow{InlineFlowInputs{
@@ -144,7 +156,8 @@ struct InlineFlowBench {
         .accessibility = [this]() -> Accessibility* { return &f.desktop; },
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
-        .problemReports = {},
+        .writer = [this]() -> AccessibilityWriter* { return &writer; },
+        .problemReports = [this]() -> ProblemReportWindow& { return problemReports; },
         .askCards = &askCards,
     }};
 };
@@ -255,4 +268,42 @@ TEST(InlineFlow, TheBadgesSignInAndUpdateCardsOpenByIt)
     Q_EMIT b.overlays.signInCardRequested(badge, false, false);
     Q_EMIT b.overlays.updateCardRequested(badge);
     EXPECT_FALSE(b.cards.isOpen());
+}
+
+// An accepted prediction goes in at its place with the caret right after it, not where the
+// user's caret was moved to by the write; once the field is no longer followed nothing is written.
+TEST(InlineFlow, APredictionIsWrittenWithTheCaretAfterIt)
+{
+    InlineFlowBench b;
+    b.select({21, 0});
+    ASSERT_TRUE(runTask(b.flow.writePrediction(2, u"really "_qs)));
+    EXPECT_EQ(b.f.field.text(), u"I really recieve teh letter."_qs);
+    EXPECT_EQ(b.f.field.selection(), (AXRange{9, 0}));
+
+    b.f.desktop.focus(b.f.window);
+    b.f.desktop.flushNotifications();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(b.f.assistant->session(), nullptr);
+    EXPECT_FALSE(runTask(b.flow.writePrediction(9, u"well "_qs)));
+    EXPECT_EQ(b.f.field.text(), u"I really recieve teh letter."_qs);
+}
+
+// The badge menu's report is the followed app's, named as the user knows it, with the probe's
+// tier and the road of our last write into that app.
+TEST(InlineFlow, TheReportIsTheFollowedAppsWithItsLastWriteRoute)
+{
+    InlineFlowBench b;
+    ASSERT_TRUE(runTask(b.flow.writePrediction(2, u"really "_qs)));
+    b.flow.reportProblem(b.overlays.badgeRect());
+    ProblemReportModel* shown = b.problemReports.model();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->appName(), u"Notes"_qs);
+    const AppProblemReport& report = shown->report();
+    EXPECT_EQ(report.app, u"org.example.Notes"_qs);
+    EXPECT_EQ(report.appVersion, u"unknown"_qs);
+    EXPECT_EQ(report.tier, b.f.assistant->probe().tier);
+    EXPECT_EQ(report.route, u"selectedText"_qs);
+    EXPECT_FALSE(report.tested);
+    ASSERT_NE(b.problemReports.panel(), nullptr);
+    EXPECT_TRUE(b.problemReports.panel()->isVisible());
 }

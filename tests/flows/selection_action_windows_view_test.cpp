@@ -58,6 +58,7 @@ protected:
         inputs.askView = standInCardView();
         inputs.chatSummaryView = chatSummaryView;
         windows = std::make_unique<SelectionActionWindows>(std::move(inputs));
+        recordRequests(*windows);
     }
     void TearDown() override { windows.reset(); }
 

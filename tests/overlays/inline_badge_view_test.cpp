@@ -12,8 +12,8 @@ using Kind = InlineBadgeModel::Kind;
 struct BadgeRig {
     BadgeRig()
     {
-        model.onClick = [this] { ++clicks; };
-        model.onShowMenu = [this] { ++menus; };
+        QObject::connect(&model, &InlineBadgeModel::clicked, [this] { ++clicks; });
+        QObject::connect(&model, &InlineBadgeModel::menuRequested, [this] { ++menus; });
     }
     bool load() { return view.load(u"InlineBadgeView"_qs, {{u"badge"_qs, QVariant::fromValue<QObject*>(&model)}}); }
     bool shows(const char* name) { return view.find(QString::fromUtf8(name))->isVisible(); }

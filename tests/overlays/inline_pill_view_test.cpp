@@ -11,13 +11,12 @@ namespace {
 
 struct PillRig {
     explicit PillRig(bool withAsk = true, bool withRewrite = true)
-        : model({
-            .ask = withAsk ? std::function<void()>([this] { ran << u"ask"_qs; }) : nullptr,
-            .rewrite = withRewrite ? std::function<void()>([this] { ran << u"rewrite"_qs; }) : nullptr,
-            .translate = [this] { ran << u"translate"_qs; },
-            .speak = [this] { ran << u"speak"_qs; },
-        })
+        : model({.ask = withAsk, .rewrite = withRewrite})
     {
+        QObject::connect(&model, &InlinePillModel::askRequested, [this] { ran << u"ask"_qs; });
+        QObject::connect(&model, &InlinePillModel::rewriteRequested, [this] { ran << u"rewrite"_qs; });
+        QObject::connect(&model, &InlinePillModel::translateRequested, [this] { ran << u"translate"_qs; });
+        QObject::connect(&model, &InlinePillModel::speakRequested, [this] { ran << u"speak"_qs; });
     }
     bool load()
     {

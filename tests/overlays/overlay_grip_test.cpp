@@ -9,8 +9,9 @@ namespace {
 struct GripRig {
     GripRig()
     {
-        grip.onRoom = [this] { calls << (grip.hasRoom() ? u"widen"_qs : u"narrow"_qs); };
-        grip.onLiftRoom = [this] { calls << (grip.hasLiftRoom() ? u"grow"_qs : u"shrink"_qs); };
+        QObject::connect(&grip, &OverlayGrip::roomChanged, [this] { calls << (grip.hasRoom() ? u"widen"_qs : u"narrow"_qs); });
+        QObject::connect(&grip, &OverlayGrip::liftRoomChanged,
+                         [this] { calls << (grip.hasLiftRoom() ? u"grow"_qs : u"shrink"_qs); });
     }
     OverlayGrip grip;
     QStringList calls;

@@ -219,7 +219,7 @@ TEST(PredictionController, ThreeDiscardsQuietItAndTwoEscapesTurnItOff)
 {
     PredictionRig rig;
     int quiets = 0;
-    rig.controller().onQuiet = [&] { ++quiets; };
+    QObject::connect(&rig.controller(), &PredictionController::quieted, [&] { ++quiets; });
     for (int discard = 0; discard < 3; ++discard) {
         rig.showPrediction();
         ASSERT_TRUE(rig.view.visible) << discard;
@@ -238,7 +238,7 @@ TEST(PredictionController, ThreeDiscardsQuietItAndTwoEscapesTurnItOff)
 
     // A new field (editor session) starts afresh; two Esc there turn predictions off.
     PredictionRig other;
-    other.controller().onQuiet = [&] { ++quiets; };
+    QObject::connect(&other.controller(), &PredictionController::quieted, [&] { ++quiets; });
     for (int escape = 0; escape < 2; ++escape) {
         other.showPrediction();
         ASSERT_TRUE(other.view.visible);

@@ -556,7 +556,7 @@ TEST(SelectionPillCard, StandsAgainstThePillInsideTheScreen)
               QRectF(360, 300, 320, 90));
     // Near the left edge it is pushed in.
     EXPECT_EQ(SelectionPill::cardFrame(card, QRectF(10, 300, 180, 28), QRectF(0, 270, 300, 20), screen).left(), 0);
-    SelectionPillCardModel model(u"Document Viewer"_qs, [] {});
+    SelectionPillCardModel model(u"Document Viewer"_qs);
     EXPECT_EQ(model.message(), u"Document Viewer doesn’t share what you select. Copy it, then paste it in Write."_qs);
 }
 

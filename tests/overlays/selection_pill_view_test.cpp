@@ -28,9 +28,9 @@ namespace {
 struct PillViewRig {
     PillViewRig()
     {
-        model.onAsk = [this] { ++asks; };
-        model.onTranslate = [this] { ++translations; };
-        model.onSpeak = [this] { ++speeches; };
+        QObject::connect(&model, &SelectionPillModel::askRequested, [this] { ++asks; });
+        QObject::connect(&model, &SelectionPillModel::translateRequested, [this] { ++translations; });
+        QObject::connect(&model, &SelectionPillModel::speakRequested, [this] { ++speeches; });
     }
     bool load()
     {
@@ -90,7 +90,8 @@ TEST(SelectionPillView, TheGripsRoomAndLiftGrowTheView)
 TEST(SelectionPillCard, NamesTheAppAndOpensWrite)
 {
     int writes = 0;
-    SelectionPillCardModel card(u"Document Viewer"_qs, [&] { ++writes; });
+    SelectionPillCardModel card(u"Document Viewer"_qs);
+    QObject::connect(&card, &SelectionPillCardModel::writeRequested, [&] { ++writes; });
     ViewHarness view;
     ASSERT_TRUE(view.load(u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(&card)}}))
         << view.errors().toStdString();

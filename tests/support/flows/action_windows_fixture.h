@@ -1,7 +1,7 @@
 #pragma once
 // What the action windows' tests share over the simulated desktop: the desk, a speaker, the
-// reading screens, a writer, the overlay registry, and the windows' inputs, whose calls out of
-// the windows are recorded in `calls`. The test adds the apps and the cards it needs.
+// reading screens, a writer, the overlay registry, and the windows' inputs; the windows' calls out
+// are recorded in `calls`. The test adds the apps and the cards it needs.
 
 #include "capture/accessibility_writer.h"
 #include "common/clock.h"
@@ -39,14 +39,21 @@ protected:
             },
             .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
             .writer = [this]() -> AccessibilityWriter* { return &writer; },
-            .openSettings = [this](SettingsTab tab) { calls << "openSettings " + settings::tabId(tab); },
-            .startSignIn = [this](bool again) { calls << QStringLiteral("startSignIn %1").arg(again); },
-            .checkForUpdates = [this] { calls << "checkForUpdates"; },
-            .showPasteToTranslate = [this] { calls << "showPasteToTranslate"; },
             .translate = {},
             .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
             .ownProcessId = m_ownProcessId,
         };
+    }
+    // Records what the windows ask of the features above in `calls`.
+    void recordRequests(SelectionActionWindows& windows)
+    {
+        QObject::connect(&windows, &SelectionActionWindows::settingsRequested,
+                         [this](SettingsTab tab) { calls << "openSettings " + settings::tabId(tab); });
+        QObject::connect(&windows, &SelectionActionWindows::signInRequested,
+                         [this](bool again) { calls << QStringLiteral("startSignIn %1").arg(again); });
+        QObject::connect(&windows, &SelectionActionWindows::updateCheckRequested, [this] { calls << "checkForUpdates"; });
+        QObject::connect(&windows, &SelectionActionWindows::pasteToTranslateRequested,
+                         [this] { calls << "showPasteToTranslate"; });
     }
 
     FrontAppDesk desk;
