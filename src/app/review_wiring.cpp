@@ -40,15 +40,16 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .writer = [&capture = needs.capture] { return capture.writer(); },
             .popupInputs = [this] { return popupInputs(); },
             .checkStartInputs = [this] { return checkStartInputs(); },
-            .openSettings = [&settings = needs.settings](SettingsTab tab) { settings.openSettings(tab); },
-            .openInWrite = [&write = needs.write](const QString& text) { write.showNewDraft(text); },
             .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
-            .checkForUpdates = [&updater = needs.updater, &settings = needs.settings] {
-                checkForUpdatesInAbout(updater, settings);
-            },
-            .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .upgradeURL = web_links::upgradeURL()})
 {
+    SettingsOpener& settings = needs.settings;
+    QObject::connect(&flow, &ReviewFlow::settingsRequested, &settings, [&settings](SettingsTab tab) { settings.openSettings(tab); });
+    QObject::connect(&flow, &ReviewFlow::openInWriteRequested, &flow,
+                     [&write = needs.write](const QString& text) { write.showNewDraft(text); });
+    QObject::connect(&flow, &ReviewFlow::updateCheckRequested, &needs.updater,
+                     [&updater = needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); });
+    QObject::connect(&flow, &ReviewFlow::pageRequested, &flow, [](const QUrl& url) { QDesktopServices::openUrl(url); });
 }
 
 SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
@@ -84,7 +85,6 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
     ShortcutPressRouter& router = capture.router;
-    SettingsOpener& settings = m_needs.settings;
     ProfilesWiring& profiles = m_needs.profiles;
     TranslateWiring& translate = m_needs.translate;
     return {
@@ -99,12 +99,6 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
                 router.incrementPressCounter();
                 router.runningTask().cancelAll();
             },
-        .checkPress =
-            [&router](const std::optional<QUuid>& profileID) {
-                router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);
-            },
-        .editProfiles = [&settings](const std::optional<QUuid>&) { settings.openSettings(SettingsTab::profile); },
-        .changeSource = [&settings] { settings.openSettings(SettingsTab::models); },
         .ownProcessId = QCoreApplication::applicationPid(),
     };
 }

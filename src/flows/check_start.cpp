@@ -47,8 +47,8 @@ SuggestionSteeringContext checkSteering(const WritingProfile& profile, Suggestio
 }
 }  // namespace
 
-CheckStart::CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs)
-    : m_router(router), m_inputs(std::move(inputs)), m_sources(lcCheckStart)
+CheckStart::CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs, QObject* parent)
+    : QObject(parent), m_router(router), m_inputs(std::move(inputs)), m_sources(lcCheckStart)
 {
 }
 
@@ -59,15 +59,13 @@ void CheckStart::checkSelection(const SelectionContext& context, const std::opti
         return;
     if (!context.canWriteBack)
         model->setClipboardText(context.text);
-    const QPointer<SuggestionsViewModel> weak(model);
-    model->setOnCheckProfile([this, weak, context](const WritingProfile& profile) {
-        if (weak)
-            startCheck(context, profile, weak, SuggestionMode::check);
-    });
-    model->setOnWayOut([this, weak, context](ToneLabel label) {
-        if (weak)
-            rewriteTone(label, weak, context);
-    });
+    // One selection per review: what an earlier check of it connected goes.
+    disconnect(model, nullptr, this, nullptr);
+    model->setOffersRechecks(true);
+    connect(model, &SuggestionsViewModel::profileCheckRequested, this,
+            [this, model, context](const WritingProfile& profile) { startCheck(context, profile, model, SuggestionMode::check); });
+    connect(model, &SuggestionsViewModel::wayOutRequested, this,
+            [this, model, context](ToneLabel label) { rewriteTone(label, model, context); });
     std::optional<WritingProfile> profile;
     if (profileId)
         profile = m_inputs.profile(QUuid::fromString(*profileId));
@@ -140,7 +138,8 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
         m_inputs.refreshOfferedLanguages();
     const QPointer<SuggestionsViewModel> weak(model);
     m_sources.start([this, weak, generation](std::stop_token) { return refreshSources(weak, generation); });
-    model->setOnStopArriving([this, generation] {
+    disconnect(m_stopArriving);
+    m_stopArriving = connect(model, &SuggestionsViewModel::arrivalStopped, this, [this, generation] {
         if (m_router.pressCounter() != generation)
             return;
         m_router.incrementPressCounter();
@@ -228,7 +227,8 @@ void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionCont
     model.setAutoCheckAsked(true);
     if (!settings.shouldOfferAutoCheck())
         return;
-    model.setOnTurnOnAutoCheck([&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
+    connect(&model, &SuggestionsViewModel::autoCheckTurnedOn, &settings,
+            [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
     model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
 }
 

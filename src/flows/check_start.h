@@ -68,12 +68,14 @@ struct CheckStartInputs {
     QString ownBundleIdentifier;
 };
 
-class CheckStart {
+class CheckStart : public QObject {
+    Q_OBJECT
 public:
-    CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs);
+    CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs, QObject* parent = nullptr);
 
-    // The router's check of a read selection: the popup, the clipboard fallback, the profile
-    // closures, then the check with the profile (none or unknown: the default one).
+    // The router's check of a read selection: the popup, the clipboard fallback, the review's
+    // requests for another profile and a tone rewrite, then the check with the profile (none or
+    // unknown: the default one).
     void checkSelection(const SelectionContext& context, const std::optional<QString>& profileId);
     void startCheck(const SelectionContext& context, const WritingProfile& profile, SuggestionsViewModel* model,
                     SuggestionMode mode);
@@ -111,4 +113,5 @@ private:
     ShortcutPressRouter& m_router;
     CheckStartInputs m_inputs;
     TaskScope m_sources;
+    QMetaObject::Connection m_stopArriving;  // the stop of the current check's review
 };

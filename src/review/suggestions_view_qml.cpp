@@ -294,28 +294,24 @@ QString SuggestionsViewModel::speakingText() const
     return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
 }
 
-void SuggestionsViewModel::recheck() const
+void SuggestionsViewModel::recheck()
 {
-    if (m_onRecheck)
-        m_onRecheck();
+    Q_EMIT recheckRequested();
 }
 
-void SuggestionsViewModel::leave() const
+void SuggestionsViewModel::leave()
 {
-    if (m_onLeave)
-        m_onLeave();
+    Q_EMIT leaveRequested();
 }
 
-void SuggestionsViewModel::editProfiles() const
+void SuggestionsViewModel::editProfiles()
 {
-    if (m_onEditProfiles)
-        m_onEditProfiles();
+    Q_EMIT editProfilesRequested();
 }
 
 void SuggestionsViewModel::turnOnAutoCheck()
 {
-    if (m_onTurnOnAutoCheck)
-        m_onTurnOnAutoCheck();
+    Q_EMIT autoCheckTurnedOn();
     setAutoCheckOffer(AutoCheckOffer::turnedOn);
 }
 
@@ -333,31 +329,25 @@ void SuggestionsViewModel::runStatusAction(const QString& title)
         signIn(false);
     } else if (title == SuggestionsViewQmlTexts::tr("Upgrade to Velto \u2197")) {
         leave();
-        if (m_onUpgrade)
-            m_onUpgrade();
+        Q_EMIT upgradeRequested();
     } else if (title == SuggestionsViewQmlTexts::tr("Open in Write") && m_checkedText) {
         const QString text = *m_checkedText;
-        const auto open = m_onOpenInWrite;
         leave();
-        if (open)
-            open(text);
+        Q_EMIT openInWriteRequested(text);
     }
 }
 
-void SuggestionsViewModel::signIn(bool reauthenticate) const
+// The popup's panel goes on the event loop after a leave: the review is still here to ask.
+void SuggestionsViewModel::signIn(bool reauthenticate)
 {
-    const auto start = m_onSignIn;
     leave();
-    if (start)
-        start(reauthenticate);
+    Q_EMIT signInRequested(reauthenticate);
 }
 
-void SuggestionsViewModel::update() const
+void SuggestionsViewModel::update()
 {
-    const auto start = m_onUpdate;
     leave();
-    if (start)
-        start();
+    Q_EMIT updateRequested();
 }
 
 void SuggestionsViewModel::speak(const QString& text) const

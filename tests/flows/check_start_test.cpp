@@ -289,8 +289,7 @@ TEST_F(CheckStartTest, AnAnswerOffersCheckingAsYouTypeOncePerReview)
     ASSERT_TRUE(review.model.isFinished());
     EXPECT_TRUE(review.model.autoCheckAsked());
     EXPECT_EQ(review.model.autoCheckOffer(), SuggestionsViewModel::AutoCheckOffer::asking);
-    ASSERT_TRUE(review.model.onTurnOnAutoCheck());
-    review.model.onTurnOnAutoCheck()();
+    review.model.turnOnAutoCheck();
     EXPECT_EQ(inlineSettings.chosen, (std::vector<std::pair<bool, AutoCheckSource>>{{true, AutoCheckSource::strip}}));
 
     // The same review checked again does not ask again; a rewrite never asks.

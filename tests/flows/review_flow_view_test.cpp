@@ -65,22 +65,20 @@ protected:
                     .modelServices = {},
                     .stopSpeech = {},
                     .cancelCheck = {},
-                    .checkPress = {},
-                    .editProfiles = {},
-                    .changeSource = {},
                     .ownProcessId = reviewOwnPid};
         },
         .checkStartInputs = [] { return CheckStartInputs{}; },
-        .openSettings = [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); },
-        .openInWrite = [this](const QString& text) { calls << "write " + text; },
         .refusalMessage = [this] { return refusal; },
-        .checkForUpdates = [this] { calls << "checkForUpdates"; },
-        .openURL = [this](const QUrl& url) { calls << "open " + url.toString(); },
         .upgradeURL = QUrl(QStringLiteral("https://example.com/upgrade")),
     }};
 
     void SetUp() override
     {
+        QObject::connect(&flow, &ReviewFlow::settingsRequested,
+                         [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); });
+        QObject::connect(&flow, &ReviewFlow::openInWriteRequested, [this](const QString& text) { calls << "write " + text; });
+        QObject::connect(&flow, &ReviewFlow::updateCheckRequested, [this] { calls << "checkForUpdates"; });
+        QObject::connect(&flow, &ReviewFlow::pageRequested, [this](const QUrl& url) { calls << "open " + url.toString(); });
         registerStandInCard();
         desk.bringForward(field);
         field.setSelection({0, 12});

@@ -27,7 +27,7 @@ struct RootViewFixture {
 
     RootViewFixture()
     {
-        h.model.setOnRecheck([this] { ++rechecks; });
+        QObject::connect(&h.model, &SuggestionsViewModel::recheckRequested, [this] { ++rechecks; });
     }
     bool load() { return view.load("SuggestionsRootView", {{"model", QVariant::fromValue<QObject*>(&h.model)}}); }
     // Three fixes, one per sentence, shown as a finished answer.
@@ -240,7 +240,8 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
               QStringLiteral("Opens %1 in your browser.").arg(AccountEndpoints::live().accountServiceBaseURL.host()));
     // The keyboard alone signs in: Return presses the card's primary button.
     std::optional<bool> signedInAgain;
-    t.h.model.setOnSignIn([&](bool reauthenticate) { signedInAgain = reauthenticate; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::signInRequested,
+                     [&](bool reauthenticate) { signedInAgain = reauthenticate; });
     QTest::keyClick(t.view.window(), Qt::Key_Return);
     EXPECT_EQ(signedInAgain, std::optional<bool>(true));
 
@@ -260,7 +261,7 @@ TEST(SuggestionsRootView, AFailureWithAnOpenInWriteCodeOffersItOnlyWithTheChecke
 {
     RootViewFixture t;
     QString opened;
-    t.h.model.setOnOpenInWrite([&](const QString& text) { opened = text; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::openInWriteRequested, [&](const QString& text) { opened = text; });
     t.h.begin(reviewProfile("Default"));
     t.h.model.fail(CheckSources::tooLongAtOnceTitle(), std::nullopt);
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
@@ -357,9 +358,10 @@ TEST(SuggestionsRootView, ToneLineAndAutoCheckOfferAct)
 {
     RootViewFixture t;
     std::optional<ToneLabel> wayOut;
-    t.h.model.setOnWayOut([&](ToneLabel label) { wayOut = label; });
+    t.h.model.setOffersRechecks(true);
+    QObject::connect(&t.h.model, &SuggestionsViewModel::wayOutRequested, [&](ToneLabel label) { wayOut = label; });
     int turnedOn = 0;
-    t.h.model.setOnTurnOnAutoCheck([&] { ++turnedOn; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::autoCheckTurnedOn, [&] { ++turnedOn; });
     t.showThree();
     t.h.model.receiveTone({ToneLabel::friendly, ToneLabel::cold}, false, {{ToneLabel::cold, QStringLiteral("They was late")}});
     t.h.model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
@@ -465,7 +467,7 @@ TEST(SuggestionsRootView, ProposalsFadeInOnceAndSentenceCardsShowAtOnce)
 TEST(SuggestionsRootView, TheProfileSwitchStaysHighlightedWhileItsMenuIsOpen)
 {
     RootViewFixture t;
-    t.h.model.setOnCheckProfile([](const WritingProfile&) {});
+    t.h.model.setOffersRechecks(true);
     t.showThree();
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     QQuickItem* button = t.shown("profileSwitch");
