@@ -6,11 +6,10 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
-#include "inline/language_precheck.h"
+#include "inline/auto_check_offer.h"
 #include "model/check_size_limits.h"
 #include "model/check_targets.h"
 #include "model/content_blocks.h"
-#include "model/inline_block.h"
 #include "model/language_names.h"
 #include "review/suggestions_view_model.h"
 
@@ -76,21 +75,6 @@ QString CheckStart::checkLanguage() const
 {
     const QStringList languages = m_inputs.preferredLanguages ? m_inputs.preferredLanguages() : QStringList();
     return firstLanguage(QString(), languages).value_or(QStringLiteral("en"));
-}
-
-double CheckStart::estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode,
-                                        qint64 variationCount, double charsPerToken)
-{
-    const auto tokens = [&](qint64 units) { return std::ceil(double(units) / charsPerToken) * 1.15; };
-    if (targets.items) {
-        qint64 units = 0;
-        for (const auto& item : *targets.items)
-            units += item.text.size();
-        return tokens(units) + 25.0 * double(targets.items->size());
-    }
-    if (mode == SuggestionMode::check)
-        return tokens(text.size()) + 25.0 * double(SentenceSegmenter::sentences(text).size());
-    return (tokens(text.size()) + 25.0) * double(variationCount);
 }
 
 void CheckStart::startCheck(const SelectionContext& context, const WritingProfile& profile, SuggestionsViewModel* model,
@@ -230,27 +214,6 @@ void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionCont
     connect(&model, &SuggestionsViewModel::autoCheckTurnedOn, &settings,
             [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
     model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
-}
-
-bool CheckStart::offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
-                                 const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier)
-{
-    if (!cloud || !cloud->isHosted || cloud->needsSignIn)
-        return false;
-    if (cloud->credits && cloud->credits->isUsedUp(now))
-        return false;
-    if (settings.pauseEnd(now))
-        return false;
-    if (!app || app->bundleIdentifier.isEmpty())
-        return true;
-    // Apps that handle web links are browsers here, which the classification already blocks.
-    return app->bundleIdentifier != ownBundleIdentifier && !settings.isAppOff(app->bundleIdentifier, now) && !classifyApp(*app);
-}
-
-bool CheckStart::isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer)
-{
-    // One list as both the accepted and the offered one: any skip is a language not on offer.
-    return languages.isEmpty() || !languageSkip(text, languages, languages, recognizer);
 }
 
 QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest request, CheckObservers observers,

@@ -6,6 +6,7 @@
 // shortcut router's press counter orders it: work of a check delivers only while the counter
 // still has the value the check started with. Main thread only.
 
+#include "capture/check_outcome.h"
 #include "capture/hotkey_press_router.h"
 #include "cloud/check_sources.h"
 #include "model/check_observers.h"
@@ -28,20 +29,6 @@ class InlineSettings;
 class LanguageRecognizer;
 class SuggestionsViewModel;
 struct CheckTargets;
-
-// What a check came to.
-struct CheckOutcome {
-    struct Suggestions {
-        std::vector<Suggestion> list;
-        qint64 leftOut = 0;
-        std::optional<SuggestionReport::Answer> answer;
-    };
-    struct Failed {
-        QString title;
-        std::optional<QString> detail;
-    };
-    std::variant<Suggestions, Failed> value;
-};
 
 struct CheckStartInputs {
     // Opens the review popup in its loading state for a selection (element, range, rectangle).
@@ -86,17 +73,9 @@ public:
 
     // After an answer: offers checking as you type once per review, where it could run.
     void offerAutoCheck(SuggestionsViewModel& model, const SelectionContext& context);
-    // Whether checking as you type could run for the app (none: unknown) with this AI source.
-    static bool offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
-                                const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier);
-    // Whether the service checks the text's language (any text, with no list).
-    static bool isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer);
 
     // The instruction a tone rewrite puts before the profile's own.
     static QString toneInstruction(ToneLabel label);
-    // The estimated reply in tokens.
-    static double estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode,
-                                       qint64 variationCount, double charsPerToken);
 
 private:
     struct Detection {
