@@ -313,11 +313,6 @@ void SuggestionsViewModel::markMissedReported()
     m_reports.markMissedReported();
 }
 
-void SuggestionsViewModel::backOutOfReport()
-{
-    m_reports.backOut();
-}
-
 void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
 {
     if (!m_offersRechecks || hasAccepted())

@@ -71,8 +71,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool showsCards READ showsCards NOTIFY changed)
     Q_PROPERTY(bool wholeSelection READ wholeSelection NOTIFY changed)
     Q_PROPERTY(bool awaitsProposals READ isLoadingProposals NOTIFY changed)
-    Q_PROPERTY(bool isArriving READ isArriving NOTIFY changed)
-    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY changed)
     Q_PROPERTY(int acceptedAllCount READ acceptedAllCount NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
     Q_PROPERTY(QString headerReserve READ headerReserve NOTIFY changed)
@@ -80,7 +78,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
     Q_PROPERTY(double readLine READ readLine NOTIFY changed)
     Q_PROPERTY(QString mixedNoteText READ mixedNoteText NOTIFY changed)
-    Q_PROPERTY(QString copiedNoteText READ copiedNoteText NOTIFY changed)
     Q_PROPERTY(QString leftOutNoteText READ leftOutNoteText NOTIFY changed)
     Q_PROPERTY(QString sameFixesNoteText READ sameFixesNoteText NOTIFY changed)
     Q_PROPERTY(QVariantMap sourceBar READ sourceBar NOTIFY changed)
@@ -92,8 +89,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QObject* cardList READ cardListObject CONSTANT)
     Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
-    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
-    Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
     Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
     Q_PROPERTY(int acceptableCardCount READ acceptableCardCount NOTIFY changed)
@@ -108,7 +103,10 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
     Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
-    Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
+    // The parts the views read whole: the streaming progress, the problem reports, the write-back.
+    Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
+    Q_PROPERTY(ReviewReports* reports READ reports CONSTANT)
+    Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
 public:
     using WriteFix = ReviewWriteBack::WriteFix;
 
@@ -185,11 +183,13 @@ public:
     Q_INVOKABLE void reportMissed();
     void makeReporter(qsizetype index);
     void markMissedReported();
-    Q_INVOKABLE void backOutOfReport();
     void checkWithProfile(const WritingProfile& profile);
     void takeWayOut(ToneLabel label);
 
     // --- Fields ---
+    ReviewStream* stream() { return &m_stream; }
+    ReviewReports* reports() { return &m_reports; }
+    ReviewWriteBack* writeBack() { return &m_writeBack; }
     const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
     const SuggestionsDisplayState& displayState() const { return m_displayState; }
     void setDisplayState(const SuggestionsDisplayState& state);
@@ -260,7 +260,6 @@ public:
     bool showsProfileSwitch() const { return m_offersRechecks && !hasAccepted(); }
     double readLine() const;  // negative while no read line shows
     QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString copiedNoteText() const { return m_writeBack.copiedNote().value_or(QString()); }
     QString leftOutNoteText() const { return noteLines().value_or(QString()); }
     QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
@@ -270,10 +269,7 @@ public:
     SuggestionCardList* cardList() const { return m_cardList; }
     QObject* cardListObject() const;
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
-    QObject* reporterObject() const { return m_reports.reporter(); }
     bool reportOpen() const { return m_reports.reportOpen(); }
-    // The row the reporter belongs to; empty for none or a missed-finding report.
-    QString reporterRowID() const { return m_reports.reporterRowID(); }
     QString footerNote() const;
     int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
@@ -285,7 +281,6 @@ public:
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
-    bool offersReports() const { return m_reports.reportAnswer().has_value(); }
 
     Q_INVOKABLE void acceptCard(int index) { accept(index); }
     Q_INVOKABLE void skipCard(int index) { skip(index); }

@@ -65,6 +65,10 @@ void registerReviewQmlTypes()
                                                      QStringLiteral("made by the review window"));
     qmlRegisterUncreatableType<SuggestionReporter>("Parlavent", 1, 0, "SuggestionReporter",
                                                    QStringLiteral("made by the review model"));
+    qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
+                                                QStringLiteral("a part of the review model"));
     qmlRegisterSingletonType<QmlAccountSite>("Parlavent", 1, 0, "AccountSite",
                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlAccountSite; });
 }

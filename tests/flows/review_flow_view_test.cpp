@@ -71,8 +71,12 @@ protected:
                     .defaultProfile = [this] { return profile; },
                     .modelServices =
                         [this] {
-                            return SuggestionsViewModel::Services{
-                                .clock = &clock, .announcer = &announcer, .pasteboard = &pasteboard, .reports = {}};
+                            return SuggestionsViewModel::Services{.clock = &clock,
+                                                                  .announcer = &announcer,
+                                                                  .pasteboard = &pasteboard,
+                                                                  .writeFix = {},
+                                                                  .reports = {},
+                                                                  .preferredLanguages = {}};
                         },
                     .stopSpeech = {},
                     .cancelCheck = {},
@@ -81,13 +85,25 @@ protected:
         },
         .checkStartInputs = [this] {
             return CheckStartInputs{
+                .showLoading = {},  // the flow's
                 .suggestions = [this](SuggestionRequest request, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
                     checked << request.text;
-                    co_return SuggestionResponse{.suggestions = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))}};
+                    SuggestionResponse response;
+                    response.suggestions = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
+                    co_return response;
                 },
                 .catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return {}; },
                 .profile = [this](const std::optional<QUuid>&) { return std::optional(profile); },
                 .defaultProfile = [this] { return profile; },
+                .preferredLanguages = {},
+                .markSawSuggestion = {},
+                .inlineSettings = nullptr,  // no offer to check as you type
+                .applicationOf = {},
+                .offeredLanguages = {},
+                .refreshOfferedLanguages = {},
+                .recognizer = nullptr,
+                .clock = &clock,
+                .ownBundleIdentifier = {},
             };
         },
         .refusalMessage = [this] { return refusal; },
