@@ -209,6 +209,37 @@ TEST(SuggestionsRootView, ClipboardReviewsCopyAndNameTheApp)
         EXPECT_EQ(card.toMap()["acceptTitle"].toString(), "Copy");
 }
 
+// What the list shows of the stream and of the write-back: the stand-in for the status while
+// fixes arrive, the note of a fix copied to the clipboard (alone, from a selection with a list),
+// and the broken-off row with Try again.
+TEST(SuggestionsRootView, TheListShowsTheStreamsProgressItsBreakAndACopiedFix)
+{
+    RootViewFixture t;
+    t.h.model.setClipboardText(kReviewText);
+    t.h.begin(reviewProfile("Default"), SuggestionMode::check, std::nullopt,
+              {ContentBlocks::Block{.kind = ContentBlocks::Block::Kind::listItem, .range = {}, .text = {}, .column = {}}});
+    t.h.model.receive({reviewFix(0, "I has", "I have"), reviewFix(13, "She go", "She goes")});
+    ASSERT_TRUE(t.h.model.isArriving());
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_TRUE(t.shows("review.status.loading"));
+    EXPECT_FALSE(t.shows("copiedNote"));
+    EXPECT_FALSE(t.shows("brokeOffRow"));
+
+    t.h.model.accept(0);
+    t.view.settle();
+    ASSERT_TRUE(t.h.model.copiedNote());
+    ASSERT_TRUE(t.shows("copiedNote"));
+    EXPECT_EQ(t.view.text("copiedNote"), *t.h.model.copiedNote());
+
+    t.h.model.streamBrokeOff(CheckSources::failedTitle(), std::nullopt);
+    t.view.settle();
+    EXPECT_FALSE(t.shows("review.status.loading"));
+    ASSERT_TRUE(t.shows("brokeOffRow"));
+    EXPECT_GT(t.shown("brokeOffRow")->height(), 0);
+    t.view.click(t.shown("Try again"));
+    EXPECT_EQ(t.rechecks, 1);
+}
+
 TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
 {
     RootViewFixture t;
