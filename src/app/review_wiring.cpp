@@ -50,6 +50,10 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
     QObject::connect(&flow, &ReviewFlow::updateCheckRequested, &needs.updater,
                      [&updater = needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); });
     QObject::connect(&flow, &ReviewFlow::pageRequested, &flow, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    QObject::connect(&flow, &ReviewFlow::suggestionSeen, &needs.onboarding,
+                     [&onboarding = needs.onboarding] { onboarding.markSawSuggestion(); });
+    QObject::connect(&flow, &ReviewFlow::offeredLanguagesWanted, &flow,
+                     [&cloud = needs.cloud] { cloud.refreshOfferedLanguages(); });
 }
 
 SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
@@ -108,7 +112,6 @@ CheckStartInputs ReviewWiring::checkStartInputs()
     DesktopPorts& desktop = m_needs.desktop;
     CloudWiring& cloud = m_needs.cloud;
     ProfilesWiring& profiles = m_needs.profiles;
-    OnboardingProgress& onboarding = m_needs.onboarding;
     return {
         .showLoading = {},  // the review flow's
         .suggestions =
@@ -119,11 +122,9 @@ CheckStartInputs ReviewWiring::checkStartInputs()
         .profile = [&profiles](const std::optional<QUuid>& id) { return profiles.profileStore().profile(id); },
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .preferredLanguages = preferredLanguages,
-        .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .inlineSettings = &m_needs.inlineSettings,
         .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
         .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
-        .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
         .recognizer = &desktop.languageRecognizer,
         .clock = &desktop.clock,
         .ownBundleIdentifier = QGuiApplication::desktopFileName(),

@@ -118,8 +118,7 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
         return;
     }
 
-    if (m_inputs.refreshOfferedLanguages)
-        m_inputs.refreshOfferedLanguages();
+    Q_EMIT offeredLanguagesWanted();
     const QPointer<SuggestionsViewModel> weak(model);
     m_sources.start([this, weak, generation](std::stop_token) { return refreshSources(weak, generation); });
     disconnect(m_stopArriving);
@@ -153,8 +152,7 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
     observers.suggestions = [this, current, model](const std::vector<Suggestion>& group) {
         if (!current())
             return;
-        if (m_inputs.markSawSuggestion)
-            m_inputs.markSawSuggestion();
+        Q_EMIT suggestionSeen();
         model->receive(group);
     };
     const CheckOutcome outcome = co_await requestSuggestions(detection.request, observers, token);
@@ -176,8 +174,7 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
             model->streamBrokeOff(failed->title, failed->detail);
         }
     } else if (found) {
-        if (m_inputs.markSawSuggestion)
-            m_inputs.markSawSuggestion();
+        Q_EMIT suggestionSeen();
         qCInfo(lcCheckStart).noquote() << QStringLiteral("Detection complete: %1 suggestion(s), %2 left out for the layout")
                                               .arg(found->list.size())
                                               .arg(found->leftOut);

@@ -39,16 +39,12 @@ struct CheckStartInputs {
     std::function<std::optional<WritingProfile>(const std::optional<QUuid>&)> profile;
     std::function<WritingProfile()> defaultProfile;
     std::function<QStringList()> preferredLanguages;
-    // The user has seen a suggestion (onboarding).
-    std::function<void()> markSawSuggestion;
     // The offer to check as you type after an answer: none of these, no offer.
     InlineSettings* inlineSettings = nullptr;
     // The running app of the process that owns an element; none when it cannot be told.
     std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
-    // The languages the service offers for checking, and the ask to refresh them (at most once a
-    // day), made as each check starts so that the list is current when its answer comes.
+    // The languages the service offers for checking (`offeredLanguagesWanted` asks to refresh them).
     std::function<QStringList()> offeredLanguages;
-    std::function<void()> refreshOfferedLanguages;
     const LanguageRecognizer* recognizer = nullptr;
     Clock* clock = nullptr;
     // This app's own desktop entry id: the offer is never made for it.
@@ -76,6 +72,13 @@ public:
 
     // The instruction a tone rewrite puts before the profile's own.
     static QString toneInstruction(ToneLabel label);
+
+Q_SIGNALS:
+    // The user has seen a suggestion (onboarding).
+    void suggestionSeen();
+    // As each check starts, so that the offered languages are current when its answer comes: the
+    // ask to refresh them (at most once a day).
+    void offeredLanguagesWanted();
 
 private:
     struct Detection {

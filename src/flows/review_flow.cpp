@@ -52,6 +52,8 @@ CheckStart& ReviewFlow::checkStart()
             return model;
         };
         m_checkStart.emplace(m_inputs.router, std::move(inputs));
+        connect(&*m_checkStart, &CheckStart::suggestionSeen, this, &ReviewFlow::suggestionSeen);
+        connect(&*m_checkStart, &CheckStart::offeredLanguagesWanted, this, &ReviewFlow::offeredLanguagesWanted);
     }
     return *m_checkStart;
 }

@@ -87,6 +87,9 @@ Q_SIGNALS:
     void openInWriteRequested(const QString& text);
     void updateCheckRequested();
     void pageRequested(const QUrl& url);
+    // The check start's: the user has seen a suggestion; a check asks for the offered languages.
+    void suggestionSeen();
+    void offeredLanguagesWanted();
 
 private:
     ReviewFlowInputs m_inputs;

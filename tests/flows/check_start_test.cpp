@@ -79,19 +79,22 @@ protected:
                          },
                          .defaultProfile = [this] { return profile; },
                          .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
-                         .markSawSuggestion = [this] { ++sawSuggestion; },
                          .inlineSettings = &inlineSettings,
                          .applicationOf = [this](const AXElement&) { return app; },
                          .offeredLanguages = [this] { return offered; },
-                         .refreshOfferedLanguages =
-                             [this] {
-                                 ++languageRefreshes;
-                                 offered = refreshedOffer;
-                             },
                          .recognizer = &recognizer,
                          .clock = &clock,
                          .ownBundleIdentifier = QStringLiteral("parlavent"),
                      }};
+
+    CheckStartTest()
+    {
+        QObject::connect(&start, &CheckStart::suggestionSeen, [this] { ++sawSuggestion; });
+        QObject::connect(&start, &CheckStart::offeredLanguagesWanted, [this] {
+            ++languageRefreshes;
+            offered = refreshedOffer;
+        });
+    }
 
     QCoro::Task<SuggestionResponse> answer(SuggestionRequest request, CheckObservers observers, std::stop_token token)
     {

@@ -96,11 +96,9 @@ protected:
                 .profile = [this](const std::optional<QUuid>&) { return std::optional(profile); },
                 .defaultProfile = [this] { return profile; },
                 .preferredLanguages = {},
-                .markSawSuggestion = {},
                 .inlineSettings = nullptr,  // no offer to check as you type
                 .applicationOf = {},
                 .offeredLanguages = {},
-                .refreshOfferedLanguages = {},
                 .recognizer = nullptr,
                 .clock = &clock,
                 .ownBundleIdentifier = {},
@@ -117,6 +115,8 @@ protected:
         QObject::connect(&flow, &ReviewFlow::openInWriteRequested, [this](const QString& text) { calls << "write " + text; });
         QObject::connect(&flow, &ReviewFlow::updateCheckRequested, [this] { calls << "checkForUpdates"; });
         QObject::connect(&flow, &ReviewFlow::pageRequested, [this](const QUrl& url) { calls << "open " + url.toString(); });
+        QObject::connect(&flow, &ReviewFlow::suggestionSeen, [this] { calls << "suggestionSeen"; });
+        QObject::connect(&flow, &ReviewFlow::offeredLanguagesWanted, [this] { calls << "offeredLanguages"; });
         registerStandInCard();
         desk.bringForward(field);
         field.setSelection({0, 12});
@@ -233,8 +233,9 @@ TEST_F(ReviewFlowTest, ThePillsSwitchesAndReadsReachTheirFeatures)
     EXPECT_EQ(&needs.copyToRead, &copy);
 }
 
-// A press reads the selection, opens the popup beside it and fills it with the check's answer; the
-// review the flow made offers the flow's roads: another profile and a tone rewrite (the check
+// A press reads the selection, opens the popup beside it and fills it with the check's answer (the
+// check start's onboarding and language asks reach the flow's signals); the review the flow made
+// offers the flow's roads: another profile and a tone rewrite (the check
 // start's), the update card's refusal (the flow's), check again (the router's press) and the
 // profiles in Settings.
 TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
@@ -259,6 +260,8 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
     EXPECT_GT(root->width(), 0);
     EXPECT_GT(root->height(), 0);
     EXPECT_EQ(layers.stack().size(), 1u);
+    EXPECT_TRUE(calls.contains("offeredLanguages"));
+    EXPECT_TRUE(calls.contains("suggestionSeen"));
 
     // Check again closes the popup and presses again once Notes is in front (it is): a second
     // check in a new popup.
