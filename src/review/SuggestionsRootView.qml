@@ -23,6 +23,8 @@ FocusScope {
     readonly property bool isReady: model.displayCase === "ready"
     // The model's report, followed through its own properties (its phase changes without the model).
     // The parts of the review its sections read whole.
+    readonly property ReviewRows rows: model.rows
+    readonly property ReviewAccepting accepting: model.accepting
     readonly property ReviewStream stream: model.stream
     readonly property ReviewReports reports: model.reports
     readonly property QtObject reporter: reports.reporter
@@ -30,8 +32,8 @@ FocusScope {
     readonly property bool reportOpen: reporter !== null && reporter.isOpen
     readonly property bool showsMissedReport: reporter !== null && reportPhase !== "refused"
     readonly property string refusedReportText: reportPhase === "refused" ? reporter.phaseMessage : ""
-    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && model.acceptedAllCount === 0
-    readonly property bool showsAcceptedLine: !reportOpen && model.acceptedAllCount > 0
+    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && accepting.acceptedAllCount === 0
+    readonly property bool showsAcceptedLine: !reportOpen && accepting.acceptedAllCount > 0
     property int lastCount: 0
     property string lastCase: ""
     // The display state with the failure's title: a new failure is a new state.
@@ -124,7 +126,7 @@ FocusScope {
         } else if (KeyNames.closesWindow(event.key, event.modifiers)) {
             root.closeRequested()
         } else if (ctrl && event.key === Qt.Key_Z) {
-            if (model.acceptedAllCount > 0 && reporter === null)
+            if (accepting.acceptedAllCount > 0 && reporter === null)
                 model.undoAcceptAll()
             else
                 event.accepted = false
@@ -168,7 +170,7 @@ FocusScope {
             }
             if (index < 0 || index >= cardCount)
                 return true
-            if (model.cardIsStale(index))
+            if (rows.isStaleCard(index))
                 model.recheck()
             else
                 model.acceptCard(index)
@@ -330,6 +332,8 @@ FocusScope {
             id: bottomBar
             width: parent.width
             model: root.model
+            rows: root.rows
+            accepting: root.accepting
             reportOpen: root.reportOpen
             showsAcceptedLine: root.showsAcceptedLine
             showsAcceptAll: root.showsAcceptAll

@@ -71,7 +71,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool showsCards READ showsCards NOTIFY changed)
     Q_PROPERTY(bool wholeSelection READ wholeSelection NOTIFY changed)
     Q_PROPERTY(bool awaitsProposals READ isLoadingProposals NOTIFY changed)
-    Q_PROPERTY(int acceptedAllCount READ acceptedAllCount NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
     Q_PROPERTY(QString headerReserve READ headerReserve NOTIFY changed)
     Q_PROPERTY(bool showsProfileSwitch READ showsProfileSwitch NOTIFY changed)
@@ -91,7 +90,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
     Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
     Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
-    Q_PROPERTY(int acceptableCardCount READ acceptableCardCount NOTIFY changed)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
     Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY changed)
     Q_PROPERTY(QVariantList statusActions READ statusActions NOTIFY changed)
@@ -103,7 +101,10 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
     Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
-    // The parts the views read whole: the streaming progress, the problem reports, the write-back.
+    // The parts the views read whole: the rows, the accept steps, the streaming progress, the
+    // problem reports, the write-back.
+    Q_PROPERTY(ReviewRows* rows READ rows CONSTANT)
+    Q_PROPERTY(ReviewAccepting* accepting READ accepting CONSTANT)
     Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
     Q_PROPERTY(ReviewReports* reports READ reports CONSTANT)
     Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
@@ -187,6 +188,8 @@ public:
     void takeWayOut(ToneLabel label);
 
     // --- Fields ---
+    ReviewRows* rows() { return &m_rows; }
+    ReviewAccepting* accepting() { return &m_accepting; }
     ReviewStream* stream() { return &m_stream; }
     ReviewReports* reports() { return &m_reports; }
     ReviewWriteBack* writeBack() { return &m_writeBack; }
@@ -254,7 +257,6 @@ public:
     int failureCode() const;
     bool showsCards() const;
     bool wholeSelection() const { return m_replacementScope == ReplacementScope::wholeSelection; }
-    int acceptedAllCount() const;
     QString headerTitle() const;
     QString headerReserve() const;
     bool showsProfileSwitch() const { return m_offersRechecks && !hasAccepted(); }
@@ -271,7 +273,6 @@ public:
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
     bool reportOpen() const { return m_reports.reportOpen(); }
     QString footerNote() const;
-    int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
     QVariantList statusActions() const;
     bool signInEnded() const;
@@ -285,7 +286,6 @@ public:
     Q_INVOKABLE void acceptCard(int index) { accept(index); }
     Q_INVOKABLE void skipCard(int index) { skip(index); }
     Q_INVOKABLE void reportCard(int index) { makeReporter(index); }
-    Q_INVOKABLE bool cardIsStale(int index) const { return isStale(index); }
     Q_INVOKABLE void recheck();
     Q_INVOKABLE void leave();
     Q_INVOKABLE void editProfiles();

@@ -65,6 +65,9 @@ void registerReviewQmlTypes()
                                                      QStringLiteral("made by the review window"));
     qmlRegisterUncreatableType<SuggestionReporter>("Parlavent", 1, 0, "SuggestionReporter",
                                                    QStringLiteral("made by the review model"));
+    qmlRegisterUncreatableType<ReviewRows>("Parlavent", 1, 0, "ReviewRows", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewAccepting>("Parlavent", 1, 0, "ReviewAccepting",
+                                                QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
@@ -100,11 +103,6 @@ bool SuggestionsViewModel::showsCards() const
     if (m_displayState.isReady())
         return !m_rows.isEmpty() || m_stream.isArriving() || m_accepting.acceptedAll().has_value();
     return isLoadingProposals();
-}
-
-int SuggestionsViewModel::acceptedAllCount() const
-{
-    return m_accepting.acceptedAll() ? int(m_accepting.acceptedAll()->fixes.size()) : 0;
 }
 
 QString SuggestionsViewModel::headerTitle() const
