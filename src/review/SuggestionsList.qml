@@ -98,7 +98,7 @@ Flickable {
                     enabled: !Motion.drawsStill
                     SequentialAnimation {
                         PauseAnimation {
-                            duration: 50 * (list.cardCount + list.model.placeholderCount - 1 - placeholderCard.listIndex)
+                            duration: Math.max(0, 50 * (list.cardCount + list.model.placeholderCount - 1 - placeholderCard.listIndex))
                         }
                         NumberAnimation {
                             duration: 160
