@@ -11,7 +11,7 @@
 #include "cloud/hosted/auto_check_source.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
-#include "flows/check_start.h"
+#include "inline/auto_check_offer.h"
 #include "setup/onboarding_progress.h"
 
 #include <QGuiApplication>
@@ -30,10 +30,10 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         return running->localizedName.isEmpty() ? running->bundleIdentifier : running->localizedName;
     };
     // A field checked with Check Now offers checking as you type where it could run.
-    auto offersAutoCheck = [&cloud, &settings, &desktop, app](const EditorSession& session) -> QCoro::Task<bool> {
+    auto offersAutoCheckAt = [&cloud, &settings, &desktop, app](const EditorSession& session) -> QCoro::Task<bool> {
         const CheckSources sources = CheckSources::make(co_await cloud.operations().catalogSnapshot());
-        if (!CheckStart::offersAutoCheck(sources.cloud, app(), settings, desktop.clock.now(), QGuiApplication::desktopFileName())
-            || !CheckStart::isLanguageOffered(session.text(), cloud.offeredLanguages().check(), desktop.languageRecognizer))
+        if (!::offersAutoCheck(sources.cloud, app(), settings, desktop.clock.now(), QGuiApplication::desktopFileName())
+            || !isLanguageOffered(session.text(), cloud.offeredLanguages().check(), desktop.languageRecognizer))
             co_return false;
         co_return settings.shouldOfferAutoCheck();
     };
@@ -49,7 +49,7 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .announcer = &needs.desktop.announcer,
         .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
         .preferredLanguages = [] { return preferredLanguages(); },
-        .offersAutoCheck = offersAutoCheck,
+        .offersAutoCheck = offersAutoCheckAt,
         .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .speaker = &needs.translate.speaker(),
         // One step of the app's undo, as a fix from the review is: an undo never leaves the selection

@@ -40,13 +40,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .writer = [&capture = needs.capture] { return capture.writer(); },
             .popupInputs = [this] { return popupInputs(); },
             .checkStartInputs = [this] { return checkStartInputs(); },
-            .openSettings = [&settings = needs.settings](SettingsTab tab) { settings.openSettings(tab); },
-            .openInWrite = [&write = needs.write](const QString& text) { write.showNewDraft(text); },
             .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
-            .checkForUpdates = [&updater = needs.updater, &settings = needs.settings] {
-                checkForUpdatesInAbout(updater, settings);
-            },
-            .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .upgradeURL = web_links::upgradeURL()})
 {
     QObject::connect(&actionWindows, &SelectionActionWindows::settingsRequested, &actionWindows,
@@ -57,6 +51,17 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                      [&updater = needs.updater, &settings = needs.settings] { checkForUpdatesInAbout(updater, settings); });
     QObject::connect(&actionWindows, &SelectionActionWindows::pasteToTranslateRequested, &actionWindows,
                      [&write = needs.write] { write.showPasteToTranslate(); });
+    SettingsOpener& settings = needs.settings;
+    QObject::connect(&flow, &ReviewFlow::settingsRequested, &settings, [&settings](SettingsTab tab) { settings.openSettings(tab); });
+    QObject::connect(&flow, &ReviewFlow::openInWriteRequested, &flow,
+                     [&write = needs.write](const QString& text) { write.showNewDraft(text); });
+    QObject::connect(&flow, &ReviewFlow::updateCheckRequested, &needs.updater,
+                     [&updater = needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); });
+    QObject::connect(&flow, &ReviewFlow::pageRequested, &flow, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    QObject::connect(&flow, &ReviewFlow::suggestionSeen, &needs.onboarding,
+                     [&onboarding = needs.onboarding] { onboarding.markSawSuggestion(); });
+    QObject::connect(&flow, &ReviewFlow::offeredLanguagesWanted, &flow,
+                     [&cloud = needs.cloud] { cloud.refreshOfferedLanguages(); });
 }
 
 SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
@@ -85,7 +90,6 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
     ShortcutPressRouter& router = capture.router;
-    SettingsOpener& settings = m_needs.settings;
     ProfilesWiring& profiles = m_needs.profiles;
     TranslateWiring& translate = m_needs.translate;
     return {
@@ -96,12 +100,6 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .modelServices = [this] { return modelServices(); },
         .stopSpeech = [&translate] { translate.stopSpeech(); },
         .cancelCheck = [&router] { router.cancelCheck(); },
-        .checkPress =
-            [&router](const std::optional<QUuid>& profileID) {
-                router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);
-            },
-        .editProfiles = [&settings](const std::optional<QUuid>&) { settings.openSettings(SettingsTab::profile); },
-        .changeSource = [&settings] { settings.openSettings(SettingsTab::models); },
         .ownProcessId = QCoreApplication::applicationPid(),
     };
 }
@@ -111,7 +109,6 @@ CheckStartInputs ReviewWiring::checkStartInputs()
     DesktopPorts& desktop = m_needs.desktop;
     CloudWiring& cloud = m_needs.cloud;
     ProfilesWiring& profiles = m_needs.profiles;
-    OnboardingProgress& onboarding = m_needs.onboarding;
     return {
         .showLoading = {},  // the review flow's
         .suggestions =
@@ -122,11 +119,9 @@ CheckStartInputs ReviewWiring::checkStartInputs()
         .profile = [&profiles](const std::optional<QUuid>& id) { return profiles.profileStore().profile(id); },
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .preferredLanguages = preferredLanguages,
-        .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .inlineSettings = &m_needs.inlineSettings,
         .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
         .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
-        .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
         .recognizer = &desktop.languageRecognizer,
         .clock = &desktop.clock,
         .ownBundleIdentifier = QGuiApplication::desktopFileName(),

@@ -6,11 +6,10 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
-#include "inline/language_precheck.h"
+#include "inline/auto_check_offer.h"
 #include "model/check_size_limits.h"
 #include "model/check_targets.h"
 #include "model/content_blocks.h"
-#include "model/inline_block.h"
 #include "model/language_names.h"
 #include "review/suggestions_view_model.h"
 
@@ -47,8 +46,8 @@ SuggestionSteeringContext checkSteering(const WritingProfile& profile, Suggestio
 }
 }  // namespace
 
-CheckStart::CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs)
-    : m_router(router), m_inputs(std::move(inputs)), m_sources(lcCheckStart)
+CheckStart::CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs, QObject* parent)
+    : QObject(parent), m_router(router), m_inputs(std::move(inputs)), m_sources(lcCheckStart)
 {
 }
 
@@ -59,15 +58,13 @@ void CheckStart::checkSelection(const SelectionContext& context, const std::opti
         return;
     if (!context.canWriteBack)
         model->setClipboardText(context.text);
-    const QPointer<SuggestionsViewModel> weak(model);
-    model->setOnCheckProfile([this, weak, context](const WritingProfile& profile) {
-        if (weak)
-            startCheck(context, profile, weak, SuggestionMode::check);
-    });
-    model->setOnWayOut([this, weak, context](ToneLabel label) {
-        if (weak)
-            rewriteTone(label, weak, context);
-    });
+    // One selection per review: what an earlier check of it connected goes.
+    disconnect(model, nullptr, this, nullptr);
+    model->setOffersRechecks(true);
+    connect(model, &SuggestionsViewModel::profileCheckRequested, this,
+            [this, model, context](const WritingProfile& profile) { startCheck(context, profile, model, SuggestionMode::check); });
+    connect(model, &SuggestionsViewModel::wayOutRequested, this,
+            [this, model, context](ToneLabel label) { rewriteTone(label, model, context); });
     std::optional<WritingProfile> profile;
     if (profileId)
         profile = m_inputs.profile(QUuid::fromString(*profileId));
@@ -78,21 +75,6 @@ QString CheckStart::checkLanguage() const
 {
     const QStringList languages = m_inputs.preferredLanguages ? m_inputs.preferredLanguages() : QStringList();
     return firstLanguage(QString(), languages).value_or(QStringLiteral("en"));
-}
-
-double CheckStart::estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode,
-                                        qint64 variationCount, double charsPerToken)
-{
-    const auto tokens = [&](qint64 units) { return std::ceil(double(units) / charsPerToken) * 1.15; };
-    if (targets.items) {
-        qint64 units = 0;
-        for (const auto& item : *targets.items)
-            units += item.text.size();
-        return tokens(units) + 25.0 * double(targets.items->size());
-    }
-    if (mode == SuggestionMode::check)
-        return tokens(text.size()) + 25.0 * double(SentenceSegmenter::sentences(text).size());
-    return (tokens(text.size()) + 25.0) * double(variationCount);
 }
 
 void CheckStart::startCheck(const SelectionContext& context, const WritingProfile& profile, SuggestionsViewModel* model,
@@ -136,11 +118,11 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
         return;
     }
 
-    if (m_inputs.refreshOfferedLanguages)
-        m_inputs.refreshOfferedLanguages();
+    Q_EMIT offeredLanguagesWanted();
     const QPointer<SuggestionsViewModel> weak(model);
     m_sources.start([this, weak, generation](std::stop_token) { return refreshSources(weak, generation); });
-    model->setOnStopArriving([this, generation] {
+    disconnect(m_stopArriving);
+    m_stopArriving = connect(model, &SuggestionsViewModel::arrivalStopped, this, [this, generation] {
         if (m_router.pressCounter() != generation)
             return;
         m_router.incrementPressCounter();
@@ -170,8 +152,7 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
     observers.suggestions = [this, current, model](const std::vector<Suggestion>& group) {
         if (!current())
             return;
-        if (m_inputs.markSawSuggestion)
-            m_inputs.markSawSuggestion();
+        Q_EMIT suggestionSeen();
         model->receive(group);
     };
     const CheckOutcome outcome = co_await requestSuggestions(detection.request, observers, token);
@@ -193,8 +174,7 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
             model->streamBrokeOff(failed->title, failed->detail);
         }
     } else if (found) {
-        if (m_inputs.markSawSuggestion)
-            m_inputs.markSawSuggestion();
+        Q_EMIT suggestionSeen();
         qCInfo(lcCheckStart).noquote() << QStringLiteral("Detection complete: %1 suggestion(s), %2 left out for the layout")
                                               .arg(found->list.size())
                                               .arg(found->leftOut);
@@ -228,29 +208,9 @@ void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionCont
     model.setAutoCheckAsked(true);
     if (!settings.shouldOfferAutoCheck())
         return;
-    model.setOnTurnOnAutoCheck([&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
+    connect(&model, &SuggestionsViewModel::autoCheckTurnedOn, &settings,
+            [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
     model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
-}
-
-bool CheckStart::offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
-                                 const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier)
-{
-    if (!cloud || !cloud->isHosted || cloud->needsSignIn)
-        return false;
-    if (cloud->credits && cloud->credits->isUsedUp(now))
-        return false;
-    if (settings.pauseEnd(now))
-        return false;
-    if (!app || app->bundleIdentifier.isEmpty())
-        return true;
-    // Apps that handle web links are browsers here, which the classification already blocks.
-    return app->bundleIdentifier != ownBundleIdentifier && !settings.isAppOff(app->bundleIdentifier, now) && !classifyApp(*app);
-}
-
-bool CheckStart::isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer)
-{
-    // One list as both the accepted and the offered one: any skip is a language not on offer.
-    return languages.isEmpty() || !languageSkip(text, languages, languages, recognizer);
 }
 
 QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest request, CheckObservers observers,

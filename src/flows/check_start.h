@@ -6,6 +6,7 @@
 // shortcut router's press counter orders it: work of a check delivers only while the counter
 // still has the value the check started with. Main thread only.
 
+#include "capture/check_outcome.h"
 #include "capture/hotkey_press_router.h"
 #include "cloud/check_sources.h"
 #include "model/check_observers.h"
@@ -29,20 +30,6 @@ class LanguageRecognizer;
 class SuggestionsViewModel;
 struct CheckTargets;
 
-// What a check came to.
-struct CheckOutcome {
-    struct Suggestions {
-        std::vector<Suggestion> list;
-        qint64 leftOut = 0;
-        std::optional<SuggestionReport::Answer> answer;
-    };
-    struct Failed {
-        QString title;
-        std::optional<QString> detail;
-    };
-    std::variant<Suggestions, Failed> value;
-};
-
 struct CheckStartInputs {
     // Opens the review popup in its loading state for a selection (element, range, rectangle).
     std::function<SuggestionsViewModel*(const SelectionContext&)> showLoading;
@@ -52,28 +39,26 @@ struct CheckStartInputs {
     std::function<std::optional<WritingProfile>(const std::optional<QUuid>&)> profile;
     std::function<WritingProfile()> defaultProfile;
     std::function<QStringList()> preferredLanguages;
-    // The user has seen a suggestion (onboarding).
-    std::function<void()> markSawSuggestion;
     // The offer to check as you type after an answer: none of these, no offer.
     InlineSettings* inlineSettings = nullptr;
     // The running app of the process that owns an element; none when it cannot be told.
     std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
-    // The languages the service offers for checking, and the ask to refresh them (at most once a
-    // day), made as each check starts so that the list is current when its answer comes.
+    // The languages the service offers for checking (`offeredLanguagesWanted` asks to refresh them).
     std::function<QStringList()> offeredLanguages;
-    std::function<void()> refreshOfferedLanguages;
     const LanguageRecognizer* recognizer = nullptr;
     Clock* clock = nullptr;
     // This app's own desktop entry id: the offer is never made for it.
     QString ownBundleIdentifier;
 };
 
-class CheckStart {
+class CheckStart : public QObject {
+    Q_OBJECT
 public:
-    CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs);
+    CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs, QObject* parent = nullptr);
 
-    // The router's check of a read selection: the popup, the clipboard fallback, the profile
-    // closures, then the check with the profile (none or unknown: the default one).
+    // The router's check of a read selection: the popup, the clipboard fallback, the review's
+    // requests for another profile and a tone rewrite, then the check with the profile (none or
+    // unknown: the default one).
     void checkSelection(const SelectionContext& context, const std::optional<QString>& profileId);
     void startCheck(const SelectionContext& context, const WritingProfile& profile, SuggestionsViewModel* model,
                     SuggestionMode mode);
@@ -84,17 +69,16 @@ public:
 
     // After an answer: offers checking as you type once per review, where it could run.
     void offerAutoCheck(SuggestionsViewModel& model, const SelectionContext& context);
-    // Whether checking as you type could run for the app (none: unknown) with this AI source.
-    static bool offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
-                                const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier);
-    // Whether the service checks the text's language (any text, with no list).
-    static bool isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer);
 
     // The instruction a tone rewrite puts before the profile's own.
     static QString toneInstruction(ToneLabel label);
-    // The estimated reply in tokens.
-    static double estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode,
-                                       qint64 variationCount, double charsPerToken);
+
+Q_SIGNALS:
+    // The user has seen a suggestion (onboarding).
+    void suggestionSeen();
+    // As each check starts, so that the offered languages are current when its answer comes: the
+    // ask to refresh them (at most once a day).
+    void offeredLanguagesWanted();
 
 private:
     struct Detection {
@@ -111,4 +95,5 @@ private:
     ShortcutPressRouter& m_router;
     CheckStartInputs m_inputs;
     TaskScope m_sources;
+    QMetaObject::Connection m_stopArriving;  // the stop of the current check's review
 };

@@ -13,7 +13,7 @@ std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
 }
 }  // namespace
 
-ReviewFlow::ReviewFlow(ReviewFlowInputs inputs) : m_inputs(std::move(inputs))
+ReviewFlow::ReviewFlow(ReviewFlowInputs inputs, QObject* parent) : QObject(parent), m_inputs(std::move(inputs))
 {
 }
 
@@ -26,6 +26,14 @@ SuggestionsWindowController& ReviewFlow::popup()
             return writeLastFix(fix, element, selection);
         };
         m_popup.emplace(std::move(inputs));
+        connect(&*m_popup, &SuggestionsWindowController::checkAgainRequested, this,
+                [&router = m_inputs.router](const std::optional<QUuid>& profileID) {
+                    router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);
+                });
+        connect(&*m_popup, &SuggestionsWindowController::editProfilesRequested, this,
+                [this] { Q_EMIT settingsRequested(SettingsTab::profile); });
+        connect(&*m_popup, &SuggestionsWindowController::changeSourceRequested, this,
+                [this] { Q_EMIT settingsRequested(SettingsTab::models); });
     }
     return *m_popup;
 }
@@ -44,6 +52,8 @@ CheckStart& ReviewFlow::checkStart()
             return model;
         };
         m_checkStart.emplace(m_inputs.router, std::move(inputs));
+        connect(&*m_checkStart, &CheckStart::suggestionSeen, this, &ReviewFlow::suggestionSeen);
+        connect(&*m_checkStart, &CheckStart::offeredLanguagesWanted, this, &ReviewFlow::offeredLanguagesWanted);
     }
     return *m_checkStart;
 }
@@ -119,20 +129,19 @@ void ReviewFlow::wireReview(SuggestionsViewModel& model)
 {
     AccountViewModel& account = m_inputs.account;
     // The sign-in continues in Settings, at the account.
-    model.setOnSignIn([openSettings = m_inputs.openSettings, &account](bool reauthenticate) {
-        if (openSettings)
-            openSettings(SettingsTab::account);
+    connect(&model, &SuggestionsViewModel::signInRequested, this, [this, &account](bool reauthenticate) {
+        Q_EMIT settingsRequested(SettingsTab::account);
         account.startSignIn(reauthenticate);
     });
-    model.setOnOpenInWrite(m_inputs.openInWrite);
-    model.setOnUpgrade([this] { m_inputs.openURL(m_inputs.upgradeURL); },
-                       [&account] {
-                           // The summary points into the status: keep the status alive while reading it.
-                           const AccountStatus status = account.status();
-                           const AccountSummary* summary = status.summary();
-                           return summary && summary->tier != AccountTier::free;
-                       });
-    model.setOnUpdate(m_inputs.checkForUpdates);
+    connect(&model, &SuggestionsViewModel::openInWriteRequested, this, &ReviewFlow::openInWriteRequested);
+    connect(&model, &SuggestionsViewModel::upgradeRequested, this, [this] { Q_EMIT pageRequested(m_inputs.upgradeURL); });
+    connect(&model, &SuggestionsViewModel::updateRequested, this, &ReviewFlow::updateCheckRequested);
+    model.setIsPaid([&account] {
+        // The summary points into the status: keep the status alive while reading it.
+        const AccountStatus status = account.status();
+        const AccountSummary* summary = status.summary();
+        return summary && summary->tier != AccountTier::free;
+    });
     if (const std::optional<QString> refusal = m_inputs.refusalMessage())
         model.setUpdateMessage(*refusal);
 }

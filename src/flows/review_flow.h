@@ -2,8 +2,8 @@
 // The review road: where a shortcut press leads (the action windows, the review popup, the check
 // start), the popup and the check start it owns, the fix the popup writes back into the selection,
 // and where a review's offers lead (sign-in, the pricing page, the updater and its refusal, Write
-// for a text too long to check at once).
-// Main thread only.
+// for a text too long to check at once): the requests for features above are its signals, which
+// the app connects. Main thread only.
 
 #include "capture/accessibility_writer.h"
 #include "capture/hotkey_press_router.h"
@@ -43,13 +43,8 @@ struct ReviewFlowInputs {
     // Made at the first check: the popup's and the check start's inputs.
     std::function<SuggestionsWindowInputs()> popupInputs;
     std::function<CheckStartInputs()> checkStartInputs;
-    // Where a sign-in continues, and Write with a text the review could not check at once.
-    std::function<void(SettingsTab)> openSettings;
-    std::function<void(const QString&)> openInWrite;
-    // The refusal of this version by the service, the updater and the pricing page.
+    // The refusal of this version by the service, and the pricing page.
     std::function<std::optional<QString>()> refusalMessage;
-    std::function<void()> checkForUpdates;
-    std::function<void(const QUrl&)> openURL;
     QUrl upgradeURL;
 };
 
@@ -62,11 +57,10 @@ struct PressTargetsAbove {
     std::function<QPointF()> pointerPosition;
 };
 
-class ReviewFlow {
+class ReviewFlow : public QObject {
+    Q_OBJECT
 public:
-    explicit ReviewFlow(ReviewFlowInputs inputs);
-    ReviewFlow(const ReviewFlow&) = delete;
-    ReviewFlow& operator=(const ReviewFlow&) = delete;
+    explicit ReviewFlow(ReviewFlowInputs inputs, QObject* parent = nullptr);
 
     SuggestionsWindowController& popup();
     CheckStart& checkStart();
@@ -85,6 +79,17 @@ public:
     static WriteResult waitForWrite(QCoro::Task<WriteResult> write);
     // Where a review's offers lead.
     void wireReview(SuggestionsViewModel& model);
+
+Q_SIGNALS:
+    // Settings at a tab: the account where a sign-in continues, the profiles, the AI source.
+    void settingsRequested(SettingsTab tab);
+    // Write with a text the review could not check at once, as a new draft.
+    void openInWriteRequested(const QString& text);
+    void updateCheckRequested();
+    void pageRequested(const QUrl& url);
+    // The check start's: the user has seen a suggestion; a check asks for the offered languages.
+    void suggestionSeen();
+    void offeredLanguagesWanted();
 
 private:
     ReviewFlowInputs m_inputs;

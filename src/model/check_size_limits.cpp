@@ -223,3 +223,18 @@ std::optional<qint64> CheckTargets::sizeLimit(QStringView text, bool whole, qint
     }
     return fitting + cuts[low];
 }
+
+double estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode, qint64 variationCount,
+                            double charsPerToken)
+{
+    const auto tokens = [&](qint64 units) { return std::ceil(double(units) / charsPerToken) * 1.15; };
+    if (targets.items) {
+        qint64 units = 0;
+        for (const auto& item : *targets.items)
+            units += item.text.size();
+        return tokens(units) + 25.0 * double(targets.items->size());
+    }
+    if (mode == SuggestionMode::check)
+        return tokens(text.size()) + 25.0 * double(SentenceSegmenter::sentences(text).size());
+    return (tokens(text.size()) + 25.0) * double(variationCount);
+}

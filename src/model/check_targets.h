@@ -77,6 +77,10 @@ struct CheckTargets {
     friend bool operator==(const CheckTargets&, const CheckTargets&) = default;
 };
 
+// The estimated reply in tokens of a check of `text` split into `targets` (check_size_limits.cpp).
+double estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode, qint64 variationCount,
+                            double charsPerToken);
+
 // JSON of an item: "id", "kind", "column" (only when present), "text".
 void to_json(Json& json, const CheckTargets::Item& item);
 void from_json(const Json& json, CheckTargets::Item& item);

@@ -7,6 +7,8 @@ Item {
     id: bottomBar
     objectName: "bottomBar"
     required property SuggestionsViewModel model
+    required property ReviewRows rows
+    required property ReviewAccepting accepting
     required property bool reportOpen
     required property bool showsAcceptedLine
     required property bool showsAcceptAll
@@ -46,7 +48,7 @@ Item {
             Text {
                 objectName: "acceptedText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Typography.inflected(qsTr("^[%L1 fix](inflect: true) accepted", "", bottomBar.model.acceptedAllCount).arg(bottomBar.model.acceptedAllCount))
+                text: Typography.inflected(qsTr("^[%L1 fix](inflect: true) accepted", "", bottomBar.accepting.acceptedAllCount).arg(bottomBar.accepting.acceptedAllCount))
                 font: Typography.monospacedFont(12.5)
                 color: Colors.textPrimary
             }
@@ -60,7 +62,7 @@ Item {
             text: qsTr("Undo")
             size: "draft"
             help: KeyNames.keyHelp(text, "Ctrl+Z")
-            Accessible.name: qsTr("Undo accepting %1 fixes", "", bottomBar.model.acceptedAllCount).arg(bottomBar.model.acceptedAllCount)
+            Accessible.name: qsTr("Undo accepting %1 fixes", "", bottomBar.accepting.acceptedAllCount).arg(bottomBar.accepting.acceptedAllCount)
             onClicked: bottomBar.model.undoAcceptAll()
         }
         Item {
@@ -102,7 +104,7 @@ Item {
                     sourceComponent: FadeIn {
                         ReviewButtonStyle {
                             objectName: "Accept all"
-                            text: qsTr("Accept all %1", "", bottomBar.model.acceptableCardCount).arg(bottomBar.model.acceptableCardCount)
+                            text: qsTr("Accept all %1", "", bottomBar.rows.acceptableCount).arg(bottomBar.rows.acceptableCount)
                             size: "draft"
                             help: KeyNames.keyHelp(qsTr("Accept all"), KeyNames.shiftCommandReturn)
                             onClicked: bottomBar.model.acceptAll()

@@ -7,6 +7,7 @@ Item {
     id: header
     objectName: "reviewHeader"
     required property SuggestionsViewModel model
+    required property ReviewStream stream
     // The "Check again with" switch, shared with the status sections.
     required property Component profileSwitch
     signal closeRequested()
@@ -21,8 +22,8 @@ Item {
             objectName: "headerSpinner"
             visible: header.model.wholeSelection
             anchors.verticalCenter: parent.verticalCenter
-            isBusy: header.model.awaitsProposals || header.model.isArriving
-            failed: header.model.displayCase === "failure" || header.model.brokeOff
+            isBusy: header.model.awaitsProposals || header.stream.isArriving
+            failed: header.model.displayCase === "failure" || header.stream.brokeOff
         }
         Item {
             anchors.verticalCenter: parent.verticalCenter

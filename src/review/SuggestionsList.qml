@@ -12,7 +12,9 @@ Flickable {
     required property real room  // the height the popup leaves the list; 0 or less: no cap
     required property int focusedCardIndex
     required property bool awaitsFirstFocus
-    required property QtObject reporter
+    required property ReviewStream stream
+    required property ReviewReports reports
+    required property ReviewWriteBack writeBack
     signal focusRequested(int index)
     signal reportRequested(int index)
 
@@ -59,8 +61,8 @@ Flickable {
                            || (index === 0 && list.awaitsFirstFocus && list.focusedCardIndex < 0)
                 canSpeak: list.model.speakerAvailable
                 isSpeaking: list.model.speakingText.length > 0 && list.model.speakingText === cardData.replacement
-                offersReport: list.model.offersReports
-                reporter: cardData.id === list.model.reporterRowID ? list.reporter : null
+                offersReport: list.reports.offersReports
+                reporter: cardData.id === list.reports.reporterRowID ? list.reports.reporter : null
                 Accessible.role: Accessible.ListItem
                 Accessible.name: cardData.accessibleLabel
                 Accessible.description: cardData.accessibleValue
@@ -71,7 +73,7 @@ Flickable {
                 onSkip: list.model.skipCard(index)
                 onRecheck: list.model.recheck()
                 onReport: list.reportRequested(index)
-                onCancelReport: list.model.backOutOfReport()
+                onCancelReport: list.reports.backOut()
                 onSpeak: list.model.speak(cardData.replacement)
                 onSignIn: list.model.signIn(false)
             }
@@ -82,7 +84,7 @@ Flickable {
                 id: placeholderCard
                 required property int index
                 readonly property int listIndex: list.cardCount + index
-                readonly property bool shown: list.model.awaitsProposals || list.model.isArriving
+                readonly property bool shown: list.model.awaitsProposals || list.stream.isArriving
                 readonly property bool standsForStatus: index === 0 && shown
                 objectName: standsForStatus ? "review.status.loading" : "placeholder"
                 width: listColumn.width
@@ -96,7 +98,7 @@ Flickable {
                     enabled: !Motion.drawsStill
                     SequentialAnimation {
                         PauseAnimation {
-                            duration: 50 * (list.cardCount + list.model.placeholderCount - 1 - placeholderCard.listIndex)
+                            duration: Math.max(0, 50 * (list.cardCount + list.model.placeholderCount - 1 - placeholderCard.listIndex))
                         }
                         NumberAnimation {
                             duration: 160
@@ -112,16 +114,16 @@ Flickable {
             }
         }
         BrokeOffRow {
-            visible: list.model.brokeOff
+            visible: list.stream.brokeOff
             width: listColumn.width
             brokeOffTitle: qsTr("Couldn\u2019t finish this check")
             onTryAgain: list.model.recheck()
         }
         ReviewNote {
             objectName: "copiedNote"
-            visible: list.model.copiedNoteText.length > 0
+            visible: list.writeBack.copiedNoteText.length > 0
             width: listColumn.width
-            text: list.model.copiedNoteText
+            text: list.writeBack.copiedNoteText
             systemImage: "doc.on.clipboard"
         }
         ReviewNote {

@@ -22,13 +22,18 @@ FocusScope {
     readonly property int cardCount: cardList.count
     readonly property bool isReady: model.displayCase === "ready"
     // The model's report, followed through its own properties (its phase changes without the model).
-    readonly property QtObject reporter: model.reporter
+    // The parts of the review its sections read whole.
+    readonly property ReviewRows rows: model.rows
+    readonly property ReviewAccepting accepting: model.accepting
+    readonly property ReviewStream stream: model.stream
+    readonly property ReviewReports reports: model.reports
+    readonly property QtObject reporter: reports.reporter
     readonly property string reportPhase: reporter ? reporter.phaseName : ""
     readonly property bool reportOpen: reporter !== null && reporter.isOpen
     readonly property bool showsMissedReport: reporter !== null && reportPhase !== "refused"
     readonly property string refusedReportText: reportPhase === "refused" ? reporter.phaseMessage : ""
-    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && model.acceptedAllCount === 0
-    readonly property bool showsAcceptedLine: !reportOpen && model.acceptedAllCount > 0
+    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && accepting.acceptedAllCount === 0
+    readonly property bool showsAcceptedLine: !reportOpen && accepting.acceptedAllCount > 0
     property int lastCount: 0
     property string lastCase: ""
     // The display state with the failure's title: a new failure is a new state.
@@ -61,7 +66,7 @@ FocusScope {
     // The card's report while it is not refused: what its keys act on.
     function openReportOn(index) {
         const card = cardAt(index)
-        return card !== null && card.id === model.reporterRowID && reportPhase.length > 0 && reportPhase !== "refused"
+        return card !== null && card.id === reports.reporterRowID && reportPhase.length > 0 && reportPhase !== "refused"
     }
     function reportCard(index) {
         focusedCardIndex = index
@@ -72,10 +77,10 @@ FocusScope {
             awaitsFirstFocus = false
         if (reportOpen) {
             const card = cardAt(focusedCardIndex)
-            const keeps = card !== null ? card.id === model.reporterRowID
-                                        : focusedCardIndex < 0 && model.reporterRowID.length === 0
+            const keeps = card !== null ? card.id === reports.reporterRowID
+                                        : focusedCardIndex < 0 && reports.reporterRowID.length === 0
             if (!keeps)
-                model.backOutOfReport()
+                reports.backOut()
         }
         list.scrollToCard(focusedCardIndex)
     }
@@ -115,13 +120,13 @@ FocusScope {
         event.accepted = true
         if (event.key === Qt.Key_Escape) {
             if (root.reportOpen)
-                model.backOutOfReport()
+                reports.backOut()
             else
                 root.closeRequested()
         } else if (KeyNames.closesWindow(event.key, event.modifiers)) {
             root.closeRequested()
         } else if (ctrl && event.key === Qt.Key_Z) {
-            if (model.acceptedAllCount > 0 && model.reporter === null)
+            if (accepting.acceptedAllCount > 0 && reporter === null)
                 model.undoAcceptAll()
             else
                 event.accepted = false
@@ -130,9 +135,9 @@ FocusScope {
                 model.acceptAll()
             else
                 event.accepted = false
-        } else if (root.isMissedReportFocused && !model.showsCards && model.reporter !== null) {
+        } else if (root.isMissedReportFocused && !model.showsCards && reporter !== null) {
             if ((isReturn || event.key === Qt.Key_Space) && !ctrl)
-                model.reporter.confirmFocused()
+                reporter.confirmFocused()
             else
                 event.accepted = false
         } else if (model.showsCards && !ctrl) {
@@ -144,7 +149,7 @@ FocusScope {
     // A key of the focused card; false when it is left to others (the report's note field).
     function cardKey(key, isReturn) {
         const index = focusedCardIndex
-        const report = openReportOn(index) ? model.reporter : null
+        const report = openReportOn(index) ? reporter : null
         const noting = report !== null && report.phaseName === "noting"
         if (key === Qt.Key_Up || key === Qt.Key_Down) {
             const step = key === Qt.Key_Up ? -1 : 1
@@ -165,7 +170,7 @@ FocusScope {
             }
             if (index < 0 || index >= cardCount)
                 return true
-            if (model.cardIsStale(index))
+            if (rows.isStaleCard(index))
                 model.recheck()
             else
                 model.acceptCard(index)
@@ -211,6 +216,7 @@ FocusScope {
             id: header
             width: parent.width
             model: root.model
+            stream: root.stream
             profileSwitch: profileSwitchComponent
             onCloseRequested: root.closeRequested()
         }
@@ -310,7 +316,9 @@ FocusScope {
             room: root.height - 2 - cardLayout.fixedHeight
             focusedCardIndex: root.focusedCardIndex
             awaitsFirstFocus: root.awaitsFirstFocus
-            reporter: root.reporter
+            stream: root.stream
+            reports: root.reports
+            writeBack: root.model.writeBack
             onFocusRequested: index => root.focusedCardIndex = index
             onReportRequested: index => root.reportCard(index)
         }
@@ -324,6 +332,8 @@ FocusScope {
             id: bottomBar
             width: parent.width
             model: root.model
+            rows: root.rows
+            accepting: root.accepting
             reportOpen: root.reportOpen
             showsAcceptedLine: root.showsAcceptedLine
             showsAcceptAll: root.showsAcceptAll
@@ -504,7 +514,7 @@ FocusScope {
                 y: 10
                 width: 580
                 height: (thanksShown ? thanks.implicitHeight : reasons.implicitHeight) + 26
-                readonly property bool thanksShown: root.model.reporter !== null && root.model.reporter.phaseName === "sent"
+                readonly property bool thanksShown: root.reporter !== null && root.reporter.phaseName === "sent"
                 radius: 8
                 color: Colors.panelInsetFill
                 CardBorder {
@@ -517,7 +527,7 @@ FocusScope {
                     x: 13
                     y: 13
                     width: parent.width - 26
-                    text: box.thanksShown ? root.model.reporter.phaseMessage : ""
+                    text: box.thanksShown ? root.reporter.phaseMessage : ""
                 }
                 ReportReasons {
                     id: reasons
@@ -525,9 +535,9 @@ FocusScope {
                     x: 13
                     y: 13
                     width: parent.width - 26
-                    reporter: root.model.reporter
+                    reporter: root.reporter
                     showsKeys: true
-                    onCancel: root.model.backOutOfReport()
+                    onCancel: root.reports.backOut()
                     onSignIn: root.model.signIn(false)
                 }
             }

@@ -24,8 +24,10 @@ class ReviewRows;
 class ReviewStream;
 class ReviewWriteBack;
 
+// The popup's views read it as the review's `accepting`.
 class ReviewAccepting : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int acceptedAllCount READ acceptedAllCount NOTIFY changed)
 public:
     using AcceptedAll = AcceptAllUndo::AcceptedAll;
 
@@ -61,6 +63,8 @@ public:
     const std::vector<AcceptedFixEdit>& acceptedEdits() const { return m_acceptedEdits; }
     bool hasAccepted() const { return m_hasAccepted; }
     const std::optional<AcceptedAll>& acceptedAll() const { return m_undo.acceptedAll(); }
+    // The fixes the last Accept all wrote while its undo is offered; 0 without one.
+    int acceptedAllCount() const { return acceptedAll() ? int(acceptedAll()->fixes.size()) : 0; }
     bool isAcceptingAll() const { return m_isAcceptingAll; }
 
 Q_SIGNALS:

@@ -2,7 +2,7 @@
 // The problem reports of one review: the answer a report cites, the report form open on a row or
 // on a missed finding, and whether a missed finding was reported. Every observed field emits
 // `changed()` when its value changes; assigning the reporter, and any change the open form shows,
-// emits `layoutChanged()`. Main thread only.
+// emits `layoutChanged()`. The popup's views read it as the review's `reports`. Main thread only.
 
 #include "common/field_change.h"
 #include "common/task_scope.h"
@@ -18,6 +18,9 @@
 
 class ReviewReports : public QObject {
     Q_OBJECT
+    Q_PROPERTY(SuggestionReporter* reporter READ reporter NOTIFY changed)
+    Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
+    Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
 public:
     explicit ReviewReports(SuggestionReporter::Services services, QObject* parent = nullptr);
     ~ReviewReports() override;
@@ -25,6 +28,7 @@ public:
     // What a report cites; none hides the report buttons.
     const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reportAnswer; }
     void setReportAnswer(const std::optional<SuggestionReport::Answer>& answer);
+    bool offersReports() const { return m_reportAnswer.has_value(); }
     bool reportedMissed() const { return m_reportedMissed; }
     void setReportedMissed(bool reported);
     SuggestionReporter* reporter() const { return m_reporter.get(); }
@@ -39,7 +43,7 @@ public:
     void reportRow(const SuggestionRow& row, SuggestionReport::Mode mode, ReplacementScope scope, std::function<void()> onSent);
     void markMissedReported();
     // Back from the note to the reasons, else the form closes.
-    void backOut();
+    Q_INVOKABLE void backOut();
 
 Q_SIGNALS:
     void changed();

@@ -2,7 +2,7 @@
 // The rows of one review: the fixes in display order, one identity per row (its card keeps it
 // while rows go), and the rows that went stale or failed to write. Ranges are in the coordinates
 // of the other app's text as it is now, moved past every fix accepted so far. Every change emits
-// `changed()`. Main thread only.
+// `changed()`. The popup's views read it as the review's `rows`. Main thread only.
 
 #include "common/field_change.h"
 #include "model/suggestion.h"
@@ -18,6 +18,7 @@
 
 class ReviewRows : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int acceptableCount READ acceptableCardCount NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -51,9 +52,11 @@ public:
     void markStale(qsizetype index);
     void markWriteError(qsizetype index);
     bool isStale(qsizetype index) const;
+    Q_INVOKABLE bool isStaleCard(int index) const { return isStale(index); }
     bool hadWriteError(qsizetype index) const;
     // The rows that are not stale.
     qsizetype acceptableCount() const;
+    int acceptableCardCount() const { return int(acceptableCount()); }
 
 Q_SIGNALS:
     void changed();

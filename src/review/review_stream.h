@@ -3,7 +3,7 @@
 // expected to send and how many arrived, whether more are arriving, how far the check has read,
 // whether the stream broke off, and the placeholders left vacant, each cleared shortly after.
 // Every field emits `changed()` when its value changes; clearing the vacant placeholders emits
-// `layoutChanged()` as well. Main thread only.
+// `layoutChanged()` as well. The popup's views read it as the review's `stream`. Main thread only.
 
 #include "common/field_change.h"
 #include "common/task_scope.h"
@@ -18,6 +18,8 @@ class Clock;
 
 class ReviewStream : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool isArriving READ isArriving NOTIFY changed)
+    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY changed)
 public:
     explicit ReviewStream(Clock* clock, QObject* parent = nullptr);
     ~ReviewStream() override;

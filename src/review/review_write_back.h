@@ -17,8 +17,10 @@
 
 class Pasteboard;
 
+// The popup's views read it as the review's `writeBack`.
 class ReviewWriteBack : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString copiedNoteText READ copiedNoteText NOTIFY changed)
 public:
     // Writes one fix into the element at the selection (the accessibility writer); runs to
     // completion on the main thread.
@@ -47,6 +49,7 @@ public:
             Q_EMIT changed();
     }
     const std::optional<QString>& copiedNote() const { return m_copiedNote; }
+    QString copiedNoteText() const { return m_copiedNote.value_or(QString()); }
     void setCopiedNote(const std::optional<QString>& note)
     {
         if (assignChanged(m_copiedNote, note))

@@ -7,12 +7,6 @@ ReviewAccepting::Context SuggestionsViewModel::acceptContext() const
     return {m_mixedNote.has_value(), m_replacementScope == ReplacementScope::wholeSelection, m_targetAppName};
 }
 
-void SuggestionsViewModel::callOnEmpty() const
-{
-    if (m_onEmpty)
-        m_onEmpty();
-}
-
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
 {
     return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());

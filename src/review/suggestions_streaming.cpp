@@ -27,7 +27,7 @@ void SuggestionsViewModel::receive(const std::vector<Suggestion>& batch)
     m_stream.arrive(batch);
     m_rows.append(batch, m_accepting.acceptedEdits());
     if (wasArriving) {
-        layoutChanged();
+        Q_EMIT layoutChanged();
         return;
     }
     setDisplayState(SuggestionsDisplayState::ready());
@@ -42,11 +42,10 @@ void SuggestionsViewModel::streamEnded(qint64 leftOutCount, std::optional<Sugges
     m_reports.setReportAnswer(reportAnswer);
     m_stream.clearPlaceholders(m_replacementScope == ReplacementScope::wholeSelection ? m_stream.missing() : 1);
     if (m_rows.isEmpty()) {
-        if (m_onEmpty)
-            m_onEmpty();
+        Q_EMIT emptied();
         return;
     }
-    layoutChanged();
+    Q_EMIT layoutChanged();
     QPointer<SuggestionsViewModel> self(this);
     m_services.announcer->post(readyAnnouncement(m_rows.count(), m_replacementScope),
                                [self] { return self && !self->m_stream.isArriving(); });
@@ -64,15 +63,14 @@ void SuggestionsViewModel::streamBrokeOff(const QString& message, const std::opt
     m_stream.setBrokeOff(true);
     if (m_replacementScope == ReplacementScope::wholeSelection)
         m_stream.clearPlaceholders(m_stream.missing());
-    layoutChanged();
+    Q_EMIT layoutChanged();
     m_services.announcer->post(CheckSources::failedTitle());
 }
 
 void SuggestionsViewModel::stopArriving()
 {
     m_stream.setArriving(false);
-    if (m_onStopArriving)
-        m_onStopArriving();
+    Q_EMIT arrivalStopped();
     m_stream.clearPlaceholders(m_stream.missing());
 }
 

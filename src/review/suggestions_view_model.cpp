@@ -46,14 +46,14 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
     connect(&m_rows, &ReviewRows::changed, this, &SuggestionsViewModel::changed);
     connect(&m_accepting, &ReviewAccepting::changed, this, &SuggestionsViewModel::changed);
     connect(&m_accepting, &ReviewAccepting::proposalAccepted, this, &SuggestionsViewModel::stopArriving);
-    connect(&m_accepting, &ReviewAccepting::emptied, this, &SuggestionsViewModel::callOnEmpty);
-    connect(&m_accepting, &ReviewAccepting::undoStopped, this, &SuggestionsViewModel::callOnEmpty);
+    connect(&m_accepting, &ReviewAccepting::emptied, this, &SuggestionsViewModel::emptied);
+    connect(&m_accepting, &ReviewAccepting::undoStopped, this, &SuggestionsViewModel::emptied);
     connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
     connect(&m_profileAnswers, &ProfileAnswers::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
-    connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
+    connect(&m_stream, &ReviewStream::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
-    connect(&m_reports, &ReviewReports::layoutChanged, this, [this] { layoutChanged(); });
+    connect(&m_reports, &ReviewReports::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &SuggestionsViewModel::changed);
     m_cardList = new SuggestionCardList(this);
@@ -64,22 +64,16 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
 
 SuggestionsViewModel::~SuggestionsViewModel() = default;
 
-void SuggestionsViewModel::layoutChanged() const
-{
-    if (m_onDisplayStateChange)
-        m_onDisplayStateChange();
-}
-
 void SuggestionsViewModel::setDisplayState(const SuggestionsDisplayState& state)
 {
     assign(m_displayState, state);
-    layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void SuggestionsViewModel::setAutoCheckOffer(const std::optional<AutoCheckOffer>& offer)
 {
     assign(m_autoCheckOffer, offer);
-    layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void SuggestionsViewModel::setReporter(std::shared_ptr<SuggestionReporter> reporter)
@@ -160,7 +154,7 @@ void SuggestionsViewModel::receiveTone(std::vector<ToneLabel> labels, bool fits,
 {
     assign(m_tone, std::optional<ToneReading>(ToneReading{std::move(labels), fits, std::move(because)}));
     assign(m_awaitsTone, false);
-    layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 void SuggestionsViewModel::finish()
@@ -282,7 +276,7 @@ qint64 SuggestionsViewModel::placeholderCount() const
 
 bool SuggestionsViewModel::offersToneRewrite() const
 {
-    if (!m_onWayOut || !m_isFinished || hasAccepted() || !m_checkedText)
+    if (!m_offersRechecks || !m_isFinished || hasAccepted() || !m_checkedText)
         return false;
     const QStringList languages = m_services.preferredLanguages ? m_services.preferredLanguages() : QStringList();
     const QString language = firstLanguageOtherThan(QString(), languages).value_or(QStringLiteral("en"));
@@ -319,14 +313,9 @@ void SuggestionsViewModel::markMissedReported()
     m_reports.markMissedReported();
 }
 
-void SuggestionsViewModel::backOutOfReport()
-{
-    m_reports.backOut();
-}
-
 void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
 {
-    if (!m_onCheckProfile || hasAccepted())
+    if (!m_offersRechecks || hasAccepted())
         return;
     if (m_profileID == profile.id)
         return;
@@ -339,15 +328,14 @@ void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
         restoreAnswer(*kept, profile);
         return;
     }
-    m_onCheckProfile(profile);
+    Q_EMIT profileCheckRequested(profile);
 }
 
 void SuggestionsViewModel::takeWayOut(ToneLabel label)
 {
     m_profileAnswers.setAnswers({});
     m_profileAnswers.setComparisonBase({});
-    if (m_onWayOut)
-        m_onWayOut(label);
+    Q_EMIT wayOutRequested(label);
 }
 
 // ---- Free functions ----

@@ -9,7 +9,8 @@
 // state and call the user's actions. Fixes are written through `Services::writeFix` (the
 // accessibility writer in the app), never by the model itself. Every observed field emits
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
-// reporter always calls the popup's layout hook.
+// reporter always emits `layoutChanged()`. Where the user leaves the review, or asks for more than
+// it holds, it emits a request; the popup, the check start and the review flow connect them.
 //
 // A facade over the objects of the review's concerns: the rows are its `ReviewRows`', the accept
 // steps (accept, skip, accept all and its undo, the selection they keep current) its
@@ -70,16 +71,12 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool showsCards READ showsCards NOTIFY changed)
     Q_PROPERTY(bool wholeSelection READ wholeSelection NOTIFY changed)
     Q_PROPERTY(bool awaitsProposals READ isLoadingProposals NOTIFY changed)
-    Q_PROPERTY(bool isArriving READ isArriving NOTIFY changed)
-    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY changed)
-    Q_PROPERTY(int acceptedAllCount READ acceptedAllCount NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
     Q_PROPERTY(QString headerReserve READ headerReserve NOTIFY changed)
     Q_PROPERTY(bool showsProfileSwitch READ showsProfileSwitch NOTIFY changed)
     Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
     Q_PROPERTY(double readLine READ readLine NOTIFY changed)
     Q_PROPERTY(QString mixedNoteText READ mixedNoteText NOTIFY changed)
-    Q_PROPERTY(QString copiedNoteText READ copiedNoteText NOTIFY changed)
     Q_PROPERTY(QString leftOutNoteText READ leftOutNoteText NOTIFY changed)
     Q_PROPERTY(QString sameFixesNoteText READ sameFixesNoteText NOTIFY changed)
     Q_PROPERTY(QVariantMap sourceBar READ sourceBar NOTIFY changed)
@@ -91,11 +88,8 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QObject* cardList READ cardListObject CONSTANT)
     Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
-    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
-    Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
     Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
-    Q_PROPERTY(int acceptableCardCount READ acceptableCardCount NOTIFY changed)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
     Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY changed)
     Q_PROPERTY(QVariantList statusActions READ statusActions NOTIFY changed)
@@ -107,7 +101,13 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
     Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
-    Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
+    // The parts the views read whole: the rows, the accept steps, the streaming progress, the
+    // problem reports, the write-back.
+    Q_PROPERTY(ReviewRows* rows READ rows CONSTANT)
+    Q_PROPERTY(ReviewAccepting* accepting READ accepting CONSTANT)
+    Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
+    Q_PROPERTY(ReviewReports* reports READ reports CONSTANT)
+    Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
 public:
     using WriteFix = ReviewWriteBack::WriteFix;
 
@@ -184,11 +184,15 @@ public:
     Q_INVOKABLE void reportMissed();
     void makeReporter(qsizetype index);
     void markMissedReported();
-    Q_INVOKABLE void backOutOfReport();
     void checkWithProfile(const WritingProfile& profile);
     void takeWayOut(ToneLabel label);
 
     // --- Fields ---
+    ReviewRows* rows() { return &m_rows; }
+    ReviewAccepting* accepting() { return &m_accepting; }
+    ReviewStream* stream() { return &m_stream; }
+    ReviewReports* reports() { return &m_reports; }
+    ReviewWriteBack* writeBack() { return &m_writeBack; }
     const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
     const SuggestionsDisplayState& displayState() const { return m_displayState; }
     void setDisplayState(const SuggestionsDisplayState& state);
@@ -222,7 +226,6 @@ public:
     qint64 readEnd() const { return m_stream.readEnd(); }
     bool brokeOff() const { return m_stream.brokeOff(); }
     const std::vector<AcceptedEdit>& acceptedEdits() const { return m_accepting.acceptedEdits(); }
-    void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
     const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
     const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
@@ -235,24 +238,16 @@ public:
     bool reportedMissed() const { return m_reports.reportedMissed(); }
     const std::optional<ToneReading>& tone() const { return m_tone; }
     const QString& toneContext() const { return m_toneContext; }
-    void setOnWayOut(std::function<void(ToneLabel)> action) { m_onWayOut = std::move(action); }
     bool awaitsTone() const { return m_awaitsTone; }
     SuggestionMode checkedMode() const { return m_checkedMode; }
     const std::optional<AutoCheckOffer>& autoCheckOffer() const { return m_autoCheckOffer; }
     void setAutoCheckOffer(const std::optional<AutoCheckOffer>& offer);
     bool autoCheckAsked() const { return m_autoCheckAsked; }
     void setAutoCheckAsked(bool asked) { assign(m_autoCheckAsked, asked); }
-    void setOnTurnOnAutoCheck(std::function<void()> action) { m_onTurnOnAutoCheck = std::move(action); }
-    const std::function<void()>& onTurnOnAutoCheck() const { return m_onTurnOnAutoCheck; }
-    void setOnRecheck(std::function<void()> action) { m_onRecheck = std::move(action); }
-    const std::function<void()>& onRecheck() const { return m_onRecheck; }
-    void setOnEmpty(std::function<void()> action) { m_onEmpty = std::move(action); }
-    void setOnCheckProfile(std::function<void(const WritingProfile&)> action) { m_onCheckProfile = std::move(action); }
-    void setOnEditProfiles(std::function<void()> action) { m_onEditProfiles = std::move(action); }
-    const std::function<void()>& onEditProfiles() const { return m_onEditProfiles; }
-    void setOnLeave(std::function<void()> action) { m_onLeave = std::move(action); }
-    const std::function<void()>& onLeave() const { return m_onLeave; }
-    void setOnDisplayStateChange(std::function<void()> action) { m_onDisplayStateChange = std::move(action); }
+    // Whether a check start takes the review's requests for a check with another profile and for
+    // a tone rewrite; without one the popup offers neither.
+    bool offersRechecks() const { return m_offersRechecks; }
+    void setOffersRechecks(bool offers) { assign(m_offersRechecks, offers); }
     qint64 removals() const { return m_rows.removals(); }
     const std::optional<AcceptedAll>& acceptedAll() const { return m_accepting.acceptedAll(); }
     bool isAcceptingAll() const { return m_accepting.isAcceptingAll(); }
@@ -262,13 +257,11 @@ public:
     int failureCode() const;
     bool showsCards() const;
     bool wholeSelection() const { return m_replacementScope == ReplacementScope::wholeSelection; }
-    int acceptedAllCount() const;
     QString headerTitle() const;
     QString headerReserve() const;
-    bool showsProfileSwitch() const { return m_onCheckProfile && !hasAccepted(); }
+    bool showsProfileSwitch() const { return m_offersRechecks && !hasAccepted(); }
     double readLine() const;  // negative while no read line shows
     QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString copiedNoteText() const { return m_writeBack.copiedNote().value_or(QString()); }
     QString leftOutNoteText() const { return noteLines().value_or(QString()); }
     QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
@@ -278,12 +271,8 @@ public:
     SuggestionCardList* cardList() const { return m_cardList; }
     QObject* cardListObject() const;
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
-    QObject* reporterObject() const { return m_reports.reporter(); }
     bool reportOpen() const { return m_reports.reportOpen(); }
-    // The row the reporter belongs to; empty for none or a missed-finding report.
-    QString reporterRowID() const { return m_reports.reporterRowID(); }
     QString footerNote() const;
-    int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
     QVariantList statusActions() const;
     bool signInEnded() const;
@@ -293,23 +282,21 @@ public:
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
-    bool offersReports() const { return m_reports.reportAnswer().has_value(); }
 
     Q_INVOKABLE void acceptCard(int index) { accept(index); }
     Q_INVOKABLE void skipCard(int index) { skip(index); }
     Q_INVOKABLE void reportCard(int index) { makeReporter(index); }
-    Q_INVOKABLE bool cardIsStale(int index) const { return isStale(index); }
-    Q_INVOKABLE void recheck() const;
-    Q_INVOKABLE void leave() const;
-    Q_INVOKABLE void editProfiles() const;
+    Q_INVOKABLE void recheck();
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void editProfiles();
     Q_INVOKABLE void turnOnAutoCheck();
     Q_INVOKABLE void declineAutoCheck() { setAutoCheckOffer(std::nullopt); }
     Q_INVOKABLE void wayOut(const QString& label);
     // A failure action of the status line, by its title.
     Q_INVOKABLE void runStatusAction(const QString& title);
     // The sign-in of the popup's sign-in card and of a report that needs an account.
-    Q_INVOKABLE void signIn(bool reauthenticate) const;
-    Q_INVOKABLE void update() const;
+    Q_INVOKABLE void signIn(bool reauthenticate);
+    Q_INVOKABLE void update();
     Q_INVOKABLE void speak(const QString& text) const;
     // The note that no voice reads the text, or empty when one does.
     Q_INVOKABLE QString missingVoice(const QString& text) const;
@@ -323,21 +310,35 @@ public:
     Q_INVOKABLE void announceState();
     Q_INVOKABLE void announceCountChange(int before, int after);
 
-    // The app's routes for the actions that leave the popup.
-    void setOnSignIn(std::function<void(bool reauthenticate)> action) { m_onSignIn = std::move(action); }
-    void setOnUpgrade(std::function<void()> action, std::function<bool()> isPaid)
-    {
-        m_onUpgrade = std::move(action);
-        m_isPaid = std::move(isPaid);
-    }
-    void setOnOpenInWrite(std::function<void(const QString&)> action) { m_onOpenInWrite = std::move(action); }
-    void setOnUpdate(std::function<void()> action) { m_onUpdate = std::move(action); }
+    // Whether the account pays (a failure then offers no upgrade); none: a free account.
+    void setIsPaid(std::function<bool()> isPaid) { m_isPaid = std::move(isPaid); }
     // The refusal message the client floor holds, shown on the update card.
     void setUpdateMessage(const std::optional<QString>& message) { assign(m_updateMessage, message); }
 
 Q_SIGNALS:
     // An observed field changed.
     void changed();
+    // What the popup shows may have changed its size: the display state, the auto-check offer,
+    // the tone line, the stream's end or the reporter.
+    void layoutChanged();
+    // The last card went (accepted, skipped, or a stream that ended with none), or Accept all's
+    // undo ended.
+    void emptied();
+    // The user stopped the fixes still arriving.
+    void arrivalStopped();
+
+    // The user's requests that leave the review or reach past it; those that leave it come after
+    // `leaveRequested()`.
+    void recheckRequested();
+    void leaveRequested();
+    void editProfilesRequested();
+    void profileCheckRequested(const WritingProfile& profile);
+    void wayOutRequested(ToneLabel label);
+    void autoCheckTurnedOn();
+    void signInRequested(bool reauthenticate);
+    void upgradeRequested();
+    void updateRequested();
+    void openInWriteRequested(const QString& text);
 
 private:
     template <typename T> void assign(T& field, const T& value)
@@ -345,8 +346,6 @@ private:
         if (assignChanged(field, value))
             Q_EMIT changed();
     }
-    void layoutChanged() const;
-    void callOnEmpty() const;
     ReviewAccepting::Context acceptContext() const;
     SuggestionReport::Mode reportMode() const;
 
@@ -364,30 +363,18 @@ private:
     std::optional<QString> m_failureDetail;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
-    std::function<void()> m_onStopArriving;
     bool m_isCheckingAgain = false;
     std::optional<QString> m_sameFixesNote;
     ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
     std::optional<ToneReading> m_tone;
     QString m_toneContext;
-    std::function<void(ToneLabel)> m_onWayOut;
     bool m_awaitsTone = false;
     SuggestionMode m_checkedMode = SuggestionMode::check;
     std::optional<AutoCheckOffer> m_autoCheckOffer;
     bool m_autoCheckAsked = false;
-    std::function<void()> m_onTurnOnAutoCheck;
-    std::function<void()> m_onRecheck;
-    std::function<void()> m_onEmpty;
-    std::function<void(const WritingProfile&)> m_onCheckProfile;
-    std::function<void()> m_onEditProfiles;
-    std::function<void()> m_onLeave;
-    std::function<void()> m_onDisplayStateChange;
-    std::function<void(bool)> m_onSignIn;
-    std::function<void()> m_onUpgrade;
+    bool m_offersRechecks = false;
     std::function<bool()> m_isPaid;
-    std::function<void(const QString&)> m_onOpenInWrite;
-    std::function<void()> m_onUpdate;
     std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 

@@ -65,6 +65,13 @@ void registerReviewQmlTypes()
                                                      QStringLiteral("made by the review window"));
     qmlRegisterUncreatableType<SuggestionReporter>("Parlavent", 1, 0, "SuggestionReporter",
                                                    QStringLiteral("made by the review model"));
+    qmlRegisterUncreatableType<ReviewRows>("Parlavent", 1, 0, "ReviewRows", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewAccepting>("Parlavent", 1, 0, "ReviewAccepting",
+                                                QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
+                                                QStringLiteral("a part of the review model"));
     qmlRegisterSingletonType<QmlAccountSite>("Parlavent", 1, 0, "AccountSite",
                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlAccountSite; });
 }
@@ -96,11 +103,6 @@ bool SuggestionsViewModel::showsCards() const
     if (m_displayState.isReady())
         return !m_rows.isEmpty() || m_stream.isArriving() || m_accepting.acceptedAll().has_value();
     return isLoadingProposals();
-}
-
-int SuggestionsViewModel::acceptedAllCount() const
-{
-    return m_accepting.acceptedAll() ? int(m_accepting.acceptedAll()->fixes.size()) : 0;
 }
 
 QString SuggestionsViewModel::headerTitle() const
@@ -294,28 +296,24 @@ QString SuggestionsViewModel::speakingText() const
     return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
 }
 
-void SuggestionsViewModel::recheck() const
+void SuggestionsViewModel::recheck()
 {
-    if (m_onRecheck)
-        m_onRecheck();
+    Q_EMIT recheckRequested();
 }
 
-void SuggestionsViewModel::leave() const
+void SuggestionsViewModel::leave()
 {
-    if (m_onLeave)
-        m_onLeave();
+    Q_EMIT leaveRequested();
 }
 
-void SuggestionsViewModel::editProfiles() const
+void SuggestionsViewModel::editProfiles()
 {
-    if (m_onEditProfiles)
-        m_onEditProfiles();
+    Q_EMIT editProfilesRequested();
 }
 
 void SuggestionsViewModel::turnOnAutoCheck()
 {
-    if (m_onTurnOnAutoCheck)
-        m_onTurnOnAutoCheck();
+    Q_EMIT autoCheckTurnedOn();
     setAutoCheckOffer(AutoCheckOffer::turnedOn);
 }
 
@@ -333,31 +331,25 @@ void SuggestionsViewModel::runStatusAction(const QString& title)
         signIn(false);
     } else if (title == SuggestionsViewQmlTexts::tr("Upgrade to Velto \u2197")) {
         leave();
-        if (m_onUpgrade)
-            m_onUpgrade();
+        Q_EMIT upgradeRequested();
     } else if (title == SuggestionsViewQmlTexts::tr("Open in Write") && m_checkedText) {
         const QString text = *m_checkedText;
-        const auto open = m_onOpenInWrite;
         leave();
-        if (open)
-            open(text);
+        Q_EMIT openInWriteRequested(text);
     }
 }
 
-void SuggestionsViewModel::signIn(bool reauthenticate) const
+// The popup's panel goes on the event loop after a leave: the review is still here to ask.
+void SuggestionsViewModel::signIn(bool reauthenticate)
 {
-    const auto start = m_onSignIn;
     leave();
-    if (start)
-        start(reauthenticate);
+    Q_EMIT signInRequested(reauthenticate);
 }
 
-void SuggestionsViewModel::update() const
+void SuggestionsViewModel::update()
 {
-    const auto start = m_onUpdate;
     leave();
-    if (start)
-        start();
+    Q_EMIT updateRequested();
 }
 
 void SuggestionsViewModel::speak(const QString& text) const

@@ -93,24 +93,10 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
     panel->setTitle(tr("Suggestions"));
     m_panel = panel;
 
-    // Every action reaches the controller and the review weakly: nothing keeps a closed popup.
-    const QPointer<SuggestionsWindowController> self(this);
-    model->setOnEmpty([self] {
-        if (self)
-            self->closeAndReturn();
-    });
-    model->setOnRecheck([self] {
-        if (self)
-            self->checkAgain();
-    });
-    model->setOnLeave([self] {
-        if (self)
-            self->close();
-    });
-    model->setOnEditProfiles([self] {
-        if (self)
-            self->editProfiles();
-    });
+    connect(model, &SuggestionsViewModel::emptied, this, &SuggestionsWindowController::closeAndReturn);
+    connect(model, &SuggestionsViewModel::recheckRequested, this, &SuggestionsWindowController::checkAgain);
+    connect(model, &SuggestionsViewModel::leaveRequested, this, &SuggestionsWindowController::close);
+    connect(model, &SuggestionsViewModel::editProfilesRequested, this, &SuggestionsWindowController::editProfiles);
 
     QString error;
     // The view goes with its panel, before the review it reads (children go in order).
@@ -122,7 +108,7 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
         connect(m_rootView, SIGNAL(closeRequested()), this, SLOT(closeAndReturn()));
         connect(m_rootView, SIGNAL(changeSource()), this, SLOT(changeSource()));
         // The content settles its size after layout: the panel follows once it has.
-        const auto refit = [self, panel = QPointer(panel)] {
+        const auto refit = [self = QPointer(this), panel = QPointer(panel)] {
             QTimer::singleShot(0, panel, [self, panel] {
                 if (self && panel && self->m_panel == panel)
                     self->refitPanel();
@@ -174,10 +160,7 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
     std::optional<QRectF> screenAnchor;
     if (anchor)
         screenAnchor = panelPointsFromAccessibility(*anchor, m_inputs.screens());
-    model->setOnDisplayStateChange([self, screenAnchor] {
-        if (self)
-            self->followContent(screenAnchor);
-    });
+    connect(model, &SuggestionsViewModel::layoutChanged, this, [this, screenAnchor] { followContent(screenAnchor); });
     placePanel(screenAnchor);
 
     WindowFader::shared().fadeInRising(panel, popupFadeIn, 0, [panel] {
@@ -185,7 +168,7 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
         panel->raise();
         panel->requestActivate();
     });
-    QTimer::singleShot(0, this, [self, panel = QPointer(panel)] {
+    QTimer::singleShot(0, this, [self = QPointer(this), panel = QPointer(panel)] {
         if (self && panel && self->m_panel == panel)
             self->m_isOpening = false;
     });
@@ -317,26 +300,23 @@ void SuggestionsWindowController::checkAgain()
     activateTarget();
     m_targetProcessIdentifier.reset();
     m_targetWindow.reset();
-    runWhenFrontmost(m_inputs.workspace, m_inputs.clock, accessibility(), m_waits, element,
-                     [checkPress = m_inputs.checkPress, profileID] {
-                         if (checkPress)
-                             checkPress(profileID);
-                     });
+    runWhenFrontmost(m_inputs.workspace, m_inputs.clock, accessibility(), m_waits, element, [self = QPointer(this), profileID] {
+        if (self)
+            Q_EMIT self->checkAgainRequested(profileID);
+    });
 }
 
 void SuggestionsWindowController::editProfiles()
 {
     const std::optional<QUuid> profileID = m_model ? m_model->profileID() : std::nullopt;
     close();
-    if (m_inputs.editProfiles)
-        m_inputs.editProfiles(profileID);
+    Q_EMIT editProfilesRequested(profileID);
 }
 
 void SuggestionsWindowController::changeSource()
 {
     close();
-    if (m_inputs.changeSource)
-        m_inputs.changeSource();
+    Q_EMIT changeSourceRequested();
 }
 
 QSizeF SuggestionsWindowController::fittingSize() const

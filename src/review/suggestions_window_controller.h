@@ -48,12 +48,6 @@ struct SuggestionsWindowInputs {
     std::function<void()> stopSpeech;
     // Advances the shortcut router's press counter and cancels its running check.
     std::function<void()> cancelCheck;
-    // The router's check of the front app's selection with a writing profile.
-    std::function<void(const std::optional<QUuid>& profileID)> checkPress;
-    // Opens Settings on the profile tab at the profile (none: the tab alone).
-    std::function<void(const std::optional<QUuid>& profileID)> editProfiles;
-    // Opens Settings where the AI source is chosen.
-    std::function<void()> changeSource;
     std::function<QList<PanelScreen>()> screens = {};  // the desktop's by default
     qint64 ownProcessId = 0;
     // The popup's root view, a QML type with `required property … model` and the signals
@@ -98,6 +92,13 @@ public:
 Q_SIGNALS:
     // The popup's window drew its first frame since it was shown.
     void shownFrame();
+    // After the popup closed, once the text's app is in front again: the check of its selection
+    // with that writing profile.
+    void checkAgainRequested(const std::optional<QUuid>& profileID);
+    // After the popup closed: Settings on the profile tab at the profile (none: the tab alone).
+    void editProfilesRequested(const std::optional<QUuid>& profileID);
+    // After the popup closed: Settings where the AI source is chosen.
+    void changeSourceRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,7 +80,7 @@ QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_
     }
 
     const CheckTargets targets(m_checkedText, whole, false);
-    const double estimate = CheckStart::estimatedReplyTokens(m_checkedText, targets, steering.mode(), steering.variationCount(),
+    const double estimate = estimatedReplyTokens(m_checkedText, targets, steering.mode(), steering.variationCount(),
                                                              charsPerToken(language));
     assign(m_takesLonger, estimate + 1 > takesLongerAbove);
     assign(m_displayState, SuggestionsDisplayState::loading());

@@ -7,6 +7,7 @@
 // Main thread only; the check runs as a task of the model and a newer check or a cancel drops
 // the reply of the one before (the request number).
 
+#include "capture/check_outcome.h"
 #include "common/task_scope.h"
 #include "drafts/draft.h"
 #include "inline/inline_issue.h"
@@ -18,7 +19,6 @@
 #include "profiles/dictionary_store.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestions_view_model.h"
-#include "flows/check_start.h"
 #include "write/editor/draft_text_view.h"
 
 #include <QCoro/QCoroTask>

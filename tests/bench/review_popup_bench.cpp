@@ -101,9 +101,6 @@ int measurePopup()
             },
         .stopSpeech = [] {},
         .cancelCheck = [] {},
-        .checkPress = [](const std::optional<QUuid>&) {},
-        .editProfiles = [](const std::optional<QUuid>&) {},
-        .changeSource = [] {},
         .rootModule = ownView ? QStringLiteral("Parlavent") : QStringLiteral("ParlaventBench"),
         .rootType = ownView ? QStringLiteral("SuggestionsRootView") : QStringLiteral("BenchRootView"),
     });

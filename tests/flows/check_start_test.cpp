@@ -3,6 +3,7 @@
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
 #include "cloud/providers/provider_registry.h"
+#include "inline/auto_check_offer.h"
 #include "inline/inline_settings.h"
 #include "model/check_targets.h"
 #include "model/cloud_check_error.h"
@@ -78,19 +79,22 @@ protected:
                          },
                          .defaultProfile = [this] { return profile; },
                          .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
-                         .markSawSuggestion = [this] { ++sawSuggestion; },
                          .inlineSettings = &inlineSettings,
                          .applicationOf = [this](const AXElement&) { return app; },
                          .offeredLanguages = [this] { return offered; },
-                         .refreshOfferedLanguages =
-                             [this] {
-                                 ++languageRefreshes;
-                                 offered = refreshedOffer;
-                             },
                          .recognizer = &recognizer,
                          .clock = &clock,
                          .ownBundleIdentifier = QStringLiteral("parlavent"),
                      }};
+
+    CheckStartTest()
+    {
+        QObject::connect(&start, &CheckStart::suggestionSeen, [this] { ++sawSuggestion; });
+        QObject::connect(&start, &CheckStart::offeredLanguagesWanted, [this] {
+            ++languageRefreshes;
+            offered = refreshedOffer;
+        });
+    }
 
     QCoro::Task<SuggestionResponse> answer(SuggestionRequest request, CheckObservers observers, std::stop_token token)
     {
@@ -240,7 +244,7 @@ TEST(CheckStartEstimate, RewritesCountEveryVariation)
     const QString text = QString(u'x').repeated(3000);
     const CheckTargets targets(text, true, true);
     // ceil(3000 / 3) × 1.15 + 25, for each of five variations.
-    EXPECT_DOUBLE_EQ(CheckStart::estimatedReplyTokens(text, targets, SuggestionMode::rewrite, 5, 3.0), (1000 * 1.15 + 25) * 5);
+    EXPECT_DOUBLE_EQ(estimatedReplyTokens(text, targets, SuggestionMode::rewrite, 5, 3.0), (1000 * 1.15 + 25) * 5);
 }
 
 }  // namespace
@@ -289,8 +293,7 @@ TEST_F(CheckStartTest, AnAnswerOffersCheckingAsYouTypeOncePerReview)
     ASSERT_TRUE(review.model.isFinished());
     EXPECT_TRUE(review.model.autoCheckAsked());
     EXPECT_EQ(review.model.autoCheckOffer(), SuggestionsViewModel::AutoCheckOffer::asking);
-    ASSERT_TRUE(review.model.onTurnOnAutoCheck());
-    review.model.onTurnOnAutoCheck()();
+    review.model.turnOnAutoCheck();
     EXPECT_EQ(inlineSettings.chosen, (std::vector<std::pair<bool, AutoCheckSource>>{{true, AutoCheckSource::strip}}));
 
     // The same review checked again does not ask again; a rewrite never asks.
@@ -356,15 +359,15 @@ TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
     };
     for (const auto& c : cases) {
         inlineSettings.pausedUntil = c.paused ? std::optional(now.addSecs(600)) : std::nullopt;
-        EXPECT_EQ(CheckStart::offersAutoCheck(c.cloud, c.app, inlineSettings, now, QStringLiteral("parlavent")), c.offers)
+        EXPECT_EQ(offersAutoCheck(c.cloud, c.app, inlineSettings, now, QStringLiteral("parlavent")), c.offers)
             << c.name;
     }
 
     const FixedLanguageRecognizer german(LanguageHypothesis{QStringLiteral("de"), 0.99});
     const QString text = QStringLiteral("Der Hund läuft schnell über die Wiese.");
-    EXPECT_TRUE(CheckStart::isLanguageOffered(text, {}, german));
-    EXPECT_TRUE(CheckStart::isLanguageOffered(text, {QStringLiteral("de-DE")}, german));
-    EXPECT_FALSE(CheckStart::isLanguageOffered(text, {QStringLiteral("en")}, german));
+    EXPECT_TRUE(isLanguageOffered(text, {}, german));
+    EXPECT_TRUE(isLanguageOffered(text, {QStringLiteral("de-DE")}, german));
+    EXPECT_FALSE(isLanguageOffered(text, {QStringLiteral("en")}, german));
 }
 
 TEST_F(CheckStartTest, AnAskThatDeclinesMarksTheReviewAskedWithoutAnOffer)

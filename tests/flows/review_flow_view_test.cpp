@@ -30,8 +30,9 @@ public:
 };
 
 // The review road over the simulated desktop: Notes (pid 501) holds "Teh cat sat." and is in
-// front; the router, the action windows and the flow are real, the account and the windows above
-// the flows record what they are asked.
+// front; the router, the action windows, the popup, the check start and the flow are real; the AI
+// source answers each check with one fix, and the account and the windows above the flows record
+// what they are asked.
 class ReviewFlowTest : public ActionWindowsFixture {
 protected:
     ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid) {}
@@ -44,6 +45,9 @@ protected:
     bool writerMade = true;
     FakeAccount account{calls};
     std::optional<QString> refusal;
+    WritingProfile profile = reviewProfile(QStringLiteral("Default"));
+    RecordingAnnouncer announcer;
+    QStringList checked;  // the texts the AI source was asked to check
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
         desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
@@ -59,28 +63,60 @@ protected:
             calls << "popupInputs";
             return {.workspace = desk.workspace,
                     .clock = clock,
-                    .accessibility = {},
-                    .registerLayer = {},
-                    .defaultProfile = {},
-                    .modelServices = {},
+                    .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
+                    .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
+                        auto layer = layers.push(Layers::Kind::review, std::move(close));
+                        return [this, layer] { layers.pop(layer); };
+                    },
+                    .defaultProfile = [this] { return profile; },
+                    .modelServices =
+                        [this] {
+                            return SuggestionsViewModel::Services{.clock = &clock,
+                                                                  .announcer = &announcer,
+                                                                  .pasteboard = &pasteboard,
+                                                                  .writeFix = {},
+                                                                  .reports = {},
+                                                                  .preferredLanguages = {}};
+                        },
                     .stopSpeech = {},
                     .cancelCheck = {},
-                    .checkPress = {},
-                    .editProfiles = {},
-                    .changeSource = {},
+                    .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
                     .ownProcessId = reviewOwnPid};
         },
-        .checkStartInputs = [] { return CheckStartInputs{}; },
-        .openSettings = [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); },
-        .openInWrite = [this](const QString& text) { calls << "write " + text; },
+        .checkStartInputs = [this] {
+            return CheckStartInputs{
+                .showLoading = {},  // the flow's
+                .suggestions = [this](SuggestionRequest request, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
+                    checked << request.text;
+                    SuggestionResponse response;
+                    response.suggestions = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
+                    co_return response;
+                },
+                .catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return {}; },
+                .profile = [this](const std::optional<QUuid>&) { return std::optional(profile); },
+                .defaultProfile = [this] { return profile; },
+                .preferredLanguages = {},
+                .inlineSettings = nullptr,  // no offer to check as you type
+                .applicationOf = {},
+                .offeredLanguages = {},
+                .recognizer = nullptr,
+                .clock = &clock,
+                .ownBundleIdentifier = {},
+            };
+        },
         .refusalMessage = [this] { return refusal; },
-        .checkForUpdates = [this] { calls << "checkForUpdates"; },
-        .openURL = [this](const QUrl& url) { calls << "open " + url.toString(); },
         .upgradeURL = QUrl(QStringLiteral("https://example.com/upgrade")),
     }};
 
     void SetUp() override
     {
+        QObject::connect(&flow, &ReviewFlow::settingsRequested,
+                         [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); });
+        QObject::connect(&flow, &ReviewFlow::openInWriteRequested, [this](const QString& text) { calls << "write " + text; });
+        QObject::connect(&flow, &ReviewFlow::updateCheckRequested, [this] { calls << "checkForUpdates"; });
+        QObject::connect(&flow, &ReviewFlow::pageRequested, [this](const QUrl& url) { calls << "open " + url.toString(); });
+        QObject::connect(&flow, &ReviewFlow::suggestionSeen, [this] { calls << "suggestionSeen"; });
+        QObject::connect(&flow, &ReviewFlow::offeredLanguagesWanted, [this] { calls << "offeredLanguages"; });
         registerStandInCard();
         desk.bringForward(field);
         field.setSelection({0, 12});
@@ -195,4 +231,50 @@ TEST_F(ReviewFlowTest, ThePillsSwitchesAndReadsReachTheirFeatures)
     EXPECT_TRUE(needs.trusted());
     EXPECT_EQ(needs.reader(), router.reader());
     EXPECT_EQ(&needs.copyToRead, &copy);
+}
+
+// A press reads the selection, opens the popup beside it and fills it with the check's answer (the
+// check start's onboarding and language asks reach the flow's signals); the review the flow made
+// offers the flow's roads: another profile and a tone rewrite (the check
+// start's), the update card's refusal (the flow's), check again (the router's press) and the
+// profiles in Settings.
+TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
+{
+    refusal = QStringLiteral("This version is no longer supported.");
+    router.setAccessibility(&desk.desktop);
+    router.setTargets(flow.pressRouterTargets({}));
+    router.checkPress(std::nullopt);
+    QTRY_COMPARE(checked.size(), 1);
+    EXPECT_EQ(checked.front(), QStringLiteral("Teh cat sat."));
+
+    SuggestionsViewModel* model = flow.popup().model();
+    ASSERT_NE(model, nullptr);
+    QTRY_COMPARE(model->suggestions().size(), 1u);
+    EXPECT_EQ(model->suggestions().front().replacement, QStringLiteral("The"));
+    EXPECT_TRUE(model->showsProfileSwitch());
+    EXPECT_EQ(model->updateMessageText(), *refusal);
+    ASSERT_NE(flow.popup().panel(), nullptr);
+    QTRY_VERIFY(flow.popup().panel()->isVisible());
+    QQuickItem* root = flow.popup().rootView();
+    ASSERT_NE(root, nullptr);
+    EXPECT_GT(root->width(), 0);
+    EXPECT_GT(root->height(), 0);
+    EXPECT_EQ(layers.stack().size(), 1u);
+    EXPECT_TRUE(calls.contains("offeredLanguages"));
+    EXPECT_TRUE(calls.contains("suggestionSeen"));
+
+    // Check again closes the popup and presses again once Notes is in front (it is): a second
+    // check in a new popup.
+    const QPointer<SuggestionsPanel> first = flow.popup().panel();
+    model->recheck();
+    QTRY_COMPARE(checked.size(), 2);
+    EXPECT_NE(flow.popup().panel(), first.data());
+    ASSERT_NE(flow.popup().model(), nullptr);
+    EXPECT_NE(flow.popup().model(), model);
+    QTRY_COMPARE(flow.popup().model()->suggestions().size(), 1u);
+
+    calls.clear();
+    flow.popup().model()->editProfiles();
+    EXPECT_EQ(flow.popup().panel(), nullptr);
+    EXPECT_EQ(calls, QStringList{"settings"});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One review model over a fake writer, a recording announcer, a simulated clipboard and a manual
-// clock, with its hooks counted.
+// clock, with its layout changes, emptyings and stops counted.
 
 #include "review/suggestions_view_model.h"
 #include "support/common/manual_clock.h"
@@ -59,9 +59,9 @@ struct ReviewHarness {
               selection ? selection : std::optional<SuggestionRange>(SuggestionRange{0, writer.text.size()}),
               ReplacementScope::sentence, QStringLiteral("Default"))
     {
-        model.setOnDisplayStateChange([this] { ++layouts; });
-        model.setOnEmpty([this] { ++empties; });
-        model.setOnStopArriving([this] { ++stops; });
+        QObject::connect(&model, &SuggestionsViewModel::layoutChanged, [this] { ++layouts; });
+        QObject::connect(&model, &SuggestionsViewModel::emptied, [this] { ++empties; });
+        QObject::connect(&model, &SuggestionsViewModel::arrivalStopped, [this] { ++stops; });
     }
 
     // Starts a check of the live text (or `text`) with `profile`.

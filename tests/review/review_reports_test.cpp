@@ -202,7 +202,7 @@ TEST(ReviewReports, ARowReportSendsGrammarForAFixWithoutCategoryAndDropsTheRow)
     EXPECT_TRUE(h.model.reporter()->takesNote());
     // Escape in the note step goes back to the reasons; in the reasons it closes the report.
     h.model.reporter()->choose(Reason::other);
-    h.model.backOutOfReport();
+    h.model.reports()->backOut();
     ASSERT_TRUE(h.model.reporter());
     EXPECT_EQ(h.model.reporter()->phase(), Phase::of(Phase::Case::choosing));
     h.model.reporter()->choose(Reason::notAMistake);
@@ -214,7 +214,7 @@ TEST(ReviewReports, ARowReportSendsGrammarForAFixWithoutCategoryAndDropsTheRow)
     EXPECT_FALSE(h.model.reporter());
 
     h.model.makeReporter(0);
-    h.model.backOutOfReport();
+    h.model.reports()->backOut();
     EXPECT_FALSE(h.model.reporter());
 }
 

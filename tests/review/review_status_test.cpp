@@ -56,7 +56,7 @@ TEST(ReviewStatus, TitlesDetailsAndNotes)
     h.model.fail(CheckSources::signInTitle(), std::nullopt);
     EXPECT_EQ(h.model.statusDetail(), CheckSources::signInDetail());
 
-    h.model.setOnCheckProfile([](const WritingProfile&) {});
+    h.model.setOffersRechecks(true);
     h.begin(reviewProfile("Friendly"));
     EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Checking again with \u201cFriendly\u201d"));
 }

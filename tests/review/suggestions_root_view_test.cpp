@@ -27,7 +27,7 @@ struct RootViewFixture {
 
     RootViewFixture()
     {
-        h.model.setOnRecheck([this] { ++rechecks; });
+        QObject::connect(&h.model, &SuggestionsViewModel::recheckRequested, [this] { ++rechecks; });
     }
     bool load() { return view.load("SuggestionsRootView", {{"model", QVariant::fromValue<QObject*>(&h.model)}}); }
     // Three fixes, one per sentence, shown as a finished answer.
@@ -209,6 +209,37 @@ TEST(SuggestionsRootView, ClipboardReviewsCopyAndNameTheApp)
         EXPECT_EQ(card.toMap()["acceptTitle"].toString(), "Copy");
 }
 
+// What the list shows of the stream and of the write-back: the stand-in for the status while
+// fixes arrive, the note of a fix copied to the clipboard (alone, from a selection with a list),
+// and the broken-off row with Try again.
+TEST(SuggestionsRootView, TheListShowsTheStreamsProgressItsBreakAndACopiedFix)
+{
+    RootViewFixture t;
+    t.h.model.setClipboardText(kReviewText);
+    t.h.begin(reviewProfile("Default"), SuggestionMode::check, std::nullopt,
+              {ContentBlocks::Block{.kind = ContentBlocks::Block::Kind::listItem, .range = {}, .text = {}, .column = {}}});
+    t.h.model.receive({reviewFix(0, "I has", "I have"), reviewFix(13, "She go", "She goes")});
+    ASSERT_TRUE(t.h.model.isArriving());
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_TRUE(t.shows("review.status.loading"));
+    EXPECT_FALSE(t.shows("copiedNote"));
+    EXPECT_FALSE(t.shows("brokeOffRow"));
+
+    t.h.model.accept(0);
+    t.view.settle();
+    ASSERT_TRUE(t.h.model.copiedNote());
+    ASSERT_TRUE(t.shows("copiedNote"));
+    EXPECT_EQ(t.view.text("copiedNote"), *t.h.model.copiedNote());
+
+    t.h.model.streamBrokeOff(CheckSources::failedTitle(), std::nullopt);
+    t.view.settle();
+    EXPECT_FALSE(t.shows("review.status.loading"));
+    ASSERT_TRUE(t.shows("brokeOffRow"));
+    EXPECT_GT(t.shown("brokeOffRow")->height(), 0);
+    t.view.click(t.shown("Try again"));
+    EXPECT_EQ(t.rechecks, 1);
+}
+
 TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
 {
     RootViewFixture t;
@@ -240,7 +271,8 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
               QStringLiteral("Opens %1 in your browser.").arg(AccountEndpoints::live().accountServiceBaseURL.host()));
     // The keyboard alone signs in: Return presses the card's primary button.
     std::optional<bool> signedInAgain;
-    t.h.model.setOnSignIn([&](bool reauthenticate) { signedInAgain = reauthenticate; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::signInRequested,
+                     [&](bool reauthenticate) { signedInAgain = reauthenticate; });
     QTest::keyClick(t.view.window(), Qt::Key_Return);
     EXPECT_EQ(signedInAgain, std::optional<bool>(true));
 
@@ -260,7 +292,7 @@ TEST(SuggestionsRootView, AFailureWithAnOpenInWriteCodeOffersItOnlyWithTheChecke
 {
     RootViewFixture t;
     QString opened;
-    t.h.model.setOnOpenInWrite([&](const QString& text) { opened = text; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::openInWriteRequested, [&](const QString& text) { opened = text; });
     t.h.begin(reviewProfile("Default"));
     t.h.model.fail(CheckSources::tooLongAtOnceTitle(), std::nullopt);
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
@@ -357,9 +389,10 @@ TEST(SuggestionsRootView, ToneLineAndAutoCheckOfferAct)
 {
     RootViewFixture t;
     std::optional<ToneLabel> wayOut;
-    t.h.model.setOnWayOut([&](ToneLabel label) { wayOut = label; });
+    t.h.model.setOffersRechecks(true);
+    QObject::connect(&t.h.model, &SuggestionsViewModel::wayOutRequested, [&](ToneLabel label) { wayOut = label; });
     int turnedOn = 0;
-    t.h.model.setOnTurnOnAutoCheck([&] { ++turnedOn; });
+    QObject::connect(&t.h.model, &SuggestionsViewModel::autoCheckTurnedOn, [&] { ++turnedOn; });
     t.showThree();
     t.h.model.receiveTone({ToneLabel::friendly, ToneLabel::cold}, false, {{ToneLabel::cold, QStringLiteral("They was late")}});
     t.h.model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
@@ -465,7 +498,7 @@ TEST(SuggestionsRootView, ProposalsFadeInOnceAndSentenceCardsShowAtOnce)
 TEST(SuggestionsRootView, TheProfileSwitchStaysHighlightedWhileItsMenuIsOpen)
 {
     RootViewFixture t;
-    t.h.model.setOnCheckProfile([](const WritingProfile&) {});
+    t.h.model.setOffersRechecks(true);
     t.showThree();
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     QQuickItem* button = t.shown("profileSwitch");

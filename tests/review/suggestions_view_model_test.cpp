@@ -110,7 +110,7 @@ TEST(ReviewState, SameFixesNoteComparesLocationLengthAndReplacementInAnyOrder)
     for (const auto& [second, note] :
          std::vector<std::pair<std::vector<Suggestion>, bool>>{{reordered, true}, {changed, false}, {{}, false}}) {
         ReviewHarness h(QStringLiteral("a   b   c"));
-        h.model.setOnCheckProfile([](const WritingProfile&) {});
+        h.model.setOffersRechecks(true);
         h.begin(reviewProfile("A"));
         h.model.showAnswer(fixes, 0, std::nullopt);
         h.model.finish();
@@ -132,7 +132,9 @@ TEST(ReviewState, ProfileAnswersAreKeptUntilAFixIsAccepted)
 {
     ReviewHarness h(QStringLiteral("teh cat"));
     std::vector<QString> checked;
-    h.model.setOnCheckProfile([&](const WritingProfile& profile) { checked.push_back(profile.name); });
+    h.model.setOffersRechecks(true);
+    QObject::connect(&h.model, &SuggestionsViewModel::profileCheckRequested,
+                     [&](const WritingProfile& profile) { checked.push_back(profile.name); });
     const WritingProfile a = reviewProfile("A");
     const WritingProfile b = reviewProfile("B");
     h.begin(a);
@@ -167,7 +169,7 @@ TEST(ReviewState, ProfileAnswersAreKeptUntilAFixIsAccepted)
 
     // Switching while a check still loads keeps no unfinished answer and drops the comparison.
     ReviewHarness loading(QStringLiteral("text"));
-    loading.model.setOnCheckProfile([](const WritingProfile&) {});
+    loading.model.setOffersRechecks(true);
     loading.begin(a);
     loading.model.checkWithProfile(b);
     EXPECT_TRUE(loading.model.answers().isEmpty());
@@ -261,7 +263,8 @@ TEST(ReviewState, ToneRewriteIsOfferedOnlyForAFinishedUntouchedCheckThatFits)
 {
     ReviewHarness h(QStringLiteral("You never answer my mails. Fix it now."));
     std::vector<ToneLabel> wayOuts;
-    h.model.setOnWayOut([&](ToneLabel label) { wayOuts.push_back(label); });
+    h.model.setOffersRechecks(true);
+    QObject::connect(&h.model, &SuggestionsViewModel::wayOutRequested, [&](ToneLabel label) { wayOuts.push_back(label); });
     h.begin(reviewProfile("A"));
     EXPECT_FALSE(h.model.offersToneRewrite());  // still running
     h.model.showAnswer({reviewFix(0, "You", "you")}, 0, std::nullopt);
@@ -273,7 +276,7 @@ TEST(ReviewState, ToneRewriteIsOfferedOnlyForAFinishedUntouchedCheckThatFits)
     EXPECT_FALSE(h.model.offersToneRewrite());
 
     ReviewHarness huge(QString(30000, u'a'));
-    huge.model.setOnWayOut([](ToneLabel) {});
+    huge.model.setOffersRechecks(true);
     huge.begin(reviewProfile("A"));
     huge.model.finish();
     EXPECT_FALSE(huge.model.offersToneRewrite());
@@ -397,7 +400,7 @@ TEST(AcceptingFixes, UndoWindowStaysOpenFiveSecondsAndUndoRestoresTheReview)
 {
     ReviewHarness h(QStringLiteral("aa bb"));
     const WritingProfile a = reviewProfile("A");
-    h.model.setOnCheckProfile([](const WritingProfile&) {});
+    h.model.setOffersRechecks(true);
     h.begin(a);
     h.model.showAnswer({reviewFix(0, "aa", "AAA"), reviewFix(3, "bb", "B")}, 0, std::nullopt);
     h.model.finish();

@@ -70,9 +70,6 @@ protected:
             .writeLastFix = writeLastFix,
             .stopSpeech = [this] { calls << "stopSpeech"; },
             .cancelCheck = [this] { calls << "cancelCheck"; },
-            .checkPress = [this](const std::optional<QUuid>& id) { calls << "checkPress " + (id ? id->toString() : "none"); },
-            .editProfiles = [this](const std::optional<QUuid>& id) { calls << "editProfiles " + (id ? id->toString() : "none"); },
-            .changeSource = [this] { calls << "changeSource"; },
             .screens =
                 [] {
                     return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
@@ -81,6 +78,13 @@ protected:
             .rootModule = QStringLiteral("ParlaventTest"),
             .rootType = rootType,
         });
+        const auto named = [](const std::optional<QUuid>& id) { return id ? id->toString() : QStringLiteral("none"); };
+        QObject::connect(controller.get(), &SuggestionsWindowController::checkAgainRequested,
+                         [this, named](const std::optional<QUuid>& id) { calls << "checkPress " + named(id); });
+        QObject::connect(controller.get(), &SuggestionsWindowController::editProfilesRequested,
+                         [this, named](const std::optional<QUuid>& id) { calls << "editProfiles " + named(id); });
+        QObject::connect(controller.get(), &SuggestionsWindowController::changeSourceRequested,
+                         [this] { calls << "changeSource"; });
     }
     void TearDown() override { controller.reset(); }
 
@@ -215,7 +219,7 @@ TEST_F(SuggestionsWindowTest, ReturningToTheFieldKeepsThePopup)
 TEST_F(SuggestionsWindowTest, CheckAgainWaitsForTheTextsApp)
 {
     SuggestionsViewModel* model = show();
-    model->onRecheck()();
+    model->recheck();
     EXPECT_EQ(controller->panel(), nullptr);
     // The app is in front already: the check goes at once, with the review's profile.
     EXPECT_TRUE(calls.contains(QStringLiteral("checkPress none")));
@@ -224,7 +228,7 @@ TEST_F(SuggestionsWindowTest, CheckAgainWaitsForTheTextsApp)
     calls.clear();
     model = show();
     desk.workspace.windowList.removeIf([](const WindowInfo& info) { return info.processIdentifier == 501; });
-    model->onRecheck()();
+    model->recheck();
     EXPECT_FALSE(calls.contains(QStringLiteral("checkPress none")));
     clock.advance(480ms);
     EXPECT_FALSE(calls.contains(QStringLiteral("checkPress none")));
@@ -236,7 +240,7 @@ TEST_F(SuggestionsWindowTest, SettingsActionsCloseThePopupFirst)
 {
     SuggestionsViewModel* model = show();
     calls.clear();
-    model->onEditProfiles()();
+    model->editProfiles();
     EXPECT_EQ(calls, (QStringList{"stopSpeech", "cancelCheck", "editProfiles none"}));
     EXPECT_EQ(controller->panel(), nullptr);
 
