@@ -8,7 +8,7 @@
 # once the app has loaded the rest of itself (app/launch_handover.h) at the idle moment and done
 # the work left for then (the account read, the syncs, the tray's views made ready); the figure at
 # 2 s, the launcher alone, is reported beside it. Parlavent starts as for a user who has finished
-# Setup (hello seen, accessibility on, signed in), so no Setup window opens. One longer run counts
+# Setup (hello seen, accessibility on, signed in with the plan recorded), so no Setup window opens. One longer run counts
 # the idle app's wake-ups, reads its memory at 60 s, opens and closes its windows
 # (tests/bench/window_round.sh) and reads what stays 60 s later, then does four more rounds and
 # reads it again 60 s after the fifth.
@@ -70,6 +70,10 @@ start_program() {
     mkdir -p "$work/runtime" "$work/config/parlavent" && chmod 700 "$work/runtime"
     # Setup's hello has been seen, as for every user who finished Setup.
     printf '{"onboardingHelloShown":true}' >"$work/config/parlavent/defaults.json"
+    # The plan recorded by an earlier read, as after every sign-in.
+    mkdir -p "$work/data/parlavent/Providers"
+    printf '{"customProviders":[],"activeSources":{},"account":{"email":"bench@example.com","tier":"free"}}' \
+        >"$work/data/parlavent/Providers/provider-configuration.json"
     start=$(now_ms)
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
         QT_LOGGING_RULES="${3:-*.info=false}" "$binary" >"$work/log" 2>&1 &
