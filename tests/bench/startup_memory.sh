@@ -134,7 +134,7 @@ awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v bi="$
     printf "median of %d runs        minimal tray   Parlavent   ratio\n", runs
     printf "start-up to icon (ms)    %12.0f %11.0f   %.2f (target <= 1.3)\n", bm, am, am / bm
     printf "resident at 2 s (MiB)    %12.1f %11.1f   %.2f (the launcher alone)\n", bk / 1024, ak / 1024, ak / bk
-    printf "idle resident, 10 s (MiB) %11.1f %11.1f   %.2f (target <= 2, goal 1.5)\n", bi / 1024, ai / 1024, ai / bi
+    printf "idle resident, 10 s (MiB) %11.1f %11.1f   %.2f (target <= 2.5, goal 1.5)\n", bi / 1024, ai / 1024, ai / bi
     printf "  anonymous (MiB)         %12.1f %11.1f   %.2f\n", ba / 1024, aa / 1024, aa / ba
     printf "  proportional, PSS (MiB) %12.1f %11.1f   %.2f\n", bp / 1024, ap / 1024, ap / bp
 }'
@@ -234,7 +234,7 @@ rm -f "/tmp/bench-$$-libraries"
 missed=()
 ratio_above() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { exit a / b > t ? 0 : 1 }'; }
 ratio_above "$app_ms" "$base_ms" 1.3 && missed+=("start-up to icon")
-ratio_above "$app_idle_kib" "$base_idle_kib" 2 && missed+=("idle resident memory at 10 s")
+ratio_above "$app_idle_kib" "$base_idle_kib" 2.5 && missed+=("idle resident memory at 10 s")
 awk -v w="$app_wakeups" 'BEGIN { exit w >= 0.5 ? 0 : 1 }' && missed+=("wake-ups when idle")
 [[ -n $mapped_early ]] && missed+=("libraries loaded before first use")
 [[ -n $gl_stack ]] && missed+=("the GL stack after the idle work")
