@@ -207,9 +207,10 @@ TEST(AccountViewModel, ARecordedPlanWaitsForTheFirstActivation)
         ModelFixture f;
         f.storeSession();
         const QDateTime resets = f.clock.now().addSecs(100);
-        f.configuration.update([&](auto& persisted) {
-            persisted.account = AccountSummary{.email = recordedEmail, .tier = AccountTier::free, .credits = HostedCredits{3, 10, resets}};
-        });
+        AccountSummary recorded;
+        recorded.email = recordedEmail;
+        recorded.credits = HostedCredits{3, 10, resets};
+        f.configuration.update([&](auto& persisted) { persisted.account = recorded; });
         f.model.apply(runTask(f.model.sessionStatus()));
         f.model.startObserving();
         if (recordedEmail.isEmpty()) {
@@ -233,9 +234,9 @@ TEST(AccountViewModel, AnEndedSessionBehindARecordedPlanShowsAtTheFirstActivatio
 {
     ModelFixture f;
     f.storeSession();
-    f.configuration.update([](auto& persisted) {
-        persisted.account = AccountSummary{.email = QStringLiteral("old@example.com"), .tier = AccountTier::free};
-    });
+    AccountSummary recorded;
+    recorded.email = QStringLiteral("old@example.com");
+    f.configuration.update([&](auto& persisted) { persisted.account = recorded; });
     f.model.apply(runTask(f.model.sessionStatus()));
     f.model.startObserving();
     EXPECT_TRUE(f.model.status().isSignedIn());
