@@ -142,28 +142,53 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
 
 namespace {
 
-// Whether "www." occurs: looked for from its point, which prose holds far less often than a "w".
-bool holdsWww(QStringView text)
+// What one pass over a piece tells of the marks that protected spans and placeholders need; most
+// pieces (cells, plain sentences) hold none, and one pass costs less than a search for each.
+struct PieceMarks {
+    qsizetype firstBacktick = -1;
+    qsizetype lastBacktick = -1;
+    bool mayHoldWords = false;  // a slash, an at sign or "www."
+    bool holdsPlaceholderBracket = false;  // "⟦" or "⟧"
+};
+
+PieceMarks marksOf(QStringView text)
 {
-    for (qsizetype point = text.indexOf(QLatin1Char('.'), 3); point >= 0; point = text.indexOf(QLatin1Char('.'), point + 1))
-        if (text[point - 1] == QLatin1Char('w') && text[point - 2] == QLatin1Char('w') && text[point - 3] == QLatin1Char('w'))
-            return true;
-    return false;
+    PieceMarks marks;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (units[i]) {
+        case u'`':
+            if (marks.firstBacktick < 0)
+                marks.firstBacktick = i;
+            marks.lastBacktick = i;
+            break;
+        case u'/':
+        case u'@': marks.mayHoldWords = true; break;
+        case u'.':
+            marks.mayHoldWords = marks.mayHoldWords || (i >= 3 && units[i - 1] == u'w' && units[i - 2] == u'w' && units[i - 3] == u'w');
+            break;
+        case u'⟦':
+        case u'⟧': marks.holdsPlaceholderBracket = true; break;
+        default: break;
+        }
+    }
+    return marks;
 }
 
 // Every protected span lies either between two backticks (inline code) or inside a word (a run
 // without white space) that holds a slash, an at sign or "www." (all the other kinds). The
 // expression need only run over those stretches, merged where they overlap: the matches are the
 // same as over the whole text (look-behind and \b still see around each stretch), found far sooner.
-std::vector<icu_text::Span> protectedSpans(QStringView text)
+std::vector<icu_text::Span> protectedSpans(QStringView text, const PieceMarks& marks)
 {
+    std::vector<icu_text::Span> spans;
+    if (marks.firstBacktick < 0 && !marks.mayHoldWords)
+        return spans;
     std::vector<icu_text::Span> stretches;
-    const qsizetype firstBacktick = text.indexOf(QLatin1Char('`'));
+    const qsizetype firstBacktick = marks.firstBacktick;
     if (firstBacktick >= 0)
-        stretches.push_back({firstBacktick, text.lastIndexOf(QLatin1Char('`')) - firstBacktick + 1});
-    // Most pieces (cells, plain sentences) hold none of those marks: one quick search each tells.
-    const bool mayHoldWords = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@')) || holdsWww(text);
-    const qsizetype size = mayHoldWords ? text.size() : 0;
+        stretches.push_back({firstBacktick, marks.lastBacktick - firstBacktick + 1});
+    const qsizetype size = marks.mayHoldWords ? text.size() : 0;
     qsizetype i = 0;
     while (i < size) {
         while (i < size && icu_text::isWhiteSpace(text[i].unicode()))
@@ -183,7 +208,6 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     if (firstBacktick >= 0)
         std::sort(stretches.begin(), stretches.end(),
                   [](const icu_text::Span& a, const icu_text::Span& b) { return a.location < b.location; });
-    std::vector<icu_text::Span> spans;
     for (size_t k = 0; k < stretches.size();) {
         icu_text::Span merged = stretches[k++];
         while (k < stretches.size() && stretches[k].location <= merged.end()) {
@@ -199,13 +223,14 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
 // The masking of a text held in a QString: without protected spans the masked text shares it.
 Masked maskShared(const QString& text)
 {
-    const std::vector<icu_text::Span> matches = protectedSpans(text);
+    const PieceMarks marks = marksOf(text);
+    const std::vector<icu_text::Span> matches = protectedSpans(text, marks);
     Masked masked;
     masked.spans.reserve(matches.size());
     for (const icu_text::Span& match : matches)
         masked.spans.push_back(text.mid(match.location, match.length));
     masked.text = text;
-    if (text.contains(QChar(u'⟦')) || text.contains(QChar(u'⟧')))
+    if (marks.holdsPlaceholderBracket)
         return masked;
     for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
         masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));

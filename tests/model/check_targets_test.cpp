@@ -80,6 +80,10 @@ TEST(CheckTargets, MaskHidesProtectedSpansBehindNumberedPlaceholders)
         {"Run `make all` in ~/src/app, ping @sam", "Run ⟦1⟧ in ⟦2⟧, ping ⟦3⟧", {"`make all`", "~/src/app", "@sam"}},
         {"Open docs/guide.md or www.example.org)", "Open ⟦1⟧ or ⟦2⟧)", {"docs/guide.md", "www.example.org"}},
         {"Nothing here", "Nothing here", {}},
+        // Each mark alone, with none of the others in the text.
+        {"Visit www.example.org today", "Visit ⟦1⟧ today", {"www.example.org"}},
+        {"Type `ls` and `pwd`.", "Type ⟦1⟧ and ⟦2⟧.", {"`ls`", "`pwd`"}},
+        {"Ask @ann.", "Ask ⟦1⟧.", {"@ann"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -228,6 +228,13 @@ void AccountViewModel::startObserving()
     if (m_observing)
         return;
     m_observing = true;
+    // A recorded plan is shown as it stands (its credits as of now) until the app is first used,
+    // whose activation reads it: a read at launch would load the TLS stack for a plan nobody looks
+    // at. The placeholder is read at once.
+    if (m_status.summary() && !isReadingPlan()) {
+        scheduleResetRead(m_services.clock->now());
+        return;
+    }
     m_tasks.start([this](std::stop_token) { return refresh(); });
 }
 

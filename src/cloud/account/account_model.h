@@ -71,7 +71,8 @@ public:
     // arrives late never puts a stale status back.
     quint64 beginStatusRead() { return ++m_statusReads; }
     void apply(const AccountStatus& status, quint64 read);
-    // Once: follows activations and credit changes from now on, and reads the plan.
+    // Once: follows activations and credit changes from now on, and reads the plan unless the
+    // recorded one is still current (then the first activation reads it).
     virtual void startObserving();
     // Starts the browser sign-in; failures set actionFailed.
     virtual QCoro::Task<> startSignIn(bool reauthenticate);

@@ -198,6 +198,54 @@ TEST(AccountViewModel, PlanReadsAreThrottledSharedAndFollowTheReset)
     EXPECT_FALSE(f.model.planFailed());
 }
 
+// The launch shows a recorded plan without reading it (no request, so no TLS) and reads it at the
+// first activation; the placeholder is read at once.
+TEST(AccountViewModel, ARecordedPlanWaitsForTheFirstActivation)
+{
+    for (const QString& recordedEmail : {QStringLiteral("old@example.com"), QString()}) {
+        SCOPED_TRACE(recordedEmail.toStdString());
+        ModelFixture f;
+        f.storeSession();
+        const QDateTime resets = f.clock.now().addSecs(100);
+        AccountSummary recorded;
+        recorded.email = recordedEmail;
+        recorded.credits = HostedCredits{3, 10, resets};
+        f.configuration.update([&](auto& persisted) { persisted.account = recorded; });
+        f.model.apply(runTask(f.model.sessionStatus()));
+        f.model.startObserving();
+        if (recordedEmail.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.model.status().summary()->email == "ada@example.com"; }, 5000));
+            EXPECT_EQ(f.accountReads(), 1);
+            continue;
+        }
+        f.settle();
+        EXPECT_EQ(f.accountReads(), 0);
+        EXPECT_EQ(f.model.status().summary()->email, "old@example.com");
+        EXPECT_EQ(f.model.scheduledResetRead(), resets);
+        f.model.applicationBecameActive();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.model.status().summary()->email == "ada@example.com"; }, 5000));
+        EXPECT_EQ(f.accountReads(), 1);
+    }
+}
+
+// A stored session that the service no longer honours shows as ended at the first use, as a
+// session that ends later does.
+TEST(AccountViewModel, AnEndedSessionBehindARecordedPlanShowsAtTheFirstActivation)
+{
+    ModelFixture f;
+    f.storeSession();
+    AccountSummary recorded;
+    recorded.email = QStringLiteral("old@example.com");
+    f.configuration.update([&](auto& persisted) { persisted.account = recorded; });
+    f.model.apply(runTask(f.model.sessionStatus()));
+    f.model.startObserving();
+    EXPECT_TRUE(f.model.status().isSignedIn());
+    f.service.validAccessTokens.clear();
+    f.service.validRefreshTokens.clear();
+    f.model.applicationBecameActive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.model.status() == AccountStatus::signedOut(true); }, 5000));
+}
+
 TEST(AccountViewModel, SignedInLinkBringsSetupOrSettingsForward)
 {
     ModelFixture f;
