@@ -148,7 +148,6 @@ void AppServices::wireSettings()
                            .workspace = m_desktop.workspace,
                            .account = m_cloud.account,
                            .inlineSettings = m_inline.settings,
-                           .appSwitches = InlineAppSwitches::over(m_inline.settings),
                            .profiles = m_profiles,
                            .drafts = m_drafts,
                            .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },

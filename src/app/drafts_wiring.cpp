@@ -39,13 +39,14 @@ DraftSyncEngine& DraftsWiring::engine()
             return std::nullopt;
         return summary->plans->free.storage;
     };
+    m_remote.emplace(cloud);
     m_engine.emplace(DraftSyncEngine::Parts{
         .drafts = &store,
         .syncStore = &syncStore,
         .images = &images,
         .defaults = &defaults,
         .clock = &m_needs.clock,
-        .cloud = DraftSyncEngine::Cloud::over(cloud),
+        .remote = &*m_remote,
         .isOn = m_needs.syncsDrafts,
         .window = [writeModel = m_needs.writeModel]() -> WriteModel* { return writeModel ? writeModel() : nullptr; },
         .resetDevice =

@@ -31,6 +31,7 @@ class AppUpdater;
 class HotkeyCenter;
 class CloudOperations;
 class InlineSettings;
+class StoredInlineSettings;
 class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
@@ -49,9 +50,8 @@ struct SettingsWindowNeeds {
     Clock& clock;
     X11Workspace& workspace;
     AccountViewModel& account;
-    InlineSettings& inlineSettings;
-    // The predictions, pill and per-app switches the Apps panel shows.
-    InlineAppSwitches appSwitches;
+    // Also the predictions, pill and per-app switches the Apps panel shows.
+    StoredInlineSettings& inlineSettings;
     ProfilesWiring& profiles;
     DraftsWiring& drafts;
     std::function<CloudOperations&()> cloudOperations;
@@ -92,6 +92,7 @@ struct SettingsWiring {
 private:
     void applyInterfaceLanguage();
 
+    std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
     // The models of the panels this subsystem plugs in, made with the window.

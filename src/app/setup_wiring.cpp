@@ -60,9 +60,8 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                 access->refreshTrust();
                 return access->isGranted();
             },
-        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions,
-                             QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
-            return QuickSetupWindow::make(m_needs.workspace, model, actions, std::move(callbacks));
+        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
+            return QuickSetupWindow::make(m_needs.workspace, model, actions);
         },
         .stopSpeech =
             [this] {

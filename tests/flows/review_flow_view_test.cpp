@@ -60,7 +60,7 @@ protected:
             return {.workspace = desk.workspace,
                     .clock = clock,
                     .accessibility = {},
-                    .registerLayer = {},
+                    .registerLayer = Layers::sharedRegistration(Layers::Kind::review),
                     .defaultProfile = {},
                     .modelServices = {},
                     .stopSpeech = {},

@@ -30,10 +30,9 @@ struct ControllerFixture : SetupFixture {
         .modelServices = [this] { return services(); },
         .onboarding = &onboarding,
         .isTrusted = [this] { return desktopSwitch.enabled; },
-        .makeWindow = [this](SetupModel&, SetupWindowActions&,
-                             QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
+        .makeWindow = [this](SetupModel&, SetupWindowActions&) -> std::unique_ptr<SetupWindowHost> {
             ++windowsMade;
-            auto made = std::make_unique<FakeSetupWindow>(std::move(callbacks));
+            auto made = std::make_unique<FakeSetupWindow>();
             window = made.get();
             return made;
         },
