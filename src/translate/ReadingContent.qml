@@ -41,7 +41,7 @@ Item {
             showsKeys: true
             onCancel: readingContent.model.closeReport()
             onSignIn: {
-                readingContent.model.signIn(false)
+                readingContent.model.status.signIn(false)
                 readingContent.actions.openSettings("account")
             }
         }

@@ -161,7 +161,7 @@ FocusScope {
                         id: profileSwitch
                         objectName: "translateProfileSwitch"
                         x: -4
-                        review: translateCard.model
+                        review: translateCard.model.menus
                         name: translateCard.model.profileName
                         menuTitle: qsTr("Check again with")
                     }
@@ -302,7 +302,7 @@ FocusScope {
                         onCancelReport: translateCard.model.closeReport()
                         onSpeak: translateCard.model.speak(modelData.replacement, modelData.language)
                         onSignIn: {
-                            translateCard.model.signIn(false)
+                            translateCard.model.status.signIn(false)
                             translateCard.actions.openSettings("account")
                         }
                     }

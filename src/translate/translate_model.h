@@ -111,12 +111,9 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(int reportIndex READ reportIndex NOTIFY reportChanged)
     Q_PROPERTY(bool reportActive READ reportActive NOTIFY reportChanged)
     Q_PROPERTY(bool reportOpen READ reportOpen NOTIFY reportChanged)
-    // The status face: "signIn", "update", "failure", or empty while there is a result or none yet.
-    Q_PROPERTY(QString statusFace READ statusFace NOTIFY stateChanged)
-    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY stateChanged)
-    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList statusActions READ statusActionRows NOTIFY stateChanged)
-    Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY stateChanged)
+    // The parts the views are handed: the status face and the language menus.
+    Q_PROPERTY(TranslationStatus* status READ status CONSTANT)
+    Q_PROPERTY(TranslateLanguageMenus* menus READ menus CONSTANT)
 
 public:
     using Picking = TranslateSide;
@@ -204,6 +201,9 @@ public:
     void setOriginalOpen(bool open);
     const std::optional<QString>& around() const { return m_around; }
 
+    TranslationStatus* status() { return &m_status; }
+    TranslateLanguageMenus* menus() { return &m_menus; }
+
     // --- Operations ---
     // Starts the card: reads the surrounding text once for read-only text, then translates.
     Q_INVOKABLE void readAround() override;
@@ -220,8 +220,6 @@ public:
     std::optional<QString> pickerLanguage(Picking side) const;
     QStringList variations() const;
     qsizetype placeholderCount() const;
-    std::vector<TranslateChoice> targetChoices() const { return m_menus.targetChoices(); }
-    std::vector<TranslateChoice> sourceChoices() const { return m_menus.sourceChoices(); }
     bool hasExplanation() const { return m_explainer.hasExplanation(); }
 
     Q_INVOKABLE void explain() { m_explainer.explain(); }
@@ -256,19 +254,8 @@ public:
     // Reads `text` aloud in `language` (empty: detect), or stops it when it is being read.
     Q_INVOKABLE void speak(const QString& text, const QString& language);
     Q_INVOKABLE QString missingVoice(const QString& text, const QString& language) const;
-    // The direction row's chips ("source" or "target"): the language named, and whether the chip
-    // waits for the first result.
-    Q_INVOKABLE QString chipValue(const QString& side, bool bare) const { return m_menus.chipValue(side, bare); }
-    Q_INVOKABLE bool chipPending(const QString& side) const { return m_menus.chipPending(side); }
-    Q_INVOKABLE QString chipAccessibleName(const QString& side) const { return m_menus.chipAccessibleName(side); }
-    // The rows of a chip's menu: {title, subtitle, checked, enabled, tag}; the picker row is the caller's.
-    QVariantList languageMenuRows(Picking side) const { return m_menus.languageMenuRows(side); }
     // A row of a chip's menu was chosen: the source, or the target (kept); then translates.
     void chooseLanguage(Picking side, const QString& code);
-    // Pops up a chip's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side) { m_menus.openLanguageMenu(anchor, side); }
-    // Pops up the profile switch's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle) { m_menus.openProfileMenu(anchor, menuTitle); }
     // The surrounding-context info beside the Meaning heading, owned by the caller's QML.
     Q_INVOKABLE QObject* makeAroundInfo();
     // The announcement of a new ready result; none when the state is not ready.
@@ -340,18 +327,8 @@ public:
     // A report is on a row and not refused: the row's keys act on it.
     bool reportActive() const { return m_reports.reportActive(); }
     bool reportOpen() const { return m_reports.reportOpen(); }
-    QString statusFace() const { return m_status.face(); }
-    bool signInEnded() const { return m_status.signInEnded(); }
-    bool signInOwnKey() const { return m_status.signInOwnKey(); }
-    std::optional<StatusAction> statusAction() const { return m_status.action(); }
-    QVariantList statusActionRows() const { return m_status.actionRows(); }
-    QString updateMessage() const { return m_status.updateMessage(); }
-    // Runs the status action of that title; true when the window should close after it.
-    Q_INVOKABLE bool runStatusAction(const QString& title) { return m_status.run(title); }
-    Q_INVOKABLE void signIn(bool reauthenticate) { m_status.signIn(reauthenticate); }
     // The sign-in cover's title and detail, read out as it shows.
     Q_INVOKABLE void announceSignIn();
-    Q_INVOKABLE void checkForUpdates() { m_status.checkForUpdates(); }
     // "French → English, 3 proposals"; none unless ready.
     std::optional<QString> proposalsAnnouncement() const;
     Q_INVOKABLE void announceProposals();

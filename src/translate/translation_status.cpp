@@ -10,6 +10,7 @@
 TranslationStatus::TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account)
     : m_model(model), m_store(store), m_account(account)
 {
+    connect(&model, &TranslateModel::stateChanged, this, &TranslationStatus::changed);
 }
 
 const TranslationState& TranslationStatus::state() const
