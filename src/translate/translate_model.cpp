@@ -50,7 +50,6 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
     });
     connect(&m_languages, &TranslationLanguages::pickerCancelled, this, &TranslateModel::cancelPicker);
     connect(&m_reports, &TranslationReports::changed, this, [this] {
-        Q_EMIT reportChanged();
         Q_EMIT copyStateChanged();
         changed();
     });

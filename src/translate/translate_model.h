@@ -89,9 +89,6 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY stateChanged)
     Q_PROPERTY(QString statusDetail READ statusDetail NOTIFY stateChanged)
     Q_PROPERTY(bool markFailed READ markFailed NOTIFY stateChanged)
-    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY reportChanged)
-    Q_PROPERTY(QString reportView READ reportView NOTIFY reportChanged)
-    Q_PROPERTY(QString reportMessage READ reportMessage NOTIFY reportChanged)
     Q_PROPERTY(QString profileName READ profileName NOTIFY profileChanged)
     Q_PROPERTY(QString profileID READ profileID NOTIFY profileChanged)
     Q_PROPERTY(QVariantList profiles READ profileRows NOTIFY profileChanged)
@@ -108,12 +105,10 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString countReserve READ countReserve NOTIFY resultChanged)
     Q_PROPERTY(QString yourTextLabel READ yourTextLabel NOTIFY resultChanged)
     Q_PROPERTY(QString writeBackNote READ writeBackNote CONSTANT)
-    Q_PROPERTY(int reportIndex READ reportIndex NOTIFY reportChanged)
-    Q_PROPERTY(bool reportActive READ reportActive NOTIFY reportChanged)
-    Q_PROPERTY(bool reportOpen READ reportOpen NOTIFY reportChanged)
-    // The parts the views are handed: the status face and the language menus.
+    // The parts the views are handed: the status face, the language menus, the problem reports.
     Q_PROPERTY(TranslationStatus* status READ status CONSTANT)
     Q_PROPERTY(TranslateLanguageMenus* menus READ menus CONSTANT)
+    Q_PROPERTY(TranslationReports* reports READ reports CONSTANT)
 
 public:
     using Picking = TranslateSide;
@@ -203,6 +198,7 @@ public:
 
     TranslationStatus* status() { return &m_status; }
     TranslateLanguageMenus* menus() { return &m_menus; }
+    TranslationReports* reports() { return &m_reports; }
 
     // --- Operations ---
     // Starts the card: reads the surrounding text once for read-only text, then translates.
@@ -299,10 +295,6 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     bool markFailed() const;
-    QObject* reporterObject() const { return m_reports.reporterObject(); }
-    // "reasons" while the report form is open, "thanks" after it was sent, else empty.
-    QString reportView() const { return m_reports.reportView(); }
-    QString reportMessage() const { return m_reports.reportMessage(); }
     QString profileName() const { return m_profile.name; }
     QString profileID() const;
     QVariantList profileRows() const;
@@ -323,10 +315,6 @@ public:
     QString yourTextLabel() const;
     // Why nothing is written back, for the footer; empty when the selection can be written.
     QString writeBackNote() const;
-    int reportIndex() const { return report() ? int(report()->index) : -1; }
-    // A report is on a row and not refused: the row's keys act on it.
-    bool reportActive() const { return m_reports.reportActive(); }
-    bool reportOpen() const { return m_reports.reportOpen(); }
     // The sign-in cover's title and detail, read out as it shows.
     Q_INVOKABLE void announceSignIn();
     // "French → English, 3 proposals"; none unless ready.
@@ -342,7 +330,6 @@ Q_SIGNALS:
     void originalOpenChanged();
     void copyNoteChanged();
     void copyStateChanged();
-    void reportChanged();
     void profileChanged();
     void speakingChanged();
     // "Edit Profiles…" in the profile menu: the card opens the profile settings.

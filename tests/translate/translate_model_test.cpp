@@ -424,7 +424,7 @@ TEST(TranslateModel, CopyWriteBackAndReports)
     EXPECT_FALSE(model.report());
     model.startReport(1);
     ASSERT_TRUE(model.report());
-    EXPECT_EQ(model.reportView(), "reasons");
+    EXPECT_EQ(model.reports()->reportView(), "reasons");
     EXPECT_FALSE(model.canCopy());  // the form fills the card
     EXPECT_TRUE(model.escape());
     EXPECT_FALSE(model.report());
