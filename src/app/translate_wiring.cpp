@@ -85,13 +85,14 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
         .account = accountHooks(),
     };
     auto* model = new TranslateModel(context, std::move(services));
-    model->onDone = [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
-        if (!onDone)
-            return;
-        std::optional<AXRange> range;
-        if (written)
-            range = AXRange{written->location, written->length};
-        onDone(range);
-    };
+    QObject::connect(model, &TranslateModel::finished, model,
+                     [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
+                         if (!onDone)
+                             return;
+                         std::optional<AXRange> range;
+                         if (written)
+                             range = AXRange{written->location, written->length};
+                         onDone(range);
+                     });
     return model;
 }

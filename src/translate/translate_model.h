@@ -6,7 +6,7 @@
 // `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
 // action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `contentChanged` (of its `TranslateCardModel` face) and of finished work
-// through `onDone`. Main thread only.
+// through `finished`. Main thread only.
 
 #include "capture/selection_context.h"
 #include "capture/write_result.h"
@@ -159,9 +159,6 @@ public:
 
     TranslateModel(SelectionContext context, Services services, QObject* parent = nullptr);
     ~TranslateModel() override;
-
-    // Called when the card's work is done; a successful Replace passes where it wrote.
-    std::function<void(std::optional<WrittenRange>)> onDone;
 
     // --- Fields ---
     const SelectionContext& context() const { return m_context; }
@@ -332,6 +329,8 @@ Q_SIGNALS:
     void copyStateChanged();
     void profileChanged();
     void speakingChanged();
+    // The card's work is done; a successful Replace passes where it wrote.
+    void finished(std::optional<TranslateModel::WrittenRange> written);
     // "Edit Profiles…" in the profile menu: the card opens the profile settings.
     void editProfilesRequested();
     // The surrounding-context info's link: the card opens the apps settings.
@@ -347,7 +346,6 @@ private:
     TranslationRequest translationRequest() const;
     void setCopyNote(std::optional<QString> note);
     void changed();
-    TranslationExplainer::Host explainerHost();
     void done(std::optional<WrittenRange> range = std::nullopt);
     void announce(const QString& text, std::function<bool()> stillWanted = {});
     // False when the clipboard took nothing (another program kept it).

@@ -75,7 +75,8 @@ struct TranslateModelRig {
         services.appName = [](const SelectionContext&) { return std::optional<QString>("Notes"); };
         model = std::make_unique<TranslateModel>(context, services);
         QObject::connect(model.get(), &TranslateModel::contentChanged, [this] { ++changes; });
-        model->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
+        QObject::connect(model.get(), &TranslateModel::finished,
+                         [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); });
         return *model;
     }
     // Starts the card and waits for the translation to end.

@@ -42,7 +42,8 @@ struct TranslateViewRig {
             };
             services.account.startSignIn = [this](bool reauthenticate) { signIns.push_back(reauthenticate); };
             made = std::make_unique<TranslateModel>(context, services);
-            made->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
+            QObject::connect(made.get(), &TranslateModel::finished,
+                             [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); });
         }
         return *made;
     }
