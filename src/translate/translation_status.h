@@ -26,13 +26,9 @@ class TranslationStatus final : public QObject {
     Q_PROPERTY(QVariantList actions READ actionRows NOTIFY changed)
     Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY changed)
 public:
-    // The account behind the status card's offers.
+    // The account behind the status card's offers; what they ask for goes out as signals.
     struct Account {
         std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
-        std::function<void(bool reauthenticate)> startSignIn;
-        std::function<void()> openUpgrade;
-        std::function<void()> openContact;
-        std::function<void()> checkForUpdates;
         // Why the service refused this version; none when it did not.
         std::function<std::optional<QString>()> refusalMessage;
     };
@@ -59,11 +55,16 @@ public:
     QString updateMessage() const;
     // Runs the action of that title; true when the window should close after it.
     Q_INVOKABLE bool run(const QString& title);
-    Q_INVOKABLE void signIn(bool reauthenticate) const;
-    Q_INVOKABLE void checkForUpdates() const;
+    Q_INVOKABLE void signIn(bool reauthenticate) { Q_EMIT signInRequested(reauthenticate); }
+    Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
 
 Q_SIGNALS:
     void changed();
+    // Requests to the account and the updater.
+    void signInRequested(bool reauthenticate);
+    void upgradeRequested();
+    void contactRequested();
+    void updateCheckRequested();
 
 private:
     using State = TranslationState;

@@ -41,10 +41,12 @@ struct TranslateCardRig {
         services.appName = [this](const SelectionContext&) { return appName; };
         services.isOwnWindow = [this](const SelectionContext&) { return ownWindow; };
         services.account.tier = [this] { return tier; };
-        services.account.openUpgrade = [this] { calls << "upgrade"; };
-        services.account.openContact = [this] { calls << "contact"; };
-        services.account.startSignIn = [this](bool again) { calls << (again ? "signIn again" : "signIn"); };
         model = std::make_unique<TranslateModel>(context, services);
+        TranslationStatus& status = *model->status();
+        QObject::connect(&status, &TranslationStatus::upgradeRequested, [this] { calls << "upgrade"; });
+        QObject::connect(&status, &TranslationStatus::contactRequested, [this] { calls << "contact"; });
+        QObject::connect(&status, &TranslationStatus::signInRequested,
+                         [this](bool again) { calls << (again ? "signIn again" : "signIn"); });
         return *model;
     }
     // Starts the card and lets the scripted answers land.
