@@ -51,8 +51,8 @@ struct AskRig {
             model->chatLanguage = [] { return QStringLiteral("vi"); };
         }
         QObject::connect(model.get(), &AskModel::contentChanged, [this] { log << "change"; });
-        model->onClose = [this] { log << "close"; };
-        model->onWritten = [this] { log << "written"; };
+        QObject::connect(model.get(), &InlineAskModel::closeRequested, [this] { log << "close"; });
+        QObject::connect(model.get(), &InlineAskModel::written, [this] { log << "written"; });
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
             log << QStringLiteral("write %1 %2").arg(how == InlineAskModel::Write::replace ? "replace" : "below", answer);
             co_return writeResult;
