@@ -31,10 +31,7 @@ struct SetupFixture : AccountSessionFixture {
                                  .copyText = [this](const QString& text) { copied.append(text); },
                                  .announce = {},
                                  .syncPredictHold = {},
-                                 .syncProfilesNow = {},
                                  .returnAfterSignIn = {},
-                                 .openAccountSettings = {},
-                                 .relaunchForReset = {},
                                  .signOutLosses = {},
                              }};
     // The desktop's switch, off; by default the desktop does not let a program turn it on.
