@@ -192,7 +192,7 @@ void AppServices::wireSetup()
         .account = &m_cloud.account,
         .inlineSettings = &m_inline.settings,
         .announcer = &m_desktop.announcer,
-        .openAccountSettings = [this] { m_settings.opener.openSettings(SettingsTab::account); },
+        .settings = &m_settings.opener,
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },

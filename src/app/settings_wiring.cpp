@@ -113,9 +113,10 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                                          .inlineSettings = &needs.inlineSettings,
                                          .announcer = &needs.announcer,
                                          .account = &needs.account,
-                                         .openAccountSettings = [this] { opener.openSettings(SettingsTab::account); },
                                          .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                      });
+        QObject::connect(m_cloudAI.get(), &CloudAIPanelViewModel::accountSettingsRequested, &opener,
+                         [this] { opener.openSettings(SettingsTab::account); });
         setPanel(SettingsTab::models, QStringLiteral("ModelsView"),
                  {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(m_cloudAI.get())}});
 

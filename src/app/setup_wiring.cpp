@@ -1,5 +1,6 @@
 #include "app/setup_wiring.h"
 
+#include "app/settings_opener.h"
 #include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
@@ -33,9 +34,11 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                                       .inlineSettings = m_links.inlineSettings,
                                       .announcer = m_links.announcer,
                                       .account = m_links.account,
-                                      .openAccountSettings = m_links.openAccountSettings,
                                       .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                   });
+                if (SettingsOpener* settings = m_links.settings)
+                    QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
+                                     [settings] { settings->openSettings(SettingsTab::account); });
                 return SetupModel::Services{
                     .cloudAI = *m_cloudAI,
                     .accessibility = *m_links.accessibility(),

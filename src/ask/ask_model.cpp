@@ -587,9 +587,10 @@ QString AskModel::speakingText() const
 
 void AskModel::openOffer(const QString& offer)
 {
-    const std::function<void()>& open = offer == QLatin1String("upgrade") ? m_services.openUpgrade : m_services.openContact;
-    if (open)
-        open();
+    if (offer == QLatin1String("upgrade"))
+        Q_EMIT upgradeRequested();
+    else
+        Q_EMIT contactRequested();
     close();
 }
 

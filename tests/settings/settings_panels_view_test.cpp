@@ -501,7 +501,6 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
                                   {.inlineSettings = &inlineSettings,
                                    .announcer = &announcer,
                                    .account = &f.account,
-                                   .openAccountSettings = {},
                                    .openURL = {}});
     f.model->setPanel(SettingsTab::models, {}, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
     ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
