@@ -194,7 +194,6 @@ void AppServices::wireSetup()
         .announcer = &m_desktop.announcer,
         .settings = &m_settings.opener,
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
-        .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },
         .speak = [this](const QString& text) { m_translate.speaker().speak(text); },
         .statusItemFrame = [this]() -> std::optional<QRectF> {
@@ -203,14 +202,15 @@ void AppServices::wireSetup()
         },
         .launchAtLogin = &m_settings.launchAtLogin,
         .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
-        // Write opens at its first sample draft.
-        .openWriteSample =
-            [this] {
-                m_write.window.show(std::nullopt);
-                if (WriteWindowModel* model = m_write.window.model())
-                    model->openFirstSample();
-            },
         .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
+    });
+    QObject::connect(&m_setup.window, &QuickSetupWindowController::accessibilityGuideRequested, &m_setup.window,
+                     [this] { m_capture.showAccessibilityGuide(); });
+    // Write opens at its first sample draft.
+    QObject::connect(&m_setup.window, &QuickSetupWindowController::writeSampleRequested, &m_setup.window, [this] {
+        m_write.window.show(std::nullopt);
+        if (WriteWindowModel* model = m_write.window.model())
+            model->openFirstSample();
     });
 }
 

@@ -16,7 +16,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks()) {}
+SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks())
+{
+    QObject::connect(&window, &QuickSetupWindowController::accessibilityDocsRequested, &window,
+                     [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); });
+}
 
 void SetupWiring::wire(SetupLinks links)
 {
@@ -44,12 +48,8 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                     .accessibility = *m_links.accessibility(),
                     .account = *m_links.account,
                     .onboarding = onboarding,
-                    .showAccessibilityGuide = m_links.showAccessibilityGuide,
-                    .openAccessibilityDocs =
-                        [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); },
                     .launchAtLogin = m_links.launchAtLogin,
                     .checkShortcut = m_links.checkShortcut,
-                    .openWriteSample = m_links.openWriteSample,
                     .announce = m_links.announce,
                     .stopSpeech = m_links.stopSpeech,
                     .speak = m_links.speak};

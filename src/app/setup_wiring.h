@@ -42,14 +42,12 @@ struct SetupLinks {
     SettingsOpener* settings = nullptr;
     // None until launching has connected the accessibility switch.
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
-    std::function<void()> showAccessibilityGuide;
     std::function<void()> stopSpeech;
     std::function<void(const QString&)> speak;
     std::function<std::optional<QRectF>()> statusItemFrame;
     // The done page's.
     LaunchAtLoginViewModel* launchAtLogin = nullptr;
     std::function<std::optional<QKeyCombination>()> checkShortcut;
-    std::function<void()> openWriteSample;
     std::function<void(const QString&)> announce;
 };
 

@@ -33,8 +33,14 @@ void QuickSetupWindowController::releaseWindow()
 
 SetupModel& QuickSetupWindowController::model()
 {
-    if (!m_model)
+    if (!m_model) {
         m_model = std::make_unique<SetupModel>(m_hooks.modelServices());
+        connect(m_model.get(), &SetupModel::accessibilityGuideRequested, this,
+                &QuickSetupWindowController::accessibilityGuideRequested);
+        connect(m_model.get(), &SetupModel::accessibilityDocsRequested, this,
+                &QuickSetupWindowController::accessibilityDocsRequested);
+        connect(m_model.get(), &SetupModel::writeSampleRequested, this, &QuickSetupWindowController::writeSampleRequested);
+    }
     return *m_model;
 }
 

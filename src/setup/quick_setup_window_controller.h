@@ -115,6 +115,12 @@ public:
     // Without a tray icon's place: a 16-point square in the screen area's top-right corner.
     static QRectF cornerTarget(const QRectF& screenArea);
 
+Q_SIGNALS:
+    // The setup model's requests to the app (see SetupModel).
+    void accessibilityGuideRequested();
+    void accessibilityDocsRequested();
+    void writeSampleRequested();
+
 private:
     void windowClosed();
 

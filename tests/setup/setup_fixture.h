@@ -72,13 +72,18 @@ struct SetupFixture : AccountSessionFixture {
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .showAccessibilityGuide = [this] { ++guides; },
-                .openAccessibilityDocs = [this] { ++docsOpened; },
                 .launchAtLogin = &launchAtLogin,
                 .checkShortcut = [this] { return checkShortcut; },
-                .openWriteSample = [this] { write.show(std::nullopt); },
                 .announce = [this](const QString& text) { announcements << text; },
                 .stopSpeech = [this] { ++demoSpeechStops; }};
+    }
+
+    // Counts the requests of a setup model, or of the controller that passes its model's on.
+    template <class Requests> void hear(Requests& source)
+    {
+        QObject::connect(&source, &Requests::accessibilityGuideRequested, [this] { ++guides; });
+        QObject::connect(&source, &Requests::accessibilityDocsRequested, [this] { ++docsOpened; });
+        QObject::connect(&source, &Requests::writeSampleRequested, [this] { write.show(std::nullopt); });
     }
 
     void grant(bool granted)

@@ -25,6 +25,7 @@ struct ViewFixture : SetupFixture {
 
     ViewFixture()
     {
+        hear(model);
         QObject::connect(&actions, &SetupWindowActions::closeRequested, [this] { ++closes; });
         QObject::connect(&actions, &SetupWindowActions::finishRequested,
                          [this](std::optional<QRectF> markFrame) { finishes.push_back(markFrame); });

@@ -49,6 +49,8 @@ struct ControllerFixture : SetupFixture {
         },
     }};
 
+    ControllerFixture() { hear(controller); }
+
     // The launch decision runs once the model's refresh has read the account.
     void launch()
     {
@@ -226,4 +228,16 @@ TEST(SetupWindowController, ClosingDuringTheEntryRemovesTheOverlay)
     f.window->close();
     EXPECT_EQ(f.overlayEvents, (QStringList{"plate hidden", "closed"}));
     EXPECT_EQ(f.controller.window(), nullptr);
+}
+
+TEST(SetupWindowController, PassesItsModelsRequestsOnToTheApp)
+{
+    ControllerFixture f;
+    SetupModel& model = f.controller.model();
+    model.accessPage()->showGuideAgain();
+    model.accessPage()->openDocs();
+    model.donePage()->openWriteSample();
+    EXPECT_EQ(f.guides, 1);
+    EXPECT_EQ(f.docsOpened, 1);
+    EXPECT_EQ(f.write.shows, 1);
 }
