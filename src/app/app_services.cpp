@@ -156,7 +156,7 @@ void AppServices::wireSettings()
                            .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
                            .setup = m_setup.window,
                            .voices = [this] { return m_translate.speaker().voiceChoice(); },
-                           .shortcutsVisited = [this] { m_setup.onboarding.markTabVisited(SettingsTab::shortcuts); }});
+                           .onboarding = m_setup.onboarding});
     {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
         const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);

@@ -126,9 +126,11 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .store = &profiles.profileStore(),
             .voices = needs.voices,
             .beep = [] { QApplication::beep(); },
-            .openProfileTab = [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); },
-            .markVisited = needs.shortcutsVisited,
         });
+        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::profileTabRequested, &navigator,
+                         [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); });
+        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::visited, &needs.onboarding,
+                         [&onboarding = needs.onboarding] { onboarding.markTabVisited(SettingsTab::shortcuts); });
         setPanel(SettingsTab::shortcuts, QStringLiteral("HotkeyPanel"),
                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
 

@@ -31,6 +31,7 @@ class AppUpdater;
 class HotkeyCenter;
 class CloudOperations;
 class InlineSettings;
+class OnboardingProgress;
 class StoredInlineSettings;
 class ProfileStore;
 class ProfilesWiring;
@@ -63,8 +64,8 @@ struct SettingsWindowNeeds {
     SetupWindowController& setup;
     // The installed voices, for what the pronounce shortcut reads with.
     std::function<VoiceChoice()> voices;
-    // The getting-started checklist: the Shortcuts tab was opened.
-    std::function<void()> shortcutsVisited;
+    // The getting-started checklist, which counts the Shortcuts tab's opening.
+    OnboardingProgress& onboarding;
 };
 
 struct SettingsWiring {

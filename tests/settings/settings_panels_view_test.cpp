@@ -58,9 +58,8 @@ struct ShortcutsFixture {
                             .status = &status,
                             .store = &store,
                             .voices = {},
-                            .beep = [this] { ++beeps; },
-                            .openProfileTab = {},
-                            .markVisited = [this] { ++visits; }}};
+                            .beep = [this] { ++beeps; }}};
+    QMetaObject::Connection visitsCounted = QObject::connect(&model, &HotkeyPanelModel::visited, [this] { ++visits; });
     ViewHarness view;  // last: taken down before the model
 };
 
