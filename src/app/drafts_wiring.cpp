@@ -49,13 +49,12 @@ DraftSyncEngine& DraftsWiring::engine()
         .remote = &*m_remote,
         .isOn = m_needs.syncsDrafts,
         .window = [writeModel = m_needs.writeModel]() -> WriteModel* { return writeModel ? writeModel() : nullptr; },
-        .resetDevice =
-            [&defaults] {
-                defaults.write(SettingKeys::resetOnNextLaunch, true);
-                relaunchApp();
-            },
         .account = [cloud] { return cloud.syncAccount(); },
         .signedIn = [status] { return status().summary() != nullptr; },
+    });
+    QObject::connect(&*m_engine, &DraftSyncEngine::resetRequested, &*m_engine, [&defaults] {
+        defaults.write(SettingKeys::resetOnNextLaunch, true);
+        relaunchApp();
     });
     return *m_engine;
 }

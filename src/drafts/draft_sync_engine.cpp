@@ -141,8 +141,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
             co_return;
         }
         qCInfo(lcDraftSync, "pass: another account signed in; resetting this computer");
-        if (m_parts.resetDevice)
-            m_parts.resetDevice();
+        Q_EMIT resetRequested();
         co_return;
     }
     m_parts.defaults->write(SettingKeys::draftSyncAccount, *account);

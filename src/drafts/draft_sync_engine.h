@@ -56,8 +56,6 @@ public:
         std::function<bool()> isOn;
         // The open Write window's model; none without the window.
         std::function<WriteModel*()> window;
-        // Marks this computer for a reset and relaunches the app: another account signed in.
-        std::function<void()> resetDevice;
         // The signed-in account's e-mail; none when signed out.
         std::function<QCoro::Task<std::optional<QString>>()> account;
         // Whether the account model shows a signed-in account.
@@ -137,6 +135,9 @@ public:
 Q_SIGNALS:
     void statusChanged();
     void statesChanged();
+    // Another account signed in (this computer's drafts it never had are set aside): the app marks
+    // this computer for a reset and relaunches.
+    void resetRequested();
 
 private:
     QCoro::Task<> pass(std::stop_token token);

@@ -27,8 +27,10 @@ protected:
 
     DraftSyncEngine& engine()
     {
-        if (!m_engine)
+        if (!m_engine) {
             m_engine.emplace(parts());
+            QObject::connect(&*m_engine, &DraftSyncEngine::resetRequested, [this] { ++resets; });
+        }
         return *m_engine;
     }
 
@@ -44,7 +46,6 @@ protected:
             .remote = &remote,
             .isOn = [this] { return on; },
             .window = [this]() -> WriteModel* { return window ? &*window : nullptr; },
-            .resetDevice = [this] { ++resets; },
             .account = [this]() -> QCoro::Task<std::optional<QString>> {
                 std::optional<QString> current = email;  // co_return would move from the member
                 co_return current;
