@@ -148,7 +148,6 @@ void AppServices::wireSettings()
                            .workspace = m_desktop.workspace,
                            .account = m_cloud.account,
                            .inlineSettings = m_inline.settings,
-                           .appSwitches = InlineAppSwitches::over(m_inline.settings),
                            .profiles = m_profiles,
                            .drafts = m_drafts,
                            .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
@@ -157,7 +156,7 @@ void AppServices::wireSettings()
                            .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
                            .setup = m_setup.window,
                            .voices = [this] { return m_translate.speaker().voiceChoice(); },
-                           .shortcutsVisited = [this] { m_setup.onboarding.markTabVisited(SettingsTab::shortcuts); }});
+                           .onboarding = m_setup.onboarding});
     {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
         const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);
@@ -193,9 +192,8 @@ void AppServices::wireSetup()
         .account = &m_cloud.account,
         .inlineSettings = &m_inline.settings,
         .announcer = &m_desktop.announcer,
-        .openAccountSettings = [this] { m_settings.opener.openSettings(SettingsTab::account); },
+        .settings = &m_settings.opener,
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
-        .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },
         .speak = [this](const QString& text) { m_translate.speaker().speak(text); },
         .statusItemFrame = [this]() -> std::optional<QRectF> {
@@ -204,14 +202,15 @@ void AppServices::wireSetup()
         },
         .launchAtLogin = &m_settings.launchAtLogin,
         .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
-        // Write opens at its first sample draft.
-        .openWriteSample =
-            [this] {
-                m_write.window.show(std::nullopt);
-                if (WriteWindowModel* model = m_write.window.model())
-                    model->openFirstSample();
-            },
         .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
+    });
+    QObject::connect(&m_setup.window, &QuickSetupWindowController::accessibilityGuideRequested, &m_setup.window,
+                     [this] { m_capture.showAccessibilityGuide(); });
+    // Write opens at its first sample draft.
+    QObject::connect(&m_setup.window, &QuickSetupWindowController::writeSampleRequested, &m_setup.window, [this] {
+        m_write.window.show(std::nullopt);
+        if (WriteWindowModel* model = m_write.window.model())
+            model->openFirstSample();
     });
 }
 

@@ -28,10 +28,12 @@ std::unique_ptr<AskModel> AskWiring::makeModel(const QString& text, bool reading
         .reports = m_needs.cloud.reportServices(),
         .tier = [&cloud = m_needs.cloud] { return cloud.accountTier(); },
         .preferredLanguages = {},
-        .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
-        .openContact = [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); },
     };
     auto model = std::make_unique<AskModel>(text, reading, canReplace, canInsert, std::move(services));
+    QObject::connect(model.get(), &AskModel::upgradeRequested, model.get(),
+                     [] { QDesktopServices::openUrl(web_links::upgradeURL()); });
+    QObject::connect(model.get(), &AskModel::contactRequested, model.get(),
+                     [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); });
     if (cloud.floor().state())
         model->setCover(AskModel::Cover{AskModel::Cover::Case::update, false, false});
     return model;

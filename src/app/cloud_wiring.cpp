@@ -13,6 +13,11 @@ CloudWiring::CloudWiring(CloudNeeds needs)
       account([this]() -> AccountSession& { return operations().account(); }, accountServices()),
       port([this]() -> CloudOperations& { return operations(); })
 {
+    ProfilesWiring& profiles = m_needs.profiles;
+    QObject::connect(&account, &AccountViewModel::planRead, &account, [&profiles] { profiles.syncProfilesNow(); });
+    QObject::connect(&account, &AccountViewModel::accountSettingsRequested, &m_needs.settings,
+                     [&settings = m_needs.settings] { settings.openSettings(SettingsTab::account); });
+    QObject::connect(&account, &AccountViewModel::relaunchRequested, &account, &relaunchApp);
     // Coming back to the app re-reads the plan when it is due.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &account, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -59,7 +64,6 @@ std::optional<AccountTier> CloudWiring::accountTier() const
 AccountViewModel::Services CloudWiring::accountServices()
 {
     ProfilesWiring& profiles = m_needs.profiles;
-    SettingsOpener& settings = m_needs.settings;
     return {
         .clock = &m_needs.clock,
         .defaults = &m_needs.defaults,
@@ -71,10 +75,7 @@ AccountViewModel::Services CloudWiring::accountServices()
             operations().syncPredictHold();
             co_return;
         },
-        .syncProfilesNow = [&profiles] { profiles.syncProfilesNow(); },
         .returnAfterSignIn = m_needs.returnAfterSignIn,
-        .openAccountSettings = [&settings] { settings.openSettings(SettingsTab::account); },
-        .relaunchForReset = &relaunchApp,
         .signOutLosses = [&profiles] { return profiles.signOutLosses(); },
     };
 }

@@ -39,22 +39,22 @@ DraftSyncEngine& DraftsWiring::engine()
             return std::nullopt;
         return summary->plans->free.storage;
     };
+    m_remote.emplace(cloud);
     m_engine.emplace(DraftSyncEngine::Parts{
         .drafts = &store,
         .syncStore = &syncStore,
         .images = &images,
         .defaults = &defaults,
         .clock = &m_needs.clock,
-        .cloud = DraftSyncEngine::Cloud::over(cloud),
+        .remote = &*m_remote,
         .isOn = m_needs.syncsDrafts,
         .window = [writeModel = m_needs.writeModel]() -> WriteModel* { return writeModel ? writeModel() : nullptr; },
-        .resetDevice =
-            [&defaults] {
-                defaults.write(SettingKeys::resetOnNextLaunch, true);
-                relaunchApp();
-            },
         .account = [cloud] { return cloud.syncAccount(); },
         .signedIn = [status] { return status().summary() != nullptr; },
+    });
+    QObject::connect(&*m_engine, &DraftSyncEngine::resetRequested, &*m_engine, [&defaults] {
+        defaults.write(SettingKeys::resetOnNextLaunch, true);
+        relaunchApp();
     });
     return *m_engine;
 }

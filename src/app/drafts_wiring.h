@@ -4,6 +4,7 @@
 // its passes with its own cycle, on wake and when the network returns, and the sign-out asks it
 // for the drafts the account does not hold.
 
+#include "drafts/cloud_draft_remote.h"
 #include "drafts/draft_sync_engine.h"
 #include "profiles/profile_sync_engine.h"
 #include "write/draft_images.h"
@@ -11,7 +12,6 @@
 
 #include <optional>
 
-class CloudOperations;
 class Defaults;
 class Clock;
 struct AccountStatus;
@@ -65,5 +65,6 @@ private:
     DraftImagesModel::Parts imagesParts();
 
     DraftsNeeds m_needs;
+    std::optional<CloudDraftRemote> m_remote;
     std::optional<DraftSyncEngine> m_engine;
 };

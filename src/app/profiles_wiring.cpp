@@ -78,20 +78,19 @@ AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
         .pull = [cloud] { return cloud.pullProfiles(); },
         .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
         .account = account,
-        .resetDevice =
-            [&defaults, &drafts = m_needs.drafts] {
-                // The drafts the account never had stay on this computer through the reset.
-                if (!drafts.engine().setAsideUnsynced())
-                    return;
-                defaults.write(SettingKeys::resetOnNextLaunch, true);
-                relaunchApp();
-            },
         .device = currentDeviceName().value_or(QStringLiteral("Linux")),
         .syncDrafts = m_needs.drafts.syncPass,
         .syncDictionary = [&dictionary] { return dictionary.sync(); },
         .flushDrafts = m_needs.drafts.flush,
     });
     ProfileSyncEngine& profiles = *m_profileSyncEngine;
+    QObject::connect(&profiles, &ProfileSyncEngine::resetRequested, &profiles, [&defaults, &drafts = m_needs.drafts] {
+        // The drafts the account never had stay on this computer through the reset.
+        if (!drafts.engine().setAsideUnsynced())
+            return;
+        defaults.write(SettingKeys::resetOnNextLaunch, true);
+        relaunchApp();
+    });
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &profiles,
                          [&profiles](QNetworkInformation::Reachability reachability) {

@@ -7,7 +7,7 @@
 #include "app/web_links.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/hosted/predict_client.h"
-#include "inline/inline_settings.h"
+#include "inline/stored_inline_settings.h"
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "model/language_names.h"
 #include "model/language_tags.h"
@@ -46,6 +46,7 @@ SettingsWiring::~SettingsWiring()
 
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
+    m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
     // Built on the first opening: the stores behind it are read only after the device reset.
     m_windowServices = [this, needs] {
         ProfilesWiring& profiles = needs.profiles;
@@ -76,7 +77,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                      .store = &profiles.profileStore(),
                      .navigator = &navigator,
                      .clock = &needs.clock,
-                     .appSwitches = needs.appSwitches,
+                     .appSwitches = m_appSwitches.get(),
                      .predictSpentUntil = [operations = needs.cloudOperations](
                                               const QDateTime& now) { return operations().predictHold().spentUntil(now); },
                      .lookupApp = [&workspace](const QString& id) -> std::optional<AppEntryInfo> {
@@ -112,9 +113,10 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                                          .inlineSettings = &needs.inlineSettings,
                                          .announcer = &needs.announcer,
                                          .account = &needs.account,
-                                         .openAccountSettings = [this] { opener.openSettings(SettingsTab::account); },
                                          .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                      });
+        QObject::connect(m_cloudAI.get(), &CloudAIPanelViewModel::accountSettingsRequested, &opener,
+                         [this] { opener.openSettings(SettingsTab::account); });
         setPanel(SettingsTab::models, QStringLiteral("ModelsView"),
                  {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(m_cloudAI.get())}});
 
@@ -124,9 +126,11 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .store = &profiles.profileStore(),
             .voices = needs.voices,
             .beep = [] { QApplication::beep(); },
-            .openProfileTab = [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); },
-            .markVisited = needs.shortcutsVisited,
         });
+        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::profileTabRequested, &navigator,
+                         [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); });
+        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::visited, &needs.onboarding,
+                         [&onboarding = needs.onboarding] { onboarding.markTabVisited(SettingsTab::shortcuts); });
         setPanel(SettingsTab::shortcuts, QStringLiteral("HotkeyPanel"),
                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
 

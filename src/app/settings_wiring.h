@@ -31,6 +31,8 @@ class AppUpdater;
 class HotkeyCenter;
 class CloudOperations;
 class InlineSettings;
+class OnboardingProgress;
+class StoredInlineSettings;
 class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
@@ -49,9 +51,8 @@ struct SettingsWindowNeeds {
     Clock& clock;
     X11Workspace& workspace;
     AccountViewModel& account;
-    InlineSettings& inlineSettings;
-    // The predictions, pill and per-app switches the Apps panel shows.
-    InlineAppSwitches appSwitches;
+    // Also the predictions, pill and per-app switches the Apps panel shows.
+    StoredInlineSettings& inlineSettings;
     ProfilesWiring& profiles;
     DraftsWiring& drafts;
     std::function<CloudOperations&()> cloudOperations;
@@ -63,8 +64,8 @@ struct SettingsWindowNeeds {
     SetupWindowController& setup;
     // The installed voices, for what the pronounce shortcut reads with.
     std::function<VoiceChoice()> voices;
-    // The getting-started checklist: the Shortcuts tab was opened.
-    std::function<void()> shortcutsVisited;
+    // The getting-started checklist, which counts the Shortcuts tab's opening.
+    OnboardingProgress& onboarding;
 };
 
 struct SettingsWiring {
@@ -92,6 +93,7 @@ struct SettingsWiring {
 private:
     void applyInterfaceLanguage();
 
+    std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
     // The models of the panels this subsystem plugs in, made with the window.

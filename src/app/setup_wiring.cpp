@@ -1,5 +1,6 @@
 #include "app/setup_wiring.h"
 
+#include "app/settings_opener.h"
 #include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
@@ -15,7 +16,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks()) {}
+SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks())
+{
+    QObject::connect(&window, &QuickSetupWindowController::accessibilityDocsRequested, &window,
+                     [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); });
+}
 
 void SetupWiring::wire(SetupLinks links)
 {
@@ -33,20 +38,18 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                                       .inlineSettings = m_links.inlineSettings,
                                       .announcer = m_links.announcer,
                                       .account = m_links.account,
-                                      .openAccountSettings = m_links.openAccountSettings,
                                       .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                   });
+                if (SettingsOpener* settings = m_links.settings)
+                    QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
+                                     [settings] { settings->openSettings(SettingsTab::account); });
                 return SetupModel::Services{
                     .cloudAI = *m_cloudAI,
                     .accessibility = *m_links.accessibility(),
                     .account = *m_links.account,
                     .onboarding = onboarding,
-                    .showAccessibilityGuide = m_links.showAccessibilityGuide,
-                    .openAccessibilityDocs =
-                        [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); },
                     .launchAtLogin = m_links.launchAtLogin,
                     .checkShortcut = m_links.checkShortcut,
-                    .openWriteSample = m_links.openWriteSample,
                     .announce = m_links.announce,
                     .stopSpeech = m_links.stopSpeech,
                     .speak = m_links.speak};
@@ -60,9 +63,8 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                 access->refreshTrust();
                 return access->isGranted();
             },
-        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions,
-                             QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
-            return QuickSetupWindow::make(m_needs.workspace, model, actions, std::move(callbacks));
+        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
+            return QuickSetupWindow::make(m_needs.workspace, model, actions);
         },
         .stopSpeech =
             [this] {

@@ -23,6 +23,7 @@ class AccessibilityOnboardingViewModel;
 class CloudOperations;
 class Defaults;
 class LaunchAtLoginViewModel;
+class SettingsOpener;
 class Workspace;
 
 struct SetupNeeds {
@@ -37,17 +38,16 @@ struct SetupLinks {
     // What the AI services model of the window reaches.
     InlineSettings* inlineSettings = nullptr;
     Announcer* announcer = nullptr;
-    std::function<void()> openAccountSettings;
+    // Where the AI services model's Sign In shows the Account tab.
+    SettingsOpener* settings = nullptr;
     // None until launching has connected the accessibility switch.
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
-    std::function<void()> showAccessibilityGuide;
     std::function<void()> stopSpeech;
     std::function<void(const QString&)> speak;
     std::function<std::optional<QRectF>()> statusItemFrame;
     // The done page's.
     LaunchAtLoginViewModel* launchAtLogin = nullptr;
     std::function<std::optional<QKeyCombination>()> checkShortcut;
-    std::function<void()> openWriteSample;
     std::function<void(const QString&)> announce;
 };
 

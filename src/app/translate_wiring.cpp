@@ -34,17 +34,24 @@ void TranslateWiring::stopSpeech()
 
 TranslateModel::Account TranslateWiring::accountHooks()
 {
-    AccountViewModel& account = m_needs.cloud.account;
     CloudWiring& cloud = m_needs.cloud;
-    AppUpdater& updater = m_needs.updater;
     return {
         .tier = [&cloud] { return cloud.accountTier(); },
-        .startSignIn = [&account](bool reauthenticate) { account.startSignIn(reauthenticate); },
-        .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
-        .openContact = [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); },
-        .checkForUpdates = [&updater] { updater.checkForUpdates(); },
         .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
     };
+}
+
+void TranslateWiring::connectStatus(TranslationStatus& status)
+{
+    AccountViewModel& account = m_needs.cloud.account;
+    AppUpdater& updater = m_needs.updater;
+    QObject::connect(&status, &TranslationStatus::signInRequested, &account,
+                     [&account](bool reauthenticate) { account.startSignIn(reauthenticate); });
+    QObject::connect(&status, &TranslationStatus::upgradeRequested, &status,
+                     [] { QDesktopServices::openUrl(web_links::upgradeURL()); });
+    QObject::connect(&status, &TranslationStatus::contactRequested, &status,
+                     [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); });
+    QObject::connect(&status, &TranslationStatus::updateCheckRequested, &updater, &AppUpdater::checkForUpdates);
 }
 
 TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
@@ -85,13 +92,15 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
         .account = accountHooks(),
     };
     auto* model = new TranslateModel(context, std::move(services));
-    model->onDone = [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
-        if (!onDone)
-            return;
-        std::optional<AXRange> range;
-        if (written)
-            range = AXRange{written->location, written->length};
-        onDone(range);
-    };
+    connectStatus(*model->status());
+    QObject::connect(model, &TranslateModel::finished, model,
+                     [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
+                         if (!onDone)
+                             return;
+                         std::optional<AXRange> range;
+                         if (written)
+                             range = AXRange{written->location, written->length};
+                         onDone(range);
+                     });
     return model;
 }

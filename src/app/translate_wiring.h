@@ -38,8 +38,10 @@ public:
     TranslateModel* makeCard(const SelectionContext& context, TranslateCardHooks hooks);
 
 private:
-    // The sign-in, the pricing page, the support mail and the updater behind the status card.
+    // The account behind the status card, and the sign-in, the pricing page, the support mail and
+    // the updater its requests reach.
     TranslateModel::Account accountHooks();
+    void connectStatus(TranslationStatus& status);
 
     TranslateNeeds m_needs;
     std::unique_ptr<SpeechSynthesizer> m_speechSynthesizer;

@@ -85,7 +85,6 @@ void WriteWiring::wire(WriteNeeds needs)
                     .title = [&engine](const Draft& draft) { return engine.title(draft); },
                     .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
                     .offersUpgrade = [&engine](const Draft& draft) { return engine.offersUpgrade(draft); },
-                    .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
                     .recentlyDeleted =
                         [&engine, &clock, &announcer] {
                             return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);
@@ -116,6 +115,8 @@ void WriteWiring::wire(WriteNeeds needs)
                         return summary ? summary->credits : std::nullopt;
                     },
                 });
+                QObject::connect(views, &WriteViewModel::upgradeRequested, views,
+                                 [] { QDesktopServices::openUrl(web_links::upgradeURL()); });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);
             },

@@ -1,7 +1,8 @@
 #pragma once
 // What the action windows use of the Ask card and the chat summary card: the text asked about,
-// the running ask to cancel when the window goes, and the callbacks through which a card asks
-// its window to close, to fit its content, to sign in or to write an answer into the other app.
+// the running ask to cancel when the window goes, the signals through which a card asks its
+// window to close, to fit its content or to sign in, and the hook that writes an answer into the
+// other app.
 
 #include "capture/write_result.h"
 
@@ -25,17 +26,18 @@ public:
     // Cancels the running ask and forgets it.
     virtual void cancelTask() = 0;
 
-    std::function<void()> onClose;
-    std::function<void()> onWritten;
-    // Sign in again when true (the sign-in ended).
-    std::function<void(bool reauthenticate)> onSignIn;
-    // The update cover's Update: the updater's check, shown where the user looks.
-    std::function<void()> onUpdate;
     std::function<QCoro::Task<WriteResult>(Write how, QString answer)> write;
 
 Q_SIGNALS:
     // What the card shows changed: its window fits it again.
     void contentChanged();
+    void closeRequested();
+    // The answer was written into the other app.
+    void written();
+    // Sign in again when true (the sign-in ended).
+    void signInRequested(bool reauthenticate);
+    // The update cover's Update: the updater's check, shown where the user looks.
+    void updateRequested();
 };
 
 class ChatSummaryModel : public QObject {
@@ -54,13 +56,13 @@ public:
     virtual bool noticeWaiting() const = 0;
     // Marks the model reading and starts reading the chat and asking for the summary.
     virtual void start() = 0;
-    // Marks the model closed, cancels the running read and calls `onClose`.
+    // Marks the model closed, cancels the running read and emits `closeRequested`.
     virtual void close() = 0;
 
-    std::function<void()> onClose;
     bool started = false;
 
 Q_SIGNALS:
     // What the card shows changed: its window fits it again.
     void contentChanged();
+    void closeRequested();
 };

@@ -462,8 +462,7 @@ void AskModel::write(Write how)
         self->assign(self->m_isWriting, false);
         switch (result.kind()) {
         case WriteResult::Kind::success:
-            if (self->onWritten)
-                self->onWritten();
+            Q_EMIT self->written();
             break;
         case WriteResult::Kind::stale:
             self->assign(self->m_writeProblem,
@@ -545,8 +544,8 @@ void AskModel::dismiss()
     } else if (m_reporter && m_reporter->isOpen()) {
         setReporter(nullptr);
         changedAndCalled();
-    } else if (onClose) {
-        onClose();
+    } else {
+        Q_EMIT closeRequested();
     }
 }
 
@@ -588,34 +587,31 @@ QString AskModel::speakingText() const
 
 void AskModel::openOffer(const QString& offer)
 {
-    const std::function<void()>& open = offer == QLatin1String("upgrade") ? m_services.openUpgrade : m_services.openContact;
-    if (open)
-        open();
+    if (offer == QLatin1String("upgrade"))
+        Q_EMIT upgradeRequested();
+    else
+        Q_EMIT contactRequested();
     close();
 }
 
 void AskModel::close()
 {
-    if (onClose)
-        onClose();
+    Q_EMIT closeRequested();
 }
 
 void AskModel::signIn()
 {
-    if (onSignIn)
-        onSignIn(coverEnded());
+    Q_EMIT signInRequested(coverEnded());
 }
 
 void AskModel::signInToReport()
 {
-    if (onSignIn)
-        onSignIn(false);
+    Q_EMIT signInRequested(false);
 }
 
 void AskModel::update()
 {
-    if (onUpdate)
-        onUpdate();
+    Q_EMIT updateRequested();
 }
 
 // ---- The views' reads ----

@@ -123,9 +123,6 @@ public:
         std::function<std::optional<AccountTier>()> tier;
         // The user's languages, most preferred first.
         std::function<QStringList()> preferredLanguages;
-        // Open the upgrade page and the contact mail for more use.
-        std::function<void()> openUpgrade;
-        std::function<void()> openContact;
     };
 
     static constexpr qsizetype draftLimit = AskRequest::questionLimit;
@@ -245,6 +242,9 @@ Q_SIGNALS:
     void changed();
     void draftChanged();
     void speakingChanged();
+    // An offer for more use was taken: the upgrade page, or the contact mail.
+    void upgradeRequested();
+    void contactRequested();
 
 private:
     bool isCurrent(const std::stop_token& token) const;

@@ -293,8 +293,8 @@ void ChatSummaryCardModel::escape()
     } else if (m_summary->reporter()) {
         // A refused summary's report closes before the card, as the follow-ups' does.
         m_summary->dismiss();
-    } else if (onClose) {
-        onClose();
+    } else {
+        Q_EMIT closeRequested();
     }
 }
 
@@ -306,8 +306,7 @@ void ChatSummaryCardModel::close()
     m_reads.cancelAll();
     m_summary->cancelTask();
     m_follow->cancelTask();
-    if (onClose)
-        onClose();
+    Q_EMIT closeRequested();
 }
 
 // ---- The card's menus and picker ----

@@ -50,17 +50,17 @@ QCoro::Task<> DraftSyncEngine::push(Draft draft, std::optional<DraftSyncState> s
     };
     const QString id = lowerID(draft.id);
     const std::optional<qint64> rev = base.rev == 0 ? std::nullopt : std::optional(base.rev);
-    DraftPush answer = co_await m_parts.cloud.put(id, upload, rev);
+    DraftPush answer = co_await m_parts.remote->put(id, upload, rev);
     throwIfCancelled(lifetime);
     if (answer.outcome == DraftPush::Outcome::changed && base.rev == 0 && answer.current && answer.current->deletedAt) {
         // The id is only in the account's trash: take its place under that revision.
-        answer = co_await m_parts.cloud.put(id, upload, answer.current->rev);
+        answer = co_await m_parts.remote->put(id, upload, answer.current->rev);
         throwIfCancelled(lifetime);
     }
     if (answer.outcome == DraftPush::Outcome::gone) {
         DraftUpload anew = upload;
         anew.updatedAt = isoWithFraction(draft.modified);
-        answer = co_await m_parts.cloud.put(id, anew, std::nullopt);
+        answer = co_await m_parts.remote->put(id, anew, std::nullopt);
         throwIfCancelled(lifetime);
         if (answer.outcome == DraftPush::Outcome::gone)
             co_return;
@@ -133,7 +133,7 @@ QCoro::Task<bool> DraftSyncEngine::uploadImage(const Draft& draft, DraftImage im
         const QString file = *m_parts.drafts->imageFile(image.id, draftID);
         if (!draft_files::exists(file) && source) {
             // Copied from another draft and missing here: the account has it under that draft.
-            const QByteArray fetched = co_await m_parts.cloud.image(image.id, lowerID(*source));
+            const QByteArray fetched = co_await m_parts.remote->image(image.id, lowerID(*source));
             throwIfCancelled(lifetime);
             draft_files::makeFolder(m_parts.drafts->imagesFolder(draftID));
             draft_files::write(file, fetched);
@@ -141,7 +141,7 @@ QCoro::Task<bool> DraftSyncEngine::uploadImage(const Draft& draft, DraftImage im
         const std::optional<QByteArray> bytes = draft_files::read(file);
         if (!bytes)
             throw DraftFileError(ENOENT, "read: the image file is missing");
-        co_await m_parts.cloud.uploadImage(image.id, lowerID(draftID), *bytes, DraftImageUploads::mimeType(*bytes));
+        co_await m_parts.remote->uploadImage(image.id, lowerID(draftID), *bytes, DraftImageUploads::mimeType(*bytes));
         throwIfCancelled(lifetime);
         m_parts.drafts->clearUnsent(image.id, draftID);
         m_parts.images->clearUpload(image.id, draftID);

@@ -160,7 +160,7 @@ QCoro::Task<std::vector<DeletedDraft>> DraftSyncEngine::accountTrash()
     throwIfCancelled(lifetime);
     if (!account)
         co_return rows;
-    const std::vector<RemoteDraftItem> items = co_await m_parts.cloud.trash();
+    const std::vector<RemoteDraftItem> items = co_await m_parts.remote->trash();
     throwIfCancelled(lifetime);
     for (const RemoteDraftItem& item : items) {
         const std::optional<QUuid> id = parseUUID(item.id);
@@ -238,7 +238,7 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
     std::optional<RemoteDraft> copy;
     std::optional<AccountSyncError::Case> failure;
     try {
-        copy = co_await m_parts.cloud.get(lowerID(id));
+        copy = co_await m_parts.remote->get(lowerID(id));
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
@@ -264,7 +264,7 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
                              .images = std::nullopt};
     std::optional<DraftPush> answer;
     try {
-        answer = co_await m_parts.cloud.put(lowerID(id), upload, copy->rev);
+        answer = co_await m_parts.remote->put(lowerID(id), upload, copy->rev);
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
@@ -304,7 +304,7 @@ QCoro::Task<bool> DraftSyncEngine::deleteForever(DeletedDraft row)
         if (rev) {
             std::optional<DraftDeletion> answer;
             try {
-                answer = co_await m_parts.cloud.deleteForever(lowerID(row.id), *rev);
+                answer = co_await m_parts.remote->deleteForever(lowerID(row.id), *rev);
             } catch (const Cancelled&) {
                 throw;
             } catch (...) {

@@ -1,6 +1,5 @@
 #include "drafts/draft_sync_engine.h"
 
-#include "cloud/cloud_operations.h"
 #include "common/clock.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
@@ -8,25 +7,6 @@
 #include "platform/settings_keys.h"
 
 PARLAVENT_LOGGER(lcDraftSync, "DraftSync")
-
-DraftSyncEngine::Cloud DraftSyncEngine::Cloud::over(const CloudOperations& operations)
-{
-    return Cloud{
-        .list = [operations] { return operations.listDrafts(); },
-        .get = [operations](QString id) { return operations.draft(std::move(id)); },
-        .put = [operations](QString id, DraftUpload upload,
-                            std::optional<qint64> rev) { return operations.putDraft(std::move(id), std::move(upload), rev); },
-        .remove = [operations](QString id, qint64 rev) { return operations.deleteDraft(std::move(id), rev); },
-        .trash = [operations] { return operations.trashedDrafts(); },
-        .deleteForever = [operations](QString id, qint64 rev) { return operations.deleteDraftForever(std::move(id), rev); },
-        .uploadImage =
-            [operations](QString imageID, QString draftID, QByteArray bytes, QString mimeType) {
-                return operations.uploadImage(std::move(imageID), std::move(draftID), std::move(bytes), std::move(mimeType));
-            },
-        .image = [operations](QString imageID,
-                              QString draftID) { return operations.downloadImage(std::move(imageID), std::move(draftID)); },
-    };
-}
 
 DraftSyncEngine::DraftSyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_states(m_parts.syncStore->loadAll()),
@@ -161,8 +141,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
             co_return;
         }
         qCInfo(lcDraftSync, "pass: another account signed in; resetting this computer");
-        if (m_parts.resetDevice)
-            m_parts.resetDevice();
+        Q_EMIT resetRequested();
         co_return;
     }
     m_parts.defaults->write(SettingKeys::draftSyncAccount, *account);
@@ -172,7 +151,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
 
     co_await pushDeletions(token);
 
-    const std::vector<RemoteDraftItem> items = co_await m_parts.cloud.list();
+    const std::vector<RemoteDraftItem> items = co_await m_parts.remote->list();
     throwIfCancelled(token);
     QHash<QUuid, qint64> accountRevs;
     for (const RemoteDraftItem& item : items) {
@@ -236,7 +215,7 @@ QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
     const QHash<QUuid, qint64> deletions = m_parts.syncStore->deletions();
     for (auto it = deletions.cbegin(); it != deletions.cend(); ++it) {
         const QUuid id = it.key();
-        const DraftDeletion answer = co_await m_parts.cloud.remove(lowerID(id), it.value());
+        const DraftDeletion answer = co_await m_parts.remote->remove(lowerID(id), it.value());
         throwIfCancelled(token);
         if (answer.outcome == DraftDeletion::Outcome::deleted) {
             try {

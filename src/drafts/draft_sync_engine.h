@@ -8,11 +8,11 @@
 // Also the answers to a conflict, Recently Deleted (restore, delete for good) and the read-only
 // notes the Write window and the sign-out show. Main thread only.
 
-#include "cloud/hosted/draft_sync_client.h"
 #include "drafts/draft.h"
 #include "drafts/draft_image_uploads.h"
 #include "drafts/draft_store.h"
 #include "drafts/draft_sync.h"
+#include "drafts/draft_sync_remote.h"
 #include "drafts/draft_sync_state.h"
 #include "drafts/write_model.h"
 #include "profiles/account_sync_passes.h"
@@ -24,7 +24,6 @@
 #include <vector>
 
 class Clock;
-class CloudOperations;
 class Defaults;
 
 // One row of Recently Deleted.
@@ -46,35 +45,17 @@ public:
     // not be written to this computer's drafts folder.
     enum class RestoreOutcome { restored, deletedForGood, notRestored, notWritten };
 
-    // The account's drafts; each call may throw AccountSyncError, image uploads also
-    // DraftImageRefusal. Ids go in lower case.
-    struct Cloud {
-        std::function<QCoro::Task<std::vector<RemoteDraftItem>>()> list;
-        std::function<QCoro::Task<RemoteDraft>(QString id)> get;
-        std::function<QCoro::Task<DraftPush>(QString id, DraftUpload upload, std::optional<qint64> rev)> put;
-        std::function<QCoro::Task<DraftDeletion>(QString id, qint64 rev)> remove;
-        std::function<QCoro::Task<std::vector<RemoteDraftItem>>()> trash;
-        std::function<QCoro::Task<DraftDeletion>(QString id, qint64 rev)> deleteForever;
-        std::function<QCoro::Task<>(QString imageID, QString draftID, QByteArray bytes, QString mimeType)> uploadImage;
-        std::function<QCoro::Task<QByteArray>(QString imageID, QString draftID)> image;
-
-        // Over the cloud operations' draft requests.
-        static Cloud over(const CloudOperations& operations);
-    };
-
     struct Parts {
         const DraftStore* drafts = nullptr;  // required
         const DraftSyncStore* syncStore = nullptr;  // required
         DraftImageUploads* images = nullptr;  // required
         Defaults* defaults = nullptr;  // required: the account the drafts were synced with
         Clock* clock = nullptr;  // required
-        Cloud cloud;
+        DraftSyncRemote* remote = nullptr;  // required
         // Whether draft sync is switched on.
         std::function<bool()> isOn;
         // The open Write window's model; none without the window.
         std::function<WriteModel*()> window;
-        // Marks this computer for a reset and relaunches the app: another account signed in.
-        std::function<void()> resetDevice;
         // The signed-in account's e-mail; none when signed out.
         std::function<QCoro::Task<std::optional<QString>>()> account;
         // Whether the account model shows a signed-in account.
@@ -154,6 +135,9 @@ public:
 Q_SIGNALS:
     void statusChanged();
     void statesChanged();
+    // Another account signed in (this computer's drafts it never had are set aside): the app marks
+    // this computer for a reset and relaunches.
+    void resetRequested();
 
 private:
     QCoro::Task<> pass(std::stop_token token);

@@ -32,7 +32,7 @@ QCoro::Task<> DraftSyncEngine::fetchNewer(const QHash<QUuid, qint64>& accountRev
             here ? known && known->rev < rev && (!known->conflict || known->conflict->rev != rev) : !known || known->rev < rev;
         if (!fetch)
             continue;
-        const RemoteDraft remote = co_await m_parts.cloud.get(lowerID(id));
+        const RemoteDraft remote = co_await m_parts.remote->get(lowerID(id));
         throwIfCancelled(token);
         applyFetched(remote, id, here);
     }
@@ -176,7 +176,7 @@ QCoro::Task<> DraftSyncEngine::fetchMissingImages(std::stop_token token)
                 continue;
             std::optional<QByteArray> bytes;
             try {
-                bytes = co_await m_parts.cloud.image(image->id, lowerID(draft.id));
+                bytes = co_await m_parts.remote->image(image->id, lowerID(draft.id));
             } catch (const Cancelled&) {
                 throw;
             } catch (...) {

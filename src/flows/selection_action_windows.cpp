@@ -270,18 +270,14 @@ void SelectionActionWindows::showPronounce(const SelectionContext& context)
 
 void SelectionActionWindows::wireAskModel(InlineAskModel& model)
 {
-    const QPointer<SelectionActionWindows> self(this);
-    connect(&model, &InlineAskModel::contentChanged, this, &SelectionActionWindows::refit, Qt::UniqueConnection);
-    model.onSignIn = [self](bool reauthenticate) {
-        if (self)
-            self->signIn(reauthenticate);
-    };
-    model.onUpdate = [self] {
-        if (!self)
-            return;
-        self->dismiss();
-        Q_EMIT self->updateCheckRequested();
-    };
+    // A model shown again is wired anew.
+    model.disconnect(this);
+    connect(&model, &InlineAskModel::contentChanged, this, &SelectionActionWindows::refit);
+    connect(&model, &InlineAskModel::signInRequested, this, &SelectionActionWindows::signIn);
+    connect(&model, &InlineAskModel::updateRequested, this, [this] {
+        dismiss();
+        Q_EMIT updateCheckRequested();
+    });
 }
 
 void SelectionActionWindows::showAsk(InlineAskModel* model, const AXElement& in, std::optional<AXRange> range,
@@ -297,14 +293,8 @@ void SelectionActionWindows::showAsk(InlineAskModel* model, const AXElement& in,
     const ActionTarget target = targetFor(context);
     const QPointer<SelectionActionWindows> self(this);
     wireAskModel(*model);
-    model->onClose = [self, target] {
-        if (self)
-            self->closeAndReturn(target);
-    };
-    model->onWritten = [self] {
-        if (self)
-            self->dismiss();
-    };
+    connect(model, &InlineAskModel::closeRequested, this, [this, target] { closeAndReturn(target); });
+    connect(model, &InlineAskModel::written, this, &SelectionActionWindows::dismiss);
     // The answer goes where the ask was made: without a range given, a replace has nothing to
     // replace (the field's current selection only places the window).
     model->write = [self, in, range, text = model->text()](InlineAskModel::Write how, QString answer) {
@@ -327,12 +317,10 @@ void SelectionActionWindows::showChatSummary(ChatSummaryModel* model, const AXEl
         return;
     SelectionContext context{.element = in, .selectedTextRange = currentSelection(in), .selectionRect = near};
     const ActionTarget target = targetFor(context);
-    const QPointer<SelectionActionWindows> self(this);
-    model->onClose = [self, target] {
-        if (self)
-            self->closeAndReturn(target);
-    };
-    connect(model, &ChatSummaryModel::contentChanged, this, &SelectionActionWindows::refit, Qt::UniqueConnection);
+    // A model shown again is wired anew.
+    model->disconnect(this);
+    connect(model, &ChatSummaryModel::closeRequested, this, [this, target] { closeAndReturn(target); });
+    connect(model, &ChatSummaryModel::contentChanged, this, &SelectionActionWindows::refit);
     wireAskModel(model->summary());
     wireAskModel(model->follow());
     auto* reading = new ReadingFrame(model->bundleID(), m_inputs.inlineSettings, m_inputs.readingScreens);

@@ -126,8 +126,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
     const std::optional<ProfileStore::SyncBase> base = store.syncBase();
     if (base && base->account.compare(*account, Qt::CaseInsensitive) != 0) {
         qCInfo(lcProfileSyncEngine, "pass: another account signed in; resetting this device");
-        if (m_parts.resetDevice)
-            m_parts.resetDevice();
+        Q_EMIT resetRequested();
         co_return;
     }
     m_core.setStatus({.kind = Status::Case::syncing, .date = {}});

@@ -41,8 +41,6 @@ public:
         Pull pull;
         Push push;
         Account account;
-        // Marks this device for a reset and relaunches the app: another account signed in.
-        std::function<void()> resetDevice;
         // Names this device in the merges (a renamed profile that clashes gets it appended).
         QString device;
         // The other account syncs: one pass each, asked with every cycle and syncNow.
@@ -94,6 +92,8 @@ public:
     void setDevice(const QString& device);
 
 Q_SIGNALS:
+    // Another account signed in: the app marks this device for a reset and relaunches.
+    void resetRequested();
     // status or settled changed.
     void statusChanged();
     void shortenedChanged();

@@ -13,21 +13,54 @@
 
 PARLAVENT_LOGGER(lcAppsPanel, "Settings")
 
-InlineAppSwitches InlineAppSwitches::over(StoredInlineSettings& settings)
+bool StoredInlineAppSwitches::predictOn() const
 {
-    StoredInlineSettings& s = settings;
-    return {
-        .predictOn = [&s] { return s.predictOn(); },
-        .setPredictOn = [&s](bool on) { s.setPredictOn(on); },
-        .predictOwnKeyOn = [&s] { return s.predictOwnKeyOn(); },
-        .setPredictOwnKeyOn = [&s](bool on) { s.setPredictOwnKeyOn(on); },
-        .pillOn = [&s] { return s.pillOn(); },
-        .setPillOn = [&s](bool on) { s.setPillOn(on); },
-        .predictAppsOff = [&s] { return s.predictAppsOff(); },
-        .setPredictAppsOff = [&s](const QStringList& ids) { s.setPredictAppsOff(ids); },
-        .appsOffNow = [&s](const QDateTime& now) { return s.appsOffNow(now); },
-        .turnBackOn = [&s](const QString& id) { s.turnBackOn(id); },
-    };
+    return m_settings.predictOn();
+}
+
+void StoredInlineAppSwitches::setPredictOn(bool on)
+{
+    m_settings.setPredictOn(on);
+}
+
+bool StoredInlineAppSwitches::predictOwnKeyOn() const
+{
+    return m_settings.predictOwnKeyOn();
+}
+
+void StoredInlineAppSwitches::setPredictOwnKeyOn(bool on)
+{
+    m_settings.setPredictOwnKeyOn(on);
+}
+
+bool StoredInlineAppSwitches::pillOn() const
+{
+    return m_settings.pillOn();
+}
+
+void StoredInlineAppSwitches::setPillOn(bool on)
+{
+    m_settings.setPillOn(on);
+}
+
+QStringList StoredInlineAppSwitches::predictAppsOff() const
+{
+    return m_settings.predictAppsOff();
+}
+
+void StoredInlineAppSwitches::setPredictAppsOff(const QStringList& ids)
+{
+    m_settings.setPredictAppsOff(ids);
+}
+
+std::vector<InlineAppOff> StoredInlineAppSwitches::appsOffNow(const QDateTime& now) const
+{
+    return m_settings.appsOffNow(now);
+}
+
+void StoredInlineAppSwitches::turnBackOn(const QString& id)
+{
+    m_settings.turnBackOn(id);
 }
 
 AppsPanelModel::AppsPanelModel(Services services, QObject* parent)
@@ -72,7 +105,7 @@ void AppsPanelModel::setAutoCheckOn(bool on)
 
 bool AppsPanelModel::predictionsOn() const
 {
-    const auto& switches = m_services.appSwitches;
+    InlineAppSwitches* switches = m_services.appSwitches;
     if (!switches)
         return false;
     return ownKeyProviderName(m_catalog) ? switches->predictOwnKeyOn() : switches->predictOn();
@@ -80,7 +113,7 @@ bool AppsPanelModel::predictionsOn() const
 
 void AppsPanelModel::setPredictionsOn(bool on)
 {
-    const auto& switches = m_services.appSwitches;
+    InlineAppSwitches* switches = m_services.appSwitches;
     if (!switches || on == predictionsOn())
         return;
     if (ownKeyProviderName(m_catalog))
@@ -104,7 +137,7 @@ QString AppsPanelModel::predictDetail() const
 
 QString AppsPanelModel::offInLine() const
 {
-    const auto& switches = m_services.appSwitches;
+    InlineAppSwitches* switches = m_services.appSwitches;
     if (!switches)
         return {};
     const QStringList ids = switches->predictAppsOff();

@@ -31,22 +31,40 @@ struct AppEntryInfo {
 };
 
 // The predictions, selection-pill and per-app switches of inline checking. The panel shows their
-// rows only while they are given.
-struct InlineAppSwitches {
-    std::function<bool()> predictOn;
-    std::function<void(bool)> setPredictOn;
-    std::function<bool()> predictOwnKeyOn;
-    std::function<void(bool)> setPredictOwnKeyOn;
-    std::function<bool()> pillOn;
-    std::function<void(bool)> setPillOn;
-    std::function<QStringList()> predictAppsOff;
-    std::function<void(const QStringList&)> setPredictAppsOff;
+// rows only while it is given them.
+class InlineAppSwitches {
+public:
+    virtual ~InlineAppSwitches() = default;
+    virtual bool predictOn() const = 0;
+    virtual void setPredictOn(bool on) = 0;
+    virtual bool predictOwnKeyOn() const = 0;
+    virtual void setPredictOwnKeyOn(bool on) = 0;
+    virtual bool pillOn() const = 0;
+    virtual void setPillOn(bool on) = 0;
+    virtual QStringList predictAppsOff() const = 0;
+    virtual void setPredictAppsOff(const QStringList& ids) = 0;
     // The entries in force at the time given, in the order the apps were turned off.
-    std::function<std::vector<InlineAppOff>(const QDateTime&)> appsOffNow;
-    std::function<void(const QString&)> turnBackOn;
+    virtual std::vector<InlineAppOff> appsOffNow(const QDateTime& now) const = 0;
+    virtual void turnBackOn(const QString& id) = 0;
+};
 
-    // The switches of the inline settings the app keeps.
-    static InlineAppSwitches over(StoredInlineSettings& settings);
+// The switches of the inline settings the app keeps.
+class StoredInlineAppSwitches final : public InlineAppSwitches {
+public:
+    explicit StoredInlineAppSwitches(StoredInlineSettings& settings) : m_settings(settings) {}
+    bool predictOn() const override;
+    void setPredictOn(bool on) override;
+    bool predictOwnKeyOn() const override;
+    void setPredictOwnKeyOn(bool on) override;
+    bool pillOn() const override;
+    void setPillOn(bool on) override;
+    QStringList predictAppsOff() const override;
+    void setPredictAppsOff(const QStringList& ids) override;
+    std::vector<InlineAppOff> appsOffNow(const QDateTime& now) const override;
+    void turnBackOn(const QString& id) override;
+
+private:
+    StoredInlineSettings& m_settings;
 };
 
 class AppsPanelModel : public QObject {
@@ -70,8 +88,8 @@ public:
         ProfileStore* store = nullptr;
         SettingsNavigator* navigator = nullptr;
         const Clock* clock = nullptr;
-        // Absent until inline checking has them.
-        std::optional<InlineAppSwitches> appSwitches;
+        // None until inline checking has them.
+        InlineAppSwitches* appSwitches = nullptr;
         // The predictions hold's end at the time given, when credits are spent.
         std::function<std::optional<QDateTime>(const QDateTime&)> predictSpentUntil;
         // An app's desktop entry by the id the inline settings store.
@@ -90,7 +108,7 @@ public:
 
     bool autoCheckOn() const;
     void setAutoCheckOn(bool on);
-    bool hasAppSwitches() const { return m_services.appSwitches.has_value(); }
+    bool hasAppSwitches() const { return m_services.appSwitches != nullptr; }
     bool predictionsOn() const;
     void setPredictionsOn(bool on);
     QString predictDetail() const;

@@ -238,14 +238,12 @@ void HotkeyPanelModel::restoreDefaults()
 
 void HotkeyPanelModel::openProfileTab()
 {
-    if (m_services.openProfileTab)
-        m_services.openProfileTab();
+    Q_EMIT profileTabRequested();
 }
 
 void HotkeyPanelModel::panelShown()
 {
-    if (m_services.markVisited)
-        m_services.markVisited();
+    Q_EMIT visited();
 }
 
 void HotkeyPanelModel::panelHidden()

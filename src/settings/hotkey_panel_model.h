@@ -57,10 +57,6 @@ public:
         // The installed voices and the user's languages, for the pronounce footer.
         std::function<VoiceChoice()> voices;
         std::function<void()> beep;
-        // "Change in Profile ›".
-        std::function<void()> openProfileTab;
-        // The panel came on screen (the getting-started checklist counts it).
-        std::function<void()> markVisited;
     };
 
     explicit HotkeyPanelModel(Services services, QObject* parent = nullptr);
@@ -82,6 +78,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // "Change in Profile ›": Settings shows the Profile tab.
+    void profileTabRequested();
+    // The panel came on screen (the getting-started checklist counts it).
+    void visited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

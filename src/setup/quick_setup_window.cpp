@@ -13,8 +13,7 @@
 
 PARLAVENT_LOGGER(lcSetupWindowHost, "SetupWindow")
 
-QuickSetupWindow::QuickSetupWindow(Workspace& workspace, QuickSetupWindowController::WindowCallbacks callbacks)
-    : m_workspace(workspace), m_callbacks(std::move(callbacks))
+QuickSetupWindow::QuickSetupWindow(Workspace& workspace) : m_workspace(workspace)
 {
 }
 
@@ -25,10 +24,9 @@ QuickSetupWindow::~QuickSetupWindow()
     m_window.reset();
 }
 
-std::unique_ptr<QuickSetupWindow> QuickSetupWindow::make(Workspace& workspace, SetupModel& model, SetupWindowActions& actions,
-                                                         QuickSetupWindowController::WindowCallbacks callbacks)
+std::unique_ptr<QuickSetupWindow> QuickSetupWindow::make(Workspace& workspace, SetupModel& model, SetupWindowActions& actions)
 {
-    std::unique_ptr<QuickSetupWindow> host(new QuickSetupWindow(workspace, std::move(callbacks)));
+    std::unique_ptr<QuickSetupWindow> host(new QuickSetupWindow(workspace));
     auto window = std::make_unique<QQuickWindow>();
     window->setTitle(QObject::tr("Set Up Parlavent"));
     window->setMinimumSize(size);
@@ -53,12 +51,12 @@ std::unique_ptr<QuickSetupWindow> QuickSetupWindow::make(Workspace& workspace, S
     }
     QuickSetupWindow* self = host.get();
     QObject::connect(window.get(), &QWindow::activeChanged, self, [self] {
-        if (self->m_window->isActive() && self->m_callbacks.becameKey)
-            self->m_callbacks.becameKey();
+        if (self->m_window->isActive())
+            Q_EMIT self->becameKey();
     });
     QObject::connect(window.get(), &QWindow::visibleChanged, self, [self](bool visible) {
-        if (!visible && !std::exchange(self->m_closed, true) && self->m_callbacks.closed)
-            self->m_callbacks.closed();
+        if (!visible && !std::exchange(self->m_closed, true))
+            Q_EMIT self->closed();
     });
     host->m_window = std::move(window);
     return host;

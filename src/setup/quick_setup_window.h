@@ -13,14 +13,13 @@ class QQuickItem;
 class QQuickWindow;
 class Workspace;
 
-class QuickSetupWindow final : public QObject, public SetupWindowHost {
+class QuickSetupWindow final : public SetupWindowHost {
     Q_OBJECT
 public:
     static constexpr QSize size{720, 480};
 
     // None when the view does not load.
-    static std::unique_ptr<QuickSetupWindow> make(Workspace& workspace, SetupModel& model, SetupWindowActions& actions,
-                                                  QuickSetupWindowController::WindowCallbacks callbacks);
+    static std::unique_ptr<QuickSetupWindow> make(Workspace& workspace, SetupModel& model, SetupWindowActions& actions);
     ~QuickSetupWindow() override;
 
     bool isVisible() const override;
@@ -34,10 +33,9 @@ public:
     QQuickWindow* quickWindow() const { return m_window.get(); }
 
 private:
-    QuickSetupWindow(Workspace& workspace, QuickSetupWindowController::WindowCallbacks callbacks);
+    explicit QuickSetupWindow(Workspace& workspace);
 
     Workspace& m_workspace;
-    QuickSetupWindowController::WindowCallbacks m_callbacks;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
     bool m_closed = false;

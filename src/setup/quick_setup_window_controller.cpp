@@ -7,22 +7,16 @@
 
 PARLAVENT_LOGGER(lcSetupWindow, "SetupWindow")
 
-SetupWindowActions::SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish,
-                                       QObject* parent)
-    : QObject(parent), m_close(std::move(close)), m_finish(std::move(finish))
-{
-}
-
 void SetupWindowActions::finish(const QRectF& markFrame)
 {
-    m_finish(markFrame.isEmpty() ? std::nullopt : std::optional(markFrame));
+    Q_EMIT finishRequested(markFrame.isEmpty() ? std::nullopt : std::optional(markFrame));
 }
 
 QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
-    : QObject(parent), m_hooks(std::move(hooks)),
-      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }),
-      m_entry(m_hooks.clock, m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
+    : QObject(parent), m_hooks(std::move(hooks)), m_entry(m_hooks.clock, m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
 {
+    connect(&m_actions, &SetupWindowActions::closeRequested, this, &QuickSetupWindowController::close);
+    connect(&m_actions, &SetupWindowActions::finishRequested, this, &QuickSetupWindowController::finish);
 }
 
 QuickSetupWindowController::~QuickSetupWindowController()
@@ -39,8 +33,14 @@ void QuickSetupWindowController::releaseWindow()
 
 SetupModel& QuickSetupWindowController::model()
 {
-    if (!m_model)
+    if (!m_model) {
         m_model = std::make_unique<SetupModel>(m_hooks.modelServices());
+        connect(m_model.get(), &SetupModel::accessibilityGuideRequested, this,
+                &QuickSetupWindowController::accessibilityGuideRequested);
+        connect(m_model.get(), &SetupModel::accessibilityDocsRequested, this,
+                &QuickSetupWindowController::accessibilityDocsRequested);
+        connect(m_model.get(), &SetupModel::writeSampleRequested, this, &QuickSetupWindowController::writeSampleRequested);
+    }
     return *m_model;
 }
 
@@ -56,14 +56,14 @@ void QuickSetupWindowController::show(SetupStep step)
         m_hooks.onboarding->markHelloShown();
     const bool making = !m_window;
     if (making) {
-        m_window =
-            m_hooks.makeWindow(setup, m_actions,
-                               {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
-                                .closed = [this] { windowClosed(); }});
+        m_window = m_hooks.makeWindow(setup, m_actions);
         if (!m_window) {
             qCWarning(lcSetupWindow) << "show: the Setup window could not be made";
             return;
         }
+        connect(m_window.get(), &SetupWindowHost::becameKey, this,
+                [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); });
+        connect(m_window.get(), &SetupWindowHost::closed, this, &QuickSetupWindowController::windowClosed);
     }
     if (making && step == SetupStep::hello) {
         // A new window at hello enters: invisible under the overlay until the entry reveals it.

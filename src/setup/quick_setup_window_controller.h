@@ -21,9 +21,10 @@
 class OnboardingProgress;
 
 // One open Setup window.
-class SetupWindowHost {
+class SetupWindowHost : public QObject {
+    Q_OBJECT
 public:
-    virtual ~SetupWindowHost() = default;
+    using QObject::QObject;
     virtual bool isVisible() const = 0;
     // The window has the keyboard.
     virtual bool isKey() const = 0;
@@ -37,30 +38,30 @@ public:
     // A rectangle in the window's content (origin top left) on the screen.
     virtual QRectF mapToScreen(const QRectF& rect) const = 0;
     virtual QRectF frame() const = 0;
+
+Q_SIGNALS:
+    void becameKey();
+    // However the window closed.
+    void closed();
 };
 
 // What the view asks of its controller.
 class SetupWindowActions : public QObject {
     Q_OBJECT
 public:
-    SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish, QObject* parent = nullptr);
-    Q_INVOKABLE void close() { m_close(); }
+    using QObject::QObject;
+    Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
     // The done page's finish, with the mascot's frame in the window (an empty rectangle for none).
     Q_INVOKABLE void finish(const QRectF& markFrame);
 
-private:
-    std::function<void()> m_close;
-    std::function<void(std::optional<QRectF>)> m_finish;
+Q_SIGNALS:
+    void closeRequested();
+    void finishRequested(std::optional<QRectF> markFrame);
 };
 
 class QuickSetupWindowController final : public QObject, public SetupWindowController {
     Q_OBJECT
 public:
-    struct WindowCallbacks {
-        std::function<void()> becameKey;
-        std::function<void()> closed;  // however the window closed
-    };
-
     struct Hooks {
         // The services the model needs exist (the accessibility switch is known once launching
         // has finished); until then the window does not open.
@@ -71,8 +72,7 @@ public:
         // Asks, without prompting, whether other apps' text can be read.
         std::function<bool()> isTrusted;
         // Makes the window with its view; none when the view could not load.
-        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions, WindowCallbacks callbacks)>
-            makeWindow;
+        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions)> makeWindow;
         std::function<void()> stopSpeech;
         // The tray icon's place on screen; none when it is not known (StatusNotifier hosts often
         // give none).
@@ -114,6 +114,12 @@ public:
     static QRectF flightTarget(const QRectF& statusItem);
     // Without a tray icon's place: a 16-point square in the screen area's top-right corner.
     static QRectF cornerTarget(const QRectF& screenArea);
+
+Q_SIGNALS:
+    // The setup model's requests to the app (see SetupModel).
+    void accessibilityGuideRequested();
+    void accessibilityDocsRequested();
+    void writeSampleRequested();
 
 private:
     void windowClosed();

@@ -49,8 +49,8 @@ QString showGuideHint(const QString& paneName)
 
 }  // namespace setup_access
 
-SetupAccessPageModel::SetupAccessPageModel(AccessibilityOnboardingViewModel& access, Actions actions, QObject* parent)
-    : QObject(parent), m_access(access), m_actions(std::move(actions))
+SetupAccessPageModel::SetupAccessPageModel(AccessibilityOnboardingViewModel& access, QObject* parent)
+    : QObject(parent), m_access(access)
 {
     connect(&m_access, &AccessibilityTrust::changed, this, &SetupAccessPageModel::changed);
     connect(&m_access, &AccessibilityOnboardingViewModel::hasRequestedAccessChanged, this, &SetupAccessPageModel::changed);
@@ -96,20 +96,18 @@ void SetupAccessPageModel::grantAccess()
 {
     m_access.requestAccess();
     // Where the desktop let the request turn the switch on, there is nothing to guide.
-    if (!m_access.isGranted() && m_actions.showGuide)
-        m_actions.showGuide();
+    if (!m_access.isGranted())
+        Q_EMIT guideRequested();
 }
 
 void SetupAccessPageModel::showGuideAgain()
 {
     m_access.setDeepLinkFailed(!m_access.openSystemSettings());
     m_access.refreshTrust();
-    if (m_actions.showGuide)
-        m_actions.showGuide();
+    Q_EMIT guideRequested();
 }
 
 void SetupAccessPageModel::openDocs()
 {
-    if (m_actions.openDocs)
-        m_actions.openDocs();
+    Q_EMIT docsRequested();
 }

@@ -43,14 +43,7 @@ class SetupAccessPageModel final : public QObject {
     Q_PROPERTY(QString openFailure READ openFailure CONSTANT)
     Q_PROPERTY(QString showGuideHint READ showGuideHint CONSTANT)
 public:
-    struct Actions {
-        // Shows the floating guide beside the Setup window.
-        std::function<void()> showGuide;
-        // Opens the documentation page about accessibility access in the browser.
-        std::function<void()> openDocs;
-    };
-
-    SetupAccessPageModel(AccessibilityOnboardingViewModel& access, Actions actions, QObject* parent = nullptr);
+    explicit SetupAccessPageModel(AccessibilityOnboardingViewModel& access, QObject* parent = nullptr);
 
     setup_access::PageState state() const;
     QString stateName() const { return setup_access::pageStateName(state()); }
@@ -71,8 +64,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The floating guide is to show beside the Setup window.
+    void guideRequested();
+    // The documentation page about accessibility access is to open in the browser.
+    void docsRequested();
 
 private:
     AccessibilityOnboardingViewModel& m_access;
-    Actions m_actions;
 };

@@ -107,9 +107,3 @@ void SetupDonePageModel::setLaunchEnabled(bool enabled)
         m_services.launchAtLogin->setEnabled(enabled);
     Q_EMIT launchChanged();  // a refused change snaps the switch back
 }
-
-void SetupDonePageModel::openWriteSample()
-{
-    if (m_services.openWriteSample)
-        m_services.openWriteSample();
-}

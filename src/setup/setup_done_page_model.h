@@ -49,8 +49,6 @@ public:
         // None until the app has wired it.
         LaunchAtLoginViewModel* launchAtLogin = nullptr;
         std::function<std::optional<QKeyCombination>()> checkShortcut;
-        // Opens Write with the first sample draft.
-        std::function<void()> openWriteSample;
         std::function<void(const QString&)> announce;
         // Whether checks can start: an account is signed in.
         std::function<bool()> signedIn = {};
@@ -71,9 +69,11 @@ public:
     Q_INVOKABLE void appear();
     Q_INVOKABLE void disappear();
     Q_INVOKABLE void setLaunchEnabled(bool enabled);
-    Q_INVOKABLE void openWriteSample();
+    // "Try in Write": Write is to open at its first sample draft.
+    Q_INVOKABLE void openWriteSample() { Q_EMIT writeSampleRequested(); }
 
 Q_SIGNALS:
+    void writeSampleRequested();
     void shortcutChanged();
     void launchChanged();
     void signedInChanged();

@@ -69,16 +69,17 @@ QString setupDefaultModel(const QString& providerID)
 
 SetupModel::SetupModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
-      m_accessPage(m_services.accessibility,
-                   {.showGuide = m_services.showAccessibilityGuide, .openDocs = m_services.openAccessibilityDocs}),
+      m_accessPage(m_services.accessibility),
       m_hello(), m_donePage({.onboarding = m_services.onboarding,
                              .launchAtLogin = m_services.launchAtLogin,
                              .checkShortcut = m_services.checkShortcut,
-                             .openWriteSample = m_services.openWriteSample,
                              .announce = m_services.announce,
                              .signedIn = [this] { return isSignedIn(); }}),
       m_demosPage(*this, m_services.stopSpeech), m_tasks(lcSetupModel)
 {
+    connect(&m_accessPage, &SetupAccessPageModel::guideRequested, this, &SetupModel::accessibilityGuideRequested);
+    connect(&m_accessPage, &SetupAccessPageModel::docsRequested, this, &SetupModel::accessibilityDocsRequested);
+    connect(&m_donePage, &SetupDonePageModel::writeSampleRequested, this, &SetupModel::writeSampleRequested);
     auto stateChange = [this] {
         Q_EMIT stateChanged();
         Q_EMIT moodChanged();

@@ -71,15 +71,9 @@ public:
         AccessibilityOnboardingViewModel& accessibility;
         AccountViewModel& account;
         OnboardingProgress& onboarding;
-        // Shows the floating accessibility guide beside the window (help page's Reopen).
-        std::function<void()> showAccessibilityGuide;
-        // Opens the documentation page about accessibility access.
-        std::function<void()> openAccessibilityDocs = {};
-        // The done page: start at login, the check shortcut, Write with its first sample, and
-        // spoken announcements.
+        // The done page: start at login, the check shortcut, and spoken announcements.
         LaunchAtLoginViewModel* launchAtLogin = nullptr;
         std::function<std::optional<QKeyCombination>()> checkShortcut = {};
-        std::function<void()> openWriteSample = {};
         std::function<void(const QString&)> announce = {};
         // Stops the read-aloud service (a demo may have started it).
         std::function<void()> stopSpeech = {};
@@ -159,6 +153,11 @@ Q_SIGNALS:
     // Sign-in, access or the getting-started flags changed: done states and the mood follow.
     void stateChanged();
     void moodChanged();
+    // The pages' requests to the app: the floating accessibility guide beside the window, the
+    // documentation page about accessibility access, Write at its first sample draft.
+    void accessibilityGuideRequested();
+    void accessibilityDocsRequested();
+    void writeSampleRequested();
 
 private:
     // The AI services' catalog; a failure to read it keeps the one before.

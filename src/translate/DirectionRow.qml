@@ -5,10 +5,12 @@ import Parlavent
 // click pops up that side's menu of likely languages, whose last row opens the language picker.
 // Inert before the first result. `bare` is the reading card's form: no captions, no "(detected)",
 // and no source chip while the card only explains the text; else each chip has its caption.
+// `menus` is the card model's language menus, which name the chips and pop up their menus.
 Row {
     id: row
     objectName: "directionRow"
     property QtObject model
+    property QtObject menus: model ? model.menus : null
     property bool bare: true
     readonly property bool hasResult: model.hasShownResult
     readonly property bool explainsOnly: bare && model.explanationOnly
@@ -40,11 +42,11 @@ Row {
                 // Read again whenever the shown result or the chosen languages change.
                 readonly property string value: {
                     row.model.directionLabel
-                    return row.model.chipValue(side.modelData, row.bare)
+                    return row.menus.chipValue(side.modelData, row.bare)
                 }
                 readonly property bool pending: {
                     row.model.directionLabel
-                    return row.model.chipPending(side.modelData)
+                    return row.menus.chipPending(side.modelData)
                 }
                 readonly property string caption: row.bare ? "" : side.modelData === "source" ? qsTr("From:") : qsTr("Into:")
                 implicitWidth: content.implicitWidth + 15
@@ -52,9 +54,9 @@ Row {
                 ringRadius: 5
                 Accessible.name: {
                     row.model.directionLabel
-                    return row.model.chipAccessibleName(side.modelData)
+                    return row.menus.chipAccessibleName(side.modelData)
                 }
-                onActivated: row.model.openLanguageMenu(anchor, side.modelData)
+                onActivated: row.menus.openLanguageMenu(anchor, side.modelData)
                 MenuAnchor {
                     id: anchor
                     view: chip

@@ -200,7 +200,7 @@ Item {
                         id: profile
                         objectName: "readingProfileSwitch"
                         anchors.verticalCenter: parent.verticalCenter
-                        review: card.model
+                        review: card.model.menus
                         name: card.model.profileName
                         menuTitle: qsTr("Translate again with")
                         enabled: !card.loading

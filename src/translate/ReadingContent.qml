@@ -9,8 +9,8 @@ Item {
     objectName: "readingContent"
     property QtObject model
     property var actions
-    readonly property string shows: model.reportView === "reasons" ? "reasons"
-        : model.reportView === "thanks" ? "thanks"
+    readonly property string shows: model.reports.view === "reasons" ? "reasons"
+        : model.reports.view === "thanks" ? "thanks"
         : model.stateName === "loading" && !model.hasShownResult ? "loading"
         : !model.hasShownResult ? "status"
         : model.usesWordLayout ? "word" : "passage"
@@ -37,11 +37,11 @@ Item {
         id: reasonsView
         ReportReasons {
             width: loader.width
-            reporter: readingContent.model.reporter
+            reporter: readingContent.model.reports.reporter
             showsKeys: true
             onCancel: readingContent.model.closeReport()
             onSignIn: {
-                readingContent.model.signIn(false)
+                readingContent.model.status.signIn(false)
                 readingContent.actions.openSettings("account")
             }
         }
@@ -50,7 +50,7 @@ Item {
         id: thanksView
         ReportThanks {
             width: loader.width
-            text: readingContent.model.reportMessage
+            text: readingContent.model.reports.message
         }
     }
     Component {

@@ -127,9 +127,9 @@ Column {
                 color: Colors.textPrimary
             }
             ReportNotice {
-                visible: layout.model.reportView === "refused" && text.length > 0
+                visible: layout.model.reports.view === "refused" && text.length > 0
                 width: parent.width
-                text: layout.model.reportMessage
+                text: layout.model.reports.message
             }
             // Explained only: the meaning comes first, then the actions.
             Loader {

@@ -20,7 +20,7 @@ FocusScope {
     readonly property int shownCount: rows.length
     readonly property bool ready: model.stateName === "ready"
     readonly property bool arriving: model.isArriving
-    readonly property QtObject reporter: model.reporter
+    readonly property QtObject reporter: model.reports.reporter
 
     implicitWidth: 600
     implicitHeight: column.implicitHeight
@@ -36,7 +36,7 @@ FocusScope {
     // The open report sits on that row and is not refused: the row's keys go to its reasons.
     function reportOn(position) {
         const row = rowAt(position)
-        return row !== null && model.reportActive && row.index === model.reportIndex
+        return row !== null && model.reports.active && row.index === model.reports.index
     }
     function settleFocus() {
         if (focusedIndex < 0 && shownCount > 0)
@@ -53,9 +53,9 @@ FocusScope {
     onFocusedIndexChanged: {
         if (focusedIndex >= 0)
             awaitsFirstFocus = false
-        if (model.reportOpen) {
+        if (model.reports.open) {
             const row = rowAt(focusedIndex)
-            if (row === null || row.index !== model.reportIndex)
+            if (row === null || row.index !== model.reports.index)
                 model.closeReport()
         }
         list.scrollToRow(focusedIndex)
@@ -85,7 +85,7 @@ FocusScope {
         const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
         const position = actingPosition()
         if (event.key === Qt.Key_Escape) {
-            if (model.reportOpen)
+            if (model.reports.open)
                 model.closeReport()
             else
                 actions.close()
@@ -161,7 +161,7 @@ FocusScope {
                         id: profileSwitch
                         objectName: "translateProfileSwitch"
                         x: -4
-                        review: translateCard.model
+                        review: translateCard.model.menus
                         name: translateCard.model.profileName
                         menuTitle: qsTr("Check again with")
                     }
@@ -291,7 +291,7 @@ FocusScope {
                         isSpeaking: translateCard.model.speakingText.length > 0
                                     && translateCard.model.speakingText === modelData.replacement
                         offersReport: translateCard.ready
-                        reporter: modelData.index === translateCard.model.reportIndex ? translateCard.reporter : null
+                        reporter: modelData.index === translateCard.model.reports.index ? translateCard.reporter : null
                         Accessible.role: Accessible.ListItem
                         Accessible.name: modelData.accessibleLabel
                         Accessible.onPressAction: translateCard.model.replaceVariation(modelData.index)
@@ -302,7 +302,7 @@ FocusScope {
                         onCancelReport: translateCard.model.closeReport()
                         onSpeak: translateCard.model.speak(modelData.replacement, modelData.language)
                         onSignIn: {
-                            translateCard.model.signIn(false)
+                            translateCard.model.status.signIn(false)
                             translateCard.actions.openSettings("account")
                         }
                     }
@@ -340,12 +340,12 @@ FocusScope {
         Item {
             id: footer
             width: parent.width
-            height: (translateCard.model.reportOpen ? hint.implicitHeight
+            height: (translateCard.model.reports.open ? hint.implicitHeight
                      : Math.max(note.visible ? note.implicitHeight : 0, returnLink.implicitHeight)) + 18
             Text {
                 id: hint
                 objectName: "translateReportHint"
-                visible: translateCard.model.reportOpen
+                visible: translateCard.model.reports.open
                 x: 14
                 y: 9
                 text: qsTr("Picking a reason sends it.")
@@ -355,7 +355,7 @@ FocusScope {
             Text {
                 id: note
                 objectName: "translateWriteBackNote"
-                visible: !translateCard.model.reportOpen && text.length > 0
+                visible: !translateCard.model.reports.open && text.length > 0
                 x: 14
                 y: 9
                 width: footer.width - 28 - returnLink.implicitWidth - 7
@@ -368,7 +368,7 @@ FocusScope {
             SettingsLink {
                 id: returnLink
                 objectName: "translateReturnToText"
-                visible: !translateCard.model.reportOpen
+                visible: !translateCard.model.reports.open
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 y: 9

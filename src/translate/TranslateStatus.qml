@@ -4,13 +4,14 @@ import Parlavent
 // What a translation card shows with nothing to list: the sign-in cover while signed out or once
 // the sign-in ended, the update card when the service refuses this version, else the failure's
 // title and detail with the one action that helps next. `actions` holds the window's close,
-// returnToText and openSettings(tab).
+// returnToText and openSettings(tab); `status` is the card model's status face.
 FadeIn {
     id: translateStatus
     objectName: "translateStatus"
     property QtObject model
+    property QtObject status: model ? model.status : null
     property var actions
-    readonly property string face: model.statusFace
+    readonly property string face: status ? status.face : ""
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     // A new face fades in as it replaces another.
@@ -30,11 +31,11 @@ FadeIn {
         id: signInCover
         SignInCard {
             width: translateStatus.width
-            ended: translateStatus.model.signInEnded
-            ownKey: translateStatus.model.signInOwnKey
+            ended: translateStatus.status.signInEnded
+            ownKey: translateStatus.status.signInOwnKey
             // The sign-in starts before the window gives way to Settings, which takes the model.
             onSignIn: {
-                translateStatus.model.signIn(ended)
+                translateStatus.status.signIn(ended)
                 translateStatus.actions.openSettings("account")
             }
             onNotNow: translateStatus.actions.close()
@@ -45,10 +46,10 @@ FadeIn {
         id: updateCard
         UpdateCard {
             width: translateStatus.width
-            message: translateStatus.model.updateMessage
+            message: translateStatus.status.updateMessage
             onUpdate: {
                 // About shows the check's outcome (no update feed, a failure) where the user looks.
-                translateStatus.model.checkForUpdates()
+                translateStatus.status.checkForUpdates()
                 translateStatus.actions.openSettings("about")
             }
         }
@@ -60,9 +61,9 @@ FadeIn {
             kind: "failure"
             title: translateStatus.model.statusTitle
             detail: translateStatus.model.statusDetail
-            actions: translateStatus.model.statusActions
+            actions: translateStatus.status.actions
             onActionRun: title => {
-                if (translateStatus.model.runStatusAction(title))
+                if (translateStatus.status.run(title))
                     translateStatus.actions.close()
             }
         }

@@ -16,7 +16,7 @@ FocusScope {
     readonly property string face: model === null ? ""
                                    : reading ? "reading"
                                    : model.picking.length > 0 ? "picker"
-                                   : model.statusFace.length > 0 ? "status" : "proposals"
+                                   : model.status.face.length > 0 ? "status" : "proposals"
     readonly property real faceWidth: face === "picker" ? 400 : 600
     implicitWidth: reading ? (loader.item ? loader.item.implicitWidth : 440) : faceWidth
     implicitHeight: loader.item ? loader.item.implicitHeight : 0

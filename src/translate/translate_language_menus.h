@@ -1,10 +1,11 @@
 #pragma once
 // The translation card's language choices: the direction row's chips, the menus under them and
-// the profile switch's menu. Reads the card's state from its TranslateModel and acts through it.
-// Main thread only.
+// the profile switch's menu. Reads the card's state from its TranslateModel and acts through it;
+// the direction row and the profile switch reach it as the model's `menus`. Main thread only.
 
 #include "translate/translation_texts.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 
@@ -12,13 +13,13 @@
 #include <vector>
 
 class ProfileStore;
-class QObject;
 class TranslateModel;
 
 // A side of the direction row: the language translated into, or the one translated from.
 enum class TranslateSide { target, source };
 
-class TranslateLanguageMenus final {
+class TranslateLanguageMenus final : public QObject {
+    Q_OBJECT
 public:
     TranslateLanguageMenus(TranslateModel& model, ProfileStore& store);
 
@@ -29,16 +30,16 @@ public:
     std::vector<TranslateChoice> sourceChoices() const;
     // The language a chip names (`bare`: the reading card's chips, which say "(detected)" nowhere),
     // whether the chip waits for the first result, and what a screen reader says of it.
-    QString chipValue(const QString& side, bool bare) const;
-    bool chipPending(const QString& side) const;
-    QString chipAccessibleName(const QString& side) const;
+    Q_INVOKABLE QString chipValue(const QString& side, bool bare) const;
+    Q_INVOKABLE bool chipPending(const QString& side) const;
+    Q_INVOKABLE QString chipAccessibleName(const QString& side) const;
     // The rows of a chip's menu: {title, subtitle, checked, enabled, tag}; the picker row is the
     // caller's.
     QVariantList languageMenuRows(TranslateSide side) const;
     // Pops up a chip's menu under `anchor` (a MenuAnchor).
-    void openLanguageMenu(QObject* anchor, const QString& side);
+    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side);
     // Pops up the profile switch's menu under `anchor` (a MenuAnchor).
-    void openProfileMenu(QObject* anchor, const QString& menuTitle);
+    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
 
 private:
     // The language the target chip names.

@@ -30,8 +30,12 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
             [this](State failure, TranslationRequest request, std::stop_token token) {
                 return explainInstead(std::move(failure), std::move(request), std::move(token));
             }),
-      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
+      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults)
 {
+    connect(&m_explainer, &TranslationExplainer::resultChanged, this, &TranslateModel::resultChanged);
+    connect(&m_explainer, &TranslationExplainer::openChanged, this, &TranslateModel::explainOpenChanged);
+    connect(&m_explainer, &TranslationExplainer::changed, this, &TranslateModel::changed);
+    connect(&m_explainer, &TranslationExplainer::announcement, this, [this](const QString& text) { announce(text); });
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
     // A change of the surrounding-context switch reaches the model in a later turn.
@@ -50,17 +54,11 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
     });
     connect(&m_languages, &TranslationLanguages::pickerCancelled, this, &TranslateModel::cancelPicker);
     connect(&m_reports, &TranslationReports::changed, this, [this] {
-        Q_EMIT reportChanged();
         Q_EMIT copyStateChanged();
         changed();
     });
 }
 
-TranslationExplainer::Host TranslateModel::explainerHost()
-{
-    return {[this] { Q_EMIT resultChanged(); }, [this] { Q_EMIT explainOpenChanged(); }, [this] { changed(); },
-            [this](const QString& text) { announce(text); }};
-}
 
 TranslateModel::~TranslateModel()
 {
@@ -104,8 +102,7 @@ void TranslateModel::changed()
 
 void TranslateModel::done(std::optional<WrittenRange> range)
 {
-    if (onDone)
-        onDone(range);
+    Q_EMIT finished(range);
 }
 
 void TranslateModel::announce(const QString& text, std::function<bool()> stillWanted)

@@ -6,7 +6,7 @@
 // `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
 // action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `contentChanged` (of its `TranslateCardModel` face) and of finished work
-// through `onDone`. Main thread only.
+// through `finished`. Main thread only.
 
 #include "capture/selection_context.h"
 #include "capture/write_result.h"
@@ -89,9 +89,6 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY stateChanged)
     Q_PROPERTY(QString statusDetail READ statusDetail NOTIFY stateChanged)
     Q_PROPERTY(bool markFailed READ markFailed NOTIFY stateChanged)
-    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY reportChanged)
-    Q_PROPERTY(QString reportView READ reportView NOTIFY reportChanged)
-    Q_PROPERTY(QString reportMessage READ reportMessage NOTIFY reportChanged)
     Q_PROPERTY(QString profileName READ profileName NOTIFY profileChanged)
     Q_PROPERTY(QString profileID READ profileID NOTIFY profileChanged)
     Q_PROPERTY(QVariantList profiles READ profileRows NOTIFY profileChanged)
@@ -108,15 +105,10 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString countReserve READ countReserve NOTIFY resultChanged)
     Q_PROPERTY(QString yourTextLabel READ yourTextLabel NOTIFY resultChanged)
     Q_PROPERTY(QString writeBackNote READ writeBackNote CONSTANT)
-    Q_PROPERTY(int reportIndex READ reportIndex NOTIFY reportChanged)
-    Q_PROPERTY(bool reportActive READ reportActive NOTIFY reportChanged)
-    Q_PROPERTY(bool reportOpen READ reportOpen NOTIFY reportChanged)
-    // The status face: "signIn", "update", "failure", or empty while there is a result or none yet.
-    Q_PROPERTY(QString statusFace READ statusFace NOTIFY stateChanged)
-    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY stateChanged)
-    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList statusActions READ statusActionRows NOTIFY stateChanged)
-    Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY stateChanged)
+    // The parts the views are handed: the status face, the language menus, the problem reports.
+    Q_PROPERTY(TranslationStatus* status READ status CONSTANT)
+    Q_PROPERTY(TranslateLanguageMenus* menus READ menus CONSTANT)
+    Q_PROPERTY(TranslationReports* reports READ reports CONSTANT)
 
 public:
     using Picking = TranslateSide;
@@ -168,9 +160,6 @@ public:
     TranslateModel(SelectionContext context, Services services, QObject* parent = nullptr);
     ~TranslateModel() override;
 
-    // Called when the card's work is done; a successful Replace passes where it wrote.
-    std::function<void(std::optional<WrittenRange>)> onDone;
-
     // --- Fields ---
     const SelectionContext& context() const { return m_context; }
     const State& state() const { return m_run.state(); }
@@ -204,6 +193,10 @@ public:
     void setOriginalOpen(bool open);
     const std::optional<QString>& around() const { return m_around; }
 
+    TranslationStatus* status() { return &m_status; }
+    TranslateLanguageMenus* menus() { return &m_menus; }
+    TranslationReports* reports() { return &m_reports; }
+
     // --- Operations ---
     // Starts the card: reads the surrounding text once for read-only text, then translates.
     Q_INVOKABLE void readAround() override;
@@ -220,8 +213,6 @@ public:
     std::optional<QString> pickerLanguage(Picking side) const;
     QStringList variations() const;
     qsizetype placeholderCount() const;
-    std::vector<TranslateChoice> targetChoices() const { return m_menus.targetChoices(); }
-    std::vector<TranslateChoice> sourceChoices() const { return m_menus.sourceChoices(); }
     bool hasExplanation() const { return m_explainer.hasExplanation(); }
 
     Q_INVOKABLE void explain() { m_explainer.explain(); }
@@ -256,19 +247,8 @@ public:
     // Reads `text` aloud in `language` (empty: detect), or stops it when it is being read.
     Q_INVOKABLE void speak(const QString& text, const QString& language);
     Q_INVOKABLE QString missingVoice(const QString& text, const QString& language) const;
-    // The direction row's chips ("source" or "target"): the language named, and whether the chip
-    // waits for the first result.
-    Q_INVOKABLE QString chipValue(const QString& side, bool bare) const { return m_menus.chipValue(side, bare); }
-    Q_INVOKABLE bool chipPending(const QString& side) const { return m_menus.chipPending(side); }
-    Q_INVOKABLE QString chipAccessibleName(const QString& side) const { return m_menus.chipAccessibleName(side); }
-    // The rows of a chip's menu: {title, subtitle, checked, enabled, tag}; the picker row is the caller's.
-    QVariantList languageMenuRows(Picking side) const { return m_menus.languageMenuRows(side); }
     // A row of a chip's menu was chosen: the source, or the target (kept); then translates.
     void chooseLanguage(Picking side, const QString& code);
-    // Pops up a chip's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side) { m_menus.openLanguageMenu(anchor, side); }
-    // Pops up the profile switch's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle) { m_menus.openProfileMenu(anchor, menuTitle); }
     // The surrounding-context info beside the Meaning heading, owned by the caller's QML.
     Q_INVOKABLE QObject* makeAroundInfo();
     // The announcement of a new ready result; none when the state is not ready.
@@ -312,10 +292,6 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     bool markFailed() const;
-    QObject* reporterObject() const { return m_reports.reporterObject(); }
-    // "reasons" while the report form is open, "thanks" after it was sent, else empty.
-    QString reportView() const { return m_reports.reportView(); }
-    QString reportMessage() const { return m_reports.reportMessage(); }
     QString profileName() const { return m_profile.name; }
     QString profileID() const;
     QVariantList profileRows() const;
@@ -336,22 +312,8 @@ public:
     QString yourTextLabel() const;
     // Why nothing is written back, for the footer; empty when the selection can be written.
     QString writeBackNote() const;
-    int reportIndex() const { return report() ? int(report()->index) : -1; }
-    // A report is on a row and not refused: the row's keys act on it.
-    bool reportActive() const { return m_reports.reportActive(); }
-    bool reportOpen() const { return m_reports.reportOpen(); }
-    QString statusFace() const { return m_status.face(); }
-    bool signInEnded() const { return m_status.signInEnded(); }
-    bool signInOwnKey() const { return m_status.signInOwnKey(); }
-    std::optional<StatusAction> statusAction() const { return m_status.action(); }
-    QVariantList statusActionRows() const { return m_status.actionRows(); }
-    QString updateMessage() const { return m_status.updateMessage(); }
-    // Runs the status action of that title; true when the window should close after it.
-    Q_INVOKABLE bool runStatusAction(const QString& title) { return m_status.run(title); }
-    Q_INVOKABLE void signIn(bool reauthenticate) { m_status.signIn(reauthenticate); }
     // The sign-in cover's title and detail, read out as it shows.
     Q_INVOKABLE void announceSignIn();
-    Q_INVOKABLE void checkForUpdates() { m_status.checkForUpdates(); }
     // "French → English, 3 proposals"; none unless ready.
     std::optional<QString> proposalsAnnouncement() const;
     Q_INVOKABLE void announceProposals();
@@ -365,9 +327,10 @@ Q_SIGNALS:
     void originalOpenChanged();
     void copyNoteChanged();
     void copyStateChanged();
-    void reportChanged();
     void profileChanged();
     void speakingChanged();
+    // The card's work is done; a successful Replace passes where it wrote.
+    void finished(std::optional<TranslateModel::WrittenRange> written);
     // "Edit Profiles…" in the profile menu: the card opens the profile settings.
     void editProfilesRequested();
     // The surrounding-context info's link: the card opens the apps settings.
@@ -383,7 +346,6 @@ private:
     TranslationRequest translationRequest() const;
     void setCopyNote(std::optional<QString> note);
     void changed();
-    TranslationExplainer::Host explainerHost();
     void done(std::optional<WrittenRange> range = std::nullopt);
     void announce(const QString& text, std::function<bool()> stillWanted = {});
     // False when the clipboard took nothing (another program kept it).

@@ -423,7 +423,7 @@ QString TranslateModel::writeBackNote() const
 
 void TranslateModel::announceSignIn()
 {
-    announce(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
+    announce(signInCardTexts(m_status.signInEnded(), m_status.signInOwnKey()).spoken());
 }
 
 std::optional<QString> TranslateModel::proposalsAnnouncement() const

@@ -22,8 +22,8 @@ std::optional<QString> translationInstructions(const QString& instructions)
 }
 
 TranslationExplainer::TranslationExplainer(const TranslateModel& model, const TranslateCall& translate, ProfileStore& store,
-                                           Defaults* defaults, Host host)
-    : m_model(model), m_translate(translate), m_store(store), m_defaults(defaults), m_host(std::move(host)),
+                                           Defaults* defaults)
+    : m_model(model), m_translate(translate), m_store(store), m_defaults(defaults),
       m_explainOpen(store.readingExplainOpen()), m_task(lcTranslateModel)
 {
 }
@@ -48,7 +48,7 @@ void TranslationExplainer::noteAroundAsked()
 void TranslationExplainer::setState(Explaining explaining)
 {
     m_explaining = explaining;
-    m_host.resultChanged();
+    Q_EMIT resultChanged();
 }
 
 TranslationRequest TranslationExplainer::request(const QString& target) const
@@ -81,7 +81,7 @@ void TranslationExplainer::explain()
         request.translation = result.translations.front();
     const QUuid key = m_keys.key(request);
     setState({Explaining::Case::loading, {}});
-    m_host.changed();
+    Q_EMIT changed();
     m_task.restart(
         [this, request = std::move(request), key](std::stop_token token) { return receive(request, key, std::move(token)); });
 }
@@ -104,33 +104,33 @@ QCoro::Task<> TranslationExplainer::receive(TranslationRequest request, QUuid ke
     m_explanation = std::move(explanation);
     if (credits) {
         setState({Explaining::Case::creditsUsed, *credits});
-        m_host.announce(CheckSources::creditsUsedTitle());
+        Q_EMIT announcement(CheckSources::creditsUsedTitle());
     } else if (m_explanation) {
         setState({});
     } else {
         setState({Explaining::Case::failed, {}});
-        m_host.announce(TranslateTexts::tr("Couldn\u2019t find the meaning."));
+        Q_EMIT announcement(TranslateTexts::tr("Couldn\u2019t find the meaning."));
     }
-    m_host.changed();
+    Q_EMIT changed();
 }
 
 void TranslationExplainer::toggleOpen()
 {
     m_explainOpen = !m_explainOpen;
-    m_host.openChanged();
+    Q_EMIT openChanged();
     if (m_defaults)
         m_defaults->write(SettingKeys::readingExplainOpen, m_explainOpen);
     if (m_explainOpen && m_explaining.kind == Explaining::Case::idle)
         explain();
-    m_host.changed();
+    Q_EMIT changed();
 }
 
 void TranslationExplainer::aroundChanged()
 {
     const bool flag = m_store.explainAround();
-    m_host.resultChanged();
+    Q_EMIT resultChanged();
     if (!m_explainedAround || *m_explainedAround == flag) {
-        m_host.changed();
+        Q_EMIT changed();
         return;
     }
     // The explanation on screen was asked with the other setting.
@@ -142,7 +142,7 @@ void TranslationExplainer::aroundChanged()
         explain();
         return;
     }
-    m_host.changed();
+    Q_EMIT changed();
 }
 
 bool TranslationExplainer::canExplain() const

@@ -1,13 +1,14 @@
 #pragma once
 // The explanation of read-only text under a translation card: asks for the meaning of the shown
 // result, keeps it and its progress, follows the "explain open" preference and asks again when the
-// surrounding-context setting changes. Reads the card's state from its TranslateModel and reports
-// through `Host`. Main thread only.
+// surrounding-context setting changes. Reads the card's state from its TranslateModel, which
+// connects to its signals. Main thread only.
 
 #include "cloud/hosted/translate_client.h"
 #include "common/task_scope.h"
 #include "model/translation.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -24,7 +25,8 @@ using TranslateCall =
 // The profile's instructions trimmed, cut to 200 UTF-16 units on a character boundary; none when blank.
 std::optional<QString> translationInstructions(const QString& instructions);
 
-class TranslationExplainer final {
+class TranslationExplainer final : public QObject {
+    Q_OBJECT
 public:
     struct Explaining {
         enum class Case { creditsUsed, idle, loading, failed };
@@ -36,16 +38,7 @@ public:
         }
     };
 
-    struct Host {
-        std::function<void()> resultChanged;
-        std::function<void()> openChanged;
-        // Called after every change that can alter the card's size.
-        std::function<void()> changed;
-        std::function<void(const QString&)> announce;
-    };
-
-    TranslationExplainer(const TranslateModel& model, const TranslateCall& translate, ProfileStore& store, Defaults* defaults,
-                         Host host);
+    TranslationExplainer(const TranslateModel& model, const TranslateCall& translate, ProfileStore& store, Defaults* defaults);
 
     const std::optional<Explanation>& explanation() const { return m_explanation; }
     const Explaining& state() const { return m_explaining; }
@@ -73,6 +66,14 @@ public:
     bool canExplain() const;
     bool hasExplanation() const;
 
+Q_SIGNALS:
+    void resultChanged();
+    void openChanged();
+    // After every change that can alter the card's size.
+    void changed();
+    // A text for assistive technologies.
+    void announcement(const QString& text);
+
 private:
     QCoro::Task<> receive(TranslationRequest request, QUuid key, std::stop_token token);
 
@@ -80,7 +81,6 @@ private:
     const TranslateCall& m_translate;
     ProfileStore& m_store;
     Defaults* m_defaults;
-    Host m_host;
     std::optional<Explanation> m_explanation;
     Explaining m_explaining;
     bool m_explainOpen = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The problem reports of one Translate card: the report form open on a variation, and the
 // variations already reported, which the card no longer shows. Every assignment of the form, and
-// every change the open form shows, emits `changed()`. Main thread only.
+// every change the open form shows, emits `changed()`. The card's views read it as its model's
+// `reports`. Main thread only.
 
 #include "common/task_scope.h"
 #include "review/suggestion_reporter.h"
@@ -15,6 +16,13 @@
 
 class TranslationReports : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
+    Q_PROPERTY(QString view READ reportView NOTIFY changed)
+    Q_PROPERTY(QString message READ reportMessage NOTIFY changed)
+    // The variation the form is on; -1 for none.
+    Q_PROPERTY(int index READ reportIndex NOTIFY changed)
+    Q_PROPERTY(bool active READ reportActive NOTIFY changed)
+    Q_PROPERTY(bool open READ reportOpen NOTIFY changed)
 public:
     struct Report {
         qsizetype index = 0;
@@ -45,6 +53,7 @@ public:
     // A form is on a row and not refused: the row's keys act on it.
     bool reportActive() const;
     bool reportOpen() const { return m_report && m_report->reporter->isOpen(); }
+    int reportIndex() const { return m_report ? int(m_report->index) : -1; }
     // No form, or a refused one: nothing keeps Copy from the user.
     bool noneOrRefused() const;
 

@@ -10,6 +10,7 @@
 TranslationStatus::TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account)
     : m_model(model), m_store(store), m_account(account)
 {
+    connect(&model, &TranslateModel::stateChanged, this, &TranslationStatus::changed);
 }
 
 const TranslationState& TranslationStatus::state() const
@@ -115,12 +116,10 @@ bool TranslationStatus::run(const QString& title)
         m_model.translate();
         return false;
     case StatusAction::Kind::upgrade:
-        if (m_account.openUpgrade)
-            m_account.openUpgrade();
+        Q_EMIT upgradeRequested();
         return true;
     case StatusAction::Kind::contact:
-        if (m_account.openContact)
-            m_account.openContact();
+        Q_EMIT contactRequested();
         return true;
     case StatusAction::Kind::tryAgain: m_model.translate(); return false;
     }
@@ -132,16 +131,4 @@ QString TranslationStatus::updateMessage() const
     if (face() != u"update" || !m_account.refusalMessage)
         return {};
     return m_account.refusalMessage().value_or(QString());
-}
-
-void TranslationStatus::signIn(bool reauthenticate) const
-{
-    if (m_account.startSignIn)
-        m_account.startSignIn(reauthenticate);
-}
-
-void TranslationStatus::checkForUpdates() const
-{
-    if (m_account.checkForUpdates)
-        m_account.checkForUpdates();
 }

@@ -2,11 +2,12 @@
 // The status face of a translation with nothing to list: which face it is (sign-in cover, update
 // card or failure line), the one action a failure offers and what that action does, and the
 // account's routes the faces take. Reads the card's state from its TranslateModel and acts
-// through it. Main thread only.
+// through it; the status view reads it as the model's `status`. Main thread only.
 
 #include "model/account_values.h"
 #include "translate/translation_state.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 
@@ -16,15 +17,18 @@
 class ProfileStore;
 class TranslateModel;
 
-class TranslationStatus final {
+class TranslationStatus final : public QObject {
+    Q_OBJECT
+    // "signIn", "update", "failure", or empty while there is a result or one loads.
+    Q_PROPERTY(QString face READ face NOTIFY changed)
+    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY changed)
+    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
+    Q_PROPERTY(QVariantList actions READ actionRows NOTIFY changed)
+    Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY changed)
 public:
-    // The account behind the status card's offers.
+    // The account behind the status card's offers; what they ask for goes out as signals.
     struct Account {
         std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
-        std::function<void(bool reauthenticate)> startSignIn;
-        std::function<void()> openUpgrade;
-        std::function<void()> openContact;
-        std::function<void()> checkForUpdates;
         // Why the service refused this version; none when it did not.
         std::function<std::optional<QString>()> refusalMessage;
     };
@@ -39,10 +43,9 @@ public:
         friend bool operator==(const StatusAction&, const StatusAction&) = default;
     };
 
-    // `state` is the model's, read as it changes.
+    // Reads the model's state as it changes.
     TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account);
 
-    // "signIn", "update", "failure", or empty while there is a result or one loads.
     QString face() const;
     bool signInEnded() const;
     bool signInOwnKey() const;
@@ -51,9 +54,17 @@ public:
     QVariantList actionRows() const;
     QString updateMessage() const;
     // Runs the action of that title; true when the window should close after it.
-    bool run(const QString& title);
-    void signIn(bool reauthenticate) const;
-    void checkForUpdates() const;
+    Q_INVOKABLE bool run(const QString& title);
+    Q_INVOKABLE void signIn(bool reauthenticate) { Q_EMIT signInRequested(reauthenticate); }
+    Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
+
+Q_SIGNALS:
+    void changed();
+    // Requests to the account and the updater.
+    void signInRequested(bool reauthenticate);
+    void upgradeRequested();
+    void contactRequested();
+    void updateCheckRequested();
 
 private:
     using State = TranslationState;

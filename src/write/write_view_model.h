@@ -65,9 +65,8 @@ public:
         // The note of the draft's sync state (none when there is nothing to say).
         std::function<std::optional<QString>(const Draft&)> syncNote;
         // Whether the sync note offers the paid plan (the free plan has no room for the draft's
-        // images), and the pricing page it opens; none: never offered.
+        // images; its link emits upgradeRequested); none: never offered.
         std::function<bool(const Draft&)> offersUpgrade = {};
-        std::function<void()> openUpgrade = {};
         // Makes the Recently Deleted model when the list opens; none: the list stays empty.
         std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
         // The account's copy kept beside the draft when both changed; none without a conflict.
@@ -116,11 +115,7 @@ public:
     QString arrivalText() const;
     QString syncNote() const;
     bool syncNoteOffersUpgrade() const;
-    Q_INVOKABLE void openUpgrade()
-    {
-        if (m_services.openUpgrade)
-            m_services.openUpgrade();
-    }
+    Q_INVOKABLE void openUpgrade() { Q_EMIT upgradeRequested(); }
     bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
     // "1 draft", "3 drafts": the drafts that hold text, whatever the search shows.
     QString draftCount() const;
@@ -172,6 +167,8 @@ public:
     }
 
 Q_SIGNALS:
+    // The sync note's link to the paid plan was followed.
+    void upgradeRequested();
     void draftsChanged();
     void showsSidebarChanged();
     void underlinesOnChanged();

@@ -469,8 +469,7 @@ void WriteWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (willClose)
-        willClose();
+    Q_EMIT closing();
 }
 
 bool WriteWindow::holdsRealFocus() const
@@ -502,8 +501,8 @@ void WriteWindow::moveEvent(QMoveEvent* event)
 void WriteWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && becameActive)
-        becameActive();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT activated();
 }
 
 QQuickWidget* WriteWindow::makeView(const QString& type, QWidget* parent)

@@ -85,15 +85,17 @@ public:
     QBoxLayout* abovePanePlace() const { return m_abovePanePlace; }
     QBoxLayout* reviewPlace() const { return m_reviewPlace; }
 
-    // Set by the controller: asked before closing, told once closed, told on activation.
+    // Set by the controller: asked before closing; none closes at once.
     std::function<bool()> shouldClose;
-    std::function<void()> willClose;
-    std::function<void()> becameActive;
 
     // Escape: closes an open report, else ends the shown check, else closes the window.
     void escape();
 
 Q_SIGNALS:
+    // The window accepted its closing.
+    void closing();
+    // The window became the active one.
+    void activated();
     // Check the draft or its selection (Ctrl+Return, which keeps the keys in the text).
     void checkRequested();
 

@@ -41,7 +41,7 @@ WriteWindowController::~WriteWindowController()
     QObject::disconnect(m_sleepConnection);
     if (m_window) {
         m_window->shouldClose = nullptr;
-        m_window->willClose = nullptr;
+        m_window->disconnect(this);
         delete m_window;
     }
 }
@@ -99,8 +99,7 @@ void WriteWindowController::replaceWindowIfGone()
     WriteWindow* gone = m_window;
     m_services.defaults->write(SettingKeys::writeWindowFrame, gone->saveGeometry());
     gone->shouldClose = nullptr;
-    gone->willClose = nullptr;
-    gone->becameActive = nullptr;
+    gone->disconnect(this);
     m_window = nullptr;
     delete gone;
     buildWindow();
@@ -120,8 +119,8 @@ void WriteWindowController::buildWindow()
     auto* window = new WriteWindow(*m_model, std::move(checking));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->shouldClose = [this] { return windowShouldClose(); };
-    window->willClose = [this] { windowWillClose(); };
-    window->becameActive = [this] { windowDidBecomeKey(); };
+    connect(window, &WriteWindow::closing, this, &WriteWindowController::windowWillClose);
+    connect(window, &WriteWindow::activated, this, &WriteWindowController::windowDidBecomeKey);
     if (m_services.buildViews)
         m_services.buildViews(*window, *m_model);
     else

@@ -51,8 +51,10 @@ struct AskRig {
             model->chatLanguage = [] { return QStringLiteral("vi"); };
         }
         QObject::connect(model.get(), &AskModel::contentChanged, [this] { log << "change"; });
-        model->onClose = [this] { log << "close"; };
-        model->onWritten = [this] { log << "written"; };
+        QObject::connect(model.get(), &InlineAskModel::closeRequested, [this] { log << "close"; });
+        QObject::connect(model.get(), &InlineAskModel::written, [this] { log << "written"; });
+        QObject::connect(model.get(), &AskModel::upgradeRequested, [this] { log << "upgrade"; });
+        QObject::connect(model.get(), &AskModel::contactRequested, [this] { log << "contact"; });
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
             log << QStringLiteral("write %1 %2").arg(how == InlineAskModel::Write::replace ? "replace" : "below", answer);
             co_return writeResult;
@@ -234,6 +236,16 @@ TEST(AskModel, EveryFailureShowsItsCoverProblemBreakOrFailure)
     rig.sends.last().otherError = true;
     rig.sends.last().gate.set();
     EXPECT_EQ(model->failureTitle(), "Couldn’t answer this ask");
+}
+
+TEST(AskModel, AnOfferForMoreUseOpensItsPageAndClosesTheCard)
+{
+    for (const char* offer : {"upgrade", "contact"}) {
+        AskRig rig;
+        auto model = rig.make();
+        model->openOffer(QString::fromLatin1(offer));
+        EXPECT_EQ(rig.log, (QStringList{QString::fromLatin1(offer), "close"})) << offer;
+    }
 }
 
 TEST(AskModel, TooLongNamesTheLimitThatApplied)

@@ -42,7 +42,7 @@ struct SummaryRig {
         services.store = &store;
         services.announcer = &announcer;
         auto model = std::make_unique<ChatSummaryCardModel>(QStringLiteral("Slack"), QStringLiteral("slack"), services);
-        model->onClose = [this] { log << "close"; };
+        QObject::connect(model.get(), &ChatSummaryModel::closeRequested, [this] { log << "close"; });
         QObject::connect(model.get(), &ChatSummaryCardModel::contentChanged, [this] { ++changes; });
         return model;
     }

@@ -52,7 +52,7 @@ struct CardDesk {
         services.pickableLanguages = [] { return QStringList{"en", "fr", "de"}; };
         model =
             std::make_unique<ChatSummaryCardModel>(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
-        model->onClose = [this] { log << "close"; };
+        QObject::connect(model.get(), &ChatSummaryModel::closeRequested, [this] { log << "close"; });
     }
     // Shows the card as the action windows do.
     bool show()
@@ -314,7 +314,8 @@ TEST(ChatSummaryCardView, AReportsSignInClosesTheReportAndSignsIn)
     CardDesk desk;
     desk.signedIn = false;
     ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
-    desk.model->summaryAsk().onSignIn = [&desk](bool ended) { desk.log << (ended ? "signIn ended" : "signIn"); };
+    QObject::connect(&desk.model->summaryAsk(), &InlineAskModel::signInRequested,
+                     [&desk](bool ended) { desk.log << (ended ? "signIn ended" : "signIn"); });
     desk.sends.fail(AskError(AskError::Case::declined));
     desk.settle();
     desk.view.click(desk.inside("chatSummaryProblem", "askProblemReport"));
@@ -341,7 +342,7 @@ TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)
     EXPECT_FALSE(desk.shown("chatSummarySignIn"));
     // Its Update starts the updater's check.
     bool updated = false;
-    desk.model->summaryAsk().onUpdate = [&updated] { updated = true; };
+    QObject::connect(&desk.model->summaryAsk(), &InlineAskModel::updateRequested, [&updated] { updated = true; });
     QQuickItem* update = desk.inside("chatSummaryUpdate", "Update");
     ASSERT_TRUE(update && update->isVisible());
     desk.view.click(update);

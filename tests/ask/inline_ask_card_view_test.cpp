@@ -26,9 +26,9 @@ struct AskDesk {
         services.announcer = &announcer;
         services.reports.signedIn = [this] { return signedIn; };
         model = std::make_unique<AskModel>(text, reading, !reading, !reading, services);
-        model->onClose = [this] { log << "close"; };
-        model->onSignIn = [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); };
-        model->onUpdate = [this] { log << "update"; };
+        QObject::connect(model.get(), &InlineAskModel::closeRequested, [this] { log << "close"; });
+        QObject::connect(model.get(), &InlineAskModel::signInRequested, [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); });
+        QObject::connect(model.get(), &InlineAskModel::updateRequested, [this] { log << "update"; });
         model->InlineAskModel::write = [this](InlineAskModel::Write how, QString answer) -> QCoro::Task<WriteResult> {
             log << QStringLiteral("write %1 %2").arg(how == InlineAskModel::Write::replace ? "replace" : "below", answer);
             co_return WriteResult::success();

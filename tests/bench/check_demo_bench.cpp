@@ -43,10 +43,9 @@ int measureCheckDemo()
         .modelServices = [&f] { return f.services(); },
         .onboarding = &f.onboarding,
         .isTrusted = [] { return false; },
-        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions,
-                          QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
+        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
             setup = &model;
-            auto window = QuickSetupWindow::make(workspace, model, actions, std::move(callbacks));
+            auto window = QuickSetupWindow::make(workspace, model, actions);
             shown = window ? window->quickWindow() : nullptr;
             return window;
         },

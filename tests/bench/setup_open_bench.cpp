@@ -29,9 +29,8 @@ int measureSetup()
         .modelServices = [&f] { return f.services(); },
         .onboarding = &f.onboarding,
         .isTrusted = [] { return false; },
-        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions,
-                          QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
-            auto window = QuickSetupWindow::make(workspace, model, actions, std::move(callbacks));
+        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
+            auto window = QuickSetupWindow::make(workspace, model, actions);
             shown = window ? window->quickWindow() : nullptr;
             return window;
         },

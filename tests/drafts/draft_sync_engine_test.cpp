@@ -163,7 +163,7 @@ TEST_F(DraftSyncEngineTest, SavesAreDebouncedAndQuittingWaitsAtMostThreeSeconds)
     EXPECT_EQ(sent("GET").size(), 1);
 
     // A pass that never ends: the quit goes on after 3 seconds.
-    listHolds = std::make_shared<AsyncEvent>();
+    remote.listHolds = std::make_shared<AsyncEvent>();
     engine().schedulePush();
     bool done = false;
     auto quit = [&]() -> QCoro::Task<> {
@@ -177,7 +177,7 @@ TEST_F(DraftSyncEngineTest, SavesAreDebouncedAndQuittingWaitsAtMostThreeSeconds)
     EXPECT_FALSE(done);
     clock.advance(100ms);
     EXPECT_TRUE(settle([&] { return done; }));
-    listHolds->set();
+    remote.listHolds->set();
     runTask(std::move(quitting));
 }
 
@@ -223,7 +223,7 @@ TEST_F(DraftSyncEngineTest, EditDuringAFetchBecomesAConflict)
 {
     const Draft draft = synced(QStringLiteral("Before"));
     account.edit(lowerID(draft.id), QStringLiteral("Their edit"));
-    beforeGetReturns = [&] {
+    remote.afterGet = [&] {
         Draft edited = draft;
         edited.text = QStringLiteral("My edit while fetching");
         store.save(edited);
@@ -240,7 +240,7 @@ TEST_F(DraftSyncEngineTest, UnsavedEditsInTheWindowKeepTheirDraft)
     account.edit(lowerID(draft.id), QStringLiteral("Newer there"));
     withWindow();
     // Marked as edited while the copy is on its way, its text as synced.
-    beforeGetReturns = [&] { window->unsavedIDs.insert(draft.id); };
+    remote.afterGet = [&] { window->unsavedIDs.insert(draft.id); };
     pass();
     EXPECT_EQ(window->find(draft.id)->text, QStringLiteral("Open"));
     EXPECT_EQ(engine().state(draft.id)->rev, 1);  // fetched again by the next pass

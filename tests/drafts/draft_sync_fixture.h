@@ -4,6 +4,7 @@
 
 #include "cloud/hosted/draft_sync_client.h"
 #include "drafts/draft_sync_engine.h"
+#include "support/drafts/client_draft_remote.h"
 #include "support/cloud/hosted/fake_draft_account.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
@@ -26,8 +27,10 @@ protected:
 
     DraftSyncEngine& engine()
     {
-        if (!m_engine)
+        if (!m_engine) {
             m_engine.emplace(parts());
+            QObject::connect(&*m_engine, &DraftSyncEngine::resetRequested, [this] { ++resets; });
+        }
         return *m_engine;
     }
 
@@ -40,44 +43,14 @@ protected:
             .images = &images,
             .defaults = &defaults,
             .clock = &clock,
-            .cloud = cloud(),
+            .remote = &remote,
             .isOn = [this] { return on; },
             .window = [this]() -> WriteModel* { return window ? &*window : nullptr; },
-            .resetDevice = [this] { ++resets; },
             .account = [this]() -> QCoro::Task<std::optional<QString>> {
                 std::optional<QString> current = email;  // co_return would move from the member
                 co_return current;
             },
             .signedIn = [this] { return email.has_value(); },
-        };
-    }
-
-    DraftSyncEngine::Cloud cloud()
-    {
-        return DraftSyncEngine::Cloud{
-            .list = [this]() -> QCoro::Task<std::vector<RemoteDraftItem>> {
-                const std::shared_ptr<AsyncEvent> holds = listHolds;
-                if (holds)
-                    co_await holds->wait();
-                std::vector<RemoteDraftItem> items = co_await DraftSyncClient::list(false, call());
-                co_return items;
-            },
-            .get = [this](QString id) -> QCoro::Task<RemoteDraft> {
-                RemoteDraft copy = co_await DraftSyncClient::get(id, call());
-                if (beforeGetReturns)
-                    beforeGetReturns();
-                co_return copy;
-            },
-            .put = [this](QString id, DraftUpload upload,
-                          std::optional<qint64> rev) { return DraftSyncClient::put(id, std::move(upload), rev, call()); },
-            .remove = [this](QString id, qint64 rev) { return DraftSyncClient::remove(id, rev, false, call()); },
-            .trash = [this] { return DraftSyncClient::list(true, call()); },
-            .deleteForever = [this](QString id, qint64 rev) { return DraftSyncClient::remove(id, rev, true, call()); },
-            .uploadImage =
-                [this](QString imageID, QString draftID, QByteArray bytes, QString mimeType) {
-                    return DraftSyncClient::uploadImage(draftID, imageID, bytes, mimeType, call());
-                },
-            .image = [this](QString imageID, QString draftID) { return DraftSyncClient::image(draftID, imageID, call()); },
         };
     }
 
@@ -148,8 +121,7 @@ protected:
     std::optional<QString> email = QStringLiteral("ada@example.com");
     std::optional<FakeWriteModel> window;
     int resets = 0;
-    std::function<void()> beforeGetReturns;
-    std::shared_ptr<AsyncEvent> listHolds;
+    ClientDraftRemote remote{[this] { return call(); }};
 
 private:
     std::optional<DraftSyncEngine> m_engine;

@@ -338,7 +338,7 @@ TEST_F(SelectionActionWindowsTest, AskWithoutARangeGoesBackToTheFieldsSelection)
     windows->showAsk(&model, field.element(), std::nullopt, QRectF(500, 400, 200, 20), std::nullopt);
     field.setSelection({12, 0});
     calls.clear();
-    model.onClose();
+    Q_EMIT model.closeRequested();
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_EQ(calls, (QStringList{"ask.cancelTask"}));
     EXPECT_EQ(field.selection(), (AXRange{0, 3}));
@@ -349,14 +349,14 @@ TEST_F(SelectionActionWindowsTest, AskingToSignInOrUpdateClosesTheWindowAndGoesO
     StandInAskModel model(calls, QStringLiteral("cat"));
     windows->showAsk(&model, field.element(), AXRange{4, 3}, QRectF(500, 400, 200, 20), std::nullopt);
     calls.clear();
-    model.onSignIn(true);
+    Q_EMIT model.signInRequested(true);
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_EQ(calls, (QStringList{"ask.cancelTask", "openSettings account", "startSignIn 1"}));
 
     // The update cover's Update: the updater's check, whose outcome the app shows.
     windows->showAsk(&model, field.element(), AXRange{4, 3}, QRectF(500, 400, 200, 20), std::nullopt);
     calls.clear();
-    model.onUpdate();
+    Q_EMIT model.updateRequested();
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_EQ(calls, (QStringList{"ask.cancelTask", "checkForUpdates"}));
 }
@@ -381,7 +381,7 @@ TEST_F(SelectionActionWindowsTest, TheChatSummaryStartsOnlyWhenItMay)
         EXPECT_EQ(windows->reading()->bundleID(), "org.example.Chat");
         // The summary's ask models fit the window and sign in through it.
         const int stops = synthesizer.stops;
-        model.follow().onSignIn(false);
+        Q_EMIT model.follow().signInRequested(false);
         EXPECT_EQ(windows->panel(), nullptr);
         EXPECT_EQ(calls.count("chat.close"), 1);
         EXPECT_TRUE(calls.contains("startSignIn 0"));

@@ -38,7 +38,6 @@ struct SyncingDevice {
             },
             .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
             .account = account,
-            .resetDevice = {},
             .device = label,
             .syncDrafts = {},
             .syncDictionary = {},

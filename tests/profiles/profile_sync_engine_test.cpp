@@ -76,7 +76,6 @@ protected:
                     std::optional<QString> current = signedIn;  // co_return would move from the member
                     co_return current;
                 },
-                .resetDevice = [this] { log << "resetDevice"; },
                 .device = QStringLiteral("desk"),
                 .syncDrafts = [this]() -> QCoro::Task<> {
                     log << "drafts";
@@ -88,6 +87,7 @@ protected:
                 },
                 .flushDrafts = [this] { log << "flushDrafts"; },
             });
+            QObject::connect(&*m_engine, &ProfileSyncEngine::resetRequested, [this] { log << "resetDevice"; });
         }
         return *m_engine;
     }

@@ -58,9 +58,8 @@ struct ShortcutsFixture {
                             .status = &status,
                             .store = &store,
                             .voices = {},
-                            .beep = [this] { ++beeps; },
-                            .openProfileTab = {},
-                            .markVisited = [this] { ++visits; }}};
+                            .beep = [this] { ++beeps; }}};
+    QMetaObject::Connection visitsCounted = QObject::connect(&model, &HotkeyPanelModel::visited, [this] { ++visits; });
     ViewHarness view;  // last: taken down before the model
 };
 
@@ -501,7 +500,6 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
                                   {.inlineSettings = &inlineSettings,
                                    .announcer = &announcer,
                                    .account = &f.account,
-                                   .openAccountSettings = {},
                                    .openURL = {}});
     f.model->setPanel(SettingsTab::models, {}, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
     ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))

@@ -41,9 +41,7 @@ struct RecorderOnDesktop {
                             .status = &status,
                             .store = &store,
                             .voices = {},
-                            .beep = [] {},
-                            .openProfileTab = {},
-                            .markVisited = {}}};
+                            .beep = [] {}}};
     ViewHarness view;  // last: taken down before the model
 };
 

@@ -47,6 +47,7 @@ TEST(SetupAccessPage, GrantAccessTurnsTheSwitchOnOrGuides)
         f.desktopSwitch.desktopAllowsRequest = c.desktopAllows;
         f.settingsOpen = c.settingsOpen;
         SetupModel model(f.services());
+        f.hear(model);
         SetupAccessPageModel& page = *model.accessPage();
         int changes = 0;
         QObject::connect(&page, &SetupAccessPageModel::changed, [&] { ++changes; });
@@ -65,6 +66,7 @@ TEST(SetupAccessPage, ShowTheGuideAgainClearsAnEarlierFailureAndTheStateFollowsT
 {
     SetupFixture f;
     SetupModel model(f.services());
+    f.hear(model);
     SetupAccessPageModel& page = *model.accessPage();
     f.settingsOpen = false;
     page.grantAccess();

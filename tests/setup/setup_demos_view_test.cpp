@@ -192,7 +192,7 @@ TEST(SetupDemosView, RendersEveryDemoLightAndDark)
         DemosPageFixture f;
         f.model.setStep(SetupStep::demos);
         f.model.setDemo(demo.demo);
-        SetupWindowActions actions{[] {}, [](std::optional<QRectF>) {}};
+        SetupWindowActions actions;
         ASSERT_TRUE(f.view.load("SetupView",
                                 {{"model", QVariant::fromValue(&f.model)}, {"actions", QVariant::fromValue<QObject*>(&actions)}}))
             << f.view.errors().toStdString();

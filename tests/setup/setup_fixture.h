@@ -31,10 +31,7 @@ struct SetupFixture : AccountSessionFixture {
                                  .copyText = [this](const QString& text) { copied.append(text); },
                                  .announce = {},
                                  .syncPredictHold = {},
-                                 .syncProfilesNow = {},
                                  .returnAfterSignIn = {},
-                                 .openAccountSettings = {},
-                                 .relaunchForReset = {},
                                  .signOutLosses = {},
                              }};
     // The desktop's switch, off; by default the desktop does not let a program turn it on.
@@ -51,7 +48,7 @@ struct SetupFixture : AccountSessionFixture {
     // The window's AI services over cloud operations of their own, signed out until a test signs
     // them in (activating the hosted service then fails).
     CloudOperationsFixture cloudOps{true};
-    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account, .openAccountSettings = {}, .openURL = {}}};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account, .openURL = {}}};
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.
@@ -75,13 +72,18 @@ struct SetupFixture : AccountSessionFixture {
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .showAccessibilityGuide = [this] { ++guides; },
-                .openAccessibilityDocs = [this] { ++docsOpened; },
                 .launchAtLogin = &launchAtLogin,
                 .checkShortcut = [this] { return checkShortcut; },
-                .openWriteSample = [this] { write.show(std::nullopt); },
                 .announce = [this](const QString& text) { announcements << text; },
                 .stopSpeech = [this] { ++demoSpeechStops; }};
+    }
+
+    // Counts the requests of a setup model, or of the controller that passes its model's on.
+    template <class Requests> void hear(Requests& source)
+    {
+        QObject::connect(&source, &Requests::accessibilityGuideRequested, [this] { ++guides; });
+        QObject::connect(&source, &Requests::accessibilityDocsRequested, [this] { ++docsOpened; });
+        QObject::connect(&source, &Requests::writeSampleRequested, [this] { write.show(std::nullopt); });
     }
 
     void grant(bool granted)

@@ -53,11 +53,8 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
                                   .accessibility = f.accessibility,
                                   .account = f.account,
                                   .onboarding = demoOnly,
-                                  .showAccessibilityGuide = {},
-                                  .openAccessibilityDocs = {},
                                   .launchAtLogin = nullptr,
                                   .checkShortcut = {},
-                                  .openWriteSample = {},
                                   .announce = {}});
     EXPECT_TRUE(withDemoRun.isDone(SetupStep::demos));
 }

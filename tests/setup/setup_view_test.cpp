@@ -21,7 +21,15 @@ struct ViewFixture : SetupFixture {
     ViewHarness view;
     int closes = 0;
     std::vector<std::optional<QRectF>> finishes;
-    SetupWindowActions actions{[this] { ++closes; }, [this](std::optional<QRectF> markFrame) { finishes.push_back(markFrame); }};
+    SetupWindowActions actions;
+
+    ViewFixture()
+    {
+        hear(model);
+        QObject::connect(&actions, &SetupWindowActions::closeRequested, [this] { ++closes; });
+        QObject::connect(&actions, &SetupWindowActions::finishRequested,
+                         [this](std::optional<QRectF> markFrame) { finishes.push_back(markFrame); });
+    }
 
     bool load(const QString& type)
     {

@@ -30,10 +30,9 @@ struct ControllerFixture : SetupFixture {
         .modelServices = [this] { return services(); },
         .onboarding = &onboarding,
         .isTrusted = [this] { return desktopSwitch.enabled; },
-        .makeWindow = [this](SetupModel&, SetupWindowActions&,
-                             QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
+        .makeWindow = [this](SetupModel&, SetupWindowActions&) -> std::unique_ptr<SetupWindowHost> {
             ++windowsMade;
-            auto made = std::make_unique<FakeSetupWindow>(std::move(callbacks));
+            auto made = std::make_unique<FakeSetupWindow>();
             window = made.get();
             return made;
         },
@@ -49,6 +48,8 @@ struct ControllerFixture : SetupFixture {
             return std::make_unique<RecordingOverlay>(overlayEvents);
         },
     }};
+
+    ControllerFixture() { hear(controller); }
 
     // The launch decision runs once the model's refresh has read the account.
     void launch()
@@ -227,4 +228,16 @@ TEST(SetupWindowController, ClosingDuringTheEntryRemovesTheOverlay)
     f.window->close();
     EXPECT_EQ(f.overlayEvents, (QStringList{"plate hidden", "closed"}));
     EXPECT_EQ(f.controller.window(), nullptr);
+}
+
+TEST(SetupWindowController, PassesItsModelsRequestsOnToTheApp)
+{
+    ControllerFixture f;
+    SetupModel& model = f.controller.model();
+    model.accessPage()->showGuideAgain();
+    model.accessPage()->openDocs();
+    model.donePage()->openWriteSample();
+    EXPECT_EQ(f.guides, 1);
+    EXPECT_EQ(f.docsOpened, 1);
+    EXPECT_EQ(f.write.shows, 1);
 }

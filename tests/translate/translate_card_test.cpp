@@ -41,10 +41,12 @@ struct TranslateCardRig {
         services.appName = [this](const SelectionContext&) { return appName; };
         services.isOwnWindow = [this](const SelectionContext&) { return ownWindow; };
         services.account.tier = [this] { return tier; };
-        services.account.openUpgrade = [this] { calls << "upgrade"; };
-        services.account.openContact = [this] { calls << "contact"; };
-        services.account.startSignIn = [this](bool again) { calls << (again ? "signIn again" : "signIn"); };
         model = std::make_unique<TranslateModel>(context, services);
+        TranslationStatus& status = *model->status();
+        QObject::connect(&status, &TranslationStatus::upgradeRequested, [this] { calls << "upgrade"; });
+        QObject::connect(&status, &TranslationStatus::contactRequested, [this] { calls << "contact"; });
+        QObject::connect(&status, &TranslationStatus::signInRequested,
+                         [this](bool again) { calls << (again ? "signIn again" : "signIn"); });
         return *model;
     }
     // Starts the card and lets the scripted answers land.
@@ -64,7 +66,7 @@ struct TranslateCardRig {
     }
     std::optional<QString> actionTitle() const
     {
-        const std::optional<Action> action = model->statusAction();
+        const std::optional<Action> action = model->status()->action();
         return action ? std::optional(action->title) : std::nullopt;
     }
 
@@ -160,19 +162,19 @@ TEST(TranslateCard, EachFailureOffersItsOneActionOnTheRightFace)
         rig.script.replies = {failingWith(row.error)};
         TranslateModel& model = rig.started();
         ASSERT_EQ(model.state().kind, State::failed);
-        EXPECT_EQ(model.statusFace(), row.face);
+        EXPECT_EQ(model.status()->face(), row.face);
         EXPECT_EQ(rig.actionTitle(), row.action);
         if (row.action) {
-            EXPECT_EQ(model.statusAction()->isProminent, row.prominent);
+            EXPECT_EQ(model.status()->action()->isProminent, row.prominent);
         }
-        EXPECT_EQ(model.statusActionRows().size(), row.action ? 1 : 0);
+        EXPECT_EQ(model.status()->actionRows().size(), row.action ? 1 : 0);
     }
 
     TranslateCardRig signedOut;
     signedOut.script.replies = {failingWith(TranslateError(TranslateError::Case::signedOut))};
     TranslateModel& model = signedOut.started();
-    EXPECT_EQ(model.statusFace(), "signIn");
-    EXPECT_FALSE(model.signInEnded());
+    EXPECT_EQ(model.status()->face(), "signIn");
+    EXPECT_FALSE(model.status()->signInEnded());
     model.announceSignIn();
     EXPECT_EQ(signedOut.announcer.texts().back(), "Your AI writing companion. Sign in and Parlavent starts here.");
 }
@@ -184,9 +186,9 @@ TEST(TranslateCard, StatusActionsDoWhatTheySay)
         TranslateCardRig rig;
         rig.script.replies = {failingWith(TranslateError::creditsExhausted(creditsOf(AccountTier::free)))};
         TranslateModel& model = rig.started();
-        EXPECT_FALSE(model.runStatusAction("Try again"));  // not this failure's action
+        EXPECT_FALSE(model.status()->run("Try again"));  // not this failure's action
         EXPECT_TRUE(rig.calls.isEmpty());
-        EXPECT_TRUE(model.runStatusAction("Upgrade to Velto \u2197"));
+        EXPECT_TRUE(model.status()->run("Upgrade to Velto \u2197"));
         EXPECT_EQ(rig.calls, QStringList({"upgrade"}));
     }
     {
@@ -194,7 +196,7 @@ TEST(TranslateCard, StatusActionsDoWhatTheySay)
         TranslateCardRig rig;
         rig.script.replies = {failingWith(TranslateError(TranslateError::Case::yourLanguageNeeded))};
         TranslateModel& model = rig.started();
-        EXPECT_FALSE(model.runStatusAction("Choose a Language\u2026"));
+        EXPECT_FALSE(model.status()->run("Choose a Language\u2026"));
         EXPECT_EQ(model.picking(), TranslateModel::Picking::target);
         EXPECT_EQ(rig.script.calls, 1);
     }
@@ -203,10 +205,10 @@ TEST(TranslateCard, StatusActionsDoWhatTheySay)
         TranslateCardRig rig;
         rig.script.replies = {failingWith(TranslateError(TranslateError::Case::network)), translatedAs({"Hello all"})};
         TranslateModel& model = rig.started();
-        EXPECT_FALSE(model.runStatusAction("Try again"));
+        EXPECT_FALSE(model.status()->run("Try again"));
         rig.settle();
         EXPECT_EQ(model.state().kind, State::ready);
-        EXPECT_EQ(model.statusFace(), "");
+        EXPECT_EQ(model.status()->face(), "");
     }
 }
 
@@ -220,7 +222,7 @@ TEST(TranslateCard, TranslateIntoKeepsTheTargetOnlyForEditableText)
         TranslateModel& model = rig.started();
         EXPECT_FALSE(model.keepsTarget());
         ASSERT_EQ(rig.actionTitle(), "Translate into German");
-        model.runStatusAction("Translate into German");
+        model.status()->run("Translate into German");
         rig.settle();
         ASSERT_EQ(model.state().kind, State::ready);
         EXPECT_EQ(rig.script.requests.back().target, "de");
@@ -274,35 +276,35 @@ TEST(TranslateCard, DirectionChipsInBothForms)
     rig.script.replies = {translatedAs({"Hallo"}, "es", "de"), translatedAs({"Hello"}, "en", "it")};
     TranslateModel& model = rig.make();
     // Before any result: both pending, the source sized by the default target.
-    EXPECT_TRUE(model.chipPending("source"));
-    EXPECT_TRUE(model.chipPending("target"));
-    EXPECT_EQ(model.chipValue("source", false), "French (detected)");
-    EXPECT_EQ(model.chipValue("target", false), "French");
+    EXPECT_TRUE(model.menus()->chipPending("source"));
+    EXPECT_TRUE(model.menus()->chipPending("target"));
+    EXPECT_EQ(model.menus()->chipValue("source", false), "French (detected)");
+    EXPECT_EQ(model.menus()->chipValue("target", false), "French");
 
     model.readAround();
     rig.settle();
-    EXPECT_FALSE(model.chipPending("source"));
-    EXPECT_EQ(model.chipValue("source", false), "Spanish (detected)");
-    EXPECT_EQ(model.chipValue("source", true), "Spanish");
-    EXPECT_EQ(model.chipValue("target", false), "German");
-    EXPECT_EQ(model.chipAccessibleName("source"), "From Spanish (detected). Choose the language the text is in");
-    EXPECT_EQ(model.chipAccessibleName("target"), "Into German. Choose the language to translate into");
+    EXPECT_FALSE(model.menus()->chipPending("source"));
+    EXPECT_EQ(model.menus()->chipValue("source", false), "Spanish (detected)");
+    EXPECT_EQ(model.menus()->chipValue("source", true), "Spanish");
+    EXPECT_EQ(model.menus()->chipValue("target", false), "German");
+    EXPECT_EQ(model.menus()->chipAccessibleName("source"), "From Spanish (detected). Choose the language the text is in");
+    EXPECT_EQ(model.menus()->chipAccessibleName("target"), "Into German. Choose the language to translate into");
 
     // A chosen source shows at once, without "(detected)"; the target chip keeps naming the kept
     // result's target until the new one arrives.
     model.chooseLanguage(TranslateModel::Picking::source, QStringLiteral("en"));
-    EXPECT_EQ(model.chipValue("source", false), "English");
-    EXPECT_EQ(model.chipValue("target", false), "German");
-    EXPECT_FALSE(model.chipPending("target"));
+    EXPECT_EQ(model.menus()->chipValue("source", false), "English");
+    EXPECT_EQ(model.menus()->chipValue("target", false), "German");
+    EXPECT_FALSE(model.menus()->chipPending("target"));
     rig.settle();
-    EXPECT_EQ(model.chipValue("target", false), "Italian");
+    EXPECT_EQ(model.menus()->chipValue("target", false), "Italian");
 
     // A read-only card's target is its reading language, never pending.
     TranslateCardRig reading(true);
     reading.defaults.write(SettingKeys::readingLanguage, QStringLiteral("pt"));
     TranslateModel& readingModel = reading.make();
-    EXPECT_FALSE(readingModel.chipPending("target"));
-    EXPECT_EQ(readingModel.chipValue("target", true), "Portuguese");
+    EXPECT_FALSE(readingModel.menus()->chipPending("target"));
+    EXPECT_EQ(readingModel.menus()->chipValue("target", true), "Portuguese");
 }
 
 TEST(TranslateCard, MenuRowsCarrySubtitlesAndDisableTheTextsOwnLanguage)
@@ -321,16 +323,16 @@ TEST(TranslateCard, MenuRowsCarrySubtitlesAndDisableTheTextsOwnLanguage)
     rig.store.setRecentTranslateTargets({"de", "fr"});
     rig.script.replies = {translatedAs({"Hallo"}, "fr", "de")};
     TranslateModel& model = rig.started();
-    EXPECT_EQ(rowsOf(model.languageMenuRows(TranslateModel::Picking::target)),
+    EXPECT_EQ(rowsOf(model.menus()->languageMenuRows(TranslateModel::Picking::target)),
               QStringList({"English (United States)|default", "German|recent|checked", "French|recent|off"}));
-    EXPECT_EQ(rowsOf(model.languageMenuRows(TranslateModel::Picking::source)),
+    EXPECT_EQ(rowsOf(model.menus()->languageMenuRows(TranslateModel::Picking::source)),
               QStringList({"French|detected|checked", "German|", "English (United States)|"}));
 
     TranslateCardRig reading(true);
     reading.defaults.write(SettingKeys::readingLanguage, QStringLiteral("it"));
     reading.script.replies = {translatedAs({"Ciao"}, "fr", "it")};
     TranslateModel& readingModel = reading.started();
-    EXPECT_EQ(rowsOf(readingModel.languageMenuRows(TranslateModel::Picking::target)),
+    EXPECT_EQ(rowsOf(readingModel.menus()->languageMenuRows(TranslateModel::Picking::target)),
               QStringList({"Italian|your language|checked", "German|", "English|"}));
 }
 

@@ -75,7 +75,8 @@ struct TranslateModelRig {
         services.appName = [](const SelectionContext&) { return std::optional<QString>("Notes"); };
         model = std::make_unique<TranslateModel>(context, services);
         QObject::connect(model.get(), &TranslateModel::contentChanged, [this] { ++changes; });
-        model->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
+        QObject::connect(model.get(), &TranslateModel::finished,
+                         [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); });
         return *model;
     }
     // Starts the card and waits for the translation to end.
@@ -424,7 +425,7 @@ TEST(TranslateModel, CopyWriteBackAndReports)
     EXPECT_FALSE(model.report());
     model.startReport(1);
     ASSERT_TRUE(model.report());
-    EXPECT_EQ(model.reportView(), "reasons");
+    EXPECT_EQ(model.reports()->reportView(), "reasons");
     EXPECT_FALSE(model.canCopy());  // the form fills the card
     EXPECT_TRUE(model.escape());
     EXPECT_FALSE(model.report());

@@ -83,7 +83,6 @@ protected:
          .title = {},
          .syncNote = [this](const Draft&) { return note; },
          .offersUpgrade = [this](const Draft&) { return offersUpgrade; },
-         .openUpgrade = [this] { ++upgradesOpened; },
          .recentlyDeleted =
              [this] {
                  return std::make_unique<RecentlyDeleted>(
@@ -112,6 +111,8 @@ protected:
          .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;
+
+    WriteViewsTest() { QObject::connect(&views, &WriteViewModel::upgradeRequested, [this] { ++upgradesOpened; }); }
 
     void load(const char* type)
     {

@@ -209,8 +209,8 @@ QCoro::Task<> AccountViewModel::reload()
     auto planning = readPlan(uptime());
     const auto summary = co_await std::move(planning);
     throwIfCancelled(alive);
-    if (summary && m_services.syncProfilesNow)
-        m_services.syncProfilesNow();
+    if (summary)
+        Q_EMIT planRead();
 }
 
 QCoro::Task<> AccountViewModel::readStatus()
@@ -325,8 +325,8 @@ QCoro::Task<> AccountViewModel::pollAttempt(std::stop_token token)
         auto planning = readPlan(uptime());
         const auto summary = co_await std::move(planning);
         throwIfCancelled(token);
-        if (summary && m_services.syncProfilesNow)
-            m_services.syncProfilesNow();
+        if (summary)
+            Q_EMIT planRead();
     }
     setFlag(m_polling, false);
 }
@@ -388,8 +388,7 @@ QCoro::Task<> AccountViewModel::signOut()
     if (signedOut) {
         // Written before the relaunch, so the reset runs at the next launch whatever happens.
         m_services.defaults->write(SettingKeys::resetOnNextLaunch, true);
-        if (m_services.relaunchForReset)
-            m_services.relaunchForReset();
+        Q_EMIT relaunchRequested();
     } else {
         setFlag(m_actionFailed, true);
     }
@@ -402,8 +401,8 @@ QCoro::Task<> AccountViewModel::handleSignedInLink()
 {
     const bool setupTookIt = m_services.returnAfterSignIn && m_services.returnAfterSignIn();
     qCInfo(lcAccountModel) << "signed-in link:" << (setupTookIt ? "Setup" : "Settings");
-    if (!setupTookIt && m_services.openAccountSettings)
-        m_services.openAccountSettings();
+    if (!setupTookIt)
+        Q_EMIT accountSettingsRequested();
     auto reloading = reload();
     co_await std::move(reloading);
 }

@@ -44,10 +44,7 @@ public:
         std::function<void(const QString&)> copyText;  // the clipboard
         std::function<void(const QString&)> announce;  // to assistive technologies
         std::function<QCoro::Task<>()> syncPredictHold;  // after every read of the plan
-        std::function<void()> syncProfilesNow;
         std::function<bool()> returnAfterSignIn;  // Setup brought forward at its sign-in step
-        std::function<void()> openAccountSettings;
-        std::function<void()> relaunchForReset;  // quits and reopens the app
         // One pass of every sync, then what is still not in the account.
         std::function<QCoro::Task<SignOutLosses>()> signOutLosses;
     };
@@ -119,6 +116,12 @@ Q_SIGNALS:
     void codeInputChanged();
     void codeErrorChanged();
     void flagsChanged();
+    // The signed-in account's plan was read: the profiles sync now.
+    void planRead();
+    // The sign-in link came back and Setup did not take the user back: Settings shows the account.
+    void accountSettingsRequested();
+    // Signed out for a reset at the next launch: the app quits and starts again.
+    void relaunchRequested();
 
 protected:
     // For doubles of the app shell's tests.

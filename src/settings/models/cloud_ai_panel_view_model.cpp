@@ -370,8 +370,7 @@ void CloudAIPanelViewModel::startDisconnect(const QString& providerID)
 
 void CloudAIPanelViewModel::signIn()
 {
-    if (m_services.openAccountSettings)
-        m_services.openAccountSettings();
+    Q_EMIT accountSettingsRequested();
     if (AccountViewModel* account = m_services.account)
         m_tasks.start([account](std::stop_token) { return account->startSignIn(false); });
 }

@@ -49,7 +49,6 @@ public:
         InlineSettings* inlineSettings = nullptr;  // ownKeyInUse, lastAnswerWasHosted
         Announcer* announcer = nullptr;
         AccountViewModel* account = nullptr;  // isStartingSignIn, startSignIn
-        std::function<void()> openAccountSettings;  // the Settings window at its Account tab
         std::function<void(const QUrl&)> openURL;  // the default browser
     };
 
@@ -118,6 +117,8 @@ public:
     static QString docsURL();
 
 Q_SIGNALS:
+    // Sign In: the Settings window shows the Account tab (before the sign-in starts).
+    void accountSettingsRequested();
     void apiKeyInputChanged();
     void stateChanged();
     void signInChanged();

@@ -40,12 +40,16 @@ struct ModelFixture : AccountSessionFixture {
                                    ++holdsSynced;
                                    co_return;
                                },
-                               .syncProfilesNow = [this] { ++profileSyncs; },
                                .returnAfterSignIn = [this] { return setupAtSignIn; },
-                               .openAccountSettings = [this] { ++settingsOpened; },
-                               .relaunchForReset = [this] { ++relaunches; },
                                .signOutLosses = {},
                            }};
+
+    ModelFixture()
+    {
+        QObject::connect(&model, &AccountViewModel::planRead, [this] { ++profileSyncs; });
+        QObject::connect(&model, &AccountViewModel::accountSettingsRequested, [this] { ++settingsOpened; });
+        QObject::connect(&model, &AccountViewModel::relaunchRequested, [this] { ++relaunches; });
+    }
 
     qsizetype accountReads() const { return service.requests("/v1/me").size(); }
     void settle() { QTest::qWait(20); }

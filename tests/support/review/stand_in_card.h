@@ -85,8 +85,7 @@ public:
     void close() override
     {
         log << "chat.close";
-        if (onClose)
-            onClose();
+        Q_EMIT closeRequested();
     }
 
     CallLog& log;

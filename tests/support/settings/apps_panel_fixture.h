@@ -20,7 +20,7 @@ struct StoredAppsPanelFixture {
             .store = &store,
             .navigator = &navigator,
             .clock = &clock,
-            .appSwitches = InlineAppSwitches::over(settings),
+            .appSwitches = &switches,
             .predictSpentUntil = {},
             .lookupApp = [](const QString& id) -> std::optional<AppEntryInfo> {
                 if (id == QStringLiteral("org.xfce.mousepad"))
@@ -36,5 +36,6 @@ struct StoredAppsPanelFixture {
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
     SettingsNavigator navigator;
     StoredInlineSettings settings{defaults, clock};
+    StoredInlineAppSwitches switches{settings};
     std::unique_ptr<AppsPanelModel> model;
 };

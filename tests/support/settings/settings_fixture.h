@@ -79,7 +79,7 @@ struct SettingsFixture {
                      .store = &store,
                      .navigator = &navigator,
                      .clock = time,
-                     .appSwitches = std::nullopt,
+                     .appSwitches = nullptr,
                      .predictSpentUntil = {},
                      .lookupApp = {},
                      .openURL = {},

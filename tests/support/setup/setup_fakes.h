@@ -45,9 +45,6 @@ public:
 // One Setup window: visible and key as the test says; closing it tells the controller.
 class FakeSetupWindow final : public SetupWindowHost {
 public:
-    explicit FakeSetupWindow(QuickSetupWindowController::WindowCallbacks windowCallbacks) : callbacks(std::move(windowCallbacks))
-    {
-    }
     bool isVisible() const override { return visible; }
     bool isKey() const override { return key; }
     void raise() override
@@ -69,13 +66,11 @@ public:
     void close() override
     {
         visible = false;
-        if (callbacks.closed)
-            callbacks.closed();
+        Q_EMIT closed();
     }
     QRectF mapToScreen(const QRectF& rect) const override { return rect.translated(origin); }
     QRectF frame() const override { return {origin, QSizeF(720, 480)}; }
 
-    QuickSetupWindowController::WindowCallbacks callbacks;
     bool visible = false;
     bool key = false;
     int raises = 0;

@@ -40,9 +40,11 @@ struct TranslateViewRig {
                 written << fix.replacement;
                 return WriteResult::success();
             };
-            services.account.startSignIn = [this](bool reauthenticate) { signIns.push_back(reauthenticate); };
             made = std::make_unique<TranslateModel>(context, services);
-            made->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
+            QObject::connect(made->status(), &TranslationStatus::signInRequested,
+                             [this](bool reauthenticate) { signIns.push_back(reauthenticate); });
+            QObject::connect(made.get(), &TranslateModel::finished,
+                             [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); });
         }
         return *made;
     }
