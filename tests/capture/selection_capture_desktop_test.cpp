@@ -259,6 +259,9 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
 
         // An accepted fix goes in by paste, exactly, and one undo takes it back whole.
         AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+        // The composer has its keyboard back once the press is over.
+        bringForward(mail->process.processId());
+        QTest::qWait(500);
         EXPECT_EQ(runTask(writer.replaceInOneStep(7, 5, QStringLiteral("hello"), QStringLiteral("hi there"), *body)),
                   WriteResult::success());
         EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == QStringLiteral("before hi there after"); }, 3000))
