@@ -1,5 +1,6 @@
 #include "app/capture_wiring.h"
 
+#include "flows/review_flow.h"
 #include "ui/layers.h"
 #include "common/logging.h"
 
@@ -42,7 +43,17 @@ WriteResult CaptureWiring::writeReplacement(const Suggestion& fix, const AXEleme
 {
     if (!m_writer)
         return WriteResult::writeError(AXError::apiDisabled);
-    return m_writer->writeReplacement(fix, element, selectedRange);
+    Accessibility* ax = m_desktop.accessibilityPort();
+    const bool fits = selectedRange && selectedRange->location >= 0 && fix.range.location >= 0 && fix.range.length >= 0
+        && selectedRange->length >= fix.range.location + fix.range.length;
+    if (!fits || !ax || !ax->takesTextOnlyByPaste(element))
+        return m_writer->writeReplacement(fix, element, selectedRange);
+    // The field's app takes the text only by paste: it comes to the front, and the fix is one step
+    // of its undo.
+    if (const AXResult<qint64> process = ax->processIdentifier(element); process.ok())
+        m_desktop.workspace.activateApplication(*process);
+    return ReviewFlow::waitForWrite(m_writer->replaceInOneStep(selectedRange->location + fix.range.location, fix.range.length,
+                                                               fix.original, fix.replacement, element));
 }
 
 QCoro::Task<WriteResult> CaptureWiring::replaceInOneStep(AccessibilityWriter* writer, qint64 location, qint64 length,

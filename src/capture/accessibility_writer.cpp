@@ -310,11 +310,13 @@ QCoro::Task<WriteResult> AccessibilityWriter::write(qint64 location, qint64 leng
     QString route;
     const bool chromium = ax.copyAttribute(element, AXAttribute::chromeNodeId).ok();
     const auto settable = chromium ? AXResult<bool>(false) : ax.isAttributeSettable(element, AXAttribute::selectedText);
-    const bool direct = settable.ok() && *settable;
+    const bool direct = settable.ok() && *settable && !ax.takesTextOnlyByPaste(element);
     // The apps record a paste as one step of their undo, and a direct write (a deletion, then an
     // insertion) as two: a write in one step pastes where the app comes to the front, and goes in
-    // directly where the paste left the text untouched.
-    if (!direct || (road == Road::oneStep && co_await becomesFrontmost(element))) {
+    // directly where the paste left the text untouched. A field that takes text only by paste
+    // waits for its app to come to the front all the same.
+    const bool front = (!direct || road == Road::oneStep) && co_await becomesFrontmost(element);
+    if (!direct || front) {
         const QString fix = pastedForm(replacement);
         const PasteOutcome outcome = co_await paste(fix, target, live, text, element);
         if (outcome == PasteOutcome::changed)

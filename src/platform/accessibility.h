@@ -244,6 +244,9 @@ public:
 
     // True when the element belongs to a Chromium- or Electron-based app.
     virtual bool isChromiumElement(const AXElement& element) = 0;
+    // True when the element's text can be written, but its app drops a selection's text set
+    // through "AXSelectedText" and takes it only by paste.
+    virtual bool takesTextOnlyByPaste(const AXElement& /*element*/) { return false; }
 
     // False while the element's app is known not to answer (its calls ran past their timeout a
     // moment ago, and it has not been heard from since): calls on its elements then give

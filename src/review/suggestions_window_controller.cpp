@@ -59,17 +59,22 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
     // The keyboard stays with the popup after a written fix: the next card is one key away, and
     // only Return to text, closing or an emptied list hand the focus back to the text. The fix
     // that empties the list is written once the text's window has the keyboard again, by the
-    // road the app undoes in one step.
+    // road the app undoes in one step. A field that takes text only by paste gets every fix so,
+    // and the keyboard comes back to the popup while cards are left.
     SuggestionsViewModel::Services services = m_inputs.modelServices();
     if (services.writeFix && m_inputs.writeLastFix)
         services.writeFix = [self = QPointer(this), write = std::move(services.writeFix), last = m_inputs.writeLastFix](
                                 const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
-            if (!self || !self->writesTheLastFix())
+            if (!self)
+                return write(fix, target, selection);
+            const bool emptiesTheList = self->writesTheLastFix();
+            Accessibility* ax = self->accessibility();
+            if (!emptiesTheList && !(ax && ax->takesTextOnlyByPaste(target)))
                 return write(fix, target, selection);
             self->activateTarget();
             const WriteResult result = last(fix, target, selection);
-            // A card that stays (stale, or refused) keeps the keyboard in the popup.
-            if (self && self->m_panel && result.kind() != WriteResult::Kind::success)
+            // A card that stays (one of several, stale, or refused) keeps the keyboard in the popup.
+            if (self && self->m_panel && (!emptiesTheList || result.kind() != WriteResult::Kind::success))
                 self->m_panel->requestActivate();
             return result;
         };

@@ -328,13 +328,19 @@ TEST(AccessibilityWriter, ReplacePastesWhereTheTextCannotBeSet)
     EXPECT_EQ(desk.keys.posted, (QList<SimulatedKeyPoster::Keystroke>{{55, Qt::ControlModifier}}));
 }
 
-TEST(AccessibilityWriter, ChromiumFieldsArePastedEvenWhenTheyTakeTheText)
+// Chromium fields, and fields whose app drops a selection's text set directly (Gecko), though
+// "AXSelectedText" is settable in both.
+TEST(AccessibilityWriter, FieldsThatTakeTextByPasteArePastedEvenWhenTheTextIsSettable)
 {
-    WriterDesk desk(QStringLiteral("teh dog"), true);
-    EXPECT_EQ(runTask(desk.writer.replace(0, 3, QStringLiteral("teh"), QStringLiteral("the"), desk.field.element())),
-              WriteResult::success());
-    EXPECT_EQ(desk.field.text(), QStringLiteral("the dog"));
-    EXPECT_EQ(desk.writer.lastWriteRoute()->route, QStringLiteral("paste"));
+    for (const bool chromium : {true, false}) {
+        SCOPED_TRACE(chromium ? "Chromium" : "paste only");
+        WriterDesk desk(QStringLiteral("teh dog"), chromium);
+        desk.field.takeTextOnlyByPaste(!chromium);
+        EXPECT_EQ(runTask(desk.writer.replace(0, 3, QStringLiteral("teh"), QStringLiteral("the"), desk.field.element())),
+                  WriteResult::success());
+        EXPECT_EQ(desk.field.text(), QStringLiteral("the dog"));
+        EXPECT_EQ(desk.writer.lastWriteRoute()->route, QStringLiteral("paste"));
+    }
 }
 
 TEST(AccessibilityWriter, PasteOutcomes)

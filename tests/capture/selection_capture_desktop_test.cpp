@@ -2,6 +2,7 @@
 // selected in our Qt test app and in a GTK editor, after characters outside the BMP, and the check
 // starts on the selection read over the accessibility bus; Copy to Read takes a selection through
 // the clipboard and gives the user's clipboard back, after a late copy of the app's too.
+#include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
@@ -225,7 +226,7 @@ TEST_F(SelectionCaptureDesktopTest, KeysTypedWhileSecureInputIsProbedReachTheApp
 }
 
 // A mail composer's body, in plain text and in HTML (where the paragraph is the field): the
-// selection is read from it as from any field, in its place.
+// selection is read from it as from any field, in its place, and a fix can be written back.
 TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
 {
     const QString text = QStringLiteral("before hello after");
@@ -254,6 +255,20 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
         ASSERT_TRUE(frame);
         EXPECT_TRUE(frame->contains(context->selectionBounds->center()));
         EXPECT_FALSE(context->isReadOnly);
+        EXPECT_TRUE(context->canWriteBack);
+
+        // An accepted fix goes in by paste, exactly, and one undo takes it back whole.
+        AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+        // The composer has its keyboard back once the press is over.
+        bringForward(mail->process.processId());
+        QTest::qWait(500);
+        EXPECT_EQ(runTask(writer.replaceInOneStep(7, 5, QStringLiteral("hello"), QStringLiteral("hi there"), *body)),
+                  WriteResult::success());
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == QStringLiteral("before hi there after"); }, 3000))
+            << axValueText(ax, *body).value_or(QString()).toStdString();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == text; }, 3000))
+            << axValueText(ax, *body).value_or(QString()).toStdString();
     }
 }
 

@@ -560,10 +560,6 @@ AXResult<bool> LinuxAccessibility::isAttributeSettableNow(const AXElement& eleme
         return bool(text);
     }
     if (attribute == AXAttribute::selectedText || attribute == AXAttribute::value) {
-        // Gecko's fields are editable, but drop a selection's text set through the bus: they
-        // take it by paste.
-        if (attribute == AXAttribute::selectedText && toolkitOf(object) == TextToolkit::gecko)
-            return false;
         GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object));
         return editable && hasState(object, ATSPI_STATE_EDITABLE);
     }
@@ -607,20 +603,28 @@ AXError LinuxAccessibility::setMessagingTimeout(const AXElement& element, double
     return AXError::success;
 }
 
+bool LinuxAccessibility::takesTextOnlyByPaste(const AXElement& element)
+{
+    if (d->holdsBack(element))
+        return false;
+    // Gecko's fields are editable, but drop a selection's text set through the bus.
+    return d->asking(element, [&] { return isToolkitNow(element, TextToolkit::gecko); });
+}
+
 bool LinuxAccessibility::isChromiumElement(const AXElement& element)
 {
     if (d->holdsBack(element))
         return false;
-    return d->asking(element, [&] { return isChromiumElementNow(element); });
+    return d->asking(element, [&] { return isToolkitNow(element, TextToolkit::chromium); });
 }
 
-bool LinuxAccessibility::isChromiumElementNow(const AXElement& element)
+bool LinuxAccessibility::isToolkitNow(const AXElement& element, TextToolkit toolkit)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return false;
     d->applyTimeout(element);
-    return toolkitOf(object) == TextToolkit::chromium;
+    return toolkitOf(object) == toolkit;
 }
 
 std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId, AXObserver::Callback callback)

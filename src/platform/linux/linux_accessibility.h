@@ -33,6 +33,8 @@
 #include <memory>
 #include <optional>
 
+enum class TextToolkit;
+
 class LinuxAccessibility final : public QObject, public Accessibility {
 public:
     // The clock times how long apps that stopped answering are left alone.
@@ -52,6 +54,7 @@ public:
     AXResult<qint64> processIdentifier(const AXElement& element) override;
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
+    bool takesTextOnlyByPaste(const AXElement& element) override;
     // False while the element's app is held back after its calls ran out of time (AtSpiStalls).
     bool isAnswering(const AXElement& element) override;
     // Asked over our own connection to the accessibility bus (the one that pings), answered
@@ -100,7 +103,7 @@ private:
     AXError setAttributeNow(const AXElement& element, const QString& attribute, const AXValue& value);
     AXResult<bool> isAttributeSettableNow(const AXElement& element, const QString& attribute);
     AXResult<qint64> processIdentifierNow(const AXElement& element);
-    bool isChromiumElementNow(const AXElement& element);
+    bool isToolkitNow(const AXElement& element, TextToolkit toolkit);
 
     struct Private;
     std::unique_ptr<Private> d;

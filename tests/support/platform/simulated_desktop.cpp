@@ -127,6 +127,12 @@ SimulatedElement& SimulatedElement::ignoreWrites(bool ignores)
     return *this;
 }
 
+SimulatedElement& SimulatedElement::takeTextOnlyByPaste(bool pasteOnly)
+{
+    m_pasteOnly = pasteOnly;
+    return *this;
+}
+
 std::optional<QRectF> SimulatedElement::frame() const
 {
     const auto position = m_attributes.value(AXAttribute::position);
@@ -704,6 +710,12 @@ bool SimulatedDesktop::isChromiumElement(const AXElement& element)
     const auto* node = find(element);
     const auto* app = node == nullptr ? nullptr : appOf(node->processId());
     return app != nullptr && app->chromium;
+}
+
+bool SimulatedDesktop::takesTextOnlyByPaste(const AXElement& element)
+{
+    const auto* node = find(element);
+    return node != nullptr && node->m_pasteOnly;
 }
 
 Accessibility::ArrivalWatch SimulatedDesktop::watchArrival(qint64 processId, std::function<void()> arrived)

@@ -65,6 +65,8 @@ public:
     SimulatedElement& setClampsRanges(bool clamps);
     // Writes answer success but change nothing.
     SimulatedElement& ignoreWrites(bool ignores = true);
+    // The port says the element takes text only by paste (Gecko).
+    SimulatedElement& takeTextOnlyByPaste(bool pasteOnly = true);
     QString text() const { return m_text; }
     AXRange selection() const { return m_selection; }
     bool hasText() const { return m_hasText; }
@@ -97,6 +99,7 @@ private:
     bool m_editable = true;
     bool m_clamps = false;
     bool m_ignoresWrites = false;
+    bool m_pasteOnly = false;
     QString m_text;
     std::optional<QString> m_editorText;
     AXRange m_selection;
@@ -177,6 +180,7 @@ public:
     AXResult<qint64> processIdentifier(const AXElement& element) override;
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
+    bool takesTextOnlyByPaste(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     bool cutsSelectedTextFromRange() const override { return m_cutsSelectedText; }
