@@ -135,6 +135,12 @@ QSet<QString> EditorSession::baselineParagraphs(QStringView text, const std::opt
 
 void EditorSession::attach(const std::optional<QString>& previousText)
 {
+    attachText(previousText);
+    routeForRecalled();
+}
+
+void EditorSession::attachText(const std::optional<QString>& previousText)
+{
     Accessibility& ax = m_services.accessibility;
     {
         // Count and value in one read: AT-SPI counts by reading the whole text anyway.
@@ -149,7 +155,6 @@ void EditorSession::attach(const std::optional<QString>& previousText)
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
     readCaret();
-    routeForRecalled();
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
                                                .arg(m_text.size())

@@ -17,6 +17,7 @@ TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_TRUE(f.assistant->target());
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
@@ -47,6 +48,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     f.desktop.askWithoutWaiting(true);
     auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
@@ -60,6 +62,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
     EXPECT_EQ(f.assistant->session(), nullptr) << "nothing is followed before the search answers";
     ASSERT_GT(f.desktop.questionsOut(), 0U);
     f.desktop.answerQuestions();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 
@@ -72,6 +75,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
     ASSERT_EQ(f.assistant->session(), nullptr);
     f.desktop.focusUntold(f.field);
     f.desktop.answerQuestions();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
 }
 
@@ -82,6 +86,7 @@ TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     EditorSession* session = f.assistant->session();
     ASSERT_NE(session, nullptr);
     auto& document = f.desktop.addElement(f.window, AXRole::group, {100, 120, 800, 560});
@@ -118,6 +123,7 @@ TEST(InlineAssistant, readsNothingOfTheAppWhileOurOwnWriteIsUnderWayAndCatchesUp
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     // The field changes under a write: the session keeps the text it had.
@@ -182,6 +188,7 @@ TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
         c.arrange(f);
         LogCapture log;
         f.assistant->start();
+        f.settle();
         f.assistant->appActivated();
         EXPECT_FALSE(f.assistant->target()) << c.name;
         EXPECT_EQ(f.assistant->session(), nullptr) << c.name;
@@ -202,6 +209,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     f.workspace.active = f.workspace.launch({777, u"org.example.Other"_qs, u"Other"_qs, {}});
@@ -212,6 +220,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
 
     f.workspace.active = f.workspace.windowList[0].id;
     Q_EMIT f.workspace.activeWindowChanged();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_TRUE(f.workspace.watchedProcesses.contains(501));
     Q_EMIT f.workspace.applicationTerminated(777);
@@ -219,6 +228,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     Q_EMIT f.workspace.applicationTerminated(501);
     EXPECT_FALSE(f.assistant->target()) << "the followed app ended";
     Q_EMIT f.workspace.activeWindowChanged();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     f.settings.pauseForAnHour(f.clock.now());
@@ -229,6 +239,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     EXPECT_FALSE(f.assistant->target());
     f.clock.advance(1ms);
     EXPECT_TRUE(f.assistant->target()) << "noticed 0.5 s after the pause's end";
+    f.settle();
     EXPECT_NE(f.assistant->session(), nullptr);
 }
 
@@ -237,6 +248,7 @@ TEST(InlineAssistant, anAppTurnedOffForAnHourIsFollowedAgainHalfASecondAfterIt)
     AssistantFixture f(true);
     f.storedSettings.turnOff(u"org.example.Notes"_qs, u"Notes"_qs, true, f.clock.now());
     f.assistant->start();
+    f.settle();
     EXPECT_FALSE(f.assistant->target());
     f.clock.advance(3600s + 499ms);
     EXPECT_FALSE(f.assistant->target());
@@ -260,6 +272,7 @@ TEST(InlineAssistant, aWebEngineAppOrAKnownMessagingAppGetsItsWebContentTree)
         f.workspace.applications[0].bundleIdentifier = c.id;
         f.workspace.bundles[501].isChromium = c.embedsEngine;
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target()) << c.name;
         EXPECT_EQ(f.assistant->target()->isChromium, c.asked) << c.name;
     }
@@ -272,6 +285,7 @@ TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
     f.settings.predictions = true;
     f.ownKey = true;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_FALSE(f.assistant->session()->marksRun());
     EXPECT_TRUE(f.settings.ownKeyInUse()) << "the source check tells which prediction switch applies";
@@ -290,10 +304,12 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReport
         f.desktop.focus(button);
         f.desktop.failNotificationRegistration(AXError::cannotComplete, failures);
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target()) << "following goes on while the observer is retried";
         f.desktop.focus(f.field);  // unheard while nothing observes the focus
         for (int retry = 0; retry < InlineAssistant::focusRetries; ++retry)
             f.clock.advance(500ms);
+        f.settle();
         if (failures == 2) {
             EXPECT_TRUE(f.reports.empty());
             EXPECT_NE(f.assistant->session(), nullptr) << "the retry that succeeds decides on the focus";
@@ -304,6 +320,7 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReport
             EXPECT_EQ(f.reports[0].tier1, 3000ms);
             EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotObserve);
             f.clock.advance(InlineAssistant::lateFocusRetryEvery);
+            f.settle();
             EXPECT_NE(f.assistant->session(), nullptr);
             EXPECT_FALSE(f.assistant->probe().failure);
             EXPECT_EQ(f.reports.size(), 1u);
@@ -324,6 +341,7 @@ TEST(InlineAssistant, anAppThatJoinsTheBusLateIsFollowedOnceItArrives)
         AssistantFixture f;
         f.desktop.leaveBus(f.notes.processIdentifier);
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target());
         f.clock.advance(row.joins);
         EXPECT_EQ(f.assistant->session(), nullptr);
@@ -332,6 +350,7 @@ TEST(InlineAssistant, anAppThatJoinsTheBusLateIsFollowedOnceItArrives)
         if (!row.told) {
             EXPECT_EQ(f.assistant->session(), nullptr) << "found by the next retry";
             f.clock.advance(InlineAssistant::focusRetryEvery);
+            f.settle();
         }
         ASSERT_NE(f.assistant->session(), nullptr) << row.joins.count() << " " << row.told;
         EXPECT_EQ(f.assistant->session()->element(), f.field.element());
@@ -349,6 +368,7 @@ TEST(InlineAssistant, aTier1FailureIsRecordedOnlyUntilTheAppPassed)
     AssistantFixture f;
     f.field.setSettable(AXAttribute::selectedText, false).setSettable(AXAttribute::value, false);
     f.assistant->start();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
     ASSERT_EQ(f.reports.size(), 1u);
     EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotWrite);
@@ -378,6 +398,7 @@ TEST(InlineAssistant, aProbeOfAnAppThatIsNotAnsweringIsPutOff)
     auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
     f.desktop.focus(button);
     f.assistant->start();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
     f.desktop.holdBackAfterHangs(true);
     f.window.hang();  // the walk up from the field runs out of time there
@@ -400,6 +421,7 @@ TEST(InlineAssistant, aLineGeometryTestOfAnAppThatIsNotAnsweringIsPutOff)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     f.field.setText(u"A grey day."_qs);
     f.deliver();
@@ -428,6 +450,7 @@ TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore
         if (passedBefore)
             f.records.record(u"org.example.Notes"_qs, u"?"_qs, std::nullopt, std::nullopt);
         f.assistant->start();
+        f.settle();
         ASSERT_NE(f.assistant->session(), nullptr);
         Q_EMIT f.assistant->session()->demoted(20ms);
         f.deliver();
@@ -452,6 +475,7 @@ TEST(InlineAssistant, tier2SuccessRecordsThePass)
     AssistantFixture f;
     f.workspace.bundles[501] = {.version = u"2.1"_qs, .launchDate = f.clock.now(), .isChromium = false, .handlesWeb = false};
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     Q_EMIT f.assistant->session()->supported(EditorGeometry::Route::ranges, 12ms);
     EXPECT_EQ(f.assistant->probe().tier, 2);
@@ -465,6 +489,7 @@ TEST(InlineAssistant, aMovedWindowMakesTheSessionReadItsPlacesAgain)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EditorGeometry& geometry = f.assistant->session()->geometry();
     const auto before = geometry.frame();
@@ -482,10 +507,12 @@ TEST(InlineAssistant, aQuickRefocusHandsOnTheOldText)
     for (const auto& [wait, handedOn] : {std::pair{1499ms, true}, std::pair{1500ms, false}}) {
         AssistantFixture f;
         f.assistant->start();
+        f.settle();
         f.assistant->endSession();
         f.field.setText(u"Hello there.\n\nA new paragraph."_qs);
         f.clock.advance(wait);
         f.assistant->focusChanged();
+        f.settle();
         ASSERT_NE(f.assistant->session(), nullptr);
         EXPECT_EQ(f.assistant->session()->baseline().contains(u"A new paragraph."_qs), !handedOn) << wait.count();
     }

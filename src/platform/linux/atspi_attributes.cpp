@@ -26,11 +26,10 @@ bool isTopLevel(AtspiAccessible* object)
     return parent && atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
 }
 
-bool isWindow(AtspiAccessible* object)
+bool isWindowRole(AtspiRole role)
 {
-    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
     return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT
-        || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
+        || role == ATSPI_ROLE_FILE_CHOOSER;
 }
 
 QString objectAttribute(AtspiAccessible* object, const char* name)
@@ -221,9 +220,27 @@ AXResult<AXValue> nearestAncestor(AtspiAccessible* object, bool (*passes)(AtspiA
     return AXError::noValue;
 }
 
+// The nearest ancestor that is a window or a child of its application. Each step asks the app
+// for one parent and one role (a GTK 4 editor lies some twenty levels below its window, and the
+// app answers every question in turn).
 AXResult<AXValue> readWindow(const Query& query)
 {
-    return nearestAncestor(query.object, isWindow);
+    AXElement current = parentOf(query.object);
+    if (current.isNull())
+        return AXError::noValue;
+    AtspiRole role = atspi_accessible_get_role(nativeOf(current), nullptr);
+    for (int depth = 0; depth < searchDepthLimit; ++depth) {
+        if (isWindowRole(role))
+            return AXValue(current);
+        const AXElement parent = parentOf(nativeOf(current));
+        if (parent.isNull())
+            return AXError::noValue;
+        role = atspi_accessible_get_role(nativeOf(parent), nullptr);
+        if (role == ATSPI_ROLE_APPLICATION)
+            return AXValue(current);
+        current = parent;
+    }
+    return AXError::noValue;
 }
 
 AXResult<AXValue> readEditableAncestor(const Query& query)
@@ -413,5 +430,15 @@ AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString&
     const Reader reader = readers().value(attribute);
     if (reader == nullptr)
         return AXError::attributeUnsupported;
-    return reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (attribute != AXAttribute::window)
+        return reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (const auto known = m_windows.constFind(element.identity()); known != m_windows.constEnd())
+        return AXValue(*known);
+    auto window = reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (const AXElement* found = window.ok() ? window->get<AXElement>() : nullptr) {
+        if (m_windows.size() >= windowsKept)
+            m_windows.clear();
+        m_windows.insert(element.identity(), *found);
+    }
+    return window;
 }
