@@ -69,6 +69,7 @@ bool hasIncrementor(Accessibility& ax, const AXElement& element)
 
 Ancestry readAncestry(Accessibility& ax, const AXElement& element)
 {
+    AXReadBatch batch(ax);
     Ancestry ancestry;
     auto ancestor = axElementAttribute(ax, element, AXAttribute::parent);
     for (int level = 0; ancestor && level < maxAncestors; ++level) {
@@ -122,6 +123,8 @@ Facts readFacts(Accessibility& ax, const AXElement& element)
 
 Facts readOwn(Accessibility& ax, const AXElement& element)
 {
+    // One snapshot of the element: its states and attributes are each asked of the app once.
+    AXReadBatch batch(ax);
     Facts facts;
     facts.role = axRole(ax, element);
     facts.subrole = axSubrole(ax, element);
@@ -138,13 +141,15 @@ bool needsMore(const Facts& facts)
 void readText(Accessibility& ax, const AXElement& element, Facts& facts)
 {
     {
-        // The count is compared with the value that was read, not with a later text.
+        // The count is compared with the value that was read, not with a later text; the range
+        // is read from the same text (the port reads the whole text to convert its offsets).
         AXReadBatch batch(ax);
         if (const auto value = axValueText(ax, element))
             facts.valueLength = value->size();
         facts.characterCount = axIntAttribute(ax, element, AXAttribute::numberOfCharacters);
+        facts.hasSelectedRange =
+            axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     }
-    facts.hasSelectedRange = axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     facts.canSetSelectedRange = isSettable(ax, element, AXAttribute::selectedTextRange);
     facts.canSetSelectedText = isSettable(ax, element, AXAttribute::selectedText);
     facts.canSetValue = isSettable(ax, element, AXAttribute::value);

@@ -32,22 +32,6 @@ bool isWindowRole(AtspiRole role)
         || role == ATSPI_ROLE_FILE_CHOOSER;
 }
 
-QString objectAttribute(AtspiAccessible* object, const char* name)
-{
-    GError* error = nullptr;
-    GHashTable* attributes = atspi_accessible_get_attributes(object, &error);
-    if (error != nullptr) {
-        g_error_free(error);
-        return {};
-    }
-    if (attributes == nullptr)
-        return {};
-    const auto* value = static_cast<const gchar*>(g_hash_table_lookup(attributes, name));
-    const QString result = value == nullptr ? QString() : QString::fromUtf8(value);
-    g_hash_table_unref(attributes);
-    return result;
-}
-
 QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessibility& port)
 {
     GError* error = nullptr;
@@ -71,6 +55,11 @@ struct Query {
 };
 
 using Reader = AXResult<AXValue> (*)(const Query& query);
+
+QString objectAttribute(const Query& query, const char* name)
+{
+    return query.texts.attributes(query.object).value(QString::fromLatin1(name));
+}
 
 // The value `read` makes of a result, or the result's error.
 template <class T, class Read> AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
@@ -113,7 +102,7 @@ AXResult<AXValue> readSubrole(const Query& query)
         return AXValue(AXRole::secureTextField);
     if (!mayBeSearchField(role))
         return AXError::noValue;
-    const QStringList xmlRoles = objectAttribute(query.object, "xml-roles").split(QLatin1Char(' '));
+    const QStringList xmlRoles = objectAttribute(query, "xml-roles").split(QLatin1Char(' '));
     if (xmlRoles.contains(QLatin1String("searchbox")))
         return AXValue(AXRole::searchField);
     if (role == ATSPI_ROLE_LANDMARK && xmlRoles.contains(QLatin1String("search")))
@@ -284,22 +273,22 @@ AXResult<AXValue> readSize(const Query& query)
 
 AXResult<AXValue> readPlaceholderValue(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "placeholder-text"));
+    return textOrNoValue(objectAttribute(query, "placeholder-text"));
 }
 
 AXResult<AXValue> readDomIdentifier(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "id"));
+    return textOrNoValue(objectAttribute(query, "id"));
 }
 
 AXResult<AXValue> readAutocompleteValue(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "autocomplete"));
+    return textOrNoValue(objectAttribute(query, "autocomplete"));
 }
 
 AXResult<AXValue> readDomClassList(const Query& query)
 {
-    const QString classes = objectAttribute(query.object, "class");
+    const QString classes = objectAttribute(query, "class");
     if (classes.isEmpty())
         return AXError::noValue;
     AXValue::List list;
