@@ -114,6 +114,7 @@ Facts readFacts(Accessibility& ax, const AXElement& element)
     Facts facts = readOwn(ax, element);
     if (!needsMore(facts))
         return facts;
+    readSize(ax, element, facts);
     addAncestry(facts, readAncestry(ax, element));
     if (isFormField(facts))
         return facts;
@@ -159,15 +160,20 @@ void readText(Accessibility& ax, const AXElement& element, Facts& facts)
 void readContext(Accessibility& ax, const AXElement& element, Facts& facts)
 {
     readOwnContext(ax, element, facts);
+    readSize(ax, element, facts);
     addAncestry(facts, readAncestry(ax, element));
+}
+
+void readSize(Accessibility& ax, const AXElement& element, Facts& facts)
+{
+    if (const auto frame = axFrame(ax, element))
+        facts.size = frame->size();
 }
 
 void readOwnContext(Accessibility& ax, const AXElement& element, Facts& facts)
 {
     facts.placeholder = axStringAttribute(ax, element, AXAttribute::placeholderValue);
     facts.classes = classList(ax, element);
-    if (const auto frame = axFrame(ax, element))
-        facts.size = frame->size();
     facts.names = identifiers(ax, element);
     if (facts.role == AXRole::textField) {
         facts.offersList = offersList(ax, element);

@@ -70,9 +70,11 @@ bool isFormField(const Facts& facts);
 
 // readFacts in steps, for an owner that gives each a turn of the event loop of its own (a slow
 // app holds the caller for a while at each): the role, the subrole and, while `needsMore`, the
-// element's own context; then its ancestry, and unless that shows a form field, its text.
+// element's own context; then its size (the place of a GTK 4 element needs its window, a climb),
+// its ancestry, and unless that shows a form field, its text.
 Facts readOwn(Accessibility& ax, const AXElement& element);
 bool needsMore(const Facts& facts);
+void readSize(Accessibility& ax, const AXElement& element, Facts& facts);
 Ancestry readAncestry(Accessibility& ax, const AXElement& element);
 void addAncestry(Facts& facts, const Ancestry& ancestry);
 void readText(Accessibility& ax, const AXElement& element, Facts& facts);

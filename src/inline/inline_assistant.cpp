@@ -406,22 +406,49 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
     }
     m_pending = element;
     inNextTurn([this, editor = *element, facts = std::move(facts), spent, typed]() mutable {
-        probeAncestry(editor, std::move(facts), spent, typed);
+        probeSize(editor, std::move(facts), spent, typed);
     });
+}
+
+// While one of our own writes is under way the app is not read: the focus is decided once it is over.
+bool InlineAssistant::heldFor(const AXElement& element)
+{
+    if (!m_held)
+        return false;
+    m_held->focus = true;
+    m_held->focused = element;
+    return true;
+}
+
+std::deque<std::pair<QString, EditorProbe::Ancestry>>::iterator InlineAssistant::keptAncestry(const AXElement& element)
+{
+    return std::find_if(m_ancestries.begin(), m_ancestries.end(),
+                        [&](const auto& kept) { return kept.first == element.identity(); });
+}
+
+void InlineAssistant::probeSize(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed)
+{
+    if (heldFor(element))
+        return;
+    const Duration started = now();
+    EditorProbe::readSize(m_services.accessibility, element, facts);
+    spent += now() - started;
+    if (keptAncestry(element) != m_ancestries.end())
+        probeAncestry(element, std::move(facts), spent, typed);
+    else
+        inNextTurn([this, element, facts = std::move(facts), spent, typed]() mutable {
+            probeAncestry(element, std::move(facts), spent, typed);
+        });
 }
 
 // The probe's walk up from the element, kept for the element, so that a return to the editor
 // (after a switch to another app and back) asks the app for its own facts and text only.
 void InlineAssistant::probeAncestry(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed)
 {
-    if (m_held) {
-        m_held->focus = true;
-        m_held->focused = element;
+    if (heldFor(element))
         return;
-    }
     const Duration started = now();
-    const auto known = std::find_if(m_ancestries.begin(), m_ancestries.end(),
-                                    [&](const auto& kept) { return kept.first == element.identity(); });
+    const auto known = keptAncestry(element);
     const bool wasKnown = known != m_ancestries.end();
     if (wasKnown) {
         EditorProbe::addAncestry(facts, known->second);
@@ -438,11 +465,8 @@ void InlineAssistant::probeAncestry(const AXElement& element, EditorProbe::Facts
         return;
     }
     const auto readText = [this, element, typed](EditorProbe::Facts facts, Duration spent) {
-        if (m_held) {
-            m_held->focus = true;
-            m_held->focused = element;
+        if (heldFor(element))
             return;
-        }
         const Duration started = now();
         EditorProbe::readText(m_services.accessibility, element, facts);
         concludeProbe(element, facts, spent + (now() - started), typed);
@@ -462,11 +486,8 @@ void InlineAssistant::concludeProbe(const AXElement& element, const EditorProbe:
     case EditorProbe::Verdict::Kind::editor:
         inNextTurn([this, element, tier1, typed] {
             m_pending.reset();
-            if (m_held) {
-                m_held->focus = true;
-                m_held->focused = element;
+            if (heldFor(element))
                 return;
-            }
             attachSession(element, tier1, typed);
         });
         return;

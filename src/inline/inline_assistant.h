@@ -121,6 +121,9 @@ private:
     void prepareApplication();
     void notified(const AXElement& element, const QString& notification);
     void attachSession(const AXElement& element, Duration tier1, bool typed);
+    bool heldFor(const AXElement& element);
+    std::deque<std::pair<QString, EditorProbe::Ancestry>>::iterator keptAncestry(const AXElement& element);
+    void probeSize(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed);
     void probeAncestry(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed);
     void concludeProbe(const AXElement& element, const EditorProbe::Facts& facts, Duration tier1, bool typed);
     void inNextTurn(std::function<void()> step);

@@ -519,3 +519,32 @@ TEST(InlineAssistant, aQuickRefocusHandsOnTheOldText)
 }
 
 }  // namespace
+
+// The probe, the attach and the first geometry reads each take a turn of the event loop (a slow
+// app holds the main thread for one at a time): focus that moves on meanwhile ends the steps, and
+// a return to the editor does not walk its ancestors again.
+TEST(InlineAssistant, focusThatMovesOnBetweenTheStepsWinsAndAReturnSkipsTheAncestorWalk)
+{
+    AssistantFixture f;
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    EXPECT_FALSE(f.desktop.reads(f.window).contains(AXAttribute::role));
+    f.assistant->start();
+    EXPECT_TRUE(f.desktop.reads(f.window).isEmpty()) << "the ancestors are read in a later turn";
+    f.desktop.focus(button);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr) << "the field's steps ended with its focus";
+
+    f.desktop.focus(f.field);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_TRUE(f.desktop.reads(f.window).contains(AXAttribute::role));
+
+    f.desktop.focus(button);
+    f.deliver();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    f.desktop.clearReads();
+    f.desktop.focus(f.field);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_FALSE(f.desktop.reads(f.window).contains(AXAttribute::role)) << f.desktop.reads(f.window).join(u' ').toStdString();
+}

@@ -214,20 +214,17 @@ AXResult<AXValue> nearestAncestor(AtspiAccessible* object, bool (*passes)(AtspiA
 // app answers every question in turn).
 AXResult<AXValue> readWindow(const Query& query)
 {
-    AXElement current = parentOf(query.object);
-    if (current.isNull())
-        return AXError::noValue;
-    AtspiRole role = atspi_accessible_get_role(nativeOf(current), nullptr);
-    for (int depth = 0; depth < searchDepthLimit; ++depth) {
+    auto [current, role] = parentAndRole(query.object);
+    for (int depth = 0; !current.isNull() && depth < searchDepthLimit; ++depth) {
         if (isWindowRole(role))
             return AXValue(current);
-        const AXElement parent = parentOf(nativeOf(current));
+        auto [parent, parentRole] = parentAndRole(nativeOf(current));
         if (parent.isNull())
             return AXError::noValue;
-        role = atspi_accessible_get_role(nativeOf(parent), nullptr);
-        if (role == ATSPI_ROLE_APPLICATION)
+        if (parentRole == ATSPI_ROLE_APPLICATION)
             return AXValue(current);
-        current = parent;
+        current = std::move(parent);
+        role = parentRole;
     }
     return AXError::noValue;
 }
