@@ -715,8 +715,15 @@ std::optional<QRectF> EditorGeometry::readVisibleFrame()
     const auto frame = this->frame();
     if (!frame)
         return std::nullopt;
-    if (!m_clips)
+    // The climb asks the app for every level: done once for the editor, not once a session.
+    if (!m_clips && m_controlsMet != nullptr)
+        m_clips = m_controlsMet->clipsOf(m_element.identity());
+    if (!m_clips) {
         m_clips = clipAncestors();
+        // A climb cut short by an app that stopped answering is not kept past the session.
+        if (m_controlsMet != nullptr && m_ax.isAnswering(m_element))
+            m_controlsMet->keepClips(m_element.identity(), *m_clips);
+    }
     QRectF visible = *frame;
     for (const AXElement& clip : *m_clips) {
         if (const auto clipFrame = axFrame(m_ax, clip))

@@ -65,27 +65,42 @@ bool hasIncrementor(Accessibility& ax, const AXElement& element)
     return false;
 }
 
-void walkAncestors(Accessibility& ax, const AXElement& element, Facts& facts)
+}  // namespace
+
+Ancestry readAncestry(Accessibility& ax, const AXElement& element)
 {
+    AXReadBatch batch(ax);
+    Ancestry ancestry;
     auto ancestor = axElementAttribute(ax, element, AXAttribute::parent);
     for (int level = 0; ancestor && level < maxAncestors; ++level) {
         ax.setMessagingTimeout(*ancestor, ancestorTimeout);
         const QString role = axRole(ax, *ancestor).value_or(QString());
         if (role == AXRole::window || role == AXRole::application)
-            return;
+            break;
         if (level == 0)
-            facts.names << identifiers(ax, *ancestor) << classList(ax, *ancestor);
+            ancestry.names << identifiers(ax, *ancestor) << classList(ax, *ancestor);
         if (level <= 1 && role == AXRole::comboBox)
-            facts.inComboBox = true;
+            ancestry.inComboBox = true;
         if (toolbarRoles().contains(role))
-            facts.inToolbarOrMenu = true;
+            ancestry.inToolbarOrMenu = true;
         if (axSubrole(ax, *ancestor) == AXRole::landmarkSearch)
-            facts.inSearchForm = true;
+            ancestry.inSearchForm = true;
         if (role == AXRole::webArea)
-            return;
+            break;
         ancestor = axElementAttribute(ax, *ancestor, AXAttribute::parent);
     }
+    return ancestry;
 }
+
+void addAncestry(Facts& facts, const Ancestry& ancestry)
+{
+    facts.names << ancestry.names;
+    facts.inComboBox = facts.inComboBox || ancestry.inComboBox;
+    facts.inToolbarOrMenu = facts.inToolbarOrMenu || ancestry.inToolbarOrMenu;
+    facts.inSearchForm = facts.inSearchForm || ancestry.inSearchForm;
+}
+
+namespace {
 
 bool isDigitOrLower(QChar c)
 {
@@ -96,44 +111,74 @@ bool isDigitOrLower(QChar c)
 
 Facts readFacts(Accessibility& ax, const AXElement& element)
 {
+    Facts facts = readOwn(ax, element);
+    if (!needsMore(facts))
+        return facts;
+    readSize(ax, element, facts);
+    addAncestry(facts, readAncestry(ax, element));
+    if (isFormField(facts))
+        return facts;
+    readText(ax, element, facts);
+    return facts;
+}
+
+Facts readOwn(Accessibility& ax, const AXElement& element)
+{
+    // One snapshot of the element: its states and attributes are each asked of the app once.
+    AXReadBatch batch(ax);
     Facts facts;
     facts.role = axRole(ax, element);
     facts.subrole = axSubrole(ax, element);
-    if (verdict(facts).kind == Verdict::Kind::notAnEditor)
-        return facts;
-    if (facts.subrole == AXRole::secureTextField)
-        return facts;
-    readContext(ax, element, facts);
-    if (isFormField(facts))
-        return facts;
+    if (needsMore(facts))
+        readOwnContext(ax, element, facts);
+    return facts;
+}
 
+bool needsMore(const Facts& facts)
+{
+    return verdict(facts).kind != Verdict::Kind::notAnEditor && facts.subrole != AXRole::secureTextField;
+}
+
+void readText(Accessibility& ax, const AXElement& element, Facts& facts)
+{
     {
-        // The count is compared with the value that was read, not with a later text.
+        // The count is compared with the value that was read, not with a later text; the range
+        // is read from the same text (the port reads the whole text to convert its offsets).
         AXReadBatch batch(ax);
         if (const auto value = axValueText(ax, element))
             facts.valueLength = value->size();
         facts.characterCount = axIntAttribute(ax, element, AXAttribute::numberOfCharacters);
+        facts.hasSelectedRange =
+            axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     }
-    facts.hasSelectedRange = axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     facts.canSetSelectedRange = isSettable(ax, element, AXAttribute::selectedTextRange);
     facts.canSetSelectedText = isSettable(ax, element, AXAttribute::selectedText);
     facts.canSetValue = isSettable(ax, element, AXAttribute::value);
     facts.hasFrame = facts.size.has_value();
-    return facts;
 }
 
 void readContext(Accessibility& ax, const AXElement& element, Facts& facts)
 {
-    facts.placeholder = axStringAttribute(ax, element, AXAttribute::placeholderValue);
-    facts.classes = classList(ax, element);
+    readOwnContext(ax, element, facts);
+    readSize(ax, element, facts);
+    addAncestry(facts, readAncestry(ax, element));
+}
+
+void readSize(Accessibility& ax, const AXElement& element, Facts& facts)
+{
     if (const auto frame = axFrame(ax, element))
         facts.size = frame->size();
+}
+
+void readOwnContext(Accessibility& ax, const AXElement& element, Facts& facts)
+{
+    facts.placeholder = axStringAttribute(ax, element, AXAttribute::placeholderValue);
+    facts.classes = classList(ax, element);
     facts.names = identifiers(ax, element);
     if (facts.role == AXRole::textField) {
         facts.offersList = offersList(ax, element);
         facts.hasIncrementor = hasIncrementor(ax, element);
     }
-    walkAncestors(ax, element, facts);
 }
 
 QStringList identifiers(Accessibility& ax, const AXElement& element)

@@ -55,12 +55,33 @@ struct Verdict {
 inline constexpr double ancestorTimeout = 0.3;
 inline constexpr int maxAncestors = 8;
 
+// What the element's ancestors say of it: an element stays where it is, so an owner may keep it
+// per element.
+struct Ancestry {
+    QStringList names;  // the parent's identifiers, then its classes
+    bool inSearchForm = false;
+    bool inComboBox = false;
+    bool inToolbarOrMenu = false;
+};
+
 Facts readFacts(Accessibility& ax, const AXElement& element);
 Verdict verdict(const Facts& facts);
 bool isFormField(const Facts& facts);
 
+// readFacts in steps, for an owner that gives each a turn of the event loop of its own (a slow
+// app holds the caller for a while at each): the role, the subrole and, while `needsMore`, the
+// element's own context; then its size (the place of a GTK 4 element needs its window, a climb),
+// its ancestry, and unless that shows a form field, its text.
+Facts readOwn(Accessibility& ax, const AXElement& element);
+bool needsMore(const Facts& facts);
+void readSize(Accessibility& ax, const AXElement& element, Facts& facts);
+Ancestry readAncestry(Accessibility& ax, const AXElement& element);
+void addAncestry(Facts& facts, const Ancestry& ancestry);
+void readText(Accessibility& ax, const AXElement& element, Facts& facts);
+
 // Inner steps, open for tests.
 void readContext(Accessibility& ax, const AXElement& element, Facts& facts);
+void readOwnContext(Accessibility& ax, const AXElement& element, Facts& facts);
 QStringList identifiers(Accessibility& ax, const AXElement& element);
 bool hasSearchWord(QStringView text);
 bool looksLikeDateMask(QStringView placeholder);

@@ -135,9 +135,16 @@ QSet<QString> EditorSession::baselineParagraphs(QStringView text, const std::opt
 
 void EditorSession::attach(const std::optional<QString>& previousText)
 {
+    attachText(previousText);
+    routeForRecalled();
+}
+
+void EditorSession::attachText(const std::optional<QString>& previousText)
+{
     Accessibility& ax = m_services.accessibility;
     {
-        // Count and value in one read: AT-SPI counts by reading the whole text anyway.
+        // Count, value and caret in one read: AT-SPI counts and converts offsets by reading the
+        // whole text anyway.
         AXReadBatch batch(ax);
         const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
         m_isOversized = count && *count > oversizedAbove;
@@ -145,11 +152,10 @@ void EditorSession::attach(const std::optional<QString>& previousText)
         m_text =
             !m_unread && !m_isOversized ? axStringAttribute(ax, m_element, AXAttribute::value).value_or(QString()) : QString();
         m_isOversized = m_isOversized || m_text.size() > oversizedAbove;
+        readCaret();
     }
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
-    readCaret();
-    routeForRecalled();
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
                                                .arg(m_text.size())

@@ -130,6 +130,11 @@ public:
     // The first read; `previousText` is the text this editor had when its last session ended
     // moments ago (the owner decides), so that paragraphs written in between count as new.
     void attach(const std::optional<QString>& previousText);
+    // attach in two steps, so that an owner can give each a turn of the event loop of its own (in
+    // a slow app each holds the main thread for a while): the text, then the route through the
+    // field's geometry that remembered issues need to be drawn.
+    void attachText(const std::optional<QString>& previousText);
+    void routeForRecalled();
     // The field's text came in by typing that was heard before its focus (a word processor whose
     // paragraph is named focused only once the keys are handled): none of it is already there,
     // and its check is due.
@@ -251,7 +256,6 @@ private:
     SuggestionSteeringContext steeringNow() const;
     QStringList languagesNow() const;
     void recallAnswers();
-    void routeForRecalled();
     void readCaret();
     std::optional<AXRange> readSelectedRange();
     void carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText);

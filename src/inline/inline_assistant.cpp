@@ -114,6 +114,11 @@ void InlineAssistant::resumeAfterWrite()
     }
     if (m_session)
         m_session->setHeld(false);
+    // A session made just before the write began, not yet shown.
+    if (work.announce && m_session && !m_held) {
+        m_session->routeForRecalled();
+        Q_EMIT sessionChanged();
+    }
 }
 
 void InlineAssistant::appActivated()
@@ -166,6 +171,7 @@ void InlineAssistant::logUnfollowed(const RunningApplication& app, const QString
 
 void InlineAssistant::dropTarget()
 {
+    cancelTurns();
     m_following.cancelAll();
     m_target.reset();
     m_failedProbe.reset();
@@ -377,6 +383,8 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
     Accessibility& ax = m_services.accessibility;
     if (m_session && element && m_session->element() == *element)
         return;
+    if (element && m_pending == element)
+        return;
     if (m_session && given && stillFocused(m_session->element()))
         return;
     endSession();
@@ -388,15 +396,106 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
     if (m_services.records.lacksLineGeometry(target.app.bundleIdentifier, target.version, target.launchDate))
         return;
 
+    const bool typed = m_typedInto == element;
     const Duration started = now();
-    const EditorProbe::Facts facts = EditorProbe::readFacts(ax, *element);
+    EditorProbe::Facts facts = EditorProbe::readOwn(ax, *element);
+    const Duration spent = now() - started;
+    if (!EditorProbe::needsMore(facts)) {
+        concludeProbe(*element, facts, spent, typed);
+        return;
+    }
+    m_pending = element;
+    inNextTurn([this, editor = *element, facts = std::move(facts), spent, typed]() mutable {
+        probeSize(editor, std::move(facts), spent, typed);
+    });
+}
+
+// While one of our own writes is under way the app is not read: the focus is decided once it is over.
+bool InlineAssistant::heldFor(const AXElement& element)
+{
+    if (!m_held)
+        return false;
+    m_held->focus = true;
+    m_held->focused = element;
+    return true;
+}
+
+std::deque<std::pair<QString, EditorProbe::Ancestry>>::iterator InlineAssistant::keptAncestry(const AXElement& element)
+{
+    return std::find_if(m_ancestries.begin(), m_ancestries.end(),
+                        [&](const auto& kept) { return kept.first == element.identity(); });
+}
+
+void InlineAssistant::probeSize(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed)
+{
+    if (heldFor(element))
+        return;
+    const Duration started = now();
+    EditorProbe::readSize(m_services.accessibility, element, facts);
+    spent += now() - started;
+    if (keptAncestry(element) != m_ancestries.end())
+        probeAncestry(element, std::move(facts), spent, typed);
+    else
+        inNextTurn([this, element, facts = std::move(facts), spent, typed]() mutable {
+            probeAncestry(element, std::move(facts), spent, typed);
+        });
+}
+
+// The probe's walk up from the element, kept for the element, so that a return to the editor
+// (after a switch to another app and back) asks the app for its own facts and text only.
+void InlineAssistant::probeAncestry(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed)
+{
+    if (heldFor(element))
+        return;
+    const Duration started = now();
+    const auto known = keptAncestry(element);
+    const bool wasKnown = known != m_ancestries.end();
+    if (wasKnown) {
+        EditorProbe::addAncestry(facts, known->second);
+    } else {
+        EditorProbe::Ancestry ancestry = EditorProbe::readAncestry(m_services.accessibility, element);
+        EditorProbe::addAncestry(facts, ancestry);
+        if (m_ancestries.size() >= ancestriesKept)
+            m_ancestries.pop_front();
+        m_ancestries.emplace_back(element.identity(), std::move(ancestry));
+    }
+    spent += now() - started;
+    if (EditorProbe::isFormField(facts)) {
+        concludeProbe(element, facts, spent, typed);
+        return;
+    }
+    const auto readText = [this, element, typed](EditorProbe::Facts facts, Duration spent) {
+        if (heldFor(element))
+            return;
+        const Duration started = now();
+        EditorProbe::readText(m_services.accessibility, element, facts);
+        concludeProbe(element, facts, spent + (now() - started), typed);
+    };
+    if (wasKnown)
+        readText(std::move(facts), spent);
+    else
+        inNextTurn([readText, facts = std::move(facts), spent]() mutable { readText(std::move(facts), spent); });
+}
+
+void InlineAssistant::concludeProbe(const AXElement& element, const EditorProbe::Facts& facts, Duration tier1, bool typed)
+{
+    Accessibility& ax = m_services.accessibility;
+    const Target& target = *m_target;
     const EditorProbe::Verdict verdict = EditorProbe::verdict(facts);
     switch (verdict.kind) {
-    case EditorProbe::Verdict::Kind::editor: attachSession(*element, started, m_typedInto == element); return;
+    case EditorProbe::Verdict::Kind::editor:
+        inNextTurn([this, element, tier1, typed] {
+            m_pending.reset();
+            if (heldFor(element))
+                return;
+            attachSession(element, tier1, typed);
+        });
+        return;
     case EditorProbe::Verdict::Kind::demoted:
+        m_pending.reset();
         // Reads that ran out of time say nothing of the field: a busy app (a word processor
         // opening a document) is probed again at its next keys, and nothing is held against it.
-        if (!ax.isAnswering(*element)) {
+        if (!ax.isAnswering(element)) {
             qCInfo(lcInlineAssistant).noquote() << "Tier 1 put off in" << target.app.bundleIdentifier
                                                 << "until it answers";
             return;
@@ -405,10 +504,13 @@ void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool g
                                             << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
                                                                             nameOf(*verdict.demotion));
         m_failedProbe = element;
-        demote(*verdict.demotion, now() - started);
+        demote(*verdict.demotion, tier1);
         return;
-    case EditorProbe::Verdict::Kind::notAnEditor: logUnfit(*element, facts.role.value_or(QString())); return;
-    case EditorProbe::Verdict::Kind::secureField: return;
+    case EditorProbe::Verdict::Kind::notAnEditor:
+        m_pending.reset();
+        logUnfit(element, facts.role.value_or(QString()));
+        return;
+    case EditorProbe::Verdict::Kind::secureField: m_pending.reset(); return;
     }
 }
 
@@ -453,14 +555,33 @@ InlineProbeOutcome InlineAssistant::outcome(std::optional<InlineDemotion> failur
     return {m_target->app.bundleIdentifier, m_target->version, failure, std::nullopt, tier1, std::nullopt};
 }
 
-void InlineAssistant::attachSession(const AXElement& element, Duration started, bool typed)
+// Runs `step` in a later turn of the event loop, unless the focus was decided again meanwhile:
+// the probe, the attach and the first reads of the field's geometry each take a turn of their own,
+// so that a slow app holds our main thread for one of them at a time.
+void InlineAssistant::inNextTurn(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, step = std::move(step), turn = m_turns] {
+            if (turn == m_turns && m_target)
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+void InlineAssistant::cancelTurns()
+{
+    ++m_turns;
+    m_pending.reset();
+}
+
+void InlineAssistant::attachSession(const AXElement& element, Duration tier1, bool typed)
 {
     const QString bundleIdentifier = m_target->app.bundleIdentifier;
     auto& memory = m_memories[bundleIdentifier];
     if (!memory)
         memory = std::make_shared<ParagraphMemory>();
     auto session = m_services.makeSession(element, *memory);
-    const Duration tier1 = now() - started;
     if (!session->registerWith(*m_target->observer)) {
         demote(InlineDemotion::cannotObserve, tier1);
         return;
@@ -476,10 +597,28 @@ void InlineAssistant::attachSession(const AXElement& element, Duration started, 
     std::optional<QString> previousText;
     if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)
         previousText = m_lastEnded->text;
-    current->attach(previousText);
+    current->attachText(previousText);
     if (typed)
         current->takeAsTyped();
-    Q_EMIT sessionChanged();
+    // Remembered issues need the route through the field's geometry, and the overlays read the
+    // field's frames as they follow the session: a turn each.
+    inNextTurn([this, current] {
+        if (m_session.get() != current)
+            return;
+        if (m_held) {
+            m_held->announce = true;
+            return;
+        }
+        current->routeForRecalled();
+        inNextTurn([this, current] {
+            if (m_session.get() != current)
+                return;
+            if (m_held)
+                m_held->announce = true;
+            else
+                Q_EMIT sessionChanged();
+        });
+    });
 }
 
 void InlineAssistant::tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2)
@@ -520,6 +659,7 @@ void InlineAssistant::tier2Failed(EditorSession* session, Duration tier1, Durati
 
 void InlineAssistant::endSession()
 {
+    cancelTurns();
     if (!m_session)
         return;
     m_lastEnded = Ended{m_target ? m_target->app.bundleIdentifier : QString(), m_session->text(), now()};

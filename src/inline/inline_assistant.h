@@ -24,6 +24,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,7 +120,14 @@ private:
     void lookUpApplication();
     void prepareApplication();
     void notified(const AXElement& element, const QString& notification);
-    void attachSession(const AXElement& element, Duration started, bool typed);
+    void attachSession(const AXElement& element, Duration tier1, bool typed);
+    bool heldFor(const AXElement& element);
+    std::deque<std::pair<QString, EditorProbe::Ancestry>>::iterator keptAncestry(const AXElement& element);
+    void probeSize(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed);
+    void probeAncestry(const AXElement& element, EditorProbe::Facts facts, Duration spent, bool typed);
+    void concludeProbe(const AXElement& element, const EditorProbe::Facts& facts, Duration tier1, bool typed);
+    void inNextTurn(std::function<void()> step);
+    void cancelTurns();
     void typedInto(const AXElement& element);
     AXError observeApplication();
     bool stillFocused(const AXElement& editor);
@@ -158,12 +166,19 @@ private:
     std::optional<AXElement> m_failedProbe;  // the focused element that failed tier 1 last
     // Counts the focus searches asked without waiting: only the latest one's answer counts.
     quint64 m_focusSearches = 0;
+    // Counts the decisions on the focus: a step left for a later turn runs only within its own.
+    quint64 m_turns = 0;
+    std::optional<AXElement> m_pending;  // the element whose probe or session a later turn goes on with
+    // The probe's ancestry of the last elements probed, by their identity.
+    static constexpr std::size_t ancestriesKept = 16;
+    std::deque<std::pair<QString, EditorProbe::Ancestry>> m_ancestries;
     std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind was logged
     std::optional<AXElement> m_unfitLogged;    // the focused editable element last logged as no field
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {
         bool decide = false;
         bool focus = false;
+        bool announce = false;  // the session's route and first showing wait
         std::optional<AXElement> focused;
         std::vector<std::pair<AXElement, QString>> notices;
     };

@@ -41,3 +41,19 @@ void ControlsMet::keep(const QString& editor, const QRectF& frame, std::vector<Q
         m_met.pop_front();
     m_met.push_back({editor, frame, std::move(controls)});
 }
+
+std::optional<std::vector<AXElement>> ControlsMet::clipsOf(const QString& editor) const
+{
+    for (const auto& [met, clips] : m_clips)
+        if (met == editor)
+            return clips;
+    return std::nullopt;
+}
+
+void ControlsMet::keepClips(const QString& editor, std::vector<AXElement> clips)
+{
+    std::erase_if(m_clips, [&](const auto& met) { return met.first == editor; });
+    if (m_clips.size() >= editorsKept)
+        m_clips.pop_front();
+    m_clips.emplace_back(editor, std::move(clips));
+}

@@ -5,6 +5,8 @@
 // supersedes, the form of the last inline answer, and the controls found around editors met
 // before. Main thread only.
 
+#include "platform/accessibility.h"
+
 #include <QRectF>
 #include <QString>
 #include <QUuid>
@@ -16,13 +18,17 @@
 
 // The controls around the editors of the last sessions, by the editor element's identity and its
 // frame: an editor met again in the same place (after a switch to another app and back) is not
-// walked around again. Rectangles only, so that nothing of an app outlives it here.
+// walked around again. Rectangles only, so that nothing of an app outlives it here. Also the
+// ancestors that clip each editor's view (its scroll areas and window), by the editor's identity:
+// handles of the app's elements, which stop answering once it is gone.
 class ControlsMet {
 public:
     static constexpr std::size_t editorsKept = 16;
 
     std::optional<std::vector<QRectF>> find(const QString& editor, const QRectF& frame) const;
     void keep(const QString& editor, const QRectF& frame, std::vector<QRectF> controls);
+    std::optional<std::vector<AXElement>> clipsOf(const QString& editor) const;
+    void keepClips(const QString& editor, std::vector<AXElement> clips);
 
 private:
     struct Met {
@@ -31,6 +37,7 @@ private:
         std::vector<QRectF> controls;
     };
     std::deque<Met> m_met;
+    std::deque<std::pair<QString, std::vector<AXElement>>> m_clips;
 };
 
 class SharedInlineChecks {

@@ -17,6 +17,7 @@ TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_TRUE(f.assistant->target());
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
@@ -47,6 +48,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     f.desktop.askWithoutWaiting(true);
     auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
@@ -60,6 +62,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
     EXPECT_EQ(f.assistant->session(), nullptr) << "nothing is followed before the search answers";
     ASSERT_GT(f.desktop.questionsOut(), 0U);
     f.desktop.answerQuestions();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 
@@ -72,6 +75,7 @@ TEST(InlineAssistant, theFocusSearchedWithoutWaitingIsFollowedWhenItAnswersUnles
     ASSERT_EQ(f.assistant->session(), nullptr);
     f.desktop.focusUntold(f.field);
     f.desktop.answerQuestions();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
 }
 
@@ -82,6 +86,7 @@ TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     EditorSession* session = f.assistant->session();
     ASSERT_NE(session, nullptr);
     auto& document = f.desktop.addElement(f.window, AXRole::group, {100, 120, 800, 560});
@@ -118,6 +123,7 @@ TEST(InlineAssistant, readsNothingOfTheAppWhileOurOwnWriteIsUnderWayAndCatchesUp
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     // The field changes under a write: the session keeps the text it had.
@@ -206,6 +212,7 @@ TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
         c.arrange(f);
         LogCapture log;
         f.assistant->start();
+        f.settle();
         f.assistant->appActivated();
         EXPECT_FALSE(f.assistant->target()) << c.name;
         EXPECT_EQ(f.assistant->session(), nullptr) << c.name;
@@ -226,6 +233,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     f.workspace.active = f.workspace.launch({777, u"org.example.Other"_qs, u"Other"_qs, {}});
@@ -236,6 +244,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
 
     f.workspace.active = f.workspace.windowList[0].id;
     Q_EMIT f.workspace.activeWindowChanged();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_TRUE(f.workspace.watchedProcesses.contains(501));
     Q_EMIT f.workspace.applicationTerminated(777);
@@ -243,6 +252,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     Q_EMIT f.workspace.applicationTerminated(501);
     EXPECT_FALSE(f.assistant->target()) << "the followed app ended";
     Q_EMIT f.workspace.activeWindowChanged();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
 
     f.settings.pauseForAnHour(f.clock.now());
@@ -253,6 +263,7 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     EXPECT_FALSE(f.assistant->target());
     f.clock.advance(1ms);
     EXPECT_TRUE(f.assistant->target()) << "noticed 0.5 s after the pause's end";
+    f.settle();
     EXPECT_NE(f.assistant->session(), nullptr);
 }
 
@@ -261,6 +272,7 @@ TEST(InlineAssistant, anAppTurnedOffForAnHourIsFollowedAgainHalfASecondAfterIt)
     AssistantFixture f(true);
     f.storedSettings.turnOff(u"org.example.Notes"_qs, u"Notes"_qs, true, f.clock.now());
     f.assistant->start();
+    f.settle();
     EXPECT_FALSE(f.assistant->target());
     f.clock.advance(3600s + 499ms);
     EXPECT_FALSE(f.assistant->target());
@@ -284,6 +296,7 @@ TEST(InlineAssistant, aWebEngineAppOrAKnownMessagingAppGetsItsWebContentTree)
         f.workspace.applications[0].bundleIdentifier = c.id;
         f.workspace.bundles[501].isChromium = c.embedsEngine;
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target()) << c.name;
         EXPECT_EQ(f.assistant->target()->isChromium, c.asked) << c.name;
     }
@@ -296,6 +309,7 @@ TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
     f.settings.predictions = true;
     f.ownKey = true;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_FALSE(f.assistant->session()->marksRun());
     EXPECT_TRUE(f.settings.ownKeyInUse()) << "the source check tells which prediction switch applies";
@@ -314,10 +328,12 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReport
         f.desktop.focus(button);
         f.desktop.failNotificationRegistration(AXError::cannotComplete, failures);
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target()) << "following goes on while the observer is retried";
         f.desktop.focus(f.field);  // unheard while nothing observes the focus
         for (int retry = 0; retry < InlineAssistant::focusRetries; ++retry)
             f.clock.advance(500ms);
+        f.settle();
         if (failures == 2) {
             EXPECT_TRUE(f.reports.empty());
             EXPECT_NE(f.assistant->session(), nullptr) << "the retry that succeeds decides on the focus";
@@ -328,6 +344,7 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReport
             EXPECT_EQ(f.reports[0].tier1, 3000ms);
             EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotObserve);
             f.clock.advance(InlineAssistant::lateFocusRetryEvery);
+            f.settle();
             EXPECT_NE(f.assistant->session(), nullptr);
             EXPECT_FALSE(f.assistant->probe().failure);
             EXPECT_EQ(f.reports.size(), 1u);
@@ -348,6 +365,7 @@ TEST(InlineAssistant, anAppThatJoinsTheBusLateIsFollowedOnceItArrives)
         AssistantFixture f;
         f.desktop.leaveBus(f.notes.processIdentifier);
         f.assistant->start();
+        f.settle();
         ASSERT_TRUE(f.assistant->target());
         f.clock.advance(row.joins);
         EXPECT_EQ(f.assistant->session(), nullptr);
@@ -356,6 +374,7 @@ TEST(InlineAssistant, anAppThatJoinsTheBusLateIsFollowedOnceItArrives)
         if (!row.told) {
             EXPECT_EQ(f.assistant->session(), nullptr) << "found by the next retry";
             f.clock.advance(InlineAssistant::focusRetryEvery);
+            f.settle();
         }
         ASSERT_NE(f.assistant->session(), nullptr) << row.joins.count() << " " << row.told;
         EXPECT_EQ(f.assistant->session()->element(), f.field.element());
@@ -373,6 +392,7 @@ TEST(InlineAssistant, aTier1FailureIsRecordedOnlyUntilTheAppPassed)
     AssistantFixture f;
     f.field.setSettable(AXAttribute::selectedText, false).setSettable(AXAttribute::value, false);
     f.assistant->start();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
     ASSERT_EQ(f.reports.size(), 1u);
     EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotWrite);
@@ -402,6 +422,7 @@ TEST(InlineAssistant, aProbeOfAnAppThatIsNotAnsweringIsPutOff)
     auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
     f.desktop.focus(button);
     f.assistant->start();
+    f.settle();
     EXPECT_EQ(f.assistant->session(), nullptr);
     f.desktop.holdBackAfterHangs(true);
     f.window.hang();  // the walk up from the field runs out of time there
@@ -424,6 +445,7 @@ TEST(InlineAssistant, aLineGeometryTestOfAnAppThatIsNotAnsweringIsPutOff)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     f.field.setText(u"A grey day."_qs);
     f.deliver();
@@ -452,6 +474,7 @@ TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore
         if (passedBefore)
             f.records.record(u"org.example.Notes"_qs, u"?"_qs, std::nullopt, std::nullopt);
         f.assistant->start();
+        f.settle();
         ASSERT_NE(f.assistant->session(), nullptr);
         Q_EMIT f.assistant->session()->demoted(20ms);
         f.deliver();
@@ -476,6 +499,7 @@ TEST(InlineAssistant, tier2SuccessRecordsThePass)
     AssistantFixture f;
     f.workspace.bundles[501] = {.version = u"2.1"_qs, .launchDate = f.clock.now(), .isChromium = false, .handlesWeb = false};
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     Q_EMIT f.assistant->session()->supported(EditorGeometry::Route::ranges, 12ms);
     EXPECT_EQ(f.assistant->probe().tier, 2);
@@ -489,6 +513,7 @@ TEST(InlineAssistant, aMovedWindowMakesTheSessionReadItsPlacesAgain)
 {
     AssistantFixture f;
     f.assistant->start();
+    f.settle();
     ASSERT_NE(f.assistant->session(), nullptr);
     EditorGeometry& geometry = f.assistant->session()->geometry();
     const auto before = geometry.frame();
@@ -506,13 +531,44 @@ TEST(InlineAssistant, aQuickRefocusHandsOnTheOldText)
     for (const auto& [wait, handedOn] : {std::pair{1499ms, true}, std::pair{1500ms, false}}) {
         AssistantFixture f;
         f.assistant->start();
+        f.settle();
         f.assistant->endSession();
         f.field.setText(u"Hello there.\n\nA new paragraph."_qs);
         f.clock.advance(wait);
         f.assistant->focusChanged();
+        f.settle();
         ASSERT_NE(f.assistant->session(), nullptr);
         EXPECT_EQ(f.assistant->session()->baseline().contains(u"A new paragraph."_qs), !handedOn) << wait.count();
     }
 }
 
 }  // namespace
+
+// The probe, the attach and the first geometry reads each take a turn of the event loop (a slow
+// app holds the main thread for one at a time): focus that moves on meanwhile ends the steps, and
+// a return to the editor does not walk its ancestors again.
+TEST(InlineAssistant, focusThatMovesOnBetweenTheStepsWinsAndAReturnSkipsTheAncestorWalk)
+{
+    AssistantFixture f;
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    EXPECT_FALSE(f.desktop.reads(f.window).contains(AXAttribute::role));
+    f.assistant->start();
+    EXPECT_TRUE(f.desktop.reads(f.window).isEmpty()) << "the ancestors are read in a later turn";
+    f.desktop.focus(button);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr) << "the field's steps ended with its focus";
+
+    f.desktop.focus(f.field);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_TRUE(f.desktop.reads(f.window).contains(AXAttribute::role));
+
+    f.desktop.focus(button);
+    f.deliver();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    f.desktop.clearReads();
+    f.desktop.focus(f.field);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_FALSE(f.desktop.reads(f.window).contains(AXAttribute::role)) << f.desktop.reads(f.window).join(u' ').toStdString();
+}

@@ -26,27 +26,10 @@ bool isTopLevel(AtspiAccessible* object)
     return parent && atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
 }
 
-bool isWindow(AtspiAccessible* object)
+bool isWindowRole(AtspiRole role)
 {
-    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
     return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT
-        || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
-}
-
-QString objectAttribute(AtspiAccessible* object, const char* name)
-{
-    GError* error = nullptr;
-    GHashTable* attributes = atspi_accessible_get_attributes(object, &error);
-    if (error != nullptr) {
-        g_error_free(error);
-        return {};
-    }
-    if (attributes == nullptr)
-        return {};
-    const auto* value = static_cast<const gchar*>(g_hash_table_lookup(attributes, name));
-    const QString result = value == nullptr ? QString() : QString::fromUtf8(value);
-    g_hash_table_unref(attributes);
-    return result;
+        || role == ATSPI_ROLE_FILE_CHOOSER;
 }
 
 QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessibility& port)
@@ -73,6 +56,11 @@ struct Query {
 };
 
 using Reader = AXResult<AXValue> (*)(const Query& query);
+
+QString objectAttribute(const Query& query, const char* name)
+{
+    return query.texts.attributes(query.object).value(QString::fromLatin1(name));
+}
 
 // The value `read` makes of a result, or the result's error.
 template <class T, class Read> AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
@@ -115,7 +103,7 @@ AXResult<AXValue> readSubrole(const Query& query)
         return AXValue(AXRole::secureTextField);
     if (!mayBeSearchField(role))
         return AXError::noValue;
-    const QStringList xmlRoles = objectAttribute(query.object, "xml-roles").split(QLatin1Char(' '));
+    const QStringList xmlRoles = objectAttribute(query, "xml-roles").split(QLatin1Char(' '));
     if (xmlRoles.contains(QLatin1String("searchbox")))
         return AXValue(AXRole::searchField);
     if (role == ATSPI_ROLE_LANDMARK && xmlRoles.contains(QLatin1String("search")))
@@ -268,9 +256,24 @@ AXResult<AXValue> nearestAncestor(AtspiAccessible* object, bool (*passes)(AtspiA
     return AXError::noValue;
 }
 
+// The nearest ancestor that is a window or a child of its application. Each step asks the app
+// for one parent and one role (a GTK 4 editor lies some twenty levels below its window, and the
+// app answers every question in turn).
 AXResult<AXValue> readWindow(const Query& query)
 {
-    return nearestAncestor(query.object, isWindow);
+    auto [current, role] = parentAndRole(query.object);
+    for (int depth = 0; !current.isNull() && depth < searchDepthLimit; ++depth) {
+        if (isWindowRole(role))
+            return AXValue(current);
+        auto [parent, parentRole] = parentAndRole(nativeOf(current));
+        if (parent.isNull())
+            return AXError::noValue;
+        if (parentRole == ATSPI_ROLE_APPLICATION)
+            return AXValue(current);
+        current = std::move(parent);
+        role = parentRole;
+    }
+    return AXError::noValue;
 }
 
 AXResult<AXValue> readEditableAncestor(const Query& query)
@@ -314,22 +317,22 @@ AXResult<AXValue> readSize(const Query& query)
 
 AXResult<AXValue> readPlaceholderValue(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "placeholder-text"));
+    return textOrNoValue(objectAttribute(query, "placeholder-text"));
 }
 
 AXResult<AXValue> readDomIdentifier(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "id"));
+    return textOrNoValue(objectAttribute(query, "id"));
 }
 
 AXResult<AXValue> readAutocompleteValue(const Query& query)
 {
-    return textOrNoValue(objectAttribute(query.object, "autocomplete"));
+    return textOrNoValue(objectAttribute(query, "autocomplete"));
 }
 
 AXResult<AXValue> readDomClassList(const Query& query)
 {
-    const QString classes = objectAttribute(query.object, "class");
+    const QString classes = objectAttribute(query, "class");
     if (classes.isEmpty())
         return AXError::noValue;
     AXValue::List list;
@@ -465,5 +468,15 @@ AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString&
     const Reader reader = readers().value(attribute);
     if (reader == nullptr)
         return AXError::attributeUnsupported;
-    return reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (attribute != AXAttribute::window)
+        return reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (const auto known = m_windows.constFind(element.identity()); known != m_windows.constEnd())
+        return AXValue(*known);
+    auto window = reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
+    if (const AXElement* found = window.ok() ? window->get<AXElement>() : nullptr) {
+        if (m_windows.size() >= windowsKept)
+            m_windows.clear();
+        m_windows.insert(element.identity(), *found);
+    }
+    return window;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/accessibility.h"
 
+#include <QHash>
 #include <QString>
 
 #include <atspi/atspi-constants.h>
@@ -37,6 +38,10 @@ public:
 
 private:
     LinuxAccessibility& m_port;
+    // The window of each element asked about ("AXWindow"), by its identity: the climb asks the
+    // app for every level, and an element stays in its window.
+    static constexpr int windowsKept = 64;
+    mutable QHash<QString, AXElement> m_windows;
     const AtSpiEventHub& m_events;
     AtSpiReadCache& m_texts;
 };

@@ -137,15 +137,21 @@ TextToolkit toolkitOf(AtspiAccessible* object)
 
 AXElement parentOf(AtspiAccessible* object)
 {
+    return parentAndRole(object).first;
+}
+
+std::pair<AXElement, AtspiRole> parentAndRole(AtspiAccessible* object)
+{
     GError* error = nullptr;
     AtspiAccessible* parent = atspi_accessible_get_parent(object, &error);
     if (takeError(error) != AXError::success || parent == nullptr)
-        return {};
-    if (atspi_accessible_get_role(parent, nullptr) == ATSPI_ROLE_DESKTOP_FRAME) {
+        return {AXElement(), ATSPI_ROLE_INVALID};
+    const AtspiRole role = atspi_accessible_get_role(parent, nullptr);
+    if (role == ATSPI_ROLE_DESKTOP_FRAME) {
         g_object_unref(parent);
-        return {};
+        return {AXElement(), ATSPI_ROLE_INVALID};
     }
-    return wrap(parent);
+    return {wrap(parent), role};
 }
 
 namespace {
@@ -301,10 +307,10 @@ AXElement windowOf(const AXElement& element)
 {
     AXElement window = element;
     for (int depth = 0; depth < searchDepthLimit; ++depth) {
-        const AXElement parent = parentOf(nativeOf(window));
-        if (parent.isNull() || atspi_accessible_get_role(nativeOf(parent), nullptr) == ATSPI_ROLE_APPLICATION)
+        auto [parent, role] = parentAndRole(nativeOf(window));
+        if (parent.isNull() || role == ATSPI_ROLE_APPLICATION)
             break;
-        window = parent;
+        window = std::move(parent);
     }
     return window;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The port's one logging category, shared by its parts.
 PARLAVENT_DECLARE_LOGGER(lcAccessibility)
@@ -100,6 +101,9 @@ inline bool isQt(AtspiAccessible* object)
 
 // The parent element; none at the top of an app (the desktop is no element's parent).
 AXElement parentOf(AtspiAccessible* object);
+// The parent and its role, two questions to the app (GTK 4 keeps no cache on our side: every
+// question is a round trip); none, with ATSPI_ROLE_INVALID, above the app.
+std::pair<AXElement, AtspiRole> parentAndRole(AtspiAccessible* object);
 // The element's window: its top-level ancestor below the app (the element itself at the top).
 AXElement windowOf(const AXElement& element);
 // The first element below the root in the state, depth first and bounded.

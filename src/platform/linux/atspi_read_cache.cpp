@@ -21,6 +21,7 @@ void AtSpiReadCache::end()
     setStateSnapshot(this, false);
     m_entries.clear();
     m_states.clear();
+    m_attributes.clear();
 }
 
 AXResult<AtSpiTextElement> AtSpiReadCache::text(const AXElement& element)
@@ -58,6 +59,7 @@ void AtSpiReadCache::drop(const QString& identity)
 {
     m_entries.erase(identity);
     std::erase_if(m_states, [&identity](const auto& kept) { return wrapIdentity(kept.first) == identity; });
+    std::erase_if(m_attributes, [&identity](const auto& kept) { return wrapIdentity(kept.first) == identity; });
 }
 
 GRef<AtspiStateSet> AtSpiReadCache::states(AtspiAccessible* object)
@@ -72,4 +74,27 @@ GRef<AtspiStateSet> AtSpiReadCache::states(AtspiAccessible* object)
     }
     AtspiStateSet* set = kept->second.second.get();
     return GRef<AtspiStateSet>(set != nullptr ? static_cast<AtspiStateSet*>(g_object_ref(set)) : nullptr);
+}
+
+QHash<QString, QString> AtSpiReadCache::attributes(AtspiAccessible* object)
+{
+    if (const auto kept = m_attributes.find(object); kept != m_attributes.end())
+        return kept->second.second;
+    QHash<QString, QString> read;
+    GError* error = nullptr;
+    GHashTable* table = atspi_accessible_get_attributes(object, &error);
+    if (error != nullptr)
+        g_error_free(error);
+    if (table != nullptr) {
+        GHashTableIter each;
+        gpointer key = nullptr;
+        gpointer value = nullptr;
+        g_hash_table_iter_init(&each, table);
+        while (g_hash_table_iter_next(&each, &key, &value))
+            read.insert(QString::fromUtf8(static_cast<const gchar*>(key)), QString::fromUtf8(static_cast<const gchar*>(value)));
+        g_hash_table_unref(table);
+    }
+    if (isOpen())
+        m_attributes.emplace(object, std::pair(GRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(object))), read));
+    return read;
 }

@@ -8,6 +8,7 @@
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_text_element.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -38,6 +39,9 @@ public:
     void drop(const QString& identity);
 
     atspi_objects::GRef<AtspiStateSet> states(AtspiAccessible* object) override;
+    // The object's attributes ("placeholder-text", "class", "id", …): one call for all of them,
+    // kept while a batch is open; none when the app gives none.
+    QHash<QString, QString> attributes(AtspiAccessible* object);
 
 private:
     struct Entry {
@@ -50,4 +54,5 @@ private:
     // Keyed by object: libatspi hands out one object per element, and the reference kept here
     // keeps its address from being reused during the batch.
     std::map<AtspiAccessible*, std::pair<atspi_objects::GRef<AtspiAccessible>, atspi_objects::GRef<AtspiStateSet>>> m_states;
+    std::map<AtspiAccessible*, std::pair<atspi_objects::GRef<AtspiAccessible>, QHash<QString, QString>>> m_attributes;
 };

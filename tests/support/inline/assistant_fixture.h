@@ -43,7 +43,14 @@ struct AssistantFixture : EditorSessionFixture {
     void deliver()
     {
         desktop.flushNotifications();
-        QCoreApplication::processEvents();
+        settle();
+    }
+    // The turns of the event loop the assistant takes to follow a focus change: the steps of the
+    // probe, the attach and the first reads of the field's geometry each take one.
+    static void settle()
+    {
+        for (int turn = 0; turn < 8; ++turn)
+            QCoreApplication::processEvents();
     }
 
     const RunningApplication notes{501, u"org.example.Notes"_qs, u"Notes"_qs, {u"Utility"_qs}};
