@@ -42,6 +42,7 @@ struct InlineFlowBench {
     {
         f.answerWith({recieveAndTeh, recieveOnly});
         f.assistant->start();
+        f.deliver();
         flow.setParts(&overlays, &cards, nullptr);
         flow.sessionChanged();
         f.type(session(), u"I recieve teh letter."_qs);
