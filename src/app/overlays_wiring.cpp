@@ -15,7 +15,6 @@
 #include "model/language_tags.h"
 #include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
-#include "platform/linux/x11_window_compositing.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "speech/voice_choice.h"
@@ -36,11 +35,6 @@ bool onlyPillsOpen()
     return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
 }
 
-const WindowCompositing& x11Compositing()
-{
-    static const X11WindowCompositing compositing;
-    return compositing;
-}
 }  // namespace
 
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
@@ -66,7 +60,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .secureInput = m_needs.desktop.secureInput,
         .spots = m_spots,
         .updateRequired = &m_needs.cloud().updateRequired,
-        .compositing = &x11Compositing(),
+        .compositing = &m_needs.desktop.compositing,
     };
     services.appName = [this] {
         const auto& target = m_assistant->target();
@@ -166,7 +160,7 @@ SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     };
     services.copySelection = [&copy = needs.copyToRead](std::stop_token token) { return copy.copyToRead(std::move(token)); };
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
-    services.compositing = &x11Compositing();
+    services.compositing = &desktop.compositing;
     services.announcer = &desktop.announcer;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
     QObject::connect(m_selectionPill.get(), &SelectionPill::turnOffRequested, m_selectionPill.get(),
@@ -201,7 +195,7 @@ void OverlaysWiring::signIn()
 InlinePredictions OverlaysWiring::makePredictions()
 {
     DesktopPorts& desktop = m_needs.desktop;
-    InlinePredictions made{.keys = desktop.makeKeyTap(), .ghost = std::make_unique<PredictionGhost>(&x11Compositing()), .controller = {}};
+    InlinePredictions made{.keys = desktop.makeKeyTap(), .ghost = std::make_unique<PredictionGhost>(&desktop.compositing), .controller = {}};
     PredictionServices services{.settings = m_needs.settings, .clock = desktop.clock, .keys = *made.keys, .view = *made.ghost};
     services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
     services.hostedOn = [&settings = m_needs.settings] { return settings.predictOn(); };
