@@ -13,7 +13,7 @@ Row {
     property QtObject menus: model ? model.menus : null
     property bool bare: true
     readonly property bool hasResult: model.hasShownResult
-    readonly property bool explainsOnly: bare && model.explanationOnly
+    readonly property bool explainsOnly: bare && model.explainer.only
 
     spacing: 8
     enabled: hasResult

@@ -13,7 +13,7 @@ Item {
         : model.reports.view === "thanks" ? "thanks"
         : model.stateName === "loading" && !model.hasShownResult ? "loading"
         : !model.hasShownResult ? "status"
-        : model.usesWordLayout ? "word" : "passage"
+        : model.explainer.usesWordLayout ? "word" : "passage"
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 

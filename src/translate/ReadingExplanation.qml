@@ -28,8 +28,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             ringRadius: 3
             Accessible.name: qsTr("Meaning")
-            Accessible.description: block.model.explainOpen ? qsTr("Open") : qsTr("Shut")
-            onActivated: block.model.setExplainOpen()
+            Accessible.description: block.model.explainer.open ? qsTr("Open") : qsTr("Shut")
+            onActivated: block.model.explainer.toggleOpen()
             Text {
                 id: heading
                 anchors.verticalCenter: parent.verticalCenter
@@ -67,16 +67,16 @@ Column {
                 size: 8
                 weight: Font.Bold
                 color: Colors.textTertiary
-                rotation: block.model.explainOpen ? 180 : 0
+                rotation: block.model.explainer.open ? 180 : 0
             }
             TapHandler {
-                onTapped: block.model.setExplainOpen()
+                onTapped: block.model.explainer.toggleOpen()
             }
         }
     }
     Loader {
         objectName: "readingExplanationBody"
-        active: block.model.explainOpen
+        active: block.model.explainer.open
         visible: active
         width: block.width
         sourceComponent: FadeIn {
@@ -85,9 +85,9 @@ Column {
             Loader {
                 id: body
                 width: block.width
-                sourceComponent: block.model.hasExplanationText ? explanationText
-                    : block.model.explaining === "failed" ? failedRow
-                    : block.model.explaining === "creditsUsed" ? creditsNotice : bars
+                sourceComponent: block.model.explainer.hasText ? explanationText
+                    : block.model.explainer.progress === "failed" ? failedRow
+                    : block.model.explainer.progress === "creditsUsed" ? creditsNotice : bars
             }
         }
     }
@@ -105,7 +105,7 @@ Column {
                 objectName: "explanationExpansion"
                 visible: text.length > 0
                 width: parent.width
-                text: block.model.explanationExpansion
+                text: block.model.explainer.expansion
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Typography.font(12.5, Font.DemiBold)
@@ -117,7 +117,7 @@ Column {
                 TextEdit {
                     objectName: "explanationMeaning"
                     width: parent.width - (meaningSpeak.visible ? meaningSpeak.width + 6 : 0)
-                    text: block.model.explanationMeaning
+                    text: block.model.explainer.meaning
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     readOnly: true
@@ -135,14 +135,14 @@ Column {
                     visible: explained.speaksIn.length > 0
                     y: Typography.linePadding(18.85 / 13, 13) - 2
                     label: qsTr("Read the meaning aloud")
-                    isSpeaking: block.model.speakingText.length > 0 && block.model.speakingText === block.model.explanationMeaning
-                    missing: visible ? block.model.missingVoice(block.model.explanationMeaning, explained.speaksIn) : ""
-                    onAction: block.model.speak(block.model.explanationMeaning, explained.speaksIn)
+                    isSpeaking: block.model.speakingText.length > 0 && block.model.speakingText === block.model.explainer.meaning
+                    missing: visible ? block.model.missingVoice(block.model.explainer.meaning, explained.speaksIn) : ""
+                    onAction: block.model.speak(block.model.explainer.meaning, explained.speaksIn)
                 }
             }
             Text {
                 objectName: "explanationExamplesLabel"
-                visible: block.model.explanationExamples.length > 0
+                visible: block.model.explainer.examples.length > 0
                 topPadding: 2
                 text: qsTr("Examples").toUpperCase()
                 font.family: Typography.monospacedFont(9).family
@@ -152,7 +152,7 @@ Column {
                 Accessible.name: qsTr("Examples")
             }
             Repeater {
-                model: block.model.explanationExamples
+                model: block.model.explainer.examples
                 TextEdit {
                     required property string modelData
                     objectName: "explanationExample"
@@ -169,7 +169,7 @@ Column {
                 }
             }
             Repeater {
-                model: block.model.explanationTerms
+                model: block.model.explainer.terms
                 Column {
                     required property var modelData
                     objectName: "explanationTerm"
@@ -243,7 +243,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 11.5
                 text: qsTr("Try again")
-                onClicked: block.model.explain()
+                onClicked: block.model.explainer.explain()
             }
         }
     }
@@ -254,13 +254,13 @@ Column {
             spacing: 4
             Accessible.role: Accessible.Grouping
             Text {
-                text: block.model.creditsTitle
+                text: block.model.explainer.creditsTitle
                 font: Typography.font(12.5, Font.DemiBold)
                 color: Colors.textPrimary
             }
             Text {
                 width: parent.width
-                text: block.model.creditsDetail
+                text: block.model.explainer.creditsDetail
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Typography.font(12)

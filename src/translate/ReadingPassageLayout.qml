@@ -70,7 +70,7 @@ Column {
                     color: Colors.textSecondary
                 }
                 ReadInLine {
-                    visible: layout.model.originalOpen && layout.model.explainAround && layout.model.hasAround
+                    visible: layout.model.originalOpen && layout.model.explainer.around && layout.model.hasAround
                     width: parent.width
                     around: layout.model.around
                     words: layout.model.selectedText
@@ -113,7 +113,7 @@ Column {
             spacing: 10
             TextEdit {
                 objectName: "readingTranslation"
-                visible: !layout.model.explanationOnly
+                visible: !layout.model.explainer.only
                 width: parent.width
                 readonly property real spacingExtra: Math.max(0, 20.3 - Typography.fontLineHeight(14))
                 topPadding: spacingExtra / 2
@@ -133,7 +133,7 @@ Column {
             }
             // Explained only: the meaning comes first, then the actions.
             Loader {
-                active: layout.model.explanationOnly
+                active: layout.model.explainer.only
                 visible: active
                 width: parent.width
                 sourceComponent: explanationBlock
@@ -143,7 +143,7 @@ Column {
                 model: layout.model
             }
             Loader {
-                active: !layout.model.explanationOnly && layout.model.canExplain
+                active: !layout.model.explainer.only && layout.model.explainer.canExplain
                 visible: active
                 width: parent.width
                 sourceComponent: explanationBlock

@@ -31,7 +31,7 @@ Rectangle {
             TextEdit {
                 objectName: "readingHeadline"
                 width: Math.min(implicitWidth, column.width - speak.width - 10)
-                text: layout.model.explanationOnly ? layout.model.trimmedSelection : layout.model.shownTranslation
+                text: layout.model.explainer.only ? layout.model.trimmedSelection : layout.model.shownTranslation
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 readOnly: true
@@ -41,7 +41,7 @@ Rectangle {
             }
             Text {
                 objectName: "readingHeadlineNote"
-                readonly property string note: layout.model.explanationOnly ? layout.model.explanationKind : layout.model.explanationReading
+                readonly property string note: layout.model.explainer.only ? layout.model.explainer.kind : layout.model.explainer.reading
                 visible: note.length > 0
                 text: note
                 textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Rectangle {
             }
         }
         ReadInLine {
-            visible: layout.model.explainAround && layout.model.hasAround && !layout.model.explanationOnly
+            visible: layout.model.explainer.around && layout.model.hasAround && !layout.model.explainer.only
             width: parent.width
             around: layout.model.around
             words: layout.model.selectedText

@@ -16,10 +16,10 @@ FocusScope {
     property int focusedIndex: -1
     // Until a row is first focused, row 0 is drawn as focused.
     property bool awaitsFirstFocus: true
-    readonly property var rows: model.proposalRows
+    readonly property var rows: model.proposals.rows
     readonly property int shownCount: rows.length
     readonly property bool ready: model.stateName === "ready"
-    readonly property bool arriving: model.isArriving
+    readonly property bool arriving: model.proposals.isArriving
     readonly property QtObject reporter: model.reports.reporter
 
     implicitWidth: 600
@@ -67,7 +67,7 @@ FocusScope {
         function onStateChanged() {
             if (translateCard.ready) {
                 translateCard.settleFocus()
-                translateCard.model.announceProposals()
+                translateCard.model.proposals.announce()
             }
         }
         function onEditProfilesRequested() {
@@ -77,7 +77,7 @@ FocusScope {
     Component.onCompleted: {
         if (ready) {
             settleFocus()
-            model.announceProposals()
+            model.proposals.announce()
         }
     }
 
@@ -99,7 +99,7 @@ FocusScope {
             if (reportOn(position))
                 reporter.confirmFocused()
             else if (rowAt(position) !== null)
-                model.replaceVariation(rowAt(position).index)
+                model.proposals.replace(rowAt(position).index)
         } else {
             event.accepted = false
             return
@@ -133,7 +133,7 @@ FocusScope {
                     Text {
                         id: countText
                         objectName: "translateCount"
-                        text: translateCard.model.countLabel
+                        text: translateCard.model.proposals.countLabel
                         font: Typography.monospacedFont(12)
                         color: Colors.textSecondary
                         readonly property string help: translateCard.shownCount > 0
@@ -149,7 +149,7 @@ FocusScope {
                     Text {
                         id: countReserve
                         visible: false
-                        text: translateCard.model.countReserve
+                        text: translateCard.model.proposals.countReserve
                         font: Typography.monospacedFont(12)
                     }
                 }
@@ -172,8 +172,8 @@ FocusScope {
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: headerRow.verticalCenter
-                isBusy: translateCard.model.isStreaming
-                failed: translateCard.model.brokeOff
+                isBusy: translateCard.model.proposals.isStreaming
+                failed: translateCard.model.proposals.brokeOff
             }
         }
 
@@ -227,7 +227,7 @@ FocusScope {
             objectName: "translateYourText"
             width: parent.width
             text: translateCard.model.selectedText
-            label: translateCard.model.yourTextLabel
+            label: translateCard.model.proposals.yourTextLabel
             lineLimit: 6
             isSpeaking: translateCard.model.speakingText.length > 0 && translateCard.model.speakingText === text
             speakMissing: translateCard.model.missingVoice(text, translateCard.model.sourceLanguage)
@@ -245,8 +245,8 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             // While a new translation loads, the old proposals stay, dimmed and out of reach.
-            opacity: translateCard.model.isRefreshing ? 0.45 : 1
-            enabled: !translateCard.model.isRefreshing
+            opacity: translateCard.model.proposals.isRefreshing ? 0.45 : 1
+            enabled: !translateCard.model.proposals.isRefreshing
             Behavior on opacity {
                 enabled: !Motion.drawsStill
                 NumberAnimation {
@@ -294,9 +294,9 @@ FocusScope {
                         reporter: modelData.index === translateCard.model.reports.index ? translateCard.reporter : null
                         Accessible.role: Accessible.ListItem
                         Accessible.name: modelData.accessibleLabel
-                        Accessible.onPressAction: translateCard.model.replaceVariation(modelData.index)
+                        Accessible.onPressAction: translateCard.model.proposals.replace(modelData.index)
                         onFocusRequested: translateCard.focusedIndex = index
-                        onAccept: translateCard.model.replaceVariation(modelData.index)
+                        onAccept: translateCard.model.proposals.replace(modelData.index)
                         onRecheck: translateCard.actions.close()
                         onReport: translateCard.reportRow(index)
                         onCancelReport: translateCard.model.closeReport()
@@ -308,7 +308,7 @@ FocusScope {
                     }
                 }
                 Repeater {
-                    model: translateCard.model.placeholders
+                    model: translateCard.model.proposals.placeholders
                     ReviewCardPlaceholder {
                         required property int index
                         readonly property int number: translateCard.shownCount + index
@@ -323,7 +323,7 @@ FocusScope {
                 }
                 BrokeOffRow {
                     objectName: "translateBrokeOff"
-                    visible: translateCard.model.brokeOff
+                    visible: translateCard.model.proposals.brokeOff
                     width: listColumn.width
                     brokeOffTitle: qsTr("Couldn\u2019t finish this translation")
                     onTryAgain: translateCard.model.translate()
@@ -359,7 +359,7 @@ FocusScope {
                 x: 14
                 y: 9
                 width: footer.width - 28 - returnLink.implicitWidth - 7
-                text: translateCard.model.writeBackNote
+                text: translateCard.model.proposals.writeBackNote
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Typography.font(11.5)

@@ -39,7 +39,7 @@ FadeIn {
                 translateStatus.actions.openSettings("account")
             }
             onNotNow: translateStatus.actions.close()
-            Component.onCompleted: translateStatus.model.announceSignIn()
+            Component.onCompleted: translateStatus.model.status.announceSignIn()
         }
     }
     Component {

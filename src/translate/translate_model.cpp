@@ -26,6 +26,7 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
     : TranslateCardModel(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
       m_menus(*this, *m_services.store), m_status(*this, *m_services.store, m_services.account),
+      m_proposals(*this, *m_services.store, writeBackNote()),
       m_run(m_services.translate,
             [this](State failure, TranslationRequest request, std::stop_token token) {
                 return explainInstead(std::move(failure), std::move(request), std::move(token));
@@ -33,13 +34,16 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
       m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults)
 {
     connect(&m_explainer, &TranslationExplainer::resultChanged, this, &TranslateModel::resultChanged);
-    connect(&m_explainer, &TranslationExplainer::openChanged, this, &TranslateModel::explainOpenChanged);
     connect(&m_explainer, &TranslationExplainer::changed, this, &TranslateModel::changed);
     connect(&m_explainer, &TranslationExplainer::announcement, this, [this](const QString& text) { announce(text); });
+    connect(this, &TranslateModel::resultChanged, &m_explainer, &TranslationExplainer::shownChanged);
+    connect(this, &TranslateModel::resultChanged, &m_proposals, &TranslationProposals::changed);
+    connect(&m_proposals, &TranslationProposals::announced, this, [this](const QString& text) { announce(text); });
+    connect(&m_status, &TranslationStatus::announced, this, [this](const QString& text) { announce(text); });
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
     // A change of the surrounding-context switch reaches the model in a later turn.
-    connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
+    connect(&store, &ProfileStore::readingPreferencesChanged, &m_explainer, &TranslationExplainer::aroundChanged, Qt::QueuedConnection);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
     connectRun();
@@ -195,7 +199,7 @@ void TranslateModel::connectRun()
     connect(&m_run, &TranslationRun::firstArrived, this, [this] {
         m_reports.clearReported();
         announce(TranslateTexts::tr("1 so far. Translating the rest\u2026"),
-                 [self = QPointer<TranslateModel>(this)] { return self && self->isArriving(); });
+                 [self = QPointer<TranslateModel>(this)] { return self && self->m_proposals.isArriving(); });
     });
     connect(&m_run, &TranslationRun::variationArrived, this, [this] {
         Q_EMIT resultChanged();
@@ -212,7 +216,7 @@ void TranslateModel::connectRun()
         qCInfo(lcTranslateModel, "Translation ended: %s, %d variation(s)", qPrintable(stateName()), int(variations().size()));
         changed();
         if (m_explainer.isOpen())
-            explain();
+            m_explainer.explain();
     });
 }
 
@@ -362,8 +366,8 @@ void TranslateModel::replace(qsizetype index)
 std::optional<QString> TranslateModel::copyText() const
 {
     const std::optional<TranslationResult> shown = shownResult();
-    if (canExplain() && shown && shown->translations.empty())
-        return explanation() ? std::optional(explanation()->meaning) : std::nullopt;
+    if (m_explainer.canExplain() && shown && shown->translations.empty())
+        return m_explainer.explanation() ? std::optional(m_explainer.explanation()->meaning) : std::nullopt;
     if (shown)
         return shown->translations.empty() ? std::nullopt : std::optional(shown->translations.front());
     return m_run.arrived().isEmpty() ? std::nullopt : std::optional(m_run.arrived().front());

@@ -3,8 +3,10 @@
 // the cloud operations (the variations as they stream in, the last good result kept on show while
 // a new one loads), and copies, writes back or reports a variation. The explanation of read-only
 // text is its `TranslationExplainer`'s, the languages chosen and detected and the open picker its
-// `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
-// action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
+// `TranslationLanguages`', the direction row's chips and menus its `TranslateLanguageMenus`', the
+// report forms its `TranslationReports`', the status face and its action its `TranslationStatus`',
+// the Translate card's rows and counts its `TranslationProposals`'; the views are handed the parts
+// as this model's properties. The owner window hears of
 // size changes through `contentChanged` (of its `TranslateCardModel` face) and of finished work
 // through `finished`. Main thread only.
 
@@ -23,6 +25,7 @@
 #include "translate/translation_explainer.h"
 #include "translate/translation_languages.h"
 #include "translate/translation_reports.h"
+#include "translate/translation_proposals.h"
 #include "translate/translation_run.h"
 #include "translate/translation_state.h"
 #include "translate/translation_status.h"
@@ -60,27 +63,9 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString sourceLanguage READ sourceLanguage NOTIFY resultChanged)
     Q_PROPERTY(QString resultLanguage READ resultLanguage NOTIFY resultChanged)
     Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY resultChanged)
-    Q_PROPERTY(bool explanationOnly READ explanationOnly NOTIFY resultChanged)
-    Q_PROPERTY(bool hasExplanation READ hasExplanation NOTIFY resultChanged)
-    Q_PROPERTY(bool canExplain READ canExplain NOTIFY resultChanged)
-    Q_PROPERTY(bool usesWordLayout READ usesWordLayout NOTIFY resultChanged)
-    Q_PROPERTY(bool hasExplanationText READ hasExplanationText NOTIFY resultChanged)
-    Q_PROPERTY(QString explanationKind READ explanationKind NOTIFY resultChanged)
-    Q_PROPERTY(QString explanationReading READ explanationReading NOTIFY resultChanged)
-    Q_PROPERTY(QString explanationMeaning READ explanationMeaning NOTIFY resultChanged)
-    Q_PROPERTY(QStringList explanationExamples READ explanationExamples NOTIFY resultChanged)
-    // What the words stand for (an acronym's long form); never for a sentence.
-    Q_PROPERTY(QString explanationExpansion READ explanationExpansion NOTIFY resultChanged)
-    // The terms inside the selection: each a map of text, kind (its label), expansion, meaning.
-    Q_PROPERTY(QVariantList explanationTerms READ explanationTerms NOTIFY resultChanged)
-    Q_PROPERTY(QString explaining READ explainingName NOTIFY resultChanged)
-    Q_PROPERTY(QString creditsTitle READ creditsTitle CONSTANT)
-    Q_PROPERTY(QString creditsDetail READ creditsDetail NOTIFY resultChanged)
-    Q_PROPERTY(bool explainOpen READ explainOpen NOTIFY explainOpenChanged)
     Q_PROPERTY(bool originalOpen READ originalOpen WRITE setOriginalOpen NOTIFY originalOpenChanged)
     Q_PROPERTY(bool hasAround READ hasAround NOTIFY resultChanged)
     Q_PROPERTY(QString around READ aroundText NOTIFY resultChanged)
-    Q_PROPERTY(bool explainAround READ explainAround NOTIFY resultChanged)
     Q_PROPERTY(QString copyText READ copyTextOrEmpty NOTIFY resultChanged)
     Q_PROPERTY(bool hasCopyText READ hasCopyText NOTIFY resultChanged)
     Q_PROPERTY(QString copyNote READ copyNoteText NOTIFY copyNoteChanged)
@@ -93,22 +78,13 @@ class TranslateModel final : public TranslateCardModel {
     Q_PROPERTY(QString profileID READ profileID NOTIFY profileChanged)
     Q_PROPERTY(QVariantList profiles READ profileRows NOTIFY profileChanged)
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
-    // The Translate card of editable text.
-    Q_PROPERTY(QVariantList proposalRows READ proposalRows NOTIFY resultChanged)
-    Q_PROPERTY(int shownCount READ shownCount NOTIFY resultChanged)
-    Q_PROPERTY(int placeholders READ placeholders NOTIFY resultChanged)
-    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY resultChanged)
-    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY resultChanged)
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY resultChanged)
-    Q_PROPERTY(bool isArriving READ isArriving NOTIFY resultChanged)
-    Q_PROPERTY(QString countLabel READ countLabel NOTIFY resultChanged)
-    Q_PROPERTY(QString countReserve READ countReserve NOTIFY resultChanged)
-    Q_PROPERTY(QString yourTextLabel READ yourTextLabel NOTIFY resultChanged)
-    Q_PROPERTY(QString writeBackNote READ writeBackNote CONSTANT)
-    // The parts the views are handed: the status face, the language menus, the problem reports.
+    // The parts the views are handed: the status face, the language menus, the problem reports,
+    // the explanation of read-only text and the proposals of editable text.
     Q_PROPERTY(TranslationStatus* status READ status CONSTANT)
     Q_PROPERTY(TranslateLanguageMenus* menus READ menus CONSTANT)
     Q_PROPERTY(TranslationReports* reports READ reports CONSTANT)
+    Q_PROPERTY(TranslationExplainer* explainer READ explainer CONSTANT)
+    Q_PROPERTY(TranslationProposals* proposals READ proposals CONSTANT)
 
 public:
     using Picking = TranslateSide;
@@ -184,10 +160,6 @@ public:
     void setReport(std::optional<Report> report);
     const std::set<qsizetype>& reported() const { return m_reports.reported(); }
     const std::optional<QString>& copyNote() const { return m_copyNote; }
-    const std::optional<Explanation>& explanation() const { return m_explainer.explanation(); }
-    const Explaining& explainingState() const { return m_explainer.state(); }
-    bool explainOpen() const { return m_explainer.isOpen(); }
-    const std::optional<bool>& explainedAround() const { return m_explainer.explainedAround(); }
     bool originalOpen() const { return m_originalOpen; }
     // Every assignment emits contentChanged.
     void setOriginalOpen(bool open);
@@ -196,6 +168,8 @@ public:
     TranslationStatus* status() { return &m_status; }
     TranslateLanguageMenus* menus() { return &m_menus; }
     TranslationReports* reports() { return &m_reports; }
+    TranslationExplainer* explainer() { return &m_explainer; }
+    TranslationProposals* proposals() { return &m_proposals; }
 
     // --- Operations ---
     // Starts the card: reads the surrounding text once for read-only text, then translates.
@@ -213,13 +187,6 @@ public:
     std::optional<QString> pickerLanguage(Picking side) const;
     QStringList variations() const;
     qsizetype placeholderCount() const;
-    bool hasExplanation() const { return m_explainer.hasExplanation(); }
-
-    Q_INVOKABLE void explain() { m_explainer.explain(); }
-    Q_INVOKABLE void setExplainOpen() { m_explainer.toggleOpen(); }
-    // The store's surrounding-context flag changed.
-    void setExplainAround() { m_explainer.aroundChanged(); }
-    bool canExplain() const { return m_explainer.canExplain(); }
 
     std::vector<qsizetype> shownVariations() const;
     void replace(qsizetype index);
@@ -269,21 +236,8 @@ public:
     QString sourceLanguage() const;
     QString resultLanguage() const;
     bool hasReceipt() const;
-    bool explanationOnly() const;
-    bool usesWordLayout() const { return hasExplanation() && shortSelection(); }
-    bool hasExplanationText() const { return explanation().has_value(); }
-    QString explanationKind() const;
-    QString explanationReading() const;
-    QString explanationMeaning() const;
-    QStringList explanationExamples() const;
-    QString explanationExpansion() const;
-    QVariantList explanationTerms() const;
-    QString explainingName() const;
-    QString creditsTitle() const;
-    QString creditsDetail() const;
     bool hasAround() const { return m_around.has_value(); }
     QString aroundText() const { return m_around.value_or(QString()); }
-    bool explainAround() const;
     QString copyTextOrEmpty() const { return copyText().value_or(QString()); }
     bool hasCopyText() const { return copyText().has_value(); }
     QString copyNoteText() const { return m_copyNote.value_or(QString()); }
@@ -297,33 +251,10 @@ public:
     QVariantList profileRows() const;
     QString speakingText() const;
 
-    // --- The Translate card ---
-    QVariantList proposalRows() const;
-    int shownCount() const { return int(shownVariations().size()); }
-    int placeholders() const { return int(placeholderCount()); }
-    bool isStreaming() const { return state().kind == State::Case::loading && !brokeOff(); }
-    bool isRefreshing() const { return state().kind == State::Case::loading && kept().has_value(); }
-    // Variations are streaming in and none broke off.
-    bool isArriving() const { return !arrived().isEmpty() && !brokeOff(); }
-    // "3 proposals ·", "Translating ·", or empty while proposals arrive.
-    QString countLabel() const;
-    // The count of the expected proposals, which keeps the header's width before the result.
-    QString countReserve() const;
-    QString yourTextLabel() const;
-    // Why nothing is written back, for the footer; empty when the selection can be written.
-    QString writeBackNote() const;
-    // The sign-in cover's title and detail, read out as it shows.
-    Q_INVOKABLE void announceSignIn();
-    // "French → English, 3 proposals"; none unless ready.
-    std::optional<QString> proposalsAnnouncement() const;
-    Q_INVOKABLE void announceProposals();
-    Q_INVOKABLE void replaceVariation(int index) { replace(index); }
-
 Q_SIGNALS:
     void stateChanged();
     void pickingChanged();
     void resultChanged();
-    void explainOpenChanged();
     void originalOpenChanged();
     void copyNoteChanged();
     void copyStateChanged();
@@ -354,6 +285,8 @@ private:
     void copyOrShowProblem(qsizetype index, const QString& text);
     void showProblem(qsizetype index, const ReviewCardProblem& problem);
     std::optional<TranslateErrorMessage> failureMessage() const;
+    // Why nothing is written back, for the footer; empty when the selection can be written.
+    QString writeBackNote() const;
 
     SelectionContext m_context;
     Services m_services;
@@ -368,6 +301,7 @@ private:
     TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
     TranslationStatus m_status;
+    TranslationProposals m_proposals;
     // Last: the running tasks are cancelled first when the model goes.
     TranslationRun m_run;
     TranslationExplainer m_explainer;

@@ -1,6 +1,6 @@
-// What the cards show of a TranslateModel and what their controls decide: the reading card's and
-// the Translate card's properties, the picker, the profile switch, Escape and read-aloud. The
-// status face is its TranslationStatus's.
+// What the cards show of a TranslateModel and what their controls decide: the reading card's
+// properties, the picker, the profile switch, Escape and read-aloud. The status face, the
+// explanation and the Translate card's proposals are their parts'.
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
@@ -194,79 +194,6 @@ bool TranslateModel::hasReceipt() const
     return shown && shown->receipt;
 }
 
-bool TranslateModel::explanationOnly() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return hasExplanation() && shown && shown->translations.empty();
-}
-
-QString TranslateModel::explanationKind() const
-{
-    return explanation() ? explanationKindTitle(explanation()->kind) : QString();
-}
-
-QString TranslateModel::explanationReading() const
-{
-    return explanation() ? explanation()->reading.value_or(QString()) : QString();
-}
-
-QString TranslateModel::explanationMeaning() const
-{
-    return explanation() ? explanation()->meaning : QString();
-}
-
-QStringList TranslateModel::explanationExamples() const
-{
-    return explanation() ? QStringList(explanation()->examples.begin(), explanation()->examples.end()) : QStringList();
-}
-
-QString TranslateModel::explanationExpansion() const
-{
-    if (!explanation() || explanation()->kind == Explanation::Kind::sentence)
-        return {};
-    return explanation()->expansion.value_or(QString());
-}
-
-QVariantList TranslateModel::explanationTerms() const
-{
-    QVariantList terms;
-    if (!explanation())
-        return terms;
-    for (const Explanation::Term& term : explanation()->terms)
-        terms.append(QVariantMap{{QStringLiteral("text"), term.text},
-                                 {QStringLiteral("kind"), explanationKindTitle(term.kind)},
-                                 {QStringLiteral("expansion"), term.expansion.value_or(QString())},
-                                 {QStringLiteral("meaning"), term.meaning}});
-    return terms;
-}
-
-QString TranslateModel::explainingName() const
-{
-    switch (explainingState().kind) {
-    case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
-    case Explaining::Case::loading: return QStringLiteral("loading");
-    case Explaining::Case::failed: return QStringLiteral("failed");
-    case Explaining::Case::idle: break;
-    }
-    return QStringLiteral("idle");
-}
-
-QString TranslateModel::creditsTitle() const
-{
-    return CheckSources::creditsUsedTitle();
-}
-
-QString TranslateModel::creditsDetail() const
-{
-    return explainingState().kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(explainingState().spent)
-                                                                   : QString();
-}
-
-bool TranslateModel::explainAround() const
-{
-    return m_services.store->explainAround();
-}
-
 bool TranslateModel::canCopy() const
 {
     if (!copyText() || m_run.state().kind == State::Case::loading || picking())
@@ -276,7 +203,7 @@ bool TranslateModel::canCopy() const
 
 bool TranslateModel::offersReport() const
 {
-    return m_run.state().kind == State::Case::ready && !explanationOnly();
+    return m_run.state().kind == State::Case::ready && !m_explainer.explanationOnly();
 }
 
 std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
@@ -334,79 +261,6 @@ QString TranslateModel::speakingText() const
     return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
 }
 
-// ---- The Translate card ------------------------------------------------------------------------------
-
-QVariantList TranslateModel::proposalRows() const
-{
-    const std::vector<qsizetype> shown = shownVariations();
-    const std::optional<TranslationResult> result = shownResult();
-    QString language;
-    if (result)
-        language = result->target;
-    else if (target())
-        language = *target();
-    else if (m_context.isReadOnly)
-        language = m_services.store->readingLanguage();
-    // The rows stand for the ready result or for what has arrived; a kept result is the old one.
-    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_run.arrived();
-    const QString acceptTitle = m_context.canWriteBack ? QString() : TranslateTexts::tr("Copy");
-    const qsizetype total = qsizetype(shown.size());
-    QVariantList rows;
-    for (qsizetype position = 0; position < total; ++position) {
-        const qsizetype index = shown[size_t(position)];
-        if (index >= listed.size())
-            continue;
-        const QString& text = listed[index];
-        const std::optional<ReviewCardProblem> problem =
-            m_problem && m_problem->index == index ? std::optional(m_problem->problem) : std::nullopt;
-        const QString place = isArriving() ? TranslateTexts::tr("Proposal %1").arg(position + 1)
-                                           : TranslateTexts::tr("Proposal %1 of %2").arg(position + 1).arg(total);
-        rows << QVariantMap{
-            {QStringLiteral("id"), QString::number(index)},
-            {QStringLiteral("index"), int(index)},
-            {QStringLiteral("position"), int(position)},
-            {QStringLiteral("original"), m_context.text},
-            {QStringLiteral("replacement"), text},
-            {QStringLiteral("language"), language},
-            {QStringLiteral("problem"),
-             !problem                                              ? QString()
-                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
-                                                                   : QStringLiteral("writeRefused")},
-            {QStringLiteral("problemText"), problem ? problem->message() : QString()},
-            {QStringLiteral("acceptTitle"), acceptTitle},
-            {QStringLiteral("accessibleLabel"), place + QStringLiteral(": ") + text},
-            {QStringLiteral("speakLabel"), TranslateTexts::tr("Read proposal %1 aloud").arg(position + 1)},
-            {QStringLiteral("speakMissing"), missingVoice(text, language)},
-        };
-    }
-    return rows;
-}
-
-QString TranslateModel::countLabel() const
-{
-    if (isArriving())
-        return {};
-    const qsizetype shown = qsizetype(shownVariations().size());
-    const QString label = shown > 0 ? suggestionCountLabel(shown, true) : TranslateTexts::tr("Translating");
-    return label + QStringLiteral(" \u00B7");
-}
-
-QString TranslateModel::countReserve() const
-{
-    if (shownResult())
-        return {};
-    const qint64 expected = m_context.isReadOnly ? 1 : std::max<qint64>(m_profile.variationCount, 1);
-    return suggestionCountLabel(expected, true) + QStringLiteral(" \u00B7");
-}
-
-QString TranslateModel::yourTextLabel() const
-{
-    const QString base = m_context.viaServices ? TranslateTexts::tr("From Services") : TranslateTexts::tr("Your text");
-    const std::optional<TranslationResult> shown = shownResult();
-    const std::optional<QString> name = shown ? translationSourceName(*shown) : std::nullopt;
-    return name ? base + QStringLiteral(" \u00B7 ") + *name : base;
-}
-
 QString TranslateModel::writeBackNote() const
 {
     if (m_context.canWriteBack)
@@ -421,21 +275,3 @@ QString TranslateModel::writeBackNote() const
     return TranslateTexts::tr("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
 }
 
-void TranslateModel::announceSignIn()
-{
-    announce(signInCardTexts(m_status.signInEnded(), m_status.signInOwnKey()).spoken());
-}
-
-std::optional<QString> TranslateModel::proposalsAnnouncement() const
-{
-    if (m_run.state().kind != State::Case::ready)
-        return std::nullopt;
-    return translationDirectionLabel(*m_run.state().result) + QStringLiteral(", ")
-        + suggestionCountLabel(qint64(m_run.state().result->translations.size()), true);
-}
-
-void TranslateModel::announceProposals()
-{
-    if (const std::optional<QString> text = proposalsAnnouncement())
-        announce(*text);
-}

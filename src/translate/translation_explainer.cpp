@@ -7,6 +7,9 @@
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "translate/translate_model.h"
+#include "translate/translation_texts.h"
+
+#include <QVariantMap>
 
 // The card's tasks log as the card.
 PARLAVENT_DECLARE_LOGGER(lcTranslateModel)
@@ -157,4 +160,83 @@ bool TranslationExplainer::hasExplanation() const
     const TranslateModel::State& state = m_model.state();
     return m_explanation || m_explaining.kind == Explaining::Case::creditsUsed
         || (state.kind == TranslateModel::State::Case::ready && state.result->explanation);
+}
+
+// ---- What the views read -----------------------------------------------------------------------------
+
+bool TranslationExplainer::explanationOnly() const
+{
+    const std::optional<TranslationResult> shown = m_model.shownResult();
+    return hasExplanation() && shown && shown->translations.empty();
+}
+
+bool TranslationExplainer::usesWordLayout() const
+{
+    return hasExplanation() && isShortSelection(m_model.context().text);
+}
+
+QString TranslationExplainer::kind() const
+{
+    return m_explanation ? explanationKindTitle(m_explanation->kind) : QString();
+}
+
+QString TranslationExplainer::reading() const
+{
+    return m_explanation ? m_explanation->reading.value_or(QString()) : QString();
+}
+
+QString TranslationExplainer::meaning() const
+{
+    return m_explanation ? m_explanation->meaning : QString();
+}
+
+QStringList TranslationExplainer::examples() const
+{
+    return m_explanation ? QStringList(m_explanation->examples.begin(), m_explanation->examples.end()) : QStringList();
+}
+
+QString TranslationExplainer::expansion() const
+{
+    if (!m_explanation || m_explanation->kind == Explanation::Kind::sentence)
+        return {};
+    return m_explanation->expansion.value_or(QString());
+}
+
+QVariantList TranslationExplainer::terms() const
+{
+    QVariantList terms;
+    if (!m_explanation)
+        return terms;
+    for (const Explanation::Term& term : m_explanation->terms)
+        terms.append(QVariantMap{{QStringLiteral("text"), term.text},
+                                 {QStringLiteral("kind"), explanationKindTitle(term.kind)},
+                                 {QStringLiteral("expansion"), term.expansion.value_or(QString())},
+                                 {QStringLiteral("meaning"), term.meaning}});
+    return terms;
+}
+
+QString TranslationExplainer::progressName() const
+{
+    switch (m_explaining.kind) {
+    case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
+    case Explaining::Case::loading: return QStringLiteral("loading");
+    case Explaining::Case::failed: return QStringLiteral("failed");
+    case Explaining::Case::idle: break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString TranslationExplainer::creditsTitle() const
+{
+    return CheckSources::creditsUsedTitle();
+}
+
+QString TranslationExplainer::creditsDetail() const
+{
+    return m_explaining.kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(m_explaining.spent) : QString();
+}
+
+bool TranslationExplainer::explainsAround() const
+{
+    return m_store.explainAround();
 }

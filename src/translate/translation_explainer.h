@@ -2,7 +2,7 @@
 // The explanation of read-only text under a translation card: asks for the meaning of the shown
 // result, keeps it and its progress, follows the "explain open" preference and asks again when the
 // surrounding-context setting changes. Reads the card's state from its TranslateModel, which
-// connects to its signals. Main thread only.
+// connects to its signals; the reading card's views read it as the model's `explainer`. Main thread only.
 
 #include "cloud/hosted/translate_client.h"
 #include "common/task_scope.h"
@@ -10,6 +10,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -27,6 +29,28 @@ std::optional<QString> translationInstructions(const QString& instructions);
 
 class TranslationExplainer final : public QObject {
     Q_OBJECT
+    // Something to explain shows: an explanation, its credits line, or a result that came with one.
+    Q_PROPERTY(bool shows READ hasExplanation NOTIFY shownChanged)
+    Q_PROPERTY(bool canExplain READ canExplain NOTIFY shownChanged)
+    // Only the meaning shows: the text is already in the target language.
+    Q_PROPERTY(bool only READ explanationOnly NOTIFY shownChanged)
+    Q_PROPERTY(bool usesWordLayout READ usesWordLayout NOTIFY shownChanged)
+    Q_PROPERTY(bool hasText READ hasText NOTIFY shownChanged)
+    Q_PROPERTY(QString kind READ kind NOTIFY shownChanged)
+    Q_PROPERTY(QString reading READ reading NOTIFY shownChanged)
+    Q_PROPERTY(QString meaning READ meaning NOTIFY shownChanged)
+    Q_PROPERTY(QStringList examples READ examples NOTIFY shownChanged)
+    // What the words stand for (an acronym's long form); never for a sentence.
+    Q_PROPERTY(QString expansion READ expansion NOTIFY shownChanged)
+    // The terms inside the selection: each a map of text, kind (its label), expansion, meaning.
+    Q_PROPERTY(QVariantList terms READ terms NOTIFY shownChanged)
+    // "idle", "loading", "failed" or "creditsUsed".
+    Q_PROPERTY(QString progress READ progressName NOTIFY shownChanged)
+    Q_PROPERTY(QString creditsTitle READ creditsTitle CONSTANT)
+    Q_PROPERTY(QString creditsDetail READ creditsDetail NOTIFY shownChanged)
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    // Whether the surrounding text goes with the question.
+    Q_PROPERTY(bool around READ explainsAround NOTIFY shownChanged)
 public:
     struct Explaining {
         enum class Case { creditsUsed, idle, loading, failed };
@@ -58,16 +82,33 @@ public:
     TranslationRequest request(const QString& target) const;
 
     // Asks for the meaning of the shown result (read-only text with a receipt, once).
-    void explain();
+    Q_INVOKABLE void explain();
     // Opens or closes the explanation and keeps the choice.
-    void toggleOpen();
+    Q_INVOKABLE void toggleOpen();
     // The store's surrounding-context flag changed.
     void aroundChanged();
     bool canExplain() const;
     bool hasExplanation() const;
 
+    // --- What the views read ---
+    bool explanationOnly() const;
+    bool usesWordLayout() const;
+    bool hasText() const { return m_explanation.has_value(); }
+    QString kind() const;
+    QString reading() const;
+    QString meaning() const;
+    QStringList examples() const;
+    QString expansion() const;
+    QVariantList terms() const;
+    QString progressName() const;
+    QString creditsTitle() const;
+    QString creditsDetail() const;
+    bool explainsAround() const;
+
 Q_SIGNALS:
     void resultChanged();
+    // What the views read may have changed: the explanation's or the card's result.
+    void shownChanged();
     void openChanged();
     // After every change that can alter the card's size.
     void changed();

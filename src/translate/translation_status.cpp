@@ -132,3 +132,8 @@ QString TranslationStatus::updateMessage() const
         return {};
     return m_account.refusalMessage().value_or(QString());
 }
+
+void TranslationStatus::announceSignIn()
+{
+    Q_EMIT announced(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
+}

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE bool run(const QString& title);
     Q_INVOKABLE void signIn(bool reauthenticate) { Q_EMIT signInRequested(reauthenticate); }
     Q_INVOKABLE void checkForUpdates() { Q_EMIT updateCheckRequested(); }
+    // The sign-in cover's title and detail, read out as it shows.
+    Q_INVOKABLE void announceSignIn();
 
 Q_SIGNALS:
     void changed();
@@ -65,6 +67,8 @@ Q_SIGNALS:
     void upgradeRequested();
     void contactRequested();
     void updateCheckRequested();
+    // A text for assistive technologies.
+    void announced(const QString& text);
 
 private:
     using State = TranslationState;

@@ -175,7 +175,7 @@ TEST(TranslateCard, EachFailureOffersItsOneActionOnTheRightFace)
     TranslateModel& model = signedOut.started();
     EXPECT_EQ(model.status()->face(), "signIn");
     EXPECT_FALSE(model.status()->signInEnded());
-    model.announceSignIn();
+    model.status()->announceSignIn();
     EXPECT_EQ(signedOut.announcer.texts().back(), "Your AI writing companion. Sign in and Parlavent starts here.");
 }
 
@@ -261,10 +261,10 @@ TEST(TranslateCard, WriteBackNoteSaysWhyNothingIsWritten)
         rig.appName = row.appName;
         rig.script.replies = {translatedAs({"Hello all"})};
         TranslateModel& model = rig.started();
-        EXPECT_EQ(model.writeBackNote(), row.note);
-        const QVariantMap first = model.proposalRows().value(0).toMap();
+        EXPECT_EQ(model.proposals()->writeBackNote(), row.note);
+        const QVariantMap first = model.proposals()->rows().value(0).toMap();
         EXPECT_EQ(first["acceptTitle"].toString(), row.canWriteBack ? "" : "Copy");
-        EXPECT_EQ(model.yourTextLabel(), row.viaServices ? "From Services \u00B7 French" : "Your text \u00B7 French");
+        EXPECT_EQ(model.proposals()->yourTextLabel(), row.viaServices ? "From Services \u00B7 French" : "Your text \u00B7 French");
     }
 }
 
@@ -341,24 +341,24 @@ TEST(TranslateCard, ProposalRowsAndTheirCount)
     TranslateCardRig rig;
     rig.store.setVariationCount(rig.store.defaultProfile().id, 3);
     TranslateModel& model = rig.make();
-    EXPECT_EQ(model.countLabel(), "Translating \u00B7");
-    EXPECT_EQ(model.countReserve(), "3 proposals \u00B7");
+    EXPECT_EQ(model.proposals()->countLabel(), "Translating \u00B7");
+    EXPECT_EQ(model.proposals()->countReserve(), "3 proposals \u00B7");
     EXPECT_EQ(model.placeholderCount(), 3);
 
     rig.script.replies = {translatedAs({"A", "B", "C"})};
     model.readAround();
     rig.settle();
-    EXPECT_EQ(model.countLabel(), "3 proposals \u00B7");
-    EXPECT_EQ(model.countReserve(), "");
+    EXPECT_EQ(model.proposals()->countLabel(), "3 proposals \u00B7");
+    EXPECT_EQ(model.proposals()->countReserve(), "");
     model.markReported(1);
-    const QVariantList rows = model.proposalRows();
+    const QVariantList rows = model.proposals()->rows();
     ASSERT_EQ(rows.size(), 2);
     const QVariantMap last = rows[1].toMap();
     EXPECT_EQ(last["index"].toInt(), 2);
     EXPECT_EQ(last["position"].toInt(), 1);
     EXPECT_EQ(last["accessibleLabel"].toString(), "Proposal 2 of 2: C");
     EXPECT_EQ(last["language"].toString(), "en");
-    EXPECT_EQ(model.countLabel(), "2 proposals \u00B7");
-    model.announceProposals();
+    EXPECT_EQ(model.proposals()->countLabel(), "2 proposals \u00B7");
+    model.proposals()->announce();
     EXPECT_EQ(rig.announcer.texts().back(), "French \u2192 English, 3 proposals");
 }

@@ -326,15 +326,15 @@ TEST(TranslateModel, ExplanationsOpenOnceFailAndFollowTheSurroundingSwitch)
         return translationStream({"Hello everyone"});
     });
     TranslateModel& model = rig.started();
-    EXPECT_TRUE(model.canExplain());
-    EXPECT_FALSE(model.hasExplanation());
+    EXPECT_TRUE(model.explainer()->canExplain());
+    EXPECT_FALSE(model.explainer()->hasExplanation());
 
-    model.setExplainOpen();
-    EXPECT_EQ(model.explainingState().kind, TranslateModel::Explaining::Case::loading);
+    model.explainer()->toggleOpen();
+    EXPECT_EQ(model.explainer()->state().kind, TranslateModel::Explaining::Case::loading);
     EXPECT_EQ(rig.defaults.stored(SettingKeys::readingExplainOpen), true);
-    ASSERT_TRUE(loopUntil([&] { return model.explanation().has_value(); }));
-    EXPECT_EQ(model.explainingState().kind, TranslateModel::Explaining::Case::idle);
-    EXPECT_TRUE(model.hasExplanation());
+    ASSERT_TRUE(loopUntil([&] { return model.explainer()->explanation().has_value(); }));
+    EXPECT_EQ(model.explainer()->state().kind, TranslateModel::Explaining::Case::idle);
+    EXPECT_TRUE(model.explainer()->hasExplanation());
     QList<Json> bodies = rig.sentBodies();
     ASSERT_EQ(bodies.size(), 2);
     EXPECT_EQ(bodies[1].value("receipt", ""), "r-1");
@@ -342,23 +342,23 @@ TEST(TranslateModel, ExplanationsOpenOnceFailAndFollowTheSurroundingSwitch)
     EXPECT_FALSE(bodies[1].contains("around"));
 
     // Folding and opening asks nothing more.
-    model.setExplainOpen();
-    model.setExplainOpen();
+    model.explainer()->toggleOpen();
+    model.explainer()->toggleOpen();
     EXPECT_EQ(rig.sentBodies().size(), 2);
 
     // Turning the surrounding context on asks again, with the sentence; that one fails.
     rig.store.setExplainAround(true);
-    ASSERT_TRUE(loopUntil([&] { return model.explainingState().kind == TranslateModel::Explaining::Case::failed; }));
-    EXPECT_FALSE(model.explanation());
+    ASSERT_TRUE(loopUntil([&] { return model.explainer()->state().kind == TranslateModel::Explaining::Case::failed; }));
+    EXPECT_FALSE(model.explainer()->explanation());
     EXPECT_EQ(rig.announcer.texts().back(), "Couldn\u2019t find the meaning.");
     bodies = rig.sentBodies();
     ASSERT_EQ(bodies.size(), 3);
     EXPECT_EQ(bodies[2].value("around", ""), rig.around->toStdString());
 
     // Try again.
-    model.explain();
-    ASSERT_TRUE(loopUntil([&] { return model.explanation().has_value(); }));
-    EXPECT_EQ(model.explanationMeaning(), "A greeting to all");
+    model.explainer()->explain();
+    ASSERT_TRUE(loopUntil([&] { return model.explainer()->explanation().has_value(); }));
+    EXPECT_EQ(model.explainer()->meaning(), "A greeting to all");
 }
 
 TEST(TranslateModel, TextAlreadyInTheTargetIsExplainedWhenShort)
@@ -389,13 +389,13 @@ TEST(TranslateModel, TextAlreadyInTheTargetIsExplainedWhenShort)
         TranslateModel& model = rig.started();
         EXPECT_EQ(model.state().kind, row.state);
         EXPECT_EQ(model.copyText(), row.copyText);
-        EXPECT_EQ(model.explainingState().kind, row.explaining);
+        EXPECT_EQ(model.explainer()->state().kind, row.explaining);
         EXPECT_EQ(rig.f.hosted.requests("translate").size(), row.explainReply ? 2 : 1);
         if (row.state == State::failed) {
             EXPECT_EQ(model.state().error->kind(), TranslateCase::alreadyInTarget);
             continue;
         }
-        EXPECT_TRUE(model.explanationOnly());
+        EXPECT_TRUE(model.explainer()->explanationOnly());
         EXPECT_FALSE(model.offersReport());
         EXPECT_EQ(model.state().result->source, model.state().result->target);
     }
@@ -534,6 +534,6 @@ TEST(TranslateModel, ASupersededExplanationFallbackChangesNothing)
     pause.exec();
     EXPECT_EQ(model.state().kind, State::ready);
     EXPECT_EQ(model.copyText(), "Hals- und Beinbruch");
-    EXPECT_EQ(model.explainingState().kind, TranslateModel::Explaining::Case::idle);
+    EXPECT_EQ(model.explainer()->state().kind, TranslateModel::Explaining::Case::idle);
     EXPECT_FALSE(rig.announcer.texts().contains("Today\u2019s credits are used up"));
 }
