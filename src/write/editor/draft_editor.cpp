@@ -145,12 +145,18 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
     if (m_controller)
         m_controller->textView = m_view;
     m_bindings = editor.bindings;
-    // The view holds every line break as "\n": a draft written with CR LF is the same text.
-    const QString modelText = DraftTextView::documentForm(m_bindings.text());
+    // What the view wrote back itself (the same string, its images) needs no comparing: a key in
+    // a long draft costs no pass over it here.
     const QString viewText = m_view->text();
-    bool reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
-    if (!reload && viewText.contains(QChar(0xFFFC)))
-        reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
+    const bool ownEdit = m_bindings.text().isSharedWith(viewText) && m_bindings.images() == m_writtenImages;
+    bool reload = false;
+    if (!ownEdit) {
+        // The view holds every line break as "\n": a draft written with CR LF is the same text.
+        const QString modelText = DraftTextView::documentForm(m_bindings.text());
+        reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
+        if (!reload && viewText.contains(QChar(0xFFFC)))
+            reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
+    }
     if (reload) {
         m_isSyncing = true;
         load(editor);
@@ -239,6 +245,7 @@ void DraftEditorCoordinator::textDidChange()
             m_bindings.setImages(entries);
     }
     m_bindings.setText(text);
+    m_writtenImages = m_bindings.images();
 }
 
 void DraftEditorCoordinator::selectionDidChange()

@@ -5,6 +5,7 @@
 #include "ui/symbol_image_provider.h"
 #include "write/draft_images.h"
 #include "write/editor/draft_image_attachment.h"
+#include "write/editor/draft_document_layout.h"
 #include "write/editor/draft_image_object.h"
 #include "write/editor/draft_style.h"
 
@@ -22,12 +23,6 @@
 #include <QTextObjectInterface>
 
 namespace {
-
-// Whether the document layout has placed the block yet (a long draft is laid out in steps).
-bool isLaidOut(const QTextBlock& block)
-{
-    return block.layout() && block.layout()->lineCount() > 0;
-}
 
 constexpr QChar imageCharacter = QChar(0xFFFC);
 constexpr QChar paragraphSeparator = QChar(0x2029);
@@ -130,6 +125,8 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setUndoRedoEnabled(true);
+    m_layout = new DraftDocumentLayout(document());
+    document()->setDocumentLayout(m_layout);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
     m_highlighter = std::make_unique<DraftHighlighter>(document());
     // The draft follows the app's appearance, as every view does.
@@ -205,14 +202,10 @@ void DraftTextView::styleInView()
     const QRectF shown = visibleArea();
     if (shown.isEmpty())
         return;
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    for (QTextBlock block = firstBlockAt(shown.top()); block.isValid() && isLaidOut(block); block = block.next()) {
-        const QRectF box = layout->blockBoundingRect(block);
-        // A document not laid out yet (a view not sized yet) shows nothing.
-        if (box.height() <= 0)
-            break;
+    // Styled before it is laid out, so that it is laid out once, with its styling.
+    for (QTextBlock block = m_layout->blockAt(shown.top()); block.isValid(); block = block.next()) {
         m_highlighter->ensureStyled(block);
-        if (box.bottom() >= shown.bottom())
+        if (m_layout->blockBoundingRect(block).bottom() >= shown.bottom())
             break;
     }
 }
@@ -220,20 +213,6 @@ void DraftTextView::styleInView()
 QRectF DraftTextView::visibleArea() const
 {
     return QRectF(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), QSizeF(viewport()->size()));
-}
-
-QTextBlock DraftTextView::firstBlockAt(double y) const
-{
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    const int position = layout->hitTest(QPointF(0, std::max(0.0, y)), Qt::FuzzyHit);
-    QTextBlock block = document()->findBlock(std::max(0, position));
-    // A hit in a margin may land a block late: a few steps back, over blocks laid out already.
-    // Asking a block's place lays the document out up to it, which in a long draft still being
-    // laid out would take the whole draft at once, and a walk over all its lines never ends.
-    for (int step = 0; step < 4 && block.previous().isValid() && isLaidOut(block) && layout->blockBoundingRect(block).top() > y;
-         ++step)
-        block = block.previous();
-    return block.isValid() ? block : document()->begin();
 }
 
 // The page, the caret's ink and the placeholder in the scheme's colours (the styled runs carry
@@ -912,7 +891,8 @@ void DraftTextView::paintEvent(QPaintEvent* event)
     const QRectF visible = QRectF(event->rect()).translated(scroll);
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     using Style = Markdown::Span::Style;
-    for (QTextBlock block = firstBlockAt(visible.top()); block.isValid() && isLaidOut(block); block = block.next()) {
+    for (QTextBlock block = m_layout->blockAt(visible.top()); block.isValid() && m_layout->isLaidOut(block);
+         block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         if (blockRect.bottom() < visible.top())
             continue;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+class DraftDocumentLayout;
 class DraftHighlighter;
 class DraftImagesModel;
 
@@ -178,8 +179,6 @@ private:
     void restyleChanged(qsizetype position, qsizetype added);
     void styleInView();
     QRectF visibleArea() const;
-    // The first block whose box reaches below y (document coordinates).
-    QTextBlock firstBlockAt(double y) const;
     // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
     void settleParagraphLooks(bool joinPreviousEdit);
     std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
@@ -199,6 +198,7 @@ private:
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
     std::unique_ptr<DraftHighlighter> m_highlighter;
+    DraftDocumentLayout* m_layout = nullptr;  // owned by the document
     // While paragraph looks are set: block formats change, no text.
     bool m_settlingLooks = false;
     // While a whole text loads: it is styled once it is in.

@@ -375,8 +375,11 @@ std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> shownBlocks(Dra
     const QRectF shown(QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()),
                        QSizeF(view.viewport()->size()));
     std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> blocks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-        const QRectF box = view.document()->documentLayout()->blockBoundingRect(block);
+    // From the block at the top, as the view finds it: laying out all before it would move them.
+    QAbstractTextDocumentLayout* layout = view.document()->documentLayout();
+    const int top = layout->hitTest(shown.topLeft(), Qt::FuzzyHit);
+    for (QTextBlock block = view.document()->findBlock(std::max(0, top)); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
         if (box.intersects(shown))
             blocks.emplace_back(block.text(), block.layout()->formats());
         else if (box.top() > shown.bottom())
