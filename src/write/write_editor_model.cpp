@@ -282,6 +282,14 @@ qint64 ManualInputViewModel::firstCheckLength() const
     const SuggestionSteeringContext steering = profile().steeringContext();
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const double rate = charsPerToken(checkLanguage());
+    // Only the start is read (the token budget runs out within 2 × 5001 + 1024 units, then a
+    // sentence's stretch): a text longer than that start is remembered by its start, so that a key
+    // past it costs no second reading.
+    constexpr qsizetype reads = 2 * (tokenCap + 1) + 1024 + sentenceLookahead;
+    const QString start = text.size() > reads ? text.left(reads) : text;
+    const FirstCheck key{start, text.size() > reads, whole, steering.variationCount(), rate};
+    if (m_lastFirstCheck && m_lastFirstCheck->first == key)
+        return m_lastFirstCheck->second;
     const qint64 prefix = tokenBudgetPrefixLength(text);
     qint64 result = prefix;
     qint64 index = 0;
@@ -295,6 +303,7 @@ qint64 ManualInputViewModel::firstCheckLength() const
             break;
         result = end;
     }
+    m_lastFirstCheck = std::pair(key, result);
     return result;
 }
 

@@ -236,6 +236,16 @@ private:
     bool m_isApplyingInternalPatch = false;
     qint64 m_currentRequestID = 0;
     std::optional<Count> m_lastCount;
+    // The start of the text firstCheckLength read, with what else decided it, and its answer.
+    struct FirstCheck {
+        QString start;
+        bool longer = false;
+        bool whole = false;
+        qint64 variations = 1;
+        double rate = 0;
+        friend bool operator==(const FirstCheck&, const FirstCheck&) = default;
+    };
+    mutable std::optional<std::pair<FirstCheck, qint64>> m_lastFirstCheck;
     qint64 m_removals = 0;
     QString m_checkedText;
     // The edits made since the running check's text left, to place its reply in today's text.

@@ -154,7 +154,7 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
         // The view holds every line break as "\n": a draft written with CR LF is the same text.
         const QString modelText = DraftTextView::documentForm(m_bindings.text());
         reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
-        if (!reload && viewText.contains(QChar(0xFFFC)))
+        if (!reload && m_view->holdsImages())
             reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
     }
     if (reload) {
@@ -238,8 +238,8 @@ void DraftEditorCoordinator::textDidChange()
     if (m_isSyncing || !m_view)
         return;
     const QString text = m_view->text();
-    // Most drafts hold no image: one search of the text spares the walk over the document.
-    if (text.contains(QChar(0xFFFC)) || !m_bindings.images().empty()) {
+    // Most drafts hold no image: the view's count of them spares the walk over the document.
+    if (m_view->holdsImages() || !m_bindings.images().empty()) {
         const auto entries = imageEntries(*m_view->document());
         if (entries != m_bindings.images())
             m_bindings.setImages(entries);

@@ -141,8 +141,12 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
             return;
         if (!m_settlingLooks && !m_loading)
             restyleChanged(position, added);
-        m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
-        m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        // The looks' own block formats leave nothing to settle: counted, they would make the next
+        // key settle again every paragraph a load settled.
+        if (!m_settlingLooks) {
+            m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
+            m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        }
         if (!m_quietEdit)
             ++m_editSerial;
         if (!m_settlingLooks)
@@ -239,9 +243,16 @@ QString DraftTextView::text() const
     if (!m_textValid) {
         m_text = document()->toRawText();
         m_text.replace(paragraphSeparator, u'\n');
+        m_imageCount = m_text.count(imageCharacter);
         m_textValid = true;
     }
     return m_text;
+}
+
+bool DraftTextView::holdsImages() const
+{
+    text();
+    return m_imageCount > 0;
 }
 
 void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
@@ -260,6 +271,7 @@ void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsiz
     cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
     QString inserted = cursor.selectedText();
     inserted.replace(paragraphSeparator, u'\n');
+    m_imageCount += inserted.count(imageCharacter) - QStringView(m_text).mid(position, removed).count(imageCharacter);
     m_text.replace(position, removed, inserted);
     if (m_text.size() != length)
         m_textValid = false;

@@ -96,6 +96,8 @@ public:
 
     // The draft's source: the document's text with "\n" between paragraphs.
     QString text() const;
+    // Whether the text holds an image character (kept count of, not searched for).
+    bool holdsImages() const;
     Markdown::Range selectedRange() const;
     void setSelectedRange(Markdown::Range range);
     // Replaces the whole text and gives every U+FFFC, in order, its image of `images` and the
@@ -211,4 +213,5 @@ private:
     // The source text, kept in step with the document (see followTextChange).
     mutable QString m_text;
     mutable bool m_textValid = false;
+    mutable qsizetype m_imageCount = 0;  // of m_text
 };
