@@ -149,7 +149,7 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
         }
         if (!m_quietEdit)
             ++m_editSerial;
-        if (!m_settlingLooks)
+        if (!m_settlingLooks && !m_loading)
             followTextChange(position, removed, added);
         followLinkTarget(position, removed, added);
     });
@@ -330,6 +330,11 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
         image.setCharFormat(attachment.format());
     }
     m_loading = false;
+    // The source is the text the document now holds: kept as it came (shared with the caller's
+    // copy, not read out of the document again), unless the document made it something else.
+    m_text = text;
+    m_imageCount = text.count(imageCharacter);
+    m_textValid = text.size() == textLength();
     m_dirtyFrom = 0;
     m_dirtyTo = textLength();
     settleParagraphLooks(false);
