@@ -78,7 +78,6 @@ bool DraftDocumentLayout::layOut(QTextBlock block) const
     option.setTextDirection(direction);
     option.setAlignment(QStyle::visualAlignment(direction, format.alignment()));
     layout->setTextOption(option);
-    layout->setPosition(QPointF());
     layout->beginLayout();
     double y = format.topMargin();
     for (bool first = true;; first = false) {
@@ -126,7 +125,20 @@ QRectF DraftDocumentLayout::blockBoundingRect(const QTextBlock& block) const
         return {};
     if (layOut(block))
         sizeChangedLater();
-    return {0, top(block), std::max(textWidth() + 2 * margin(), 0.0), height(block)};
+    const double y = place(block);
+    return {0, y, std::max(textWidth() + 2 * margin(), 0.0), height(block)};
+}
+
+double DraftDocumentLayout::place(const QTextBlock& block) const
+{
+    // The block's layout sits where the block does: what reads the layout alone (the accessible
+    // text's character boxes) finds it there. A block asked about or drawn again is placed again,
+    // after the blocks above it took their real heights.
+    const double y = top(block);
+    QTextLayout* layout = block.layout();
+    if (layout->position() != QPointF(0, y))
+        layout->setPosition(QPointF(0, y));
+    return y;
 }
 
 void DraftDocumentLayout::sizeChangedLater() const
@@ -178,7 +190,7 @@ void DraftDocumentLayout::draw(QPainter* painter, const PaintContext& context)
     bool changed = false;
     for (QTextBlock block = blockAt(clip.top()); block.isValid(); block = block.next()) {
         changed = layOut(block) || changed;
-        const double y = top(block);
+        const double y = place(block);
         if (y > clip.bottom())
             break;
         QTextLayout* layout = block.layout();
@@ -200,11 +212,11 @@ void DraftDocumentLayout::draw(QPainter* painter, const PaintContext& context)
                 selections.append(range);
             }
         }
-        layout->draw(painter, QPointF(0, y), selections, clip);
+        layout->draw(painter, QPointF(), selections, clip);
         // A negative position below -1 is a caret within the input method's text being composed.
         const int caret = context.cursorPosition;
         if ((caret >= start && caret < start + length) || (caret < -1 && !layout->preeditAreaText().isEmpty()))
-            layout->drawCursor(painter, QPointF(0, y), caret < -1 ? layout->preeditAreaPosition() - (caret + 2) : caret - start,
+            layout->drawCursor(painter, QPointF(), caret < -1 ? layout->preeditAreaPosition() - (caret + 2) : caret - start,
                                cursorWidth);
     }
     painter->restore();

@@ -41,6 +41,8 @@ private:
     void setHeight(QTextBlock block, double height, bool estimated) const;
     double estimatedHeight(const QTextBlock& block) const;
     double top(const QTextBlock& block) const;
+    // Puts the block's layout at the block's top; gives that top.
+    double place(const QTextBlock& block) const;
     double height(const QTextBlock& block) const;
     double lineWidth(const QTextBlockFormat& format, bool first) const;
     double textWidth() const;
