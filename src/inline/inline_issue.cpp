@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 QString InlineIssue::categoryName() const
 {
@@ -31,10 +32,19 @@ std::optional<InlineIssue::ChangedSpan> InlineIssue::changedSpan(QStringView old
     if (oldText.size() == newText.size() && std::equal(oldText.begin(), oldText.end(), newText.begin()))
         return std::nullopt;
     const qsizetype shorter = std::min(oldText.size(), newText.size());
+    // The common start and end are compared a block at a time first: an edit in a long text
+    // costs a fast pass over it.
+    constexpr qsizetype block = 256;
+    const auto same = [](const QChar* one, const QChar* other) { return std::memcmp(one, other, block * sizeof(QChar)) == 0; };
     qsizetype prefix = 0;
+    while (prefix + block <= shorter && same(oldText.data() + prefix, newText.data() + prefix))
+        prefix += block;
     while (prefix < shorter && oldText[prefix] == newText[prefix])
         ++prefix;
     qsizetype suffix = 0;
+    while (suffix + block <= shorter - prefix &&
+           same(oldText.data() + oldText.size() - suffix - block, newText.data() + newText.size() - suffix - block))
+        suffix += block;
     while (suffix < shorter - prefix && oldText[oldText.size() - 1 - suffix] == newText[newText.size() - 1 - suffix])
         ++suffix;
     return ChangedSpan{prefix, oldText.size() - prefix - suffix, newText.size() - prefix - suffix};

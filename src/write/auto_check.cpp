@@ -265,8 +265,11 @@ void DraftTypingMarks::textDidChange(const QString& text)
     if (text == m_text)
         return;
     const qsizetype oldLength = m_text.size();
-    if (const auto change = InlineIssue::changedSpan(m_text, text))
-        carryResults(*change, text);
+    // Past the limit nothing is kept (below), so nothing is carried.
+    if (text.size() <= textLimit) {
+        if (const auto change = InlineIssue::changedSpan(m_text, text))
+            carryResults(*change, text);
+    }
     m_accepted.reset();
     m_text = text;
     const QSet<QString> live = text.size() <= textLimit ? EditorSession::paragraphTexts(m_split.paragraphs(text)) : QSet<QString>();

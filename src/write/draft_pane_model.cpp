@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 PARLAVENT_LOGGER(lcDraftPane, "DraftPane")
 
 DraftPaneModel::DraftPaneModel(Clock& clock, Copy copy, QObject* parent)
@@ -41,7 +43,11 @@ bool DraftPaneModel::hasText() const
 
 bool DraftPaneModel::canCheck() const
 {
-    return m_draft && !m_draft->textToCheck().trimmed().isEmpty();
+    if (!m_draft)
+        return false;
+    // Read up to the first character that is not white space, without copying the text.
+    const QString text = m_draft->textToCheck();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 bool DraftPaneModel::busy() const

@@ -1,5 +1,6 @@
 #include "write/write_editor_model.h"
 
+#include "common/icu_text.h"
 #include "common/logging.h"
 #include "model/check_size_limits.h"
 #include "model/check_targets.h"
@@ -249,15 +250,29 @@ ManualInputViewModel::Count ManualInputViewModel::count()
     const QString text = textToCheck();
     const SuggestionSteeringContext steering = profile().steeringContext();
     const qint64 variations = steering.variationCount();
-    if (m_lastCount && m_lastCount->variations == variations && m_lastCount->text == text)
+    if (m_lastCount && m_lastCount->variations == variations &&
+        (m_lastCount->byStart ? text.size() > m_lastCount->text.size() && text.startsWith(m_lastCount->text)
+                              : m_lastCount->text == text))
         return *m_lastCount;
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const QString language = checkLanguage();
+    const qint64 maxChars = maxCheckChars(whole, variations, language);
+    // Starts of growing length until one holds more tokens than one check takes: the text is then
+    // over the limit whatever follows, and the limit is what its start gives. A draft of many
+    // megabytes is read no further than a check could take. What the start cannot decide is read
+    // whole.
+    for (qsizetype start = countStart; start < text.size(); start *= 2) {
+        const QString head = text.left(icu_text::graphemeBoundaryAtOrBefore(text, start));
+        const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(head, whole, false));
+        if (tokens > tokenCap) {
+            m_lastCount = Count{head, true, variations, std::min(maxChars, qint64(head.size()) * tokenCap / tokens), true};
+            return *m_lastCount;
+        }
+    }
     const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(text, whole, false));
     const qint64 cap = tokens == 0 ? tokenCap : qint64(text.size()) * tokenCap / tokens;
-    const qint64 limit = std::min(maxCheckChars(whole, variations, language), cap);
     const bool over = tokens > tokenCap || CheckTargets::sizeLimit(text, whole, variations, false, language).has_value();
-    m_lastCount = Count{text, variations, limit, over};
+    m_lastCount = Count{text, false, variations, std::min(maxChars, cap), over};
     return *m_lastCount;
 }
 
@@ -267,6 +282,14 @@ qint64 ManualInputViewModel::firstCheckLength() const
     const SuggestionSteeringContext steering = profile().steeringContext();
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const double rate = charsPerToken(checkLanguage());
+    // Only the start is read (the token budget runs out within 2 × 5001 + 1024 units, then a
+    // sentence's stretch): a text longer than that start is remembered by its start, so that a key
+    // past it costs no second reading.
+    constexpr qsizetype reads = 2 * (tokenCap + 1) + 1024 + sentenceLookahead;
+    const QString start = text.size() > reads ? text.left(reads) : text;
+    const FirstCheck key{start, text.size() > reads, whole, steering.variationCount(), rate};
+    if (m_lastFirstCheck && m_lastFirstCheck->first == key)
+        return m_lastFirstCheck->second;
     const qint64 prefix = tokenBudgetPrefixLength(text);
     qint64 result = prefix;
     qint64 index = 0;
@@ -280,6 +303,7 @@ qint64 ManualInputViewModel::firstCheckLength() const
             break;
         result = end;
     }
+    m_lastFirstCheck = std::pair(key, result);
     return result;
 }
 

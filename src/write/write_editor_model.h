@@ -72,7 +72,9 @@ public:
 
     // The length hint: how much of the text to check one check takes.
     struct Count {
-        QString text;  // the text to check it was computed for
+        // The text to check it was computed for, or only its start when `byStart` (see count()).
+        QString text;
+        bool byStart = false;
         qint64 variations = 1;
         qint64 limit = 0;  // UTF-16 units
         bool isOverLimit = false;
@@ -145,6 +147,9 @@ public:
     // What the check shortcut reads while Write is in front: the usable selection when it holds
     // text, else the whole text when it does, else none.
     std::optional<Range> rangeToRead() const;
+    // A text to check longer than `countStart` whose start alone is over the token cap is judged
+    // by its start: a key then reads no more of it than that start.
+    static constexpr qsizetype countStart = 16'384;
     Count count();
     // How many units from the start of the text to check one check takes, ending at a sentence end
     // where it can.
@@ -231,6 +236,16 @@ private:
     bool m_isApplyingInternalPatch = false;
     qint64 m_currentRequestID = 0;
     std::optional<Count> m_lastCount;
+    // The start of the text firstCheckLength read, with what else decided it, and its answer.
+    struct FirstCheck {
+        QString start;
+        bool longer = false;
+        bool whole = false;
+        qint64 variations = 1;
+        double rate = 0;
+        friend bool operator==(const FirstCheck&, const FirstCheck&) = default;
+    };
+    mutable std::optional<std::pair<FirstCheck, qint64>> m_lastFirstCheck;
     qint64 m_removals = 0;
     QString m_checkedText;
     // The edits made since the running check's text left, to place its reply in today's text.

@@ -2,7 +2,8 @@
 // the write-back into the editor model) in a draft of 100,000 UTF-16 units against one of 1,000,
 // in the same run; and one in a draft of 33,000 short lines against one of 300 of the same size,
 // with the title and the sidebar's line that the window takes from the text after each key. Exits non-zero when the
-// long draft's keystroke takes more than twice as long, or the many-line one more than 1.5 times.
+// long draft's keystroke takes more than twice as long, or the many-line one more than 1.5 times;
+// and a key and a jump drawn in a 5 MB draft against a 10 KB one (below), at most 1.5 times.
 
 #include "bench_draft_editor.h"
 #include "bench_ratio.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double targetRatio = 2.0;
 constexpr double linesTargetRatio = 1.5;
+constexpr double hugeTargetRatio = 1.5;
 
 void keystroke(benchmark::State& state, qsizetype size)
 {
@@ -84,6 +86,80 @@ void keystrokeManyLines(benchmark::State& state)
 BENCHMARK(keystrokeFewLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keystrokeManyLines)->Unit(benchmark::kMicrosecond);
 
+// A Backspace at the middle of a draft of 5 MB against one of 10 KB (a draft above the length
+// limit takes no typing, only deletions), drawn as a shown view draws it (the layout, the
+// highlighter and the write-back included); and in the freshly opened draft a jump there from the
+// top (as a search hit, Ctrl+End or a click in the scroll bar makes) with the first Backspace.
+constexpr qsizetype smallDraft = 10'000;
+constexpr qsizetype hugeDraft = 5'000'000;
+
+void drawn(DraftTextView& view)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(view.grab());
+}
+
+qsizetype middleOf(const QString& text)
+{
+    const qsizetype found = text.indexOf(QStringLiteral("goes on for"), text.size() / 2);
+    return found >= 0 ? found : text.size() / 2;
+}
+
+void keyDrawn(benchmark::State& state, qsizetype size)
+{
+    BenchDraftEditor editor(benchMarkdownDraft(size));
+    editor.view->show();
+    editor.view->setSelectedRange({middleOf(editor.text), 0});
+    drawn(*editor.view);
+    for (auto _ : state) {
+        editor.view->deleteBackward();
+        drawn(*editor.view);
+        state.PauseTiming();
+        editor.view->undo();
+        drawn(*editor.view);
+        state.ResumeTiming();
+    }
+}
+
+void keySmallDraft(benchmark::State& state)
+{
+    keyDrawn(state, smallDraft);
+}
+void keyHugeDraft(benchmark::State& state)
+{
+    keyDrawn(state, hugeDraft);
+}
+BENCHMARK(keySmallDraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyHugeDraft)->Unit(benchmark::kMillisecond);
+
+void jumpDrawn(benchmark::State& state, qsizetype size)
+{
+    const QString text = benchMarkdownDraft(size);
+    BenchDraftEditor editor(text);
+    editor.view->show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.view->setText(text);
+        drawn(*editor.view);
+        state.ResumeTiming();
+        editor.view->setSelectedRange({middleOf(text), 0});
+        drawn(*editor.view);
+        editor.view->deleteBackward();
+        drawn(*editor.view);
+    }
+}
+
+void jumpSmallDraft(benchmark::State& state)
+{
+    jumpDrawn(state, smallDraft);
+}
+void jumpHugeDraft(benchmark::State& state)
+{
+    jumpDrawn(state, hugeDraft);
+}
+BENCHMARK(jumpSmallDraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(jumpHugeDraft)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -98,5 +174,9 @@ int main(int argc, char** argv)
     const int manyLines =
         bench_ratio::reportRatio(*best, "keystrokeManyLines", "keystrokeFewLines", "draft editor",
                                  "draft editor keystroke with the title and line, 33,000 lines / 300 lines", linesTargetRatio);
-    return longDraft | manyLines;
+    const int key = bench_ratio::reportRatio(*best, "keyHugeDraft", "keySmallDraft", "draft editor",
+                                             "draft editor Backspace drawn, 5 MB / 10 KB", hugeTargetRatio);
+    const int jump = bench_ratio::reportRatio(*best, "jumpHugeDraft/iterations:3", "jumpSmallDraft", "draft editor",
+                                              "draft editor jump to the middle and first Backspace drawn, 5 MB / 10 KB", hugeTargetRatio);
+    return longDraft | manyLines | key | jump;
 }

@@ -1,7 +1,8 @@
 // The Write window itself, drawn offscreen as in the view tests: a keystroke in a short draft,
 // until the window is drawn again, with 2,000 drafts listed against 20; and showing Write until
 // its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
-// empty one either way). Exits non-zero when either ratio is above 1.5.
+// empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
+// Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft).
 
 #include "bench_ratio.h"
 #include "common/clock.h"
@@ -20,6 +21,9 @@ Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 namespace {
 
 constexpr double targetRatio = 1.5;
+// The open draft's text is one string that the editor, its model and the draft list share: a key
+// in a 5 MB draft still copies it once (10 MB, a few milliseconds), whatever else it costs.
+constexpr double openDraftTargetRatio = 2.5;
 
 // A store holding `count` short drafts and, when given, one of `longSize` UTF-16 units.
 void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0)
@@ -79,6 +83,44 @@ void keystrokeManyDrafts(benchmark::State& state)
 BENCHMARK(keystrokeFewDrafts)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeManyDrafts)->Unit(benchmark::kMillisecond);
 
+// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
+// again (a draft above the length limit takes no typing, only deletions).
+void keyInOpenDraft(benchmark::State& state, qsizetype size)
+{
+    PlainWriteWindow write;
+    fill(write.store, write.clock.now(), 20, size);
+    write.controller.show(std::nullopt);
+    WriteWindow& window = *write.controller.window();
+    window.resize(1000, 700);
+    const auto& drafts = write.controller.model()->draftList();
+    const auto open = std::max_element(drafts.begin(), drafts.end(),
+                                       [](const Draft& one, const Draft& other) { return one.text.size() < other.text.size(); });
+    write.controller.model()->select(open->id);
+    draw(window);
+    DraftTextView& editor = *window.textView();
+    editor.setSelectedRange({editor.text().size() / 2, 0});
+    draw(window);
+    for (auto _ : state) {
+        editor.deleteBackward();
+        draw(window);
+        state.PauseTiming();
+        editor.undo();
+        draw(window);
+        state.ResumeTiming();
+    }
+}
+
+void keyInShortOpenDraft(benchmark::State& state)
+{
+    keyInOpenDraft(state, 10'000);
+}
+void keyInLongOpenDraft(benchmark::State& state)
+{
+    keyInOpenDraft(state, 5'000'000);
+}
+BENCHMARK(keyInShortOpenDraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyInLongOpenDraft)->Unit(benchmark::kMillisecond);
+
 void showWrite(benchmark::State& state, qsizetype longSize)
 {
     QTemporaryDir dir;
@@ -126,5 +168,7 @@ int main(int argc, char** argv)
                                                 "Write window keystroke, 2,000 drafts / 20 drafts", targetRatio);
     const int showing = bench_ratio::reportRatio(*best, "showWithLongDraft", "showWithShortDraft", "Write window",
                                                  "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
-    return typing | showing;
+    const int typingLong = bench_ratio::reportRatio(*best, "keyInLongOpenDraft", "keyInShortOpenDraft", "Write window",
+                                                    "Write window Backspace in the open draft, 5 MB / 10 KB", openDraftTargetRatio);
+    return typing | showing | typingLong;
 }

@@ -1,5 +1,8 @@
 #include "write/write_editor_model.h"
 
+#include "model/check_size_limits.h"
+#include "model/check_targets.h"
+
 #include "support/common/manual_clock.h"
 #include "support/write/manual_check_fakes.h"
 
@@ -146,7 +149,7 @@ TEST_F(WriteEditorModelTest, LengthHintBudgets)
 
     // No tokens: the cap is 5000, below every budget.
     auto model = make(QString());
-    EXPECT_EQ(model->count(), (ManualInputViewModel::Count{QString(), 3, 5000, false}));
+    EXPECT_EQ(model->count(), (ManualInputViewModel::Count{QString(), false, 3, 5000, false}));
     // A text far past one check.
     auto longModel = make(QString(30000, QLatin1Char('a')) + QStringLiteral(". "));
     EXPECT_TRUE(longModel->count().isOverLimit);
@@ -160,6 +163,30 @@ TEST_F(WriteEditorModelTest, LengthHintIsCachedByTextAndVariationsOnly)
     EXPECT_EQ(model->count(), english);
     profile.variationCount = 5;
     EXPECT_EQ(model->count().variations, 5);
+}
+
+TEST_F(WriteEditorModelTest, ALongTextIsCountedByItsStart)
+{
+    QString text;
+    while (text.size() < 2'000'000)
+        text += QStringLiteral("Some **bold** words and a [link](https://example.com/a/page). ");
+    auto model = make(text);
+    const auto count = model->count();
+    EXPECT_TRUE(count.isOverLimit);
+    EXPECT_LE(count.text.size(), ManualInputViewModel::countStart);
+    // The start has the density of the whole.
+    const qint64 wholeCap = qint64(text.size()) * 5000 / estimatedTokenCount(CheckTargets::plainText(text, false, false));
+    EXPECT_NEAR(double(count.limit), double(std::min<qint64>(wholeCap, 11700)), 0.02 * double(count.limit));
+
+    // An edit after the start changes nothing the count shows; one in the start is counted again
+    // (characters that weigh more tokens each: one check takes fewer).
+    model->setText(text + QStringLiteral("More."));
+    EXPECT_EQ(model->count(), count);
+    model->setText(QString(4000, QChar(0x4E00)) + text);
+    EXPECT_LT(model->count().limit, count.limit);
+    // A text no longer than the start is counted whole.
+    model->setText(text.left(ManualInputViewModel::countStart));
+    EXPECT_FALSE(model->count().byStart);
 }
 
 TEST_F(WriteEditorModelTest, FirstCheckLengthEndsAtASentenceWithinTheBudget)

@@ -145,12 +145,18 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
     if (m_controller)
         m_controller->textView = m_view;
     m_bindings = editor.bindings;
-    // The view holds every line break as "\n": a draft written with CR LF is the same text.
-    const QString modelText = DraftTextView::documentForm(m_bindings.text());
+    // What the view wrote back itself (the same string, its images) needs no comparing: a key in
+    // a long draft costs no pass over it here.
     const QString viewText = m_view->text();
-    bool reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
-    if (!reload && viewText.contains(QChar(0xFFFC)))
-        reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
+    const bool ownEdit = m_bindings.text().isSharedWith(viewText) && m_bindings.images() == m_writtenImages;
+    bool reload = false;
+    if (!ownEdit) {
+        // The view holds every line break as "\n": a draft written with CR LF is the same text.
+        const QString modelText = DraftTextView::documentForm(m_bindings.text());
+        reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
+        if (!reload && m_view->holdsImages())
+            reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
+    }
     if (reload) {
         m_isSyncing = true;
         load(editor);
@@ -232,13 +238,14 @@ void DraftEditorCoordinator::textDidChange()
     if (m_isSyncing || !m_view)
         return;
     const QString text = m_view->text();
-    // Most drafts hold no image: one search of the text spares the walk over the document.
-    if (text.contains(QChar(0xFFFC)) || !m_bindings.images().empty()) {
+    // Most drafts hold no image: the view's count of them spares the walk over the document.
+    if (m_view->holdsImages() || !m_bindings.images().empty()) {
         const auto entries = imageEntries(*m_view->document());
         if (entries != m_bindings.images())
             m_bindings.setImages(entries);
     }
     m_bindings.setText(text);
+    m_writtenImages = m_bindings.images();
 }
 
 void DraftEditorCoordinator::selectionDidChange()

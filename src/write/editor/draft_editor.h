@@ -101,4 +101,6 @@ private:
     std::function<void(const QString&)> m_onImagesLeftOut = [](const QString&) {};
     QPointer<DraftImagesModel> m_images;
     QPointer<DraftTextView> m_view;
+    // The images as the view last wrote them back with its text.
+    std::vector<std::optional<DraftImage>> m_writtenImages;
 };

@@ -5,6 +5,7 @@
 #include "ui/symbol_image_provider.h"
 #include "write/draft_images.h"
 #include "write/editor/draft_image_attachment.h"
+#include "write/editor/draft_document_layout.h"
 #include "write/editor/draft_image_object.h"
 #include "write/editor/draft_style.h"
 
@@ -22,12 +23,6 @@
 #include <QTextObjectInterface>
 
 namespace {
-
-// Whether the document layout has placed the block yet (a long draft is laid out in steps).
-bool isLaidOut(const QTextBlock& block)
-{
-    return block.layout() && block.layout()->lineCount() > 0;
-}
 
 constexpr QChar imageCharacter = QChar(0xFFFC);
 constexpr QChar paragraphSeparator = QChar(0x2029);
@@ -130,6 +125,8 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setUndoRedoEnabled(true);
+    m_layout = new DraftDocumentLayout(document());
+    document()->setDocumentLayout(m_layout);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
     m_highlighter = std::make_unique<DraftHighlighter>(document());
     // The draft follows the app's appearance, as every view does.
@@ -144,11 +141,15 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
             return;
         if (!m_settlingLooks && !m_loading)
             restyleChanged(position, added);
-        m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
-        m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        // The looks' own block formats leave nothing to settle: counted, they would make the next
+        // key settle again every paragraph a load settled.
+        if (!m_settlingLooks) {
+            m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
+            m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        }
         if (!m_quietEdit)
             ++m_editSerial;
-        if (!m_settlingLooks)
+        if (!m_settlingLooks && !m_loading)
             followTextChange(position, removed, added);
         followLinkTarget(position, removed, added);
     });
@@ -205,14 +206,10 @@ void DraftTextView::styleInView()
     const QRectF shown = visibleArea();
     if (shown.isEmpty())
         return;
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    for (QTextBlock block = firstBlockAt(shown.top()); block.isValid() && isLaidOut(block); block = block.next()) {
-        const QRectF box = layout->blockBoundingRect(block);
-        // A document not laid out yet (a view not sized yet) shows nothing.
-        if (box.height() <= 0)
-            break;
+    // Styled before it is laid out, so that it is laid out once, with its styling.
+    for (QTextBlock block = m_layout->blockAt(shown.top()); block.isValid(); block = block.next()) {
         m_highlighter->ensureStyled(block);
-        if (box.bottom() >= shown.bottom())
+        if (m_layout->blockBoundingRect(block).bottom() >= shown.bottom())
             break;
     }
 }
@@ -220,20 +217,6 @@ void DraftTextView::styleInView()
 QRectF DraftTextView::visibleArea() const
 {
     return QRectF(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), QSizeF(viewport()->size()));
-}
-
-QTextBlock DraftTextView::firstBlockAt(double y) const
-{
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    const int position = layout->hitTest(QPointF(0, std::max(0.0, y)), Qt::FuzzyHit);
-    QTextBlock block = document()->findBlock(std::max(0, position));
-    // A hit in a margin may land a block late: a few steps back, over blocks laid out already.
-    // Asking a block's place lays the document out up to it, which in a long draft still being
-    // laid out would take the whole draft at once, and a walk over all its lines never ends.
-    for (int step = 0; step < 4 && block.previous().isValid() && isLaidOut(block) && layout->blockBoundingRect(block).top() > y;
-         ++step)
-        block = block.previous();
-    return block.isValid() ? block : document()->begin();
 }
 
 // The page, the caret's ink and the placeholder in the scheme's colours (the styled runs carry
@@ -260,9 +243,16 @@ QString DraftTextView::text() const
     if (!m_textValid) {
         m_text = document()->toRawText();
         m_text.replace(paragraphSeparator, u'\n');
+        m_imageCount = m_text.count(imageCharacter);
         m_textValid = true;
     }
     return m_text;
+}
+
+bool DraftTextView::holdsImages() const
+{
+    text();
+    return m_imageCount > 0;
 }
 
 void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
@@ -281,6 +271,7 @@ void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsiz
     cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
     QString inserted = cursor.selectedText();
     inserted.replace(paragraphSeparator, u'\n');
+    m_imageCount += inserted.count(imageCharacter) - QStringView(m_text).mid(position, removed).count(imageCharacter);
     m_text.replace(position, removed, inserted);
     if (m_text.size() != length)
         m_textValid = false;
@@ -339,6 +330,11 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
         image.setCharFormat(attachment.format());
     }
     m_loading = false;
+    // The source is the text the document now holds: kept as it came (shared with the caller's
+    // copy, not read out of the document again), unless the document made it something else.
+    m_text = text;
+    m_imageCount = text.count(imageCharacter);
+    m_textValid = text.size() == textLength();
     m_dirtyFrom = 0;
     m_dirtyTo = textLength();
     settleParagraphLooks(false);
@@ -912,7 +908,8 @@ void DraftTextView::paintEvent(QPaintEvent* event)
     const QRectF visible = QRectF(event->rect()).translated(scroll);
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     using Style = Markdown::Span::Style;
-    for (QTextBlock block = firstBlockAt(visible.top()); block.isValid() && isLaidOut(block); block = block.next()) {
+    for (QTextBlock block = m_layout->blockAt(visible.top()); block.isValid() && m_layout->isLaidOut(block);
+         block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         if (blockRect.bottom() < visible.top())
             continue;

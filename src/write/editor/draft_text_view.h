@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+class DraftDocumentLayout;
 class DraftHighlighter;
 class DraftImagesModel;
 
@@ -95,6 +96,8 @@ public:
 
     // The draft's source: the document's text with "\n" between paragraphs.
     QString text() const;
+    // Whether the text holds an image character (kept count of, not searched for).
+    bool holdsImages() const;
     Markdown::Range selectedRange() const;
     void setSelectedRange(Markdown::Range range);
     // Replaces the whole text and gives every U+FFFC, in order, its image of `images` and the
@@ -178,8 +181,6 @@ private:
     void restyleChanged(qsizetype position, qsizetype added);
     void styleInView();
     QRectF visibleArea() const;
-    // The first block whose box reaches below y (document coordinates).
-    QTextBlock firstBlockAt(double y) const;
     // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
     void settleParagraphLooks(bool joinPreviousEdit);
     std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
@@ -199,6 +200,7 @@ private:
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
     std::unique_ptr<DraftHighlighter> m_highlighter;
+    DraftDocumentLayout* m_layout = nullptr;  // owned by the document
     // While paragraph looks are set: block formats change, no text.
     bool m_settlingLooks = false;
     // While a whole text loads: it is styled once it is in.
@@ -211,4 +213,5 @@ private:
     // The source text, kept in step with the document (see followTextChange).
     mutable QString m_text;
     mutable bool m_textValid = false;
+    mutable qsizetype m_imageCount = 0;  // of m_text
 };

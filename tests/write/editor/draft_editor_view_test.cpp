@@ -375,8 +375,11 @@ std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> shownBlocks(Dra
     const QRectF shown(QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()),
                        QSizeF(view.viewport()->size()));
     std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> blocks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-        const QRectF box = view.document()->documentLayout()->blockBoundingRect(block);
+    // From the block at the top, as the view finds it: laying out all before it would move them.
+    QAbstractTextDocumentLayout* layout = view.document()->documentLayout();
+    const int top = layout->hitTest(shown.topLeft(), Qt::FuzzyHit);
+    for (QTextBlock block = view.document()->findBlock(std::max(0, top)); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
         if (box.intersects(shown))
             blocks.emplace_back(block.text(), block.layout()->formats());
         else if (box.top() > shown.bottom())
@@ -419,6 +422,41 @@ TEST(DraftEditor, ALongDraftIsStyledAsItShows)
     EXPECT_FALSE(last.layout()->formats().isEmpty());
     // What the caret's styling tells holds anywhere, shown or not.
     EXPECT_EQ(longDraft.view->markAt(paragraphs.size() * 500), Markdown::Span::Style{Markdown::Span::Style::mark});
+}
+
+// A jump into a long draft (a search hit, Ctrl+End) lays out what shows, not all before it: the
+// caret shows, a click there finds its character, and typing there goes on.
+TEST(DraftEditor, AJumpInALongDraftLaysOutWhatShows)
+{
+    const QString paragraph = QStringLiteral("## Part\nA line of words, and then a few more of them.\n");
+    DraftEditorHarness editor(paragraph.repeated(4000));
+    DraftTextView& view = *editor.view;
+    const auto laidOut = [&] {
+        int count = 0;
+        for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+            count += block.layout()->lineCount() > 0 ? 1 : 0;
+        return count;
+    };
+    const auto caretShows = [&](qsizetype position) {
+        QCoreApplication::processEvents();
+        view.viewport()->repaint();
+        const QRect caret = view.cursorRect();
+        EXPECT_TRUE(view.viewport()->rect().contains(caret.center())) << position;
+        EXPECT_EQ(view.cursorForPosition(caret.center()).position(), position);
+    };
+    const qsizetype middle = paragraph.size() * 2000 + 10;
+    view.setSelectedRange({middle, 0});
+    caretShows(middle);
+    EXPECT_LT(laidOut(), 200);
+
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    const qsizetype end = view.text().size();
+    EXPECT_EQ(view.selectedRange().location, end);
+    caretShows(end);
+    EXPECT_LT(laidOut(), 400);
+    view.deleteBackward();
+    EXPECT_EQ(view.text().size(), end - 1);
+    caretShows(end - 1);
 }
 
 }  // namespace
