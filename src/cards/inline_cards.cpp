@@ -387,7 +387,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
     };
     const QString app = model.appName();
 
-    model.onAccept = [self, weak, followed, app](const InlineIssue& issue) {
+    connect(&model, &InlineIssuesCardModel::acceptRequested, this, [self, weak, followed, app](const InlineIssue& issue) {
         EditorSession* session = followed();
         if (session == nullptr || !weak || !self || weak->isWriting())
             return;
@@ -409,8 +409,8 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             if (self)
                 self->scheduleRefit();
         });
-    };
-    model.onAcceptAll = [self, weak, followed, app] {
+    });
+    connect(&model, &InlineIssuesCardModel::acceptAllRequested, this, [self, weak, followed, app] {
         EditorSession* session = followed();
         if (session == nullptr || !weak || !self || !weak->offersAcceptAll())
             return;
@@ -432,11 +432,11 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             if (self)
                 self->scheduleRefit();
         });
-    };
-    model.onSkip = [followed](const InlineIssue& issue) {
+    });
+    connect(&model, &InlineIssuesCardModel::skipRequested, this, [followed](const InlineIssue& issue) {
         if (EditorSession* session = followed())
             session->skip(issue);
-    };
+    });
     DictionaryStore* dictionary = m_services.dictionary;
     model.onAddToDictionary = [self, followed, dictionary](const InlineIssue& issue) {
         if (dictionary == nullptr)
@@ -448,7 +448,7 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             self->scheduleRefit();
         return outcome;
     };
-    model.onUndoAdd = [self, followed, dictionary](const QString& word) {
+    connect(&model, &InlineIssuesCardModel::undoAddRequested, this, [self, followed, dictionary](const QString& word) {
         if (dictionary == nullptr)
             return;
         const DictionaryMatcher& words = dictionary->matcher();
@@ -458,23 +458,17 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             session->announceChange();
         if (self)
             self->scheduleRefit();
-    };
-    model.onAddedEnd = [self, weak] {
+    });
+    connect(&model, &InlineIssuesCardModel::addedEnded, this, [self, weak] {
         if (!self || !weak || self->m_issues != weak)
             return;
         if (weak->issues().empty())
             self->close();
         else
             self->scheduleRefit();
-    };
-    model.onClose = [self] {
-        if (self)
-            self->close();
-    };
-    model.onReportChange = [self] {
-        if (self)
-            self->scheduleRefit();
-    };
+    });
+    connect(&model, &InlineIssuesCardModel::closeRequested, this, &InlineCards::close);
+    connect(&model, &InlineIssuesCardModel::reportChanged, this, &InlineCards::scheduleRefit);
     connect(&model, &InlineIssuesCardModel::signInToReportRequested, this, &InlineCards::signInToReport);
 }
 
@@ -503,10 +497,8 @@ void InlineCards::startAutoCheckOffer()
         throwIfCancelled(token);
         if (!self || !model || self->m_issues != model || held->session == nullptr || !held->session->checkedNow() || !offered)
             co_return;
-        model->onTurnOnAutoCheck = [self] {
-            if (self)
-                Q_EMIT self->autoCheckTurnOnRequested();
-        };
+        connect(model, &InlineIssuesCardModel::autoCheckTurnOnRequested, self, &InlineCards::autoCheckTurnOnRequested,
+                Qt::UniqueConnection);
         model->setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
     });
 }
@@ -643,11 +635,11 @@ void InlineCards::handleCardKey(Key key)
             [[fallthrough]];
         case Key::markAccept:
             if (focused != nullptr)
-                model->onAccept(InlineIssue(*focused));
+                model->accept(InlineIssue(*focused));
             break;
         case Key::skip:
             if (focused != nullptr)
-                model->onSkip(InlineIssue(*focused));
+                model->skip(InlineIssue(*focused));
             break;
         case Key::close: close(); break;
         case Key::markUp:
@@ -658,7 +650,7 @@ void InlineCards::handleCardKey(Key key)
             break;
         case Key::acceptAll:
             if (!m_markID)
-                model->onAcceptAll();
+                model->acceptAll();
             break;
         case Key::turnOnAutoCheck:
             if (model->autoCheckOffer() == InlineIssuesCardModel::AutoCheckOffer::asking)

@@ -166,7 +166,7 @@ void InlineIssuesCardModel::setReporter(std::shared_ptr<SuggestionReporter> repo
     if (m_reporter)
         connect(m_reporter.get(), &SuggestionReporter::changed, this, &InlineIssuesCardModel::changed);
     Q_EMIT changed();
-    onReportChange();
+    Q_EMIT reportChanged();
 }
 
 void InlineIssuesCardModel::setAutoCheckOffer(const std::optional<AutoCheckOffer>& offer)
@@ -175,7 +175,7 @@ void InlineIssuesCardModel::setAutoCheckOffer(const std::optional<AutoCheckOffer
     m_autoCheckOffer = offer;
     if (differs)
         Q_EMIT changed();
-    onReportChange();
+    Q_EMIT reportChanged();
 }
 
 void InlineIssuesCardModel::setAdded(const std::optional<Added>& added)
@@ -255,7 +255,7 @@ void InlineIssuesCardModel::startUndoWindow()
         if (!self)
             co_return;
         self->setAdded(std::nullopt);
-        self->onAddedEnd();
+        Q_EMIT self->addedEnded();
     });
 }
 
@@ -267,7 +267,7 @@ void InlineIssuesCardModel::undoAdd()
     const QString word = m_added->word;
     setAdded(std::nullopt);
     m_refocusing = word;
-    onUndoAdd(word);
+    Q_EMIT undoAddRequested(word);
 }
 
 void InlineIssuesCardModel::report(const InlineIssue& issue)
@@ -289,14 +289,14 @@ void InlineIssuesCardModel::report(const InlineIssue& issue)
     // Signed out, the reporter starts at its sign-in phase by itself.
     connect(reporter.get(), &SuggestionReporter::finished, this, [this, issue] {
         setReporter(nullptr);
-        onSkip(issue);
+        Q_EMIT skipRequested(issue);
     });
-    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, [this] { onReportChange(); });
+    connect(reporter.get(), &SuggestionReporter::phaseAssigned, this, &InlineIssuesCardModel::reportChanged);
     setReporter(std::move(reporter));
 }
 
 void InlineIssuesCardModel::takeAutoCheckOffer()
 {
-    onTurnOnAutoCheck();
+    Q_EMIT autoCheckTurnOnRequested();
     setAutoCheckOffer(AutoCheckOffer::turnedOn);
 }

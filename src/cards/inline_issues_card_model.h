@@ -88,10 +88,10 @@ public:
     bool isWriting() const { return m_isWriting; }
     void setWriting(bool isWriting);
     const std::shared_ptr<SuggestionReporter>& reporter() const { return m_reporter; }
-    // Every set, equal or not, calls onReportChange.
+    // Every set, equal or not, emits `reportChanged`.
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
     const std::optional<AutoCheckOffer>& autoCheckOffer() const { return m_autoCheckOffer; }
-    // Every set, equal or not, calls onReportChange.
+    // Every set, equal or not, emits `reportChanged`.
     void setAutoCheckOffer(const std::optional<AutoCheckOffer>& offer);
     const std::optional<Added>& added() const { return m_added; }
     void setAdded(const std::optional<Added>& added);
@@ -152,28 +152,37 @@ public:
     Q_INVOKABLE void cancelReport() { setReporter(nullptr); }
     // The report's Sign In…, while reports need an account: the card's owner opens the account.
     Q_INVOKABLE void signInToReport() { Q_EMIT signInToReportRequested(); }
-    Q_INVOKABLE void acceptAll() { onAcceptAll(); }
-    Q_INVOKABLE void close() { onClose(); }
+    Q_INVOKABLE void acceptAll() { Q_EMIT acceptAllRequested(); }
+    Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
     Q_INVOKABLE void turnOnAutoCheck() { takeAutoCheckOffer(); }
     Q_INVOKABLE void declineAutoCheck() { setAutoCheckOffer(std::nullopt); }
     Q_INVOKABLE void undoAddedWord() { undoAdd(); }
 
-    // ---- Actions the owner sets ----
-    std::function<void(const InlineIssue&)> onAccept = [](const InlineIssue&) {};
-    std::function<void()> onAcceptAll = [] {};
-    std::function<void(const InlineIssue&)> onSkip = [](const InlineIssue&) {};
-    std::function<void()> onClose = [] {};
-    std::function<void()> onReportChange = [] {};
-    std::function<void()> onTurnOnAutoCheck = [] {};
+    // The user asks for a fix to be written or skipped: the owner does it (`acceptRequested`,
+    // `skipRequested`).
+    void accept(const InlineIssue& issue) { Q_EMIT acceptRequested(issue); }
+    void skip(const InlineIssue& issue) { Q_EMIT skipRequested(issue); }
+
+    // Adds the issue's word to the personal dictionary: a value the owner computes.
     std::function<DictionaryStore::AddOutcome(const InlineIssue&)> onAddToDictionary = [](const InlineIssue&) {
         return DictionaryStore::AddOutcome::notAWord;
     };
-    std::function<void(const QString&)> onUndoAdd = [](const QString&) {};
-    std::function<void()> onAddedEnd = [] {};
 
 Q_SIGNALS:
     void changed();
     void signInToReportRequested();
+    // What the user asks of the card's owner.
+    void acceptRequested(const InlineIssue& issue);
+    void acceptAllRequested();
+    void skipRequested(const InlineIssue& issue);
+    void closeRequested();
+    void autoCheckTurnOnRequested();
+    void undoAddRequested(const QString& word);
+    // A report opened, closed or moved to another phase, or the auto-check offer was set: the
+    // card may need another size.
+    void reportChanged();
+    // The undo window of a dictionary add ended.
+    void addedEnded();
 
 private:
     void startUndoWindow();

@@ -165,13 +165,13 @@ QString InlineIssuesCardModel::turnOnAutoCheckKey() const
 void InlineIssuesCardModel::acceptRow(int row)
 {
     if (row >= 0 && row < int(m_issues.size()))
-        onAccept(InlineIssue(m_issues[std::size_t(row)]));
+        Q_EMIT acceptRequested(InlineIssue(m_issues[std::size_t(row)]));
 }
 
 void InlineIssuesCardModel::skipRow(int row)
 {
     if (row >= 0 && row < int(m_issues.size()))
-        onSkip(InlineIssue(m_issues[std::size_t(row)]));
+        Q_EMIT skipRequested(InlineIssue(m_issues[std::size_t(row)]));
 }
 
 void InlineIssuesCardModel::focusRow(int row)

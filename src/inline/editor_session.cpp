@@ -1,3 +1,6 @@
+// Following the field: the notifications it sends, the reads of its text and caret, a selection
+// that settles, the hold while one of our own writes is under way, the refresh loop and the end.
+
 #include "inline/editor_session.h"
 
 #include "capture/marked_keystroke.h"
@@ -9,27 +12,6 @@
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcInlineAssistant, "InlineAssistant")
-
-namespace {
-template <class Table> void keepOnly(Table& table, const QSet<QString>& texts)
-{
-    for (auto entry = table.begin(); entry != table.end();)
-        entry = texts.contains(entry.key()) ? std::next(entry) : table.erase(entry);
-}
-}  // namespace
-
-QSet<QString> EditorSession::paragraphTexts(QStringView text)
-{
-    return paragraphTexts(Paragraph::split(text));
-}
-
-QSet<QString> EditorSession::paragraphTexts(std::vector<Paragraph> paragraphs)
-{
-    QSet<QString> texts;
-    for (Paragraph& paragraph : paragraphs)
-        texts.insert(std::move(paragraph.text));
-    return texts;
-}
 
 EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services)
     : m_element(std::move(element)), m_services(std::move(services)), m_memory(memory),
@@ -58,12 +40,6 @@ bool EditorSession::secureInputOn() const
     return m_services.secureInput.isEnabled();
 }
 
-SuggestionSteeringContext EditorSession::inlineSteering(const SuggestionSteeringContext& profile)
-{
-    return SuggestionSteeringContext(profile.domainProfile(), profile.customInstructions(), ReplacementScope::sentence, 1,
-                                     SuggestionMode::check, profile.isMarkdown(), profile.language());
-}
-
 SuggestionSteeringContext EditorSession::steeringNow() const
 {
     return inlineSteering(m_services.profileSteering ? m_services.profileSteering() : SuggestionSteeringContext());
@@ -74,25 +50,6 @@ QStringList EditorSession::languagesNow() const
     return normalizedLanguageTags(m_services.offeredLanguages ? m_services.offeredLanguages() : QStringList(),
                                   offeredLanguagesSent);
 }
-
-QString EditorSession::skipKey(const InlineIssue& issue)
-{
-    return issue.original + QChar(0x001F) + issue.replacement;
-}
-
-std::vector<InlineIssue> EditorSession::withoutSkipped(std::vector<InlineIssue> issues) const
-{
-    std::erase_if(issues, [&](const InlineIssue& issue) { return m_skipped.contains(skipKey(issue)); });
-    return issues;
-}
-
-bool EditorSession::hasParagraph(const QString& paragraph) const
-{
-    const auto paragraphs = this->paragraphs();
-    return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const Paragraph& each) { return each.text == paragraph; });
-}
-
-// ---- Following the field ----
 
 bool EditorSession::registerWith(AXObserver& observer)
 {
@@ -121,16 +78,6 @@ void EditorSession::unregister()
     for (const auto& [element, name] : m_registered)
         m_observer->removeNotification(element, name);
     m_registered.clear();
-}
-
-QSet<QString> EditorSession::baselineParagraphs(QStringView text, const std::optional<QString>& previousText)
-{
-    const QSet<QString> now = paragraphTexts(text);
-    if (!previousText)
-        return now;
-    const QSet<QString> before = paragraphTexts(*previousText);
-    const bool allStayed = std::all_of(before.begin(), before.end(), [&](const QString& each) { return text.contains(each); });
-    return allStayed ? QSet<QString>(now).intersect(before) : now;
 }
 
 void EditorSession::attach(const std::optional<QString>& previousText)
@@ -167,35 +114,6 @@ void EditorSession::takeAsTyped()
 {
     m_baseline.clear();
     scheduleCheck();
-}
-
-void EditorSession::recallAnswers()
-{
-    const SuggestionSteeringContext steering = steeringNow();
-    if (m_services.refreshOfferedLanguages)
-        m_services.refreshOfferedLanguages();
-    const QStringList languages = languagesNow();
-    for (const Paragraph& paragraph : paragraphs()) {
-        if (m_results.contains(paragraph.text))
-            continue;
-        const auto answer = m_memory.recall(paragraph.text, steering, languages);
-        if (!answer)
-            continue;
-        m_results.insert(paragraph.text, withoutSkipped(answer->issues));
-        if (answer->language)
-            m_paragraphLanguages.insert(paragraph.text, *answer->language);
-        else
-            m_paragraphLanguages.remove(paragraph.text);
-        m_checked.insert(paragraph.text);
-    }
-}
-
-// Remembered issues are drawn at once (a return to the field, an undo): their rectangles need the
-// route through the field's geometry, which otherwise only a pass that sends something finds.
-void EditorSession::routeForRecalled()
-{
-    if (!m_geometry.route() && marksRun() && !allIssues().empty())
-        tier2();
 }
 
 std::optional<AXRange> EditorSession::readSelectedRange()
@@ -279,59 +197,6 @@ void EditorSession::textChanged()
     notifyChange();
 }
 
-void EditorSession::trimToParagraphs()
-{
-    const QSet<QString> texts = paragraphTexts(paragraphs());
-    keepOnly(m_results, texts);
-    keepOnly(m_paragraphLanguages, texts);
-    keepOnly(m_keys, texts);
-    m_checked.intersect(texts);
-    m_failed.intersect(texts);
-}
-
-std::optional<EditorSession::EditedPair> EditorSession::editedParagraphs(QStringView oldText, QStringView newText,
-                                                                         const InlineIssue::ChangedSpan& span)
-{
-    const auto holding = [](std::vector<Paragraph> paragraphs, qint64 from, qint64 to) -> std::optional<Paragraph> {
-        std::optional<Paragraph> found;
-        for (Paragraph& paragraph : paragraphs) {
-            if (paragraph.range.location <= from && paragraph.range.location + paragraph.range.length >= to) {
-                if (found)
-                    return std::nullopt;
-                found = std::move(paragraph);
-            }
-        }
-        return found;
-    };
-    auto old = holding(m_split.paragraphs(oldText), span.location, span.location + span.removed);
-    auto now = holding(m_split.edited(oldText, newText, span), span.location, span.location + span.inserted);
-    if (!old || !now)
-        return std::nullopt;
-    return EditedPair{std::move(*old), std::move(*now)};
-}
-
-void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText)
-{
-    const auto pair = editedParagraphs(m_text, newText, span);
-    if (!pair || m_results.contains(pair->now.text))
-        return;
-    // A paragraph that comes back (an undo in the app) takes its remembered answer instead.
-    if (m_memory.recall(pair->now.text, steeringNow(), languagesNow()))
-        return;
-    const auto found = m_results.constFind(pair->old.text);
-    if (found == m_results.cend())
-        return;
-    std::vector<InlineIssue> moved = *found;
-    for (InlineIssue& issue : moved)
-        issue.range.location += pair->old.range.location;
-    std::vector<InlineIssue> carried = InlineIssue::remapped(moved, newText, span);
-    for (InlineIssue& issue : carried) {
-        issue.range.location -= pair->now.range.location;
-        issue.readContext(pair->now.text);
-    }
-    m_results.insert(pair->now.text, std::move(carried));
-}
-
 void EditorSession::selectionChanged()
 {
     const std::optional<AXRange> before = m_caret;
@@ -362,6 +227,19 @@ void EditorSession::resumeSelection(SuggestionRange range, QStringView words)
     notifyChange();
 }
 
+void EditorSession::settleSelection()
+{
+    if (m_held) {
+        m_heldWork.selection = true;
+        return;
+    }
+    const auto range = readSelectedRange();
+    if (!range || range->length <= 0 || range->location + range->length > m_text.size() || !tier2())
+        return;
+    m_settledSelection = SuggestionRange{range->location, range->length};
+    notifyChange();
+}
+
 void EditorSession::notifyChange()
 {
     if (m_held) {
@@ -386,26 +264,6 @@ void EditorSession::setHeld(bool held)
         checkPass(false);
     if (work.change)
         Q_EMIT changed();
-}
-
-void EditorSession::settleSelection()
-{
-    if (m_held) {
-        m_heldWork.selection = true;
-        return;
-    }
-    const auto range = readSelectedRange();
-    if (!range || range->length <= 0 || range->location + range->length > m_text.size() || !tier2())
-        return;
-    m_settledSelection = SuggestionRange{range->location, range->length};
-    notifyChange();
-}
-
-TextSpace EditorSession::chromiumTextMap()
-{
-    if (!m_spaceRead || m_spaceRead->text != m_text)
-        m_spaceRead = EditorGeometry::liveTextSpace(m_services.accessibility, m_element, m_text);
-    return *m_spaceRead;
 }
 
 QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)

@@ -123,7 +123,7 @@ public:
     EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services);
     ~EditorSession() override;
 
-    // ---- Following the field ----
+    // ---- Following the field (editor_session.cpp) ----
     // False when the field cannot be followed; nothing stays registered then.
     bool registerWith(AXObserver& observer);
     void unregister();
@@ -134,7 +134,7 @@ public:
     // a slow app each holds the main thread for a while): the text, then the route through the
     // field's geometry that remembered issues need to be drawn.
     void attachText(const std::optional<QString>& previousText);
-    void routeForRecalled();
+    void routeForRecalled();  // editor_session_recall.cpp, with the answers recalled
     // The field's text came in by typing that was heard before its focus (a word processor whose
     // paragraph is named focused only once the keys are handled): none of it is already there,
     // and its check is due.
@@ -151,20 +151,20 @@ public:
     bool isHeld() const { return m_held; }
     TextSpace chromiumTextMap();
 
-    // ---- Checking ----
+    // ---- Checking (editor_session_passes.cpp; the route in editor_session_geometry.cpp) ----
     void scheduleCheck();
     void checkPass(bool force);
     void checkNow();
     bool tier2();
     void abandonInFlight();
 
-    // ---- Fixes ----
+    // ---- Fixes (editor_session_fixes.cpp) ----
     QCoro::Task<WriteResult> accept(InlineIssue issue);
     QCoro::Task<AcceptAllResult> acceptAll(std::vector<InlineIssue> issues);
     QCoro::Task<int> undoAccepted(std::vector<AcceptedFix> fixes);
     void skip(const InlineIssue& issue);
 
-    // ---- What to show ----
+    // ---- What to show (editor_session_issues.cpp) ----
     std::vector<InlineIssue> allIssues() const;
     // All issues but the word being typed: the one that holds the caret while the caret stays
     // where the user's last edit left it. A caret moved there (a click on an underline) shows it.
@@ -173,7 +173,7 @@ public:
     std::optional<ParagraphLanguage> shownLanguage() const;
     std::optional<QString> languageOf(const Paragraph& paragraph) const;
 
-    // ---- Type-level rules, shared with Write ----
+    // ---- Type-level rules, shared with Write (editor_session_rules.cpp) ----
     static std::vector<Paragraph> pickParagraphs(QStringView text, const QSet<QString>& checked, const QSet<QString>& baseline,
                                                  const QSet<QString>& failed,
                                                  const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force);

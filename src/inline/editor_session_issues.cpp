@@ -1,11 +1,20 @@
-// The issues and languages that underlines, the badge and the cards show: each paragraph's issues
-// at their places in the current text, repeated paragraphs with distinct identifiers, without the
-// fixes the personal dictionary covers and the word being typed.
+// The issues and their offsets: each paragraph's issues carried through an edit inside it and
+// dropped with the paragraphs that went, placed in the current text for the underlines, the badge
+// and the cards (repeated paragraphs with distinct identifiers, without the fixes skipped or
+// covered by the personal dictionary, and without the word being typed), and the languages shown.
 
 #include "inline/editor_session.h"
 #include "review/update_required.h"
 
+#include <algorithm>
+
 namespace {
+template <class Table> void keepOnly(Table& table, const QSet<QString>& texts)
+{
+    for (auto entry = table.begin(); entry != table.end();)
+        entry = texts.contains(entry.key()) ? std::next(entry) : table.erase(entry);
+}
+
 QString folded(const QString& word)
 {
     return word.normalized(QString::NormalizationForm_C).toLower().replace(QChar(0x2019), u'\'');
@@ -17,6 +26,76 @@ const DictionaryMatcher& noWords()
     return empty;
 }
 }  // namespace
+
+QString EditorSession::skipKey(const InlineIssue& issue)
+{
+    return issue.original + QChar(0x001F) + issue.replacement;
+}
+
+std::vector<InlineIssue> EditorSession::withoutSkipped(std::vector<InlineIssue> issues) const
+{
+    std::erase_if(issues, [&](const InlineIssue& issue) { return m_skipped.contains(skipKey(issue)); });
+    return issues;
+}
+
+bool EditorSession::hasParagraph(const QString& paragraph) const
+{
+    const auto paragraphs = this->paragraphs();
+    return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const Paragraph& each) { return each.text == paragraph; });
+}
+
+void EditorSession::trimToParagraphs()
+{
+    const QSet<QString> texts = paragraphTexts(paragraphs());
+    keepOnly(m_results, texts);
+    keepOnly(m_paragraphLanguages, texts);
+    keepOnly(m_keys, texts);
+    m_checked.intersect(texts);
+    m_failed.intersect(texts);
+}
+
+std::optional<EditorSession::EditedPair> EditorSession::editedParagraphs(QStringView oldText, QStringView newText,
+                                                                         const InlineIssue::ChangedSpan& span)
+{
+    const auto holding = [](std::vector<Paragraph> paragraphs, qint64 from, qint64 to) -> std::optional<Paragraph> {
+        std::optional<Paragraph> found;
+        for (Paragraph& paragraph : paragraphs) {
+            if (paragraph.range.location <= from && paragraph.range.location + paragraph.range.length >= to) {
+                if (found)
+                    return std::nullopt;
+                found = std::move(paragraph);
+            }
+        }
+        return found;
+    };
+    auto old = holding(m_split.paragraphs(oldText), span.location, span.location + span.removed);
+    auto now = holding(m_split.edited(oldText, newText, span), span.location, span.location + span.inserted);
+    if (!old || !now)
+        return std::nullopt;
+    return EditedPair{std::move(*old), std::move(*now)};
+}
+
+void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText)
+{
+    const auto pair = editedParagraphs(m_text, newText, span);
+    if (!pair || m_results.contains(pair->now.text))
+        return;
+    // A paragraph that comes back (an undo in the app) takes its remembered answer instead.
+    if (m_memory.recall(pair->now.text, steeringNow(), languagesNow()))
+        return;
+    const auto found = m_results.constFind(pair->old.text);
+    if (found == m_results.cend())
+        return;
+    std::vector<InlineIssue> moved = *found;
+    for (InlineIssue& issue : moved)
+        issue.range.location += pair->old.range.location;
+    std::vector<InlineIssue> carried = InlineIssue::remapped(moved, newText, span);
+    for (InlineIssue& issue : carried) {
+        issue.range.location -= pair->now.range.location;
+        issue.readContext(pair->now.text);
+    }
+    m_results.insert(pair->now.text, std::move(carried));
+}
 
 std::vector<InlineIssue> EditorSession::dictionaryFiltered(const std::vector<InlineIssue>& issues,
                                                            const DictionaryMatcher& matcher, bool updateRequired)

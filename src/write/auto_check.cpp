@@ -57,8 +57,7 @@ void AutoCheckCards::undoAdd()
     const auto added = std::exchange(m_added, std::nullopt);
     if (!added)
         return;
-    if (onUndoAdd)
-        onUndoAdd(added->word);
+    Q_EMIT undoAddRequested(added->word);
     Q_EMIT changed();
 }
 
@@ -77,7 +76,7 @@ DraftTypingMarks::DraftTypingMarks(const QString& text, bool isSample, bool isOn
                                    QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_isOn(isOn), m_text(text), m_pending(lcDraftTypingMarks)
 {
-    m_cards.onSkip = [this](const InlineIssue& issue) { skip(issue); };
+    connect(&m_cards, &AutoCheckCards::skipRequested, this, &DraftTypingMarks::skip);
     recallAnswers();
     if (isSample) {
         if (m_isOn)

@@ -45,10 +45,11 @@ public:
     const CheckSources& sources() const { return m_sources; }
     void setSources(const CheckSources& sources);
 
-    std::function<void(const InlineIssue&)> onAccept;
-    std::function<void(const InlineIssue&)> onSkip;
+    // The user asks for a fix to be written or skipped: the owner does it.
+    void accept(const InlineIssue& issue) { Q_EMIT acceptRequested(issue); }
+    void skip(const InlineIssue& issue) { Q_EMIT skipRequested(issue); }
+    // Adds the word to the personal dictionary; none: no card offers it.
     std::function<DictionaryStore::AddOutcome(const InlineIssue&)> onAddToDictionary;
-    std::function<void(const QString&)> onUndoAdd;
 
     // The word just added from a card, shown with Undo where its card was.
     struct Added {
@@ -64,6 +65,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void acceptRequested(const InlineIssue& issue);
+    void skipRequested(const InlineIssue& issue);
+    // The word added from a card goes out of the personal dictionary again.
+    void undoAddRequested(const QString& word);
 
 private:
     std::vector<InlineIssue> m_issues;

@@ -132,21 +132,15 @@ void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> mark
         m_typingMarks->setMarkdown(m_isMarkdown);
         AutoCheckCards& cards = m_typingMarks->cards();
         QPointer<ManualInputViewModel> self(this);
-        cards.onAccept = [self](const InlineIssue& issue) {
-            if (self)
-                self->acceptTypingIssue(issue);
-        };
-        cards.onSkip = [self](const InlineIssue& issue) {
-            if (self && self->m_typingMarks)
-                self->m_typingMarks->skip(issue);
-        };
+        // Skipping is the engine's own (it hears its cards).
+        connect(&cards, &AutoCheckCards::acceptRequested, this, &ManualInputViewModel::acceptTypingIssue);
         cards.onAddToDictionary = [add = m_services.addToDictionary](const InlineIssue& issue) {
             return add ? add(issue.original) : DictionaryStore::AddOutcome::notAWord;
         };
-        cards.onUndoAdd = [remove = m_services.removeFromDictionary](const QString& word) {
+        connect(&cards, &AutoCheckCards::undoAddRequested, this, [remove = m_services.removeFromDictionary](const QString& word) {
             if (remove)
                 remove(word);
-        };
+        });
         connect(&cards, &AutoCheckCards::changed, this, &ManualInputViewModel::changed);
     }
     Q_EMIT changed();

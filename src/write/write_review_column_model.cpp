@@ -41,22 +41,21 @@ void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
 {
     m_issueCards = new InlineIssuesCardModel({}, QString(), {marks.clock(), m_draft->reportServices(), m_speaker}, this);
     m_issueCards->setSurface(SuggestionReport::Surface::write);
-    const auto call = [this](auto action) {
+    const auto forward = [this](void (AutoCheckCards::*action)(const InlineIssue&)) {
         return [this, action](const InlineIssue& issue) {
             if (m_draft && m_draft->typingMarks())
-                if (const auto& handler = std::invoke(action, m_draft->typingMarks()->cards()))
-                    handler(issue);
+                (m_draft->typingMarks()->cards().*action)(issue);
         };
     };
-    m_issueCards->onAccept = call(&AutoCheckCards::onAccept);
-    m_issueCards->onSkip = call(&AutoCheckCards::onSkip);
+    connect(m_issueCards, &InlineIssuesCardModel::acceptRequested, this, forward(&AutoCheckCards::accept));
+    connect(m_issueCards, &InlineIssuesCardModel::skipRequested, this, forward(&AutoCheckCards::skip));
     // The word's line with its Undo is Auto-check's own, under the cards.
     m_issueCards->onAddToDictionary = [this](const InlineIssue& issue) {
         if (m_draft && m_draft->typingMarks())
             m_draft->typingMarks()->cards().addToDictionary(issue);
         return DictionaryStore::AddOutcome::notAWord;
     };
-    m_issueCards->onReportChange = [this] { Q_EMIT changed(); };
+    connect(m_issueCards, &InlineIssuesCardModel::reportChanged, this, &WriteReviewColumnModel::changed);
     connect(m_issueCards, &InlineIssuesCardModel::signInToReportRequested, this, &WriteReviewColumnModel::signInToReport);
     connect(m_issueCards, &InlineIssuesCardModel::changed, this, [this] {
         // A click on a card focuses it: the column's focus follows.
@@ -513,13 +512,11 @@ bool WriteReviewColumnModel::handleTypingKey(int key, qsizetype index)
     AutoCheckCards& cards = m_draft->typingMarks()->cards();
     const InlineIssue issue = issues[std::size_t(index)];
     if (isReturnKey(key)) {
-        if (cards.onAccept)
-            cards.onAccept(issue);
+        cards.accept(issue);
         return true;
     }
     if (isSkipKey(key)) {
-        if (cards.onSkip)
-            cards.onSkip(issue);
+        cards.skip(issue);
         return true;
     }
     return false;

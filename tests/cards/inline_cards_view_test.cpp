@@ -66,6 +66,7 @@ struct CardsBench {
                         .clock = nullptr},
             .announcer = &announcer,
             .preferredLanguages = [this] { return preferredLanguages; },
+            .offersAutoCheck = [this](const EditorSession&) -> QCoro::Task<bool> { co_return offersAutoCheck; },
             .refusalMessage = [] { return std::optional(u"Version 1 is retired."_qs); },
         })
     {
@@ -92,6 +93,7 @@ struct CardsBench {
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
     QStringList preferredLanguages;
+    bool offersAutoCheck = false;
     bool signedIn = true;
     bool reportFails = false;
     std::vector<SuggestionReport::Reason> sentReasons;
@@ -336,6 +338,32 @@ TEST(InlineCards, AcceptAllLeavesAnUndoableLineForFiveSeconds)
     QMetaObject::invokeMethod(again.cards.panel()->view(), "undo");
     EXPECT_FALSE(again.cards.isOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.fixture.field.text() == u"I recieve teh letter."_qs; }, 1000));
+}
+
+// The offer shows on the card of a field checked with Check Now; taking it reaches the cards' owner.
+TEST(InlineCards, TheAutoCheckOfferOfACheckNowCardReachesTheOwner)
+{
+    CardsBench bench;
+    bench.offersAutoCheck = true;
+    int turnOns = 0;
+    QObject::connect(&bench.cards, &InlineCards::autoCheckTurnOnRequested, [&] { ++turnOns; });
+    bench.cards.openIssues(*bench.session, badge);
+    EXPECT_FALSE(bench.cards.issues()->autoCheckOffer());  // checked as typed: no offer
+    bench.cards.close();
+
+    // A paragraph added and checked with Check Now before its wait ends.
+    bench.fixture.answerWith({[](const InlineCheckRequest&) {
+        return EditorSessionFixture::edits({EditorSessionFixture::edit(0, u"Thes"_qs, u"These"_qs)});
+    }});
+    bench.fixture.type(*bench.session, u"I recieve teh letter.\nThes are."_qs);
+    bench.session->checkNow();
+    ASSERT_TRUE(bench.session->checkedNow());
+    bench.cards.openIssues(*bench.session, badge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.cards.issues()->autoCheckOffer().has_value(); }, 1000));
+    EXPECT_EQ(bench.cards.issues()->autoCheckOffer(), InlineIssuesCardModel::AutoCheckOffer::asking);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier | Qt::AltModifier));
+    EXPECT_EQ(turnOns, 1);
+    EXPECT_EQ(bench.cards.issues()->autoCheckOffer(), InlineIssuesCardModel::AutoCheckOffer::turnedOn);
 }
 
 TEST(InlineCards, AddingAWordTakesItsUnderlineAway)

@@ -42,10 +42,10 @@ struct ModelBench {
             adds.push_back(each.original);
             return outcome;
         };
-        model.onUndoAdd = [this](const QString& word) { undone.push_back(word); };
-        model.onAddedEnd = [this] { ++addedEnds; };
-        model.onReportChange = [this] { ++reportChanges; };
-        model.onSkip = [this](const InlineIssue& each) { skipped.push_back(each.id); };
+        QObject::connect(&model, &InlineIssuesCardModel::undoAddRequested, [this](const QString& word) { undone.push_back(word); });
+        QObject::connect(&model, &InlineIssuesCardModel::addedEnded, [this] { ++addedEnds; });
+        QObject::connect(&model, &InlineIssuesCardModel::reportChanged, [this] { ++reportChanges; });
+        QObject::connect(&model, &InlineIssuesCardModel::skipRequested, [this](const InlineIssue& each) { skipped.push_back(each.id); });
     }
 
     ManualClock clock;
@@ -262,7 +262,7 @@ TEST(IssuesCardModel, AutoCheckOfferAlwaysTellsTheOwner)
 {
     ModelBench bench;
     int turnedOn = 0;
-    bench.model.onTurnOnAutoCheck = [&] { ++turnedOn; };
+    QObject::connect(&bench.model, &InlineIssuesCardModel::autoCheckTurnOnRequested, [&] { ++turnedOn; });
     bench.model.setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
     bench.model.setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
     EXPECT_EQ(bench.reportChanges, 2);

@@ -96,7 +96,7 @@ TEST(IssuesCardViews, AcceptAllShowsForSeparateFixesOnly)
     ASSERT_TRUE(bench.shows(u"Accept all"_qs));
     EXPECT_EQ(bench.view.property(u"Accept all"_qs, "text").toString(), u"Accept all 2"_qs);
     int accepted = 0;
-    bench.model.onAcceptAll = [&] { ++accepted; };
+    QObject::connect(&bench.model, &InlineIssuesCardModel::acceptAllRequested, [&] { ++accepted; });
     bench.view.click(u"Accept all"_qs);
     EXPECT_EQ(accepted, 1);
     bench.model.setWriting(true);
@@ -146,7 +146,7 @@ TEST(IssuesCardViews, MarkCardShowsTheFocusedFixAlone)
     EXPECT_FALSE(bench.view.find(u"inline.issue.0"_qs));
     EXPECT_FALSE(bench.shows(u"dictionaryAddLabel"_qs));
     int closed = 0;
-    bench.model.onClose = [&] { ++closed; };
+    QObject::connect(&bench.model, &InlineIssuesCardModel::closeRequested, [&] { ++closed; });
     bench.view.click(u"markClose"_qs);
     EXPECT_EQ(closed, 1);
 

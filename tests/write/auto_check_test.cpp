@@ -369,14 +369,14 @@ TEST_F(AutoCheckTest, AcceptingInOneOfTwoEqualParagraphsLeavesTheOther)
         DraftTypingMarks& marks = *model->typingMarks();
         ASSERT_EQ(originals(marks.allIssues()), (std::vector<QString>{QStringLiteral("a@6"), QStringLiteral("a@19")}));
         EXPECT_NE(marks.allIssues()[0].id, marks.allIssues()[1].id);
-        marks.cards().onAccept(marks.allIssues()[std::size_t(accepted)]);
+        marks.cards().accept(marks.allIssues()[std::size_t(accepted)]);
         const QString expected =
             accepted == 0 ? QStringLiteral("I saw an owl.\nI saw a owl.") : QStringLiteral("I saw a owl.\nI saw an owl.");
         EXPECT_EQ(model->text(), expected);
         // The other copy keeps its issue; the accepted one is gone although "an" still holds "a".
         EXPECT_EQ(originals(marks.allIssues()),
                   (std::vector<QString>{accepted == 0 ? QStringLiteral("a@20") : QStringLiteral("a@6")}));
-        marks.cards().onAccept(marks.allIssues()[0]);
+        marks.cards().accept(marks.allIssues()[0]);
         EXPECT_EQ(model->text(), QStringLiteral("I saw an owl.\nI saw an owl."));
     }
 }
@@ -389,7 +389,7 @@ TEST_F(AutoCheckTest, AcceptingAfterTheTextChangedChecksTheParagraphAgain)
     DraftTypingMarks& marks = *model->typingMarks();
     InlineIssue issue = marks.allIssues().at(0);
     issue.original = QStringLiteral("word");  // what the card shows no longer reads there
-    marks.cards().onAccept(issue);
+    marks.cards().accept(issue);
     EXPECT_EQ(model->text(), QStringLiteral("Start wrod."));
     clock.advance(1s);
     EXPECT_EQ(leg.requests.size(), 2u);

@@ -150,7 +150,7 @@ TEST_F(WriteReviewColumnViewTest, AutoCheckMode)
     // Its cards are the inline issues card: the focused one with Accept and Skip.
     std::vector<InlineIssue> accepted;
     AutoCheckCards& cards = draft.typingMarks()->cards();
-    cards.onAccept = [&accepted](const InlineIssue& issue) { accepted.push_back(issue); };
+    QObject::connect(&cards, &AutoCheckCards::acceptRequested, [&accepted](const InlineIssue& issue) { accepted.push_back(issue); });
     const InlineIssue issue{.id = QUuid::createUuid(),
                             .range = {0, 4},
                             .original = QStringLiteral("Thes"),
