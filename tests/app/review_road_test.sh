@@ -6,8 +6,8 @@
 # first Return the popup still has the keyboard (the second Return accepts the second fix, no line
 # break reaches the text); after the second the list is empty and the editor has it again. The
 # editor's text, read back over AT-SPI, holds exactly the fixes accepted so far, and one Ctrl+Z
-# takes the last fix back whole. Firefox's page
-# field takes no written fixes: there Return copies the fixed lines, read back from the clipboard.
+# takes the last fix back whole. In Firefox the field is a page's <textarea>, where the fixes go in
+# by paste.
 #   review_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (review_road_failure.png).
@@ -16,7 +16,7 @@ if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
 fi
-for tool in xdotool curl gdbus xclip mousepad gnome-text-editor import /usr/bin/python3; do
+for tool in xdotool curl gdbus mousepad gnome-text-editor import /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
@@ -74,12 +74,8 @@ open_editor() {
         ;;
     esac
     editor=$!
-    if [[ $kind == firefox ]]; then
-        editor_road_front "$kind"
-        sleep 5  # the page's field takes the focus as the page loads
-    else
-        editor_road_front "$kind" "$work/$kind.txt"
-    fi
+    editor_road_front "$kind" "$work/$kind.txt"
+    [[ $kind != firefox ]] || sleep 2  # the page's field takes the focus as the page loads
     sleep 0.5
 }
 
@@ -113,19 +109,6 @@ accept() {
     sign_in_road_wait_for_more "Suggestions popup: accepted suggestion" "$accepted"
 }
 
-# Waits until the editor (or, for Firefox, the clipboard) holds the expected text.
-expect_text() {
-    local kind="$1" expected="$2" read=""
-    [[ $kind == firefox ]] || { editor_road_expect_text "$expected"; return; }
-    for _ in $(seq 50); do
-        read="$(xclip -o -selection clipboard 2>/dev/null || true)"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: $kind holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
-
 road() {
     local kind="$1" pair first second
     open_editor "$kind"
@@ -137,28 +120,18 @@ road() {
         # The popup keeps the keyboard with the second card; the first fix is in, nothing else.
         sleep 0.3
         [[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
-        if [[ $kind == firefox ]]; then
-            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]}"
-        else
-            expect_text "$kind" "$(text_with "$first")"
-        fi
+        editor_road_expect_text "$(text_with "$first")"
         accept
-        if [[ $kind == firefox ]]; then
-            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]//$wrong/$right}"
-        else
-            expect_text "$kind" "$(text_with "$second")"
-        fi
+        editor_road_expect_text "$(text_with "$second")"
         # The list is empty: the popup has gone and the editor has the keyboard again.
         for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
         [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
         echo "ok: $kind check $pair"
     done
     # The last fix, written once the editor had the keyboard back, is one step of its undo.
-    if [[ $kind != firefox ]]; then
-        xdotool key --clearmodifiers ctrl+z
-        expect_text "$kind" "$(text_with 5)"
-        echo "ok: $kind one undo"
-    fi
+    xdotool key --clearmodifiers ctrl+z
+    editor_road_expect_text "$(text_with 5)"
+    echo "ok: $kind one undo"
 }
 
 # Checking as you type is on, as for a user who took its offer, and predictions are at their

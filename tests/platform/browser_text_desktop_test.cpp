@@ -292,6 +292,34 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
     }
 }
 
+// A fix at a line's start right after one at the end of the line before, as the popup writes a
+// selection's fixes in turn (the caret left after the first): the second takes its own place.
+TEST_P(BrowserTextDesktopTest, AFixAtALinesStartAfterOneAtTheEndOfTheLineBeforeTakesItsPlace)
+{
+    const QString lines = QStringLiteral("The first line.\nThe second line.");
+    QList<AXElement> found;
+    collectFields(ax, browsers()[GetParam()].application, lines, found);
+    ASSERT_EQ(found.size(), 1);
+    const AXElement field = found[0];
+    clickInto(field);
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys{Clock::system()};
+    X11Workspace workspace;
+    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+
+    QString expected = lines;
+    expected.replace(10, 5, QStringLiteral("row."));
+    EXPECT_EQ(runTask(writer.replace(10, 5, QStringLiteral("line."), QStringLiteral("row."), field)), WriteResult::success());
+    EXPECT_EQ(settledValue(field, expected), expected);
+    ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{14, 0}), AXError::success);
+    expected.replace(15, 3, QStringLiteral("A"));
+    EXPECT_EQ(runTask(writer.replace(15, 3, QStringLiteral("The"), QStringLiteral("A"), field)), WriteResult::success());
+    EXPECT_EQ(settledValue(field, expected), expected);
+    const QString after = axValueText(ax, field).value_or(QString());
+    runTask(writer.replace(0, after.size(), after, lines, field));
+}
+
 // The user's selection, handed back after a window of ours had the keyboard (as the popup does:
 // the browser comes to the front and the selection is made again at once), is the one the user's
 // next key types over: told by the text, not by the browser's own report of its selection.

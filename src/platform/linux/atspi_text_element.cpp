@@ -252,6 +252,13 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
     }
+    // Gecko reads back a selection added at a line's start while its caret stands at the end of
+    // the line before, yet pastes over it before that line break: the caret goes to its start first.
+    if (m_offsets.toolkit == TextToolkit::gecko) {
+        atspi_text_set_caret_offset(text.get(), start, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+    }
     // GTK 4's text views make the selection and answer with a value of the wrong type, which GLib
     // drops: the call would wait out the whole timeout. It goes out without waiting; the read back
     // that follows on the same connection confirms it.

@@ -12,7 +12,8 @@
 #   editor_text.py paragraph-where PID TEXT  prints "X Y WIDTH HEIGHT" on screen of TEXT in the first
 #                                       paragraph that holds it (a word processor's document, where
 #                                       each paragraph is its own text)
-# The field is the app's first element with the text interface and the text role (a GTK text view);
+# The field is the app's first element with the text interface and the text role (a GTK text view)
+# or a multi-line entry (a page's <textarea> in a browser, whose address bar is a single-line entry);
 # exits 1 when the app or its field is not on the accessibility bus.
 import subprocess
 import sys
@@ -67,7 +68,12 @@ def first_match(element, matches, depth):
 
 
 def is_text_field(element):
-    return element.get_role() == Atspi.Role.TEXT and element.get_text_iface() is not None
+    if element.get_text_iface() is None:
+        return False
+    role = element.get_role()
+    if role == Atspi.Role.TEXT:
+        return True
+    return role == Atspi.Role.ENTRY and element.get_state_set().contains(Atspi.StateType.MULTI_LINE)
 
 
 def named(name):
