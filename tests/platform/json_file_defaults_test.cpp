@@ -3,6 +3,7 @@
 #include "support/common/test_files.h"
 #include "support/platform/in_memory_defaults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ TEST(JsonFileDefaults, UnreadableFilesAreSetAsideWithoutLosingEarlierOnes)
         JsonFileDefaults defaults(path);
         EXPECT_TRUE(defaults.keys().isEmpty());
         defaults.setBool(QStringLiteral("x"), true);
+        defaults.waitForWrites();
         EXPECT_EQ(JsonFileDefaults(path).boolValue(QStringLiteral("x")), true);
     }
     EXPECT_EQ(contentOf(path + QStringLiteral(".unreadable")), damaged[0]);
@@ -113,10 +115,50 @@ TEST(JsonFileDefaults, DeepValuesNeitherBlowUpTheFileNorGetStored)
     defaults.setRecord(QStringLiteral("raw"), Json(std::string("\xFF")));  // not UTF-8: written replaced
     EXPECT_FALSE(defaults.contains(QStringLiteral("tooDeep")));
     EXPECT_FALSE(defaults.contains(QStringLiteral("unreadableInTheFile")));
+    defaults.waitForWrites();
     EXPECT_LT(QFileInfo(path).size(), 2 * json::maxNesting + 200);
 
     JsonFileDefaults reread(path);
     EXPECT_EQ(reread.recordValue(QStringLiteral("deepest")), nested(json::maxNesting - 1));
     EXPECT_EQ(reread.stringValue(QStringLiteral("bytes")), QString::fromUtf8("caf\xC3\xA9"));
     EXPECT_EQ(reread.keys(), (QStringList{"deepest", "bytes", "raw"}));
+}
+
+// Writes happen off the caller's thread: a burst of changes ends with the file holding the last
+// values, and the destructor waits for that write.
+TEST(JsonFileDefaults, TheLastOfABurstLandsBeforeTheDestructorReturns)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    {
+        JsonFileDefaults defaults(path);
+        for (int count = 0; count <= 500; ++count) {
+            defaults.setInt(QStringLiteral("count"), count);
+            defaults.setString(QStringLiteral("even"), QString::number(count - count % 2));
+            ASSERT_EQ(defaults.intValue(QStringLiteral("count")), count) << "reads see the change at once";
+        }
+    }
+    const Json written = json::parse(contentOf(path));
+    EXPECT_EQ(written, (Json{{"count", 500}, {"even", "500"}}));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("defaults.json")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// A write that fails keeps the values in memory; the next change writes them all once the file
+// can be written again. A file where the folder should be makes the write fail, root or not.
+TEST(JsonFileDefaults, AFailedWriteKeepsTheValuesForTheNextOne)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("config/defaults.json"));
+    JsonFileDefaults defaults(path);
+    writeTestFile(folder.filePath(QStringLiteral("config")), "in the way");
+    defaults.setString(QStringLiteral("first"), QStringLiteral("a"));
+    defaults.waitForWrites();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(defaults.stringValue(QStringLiteral("first")), QStringLiteral("a"));
+
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("config"))));
+    defaults.setString(QStringLiteral("second"), QStringLiteral("b"));
+    defaults.waitForWrites();
+    EXPECT_EQ(json::parse(contentOf(path)), (Json{{"first", "a"}, {"second", "b"}}));
 }

@@ -9,11 +9,126 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
 PARLAVENT_LOGGER(lcDefaults, "Defaults")
 
-JsonFileDefaults::JsonFileDefaults(QString path, QObject* parent) : Defaults(parent), m_path(std::move(path))
+namespace {
+
+// 0, or the errno of the failure.
+int syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // A file system that cannot sync a folder says EINVAL: nothing more can be done there.
+    return code == EINVAL ? 0 : code;
+}
+
+// The file takes the place of the old one whole (QSaveFile syncs it before the rename), and the
+// rename is on disk once the folder that holds the name is too.
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcDefaults) << "save: cannot write the defaults file:" << file.errorString();
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(bytes);
+    if (!file.commit()) {
+        qCWarning(lcDefaults) << "save: cannot write the defaults file:" << file.errorString();
+        return;
+    }
+    if (const int code = syncFolder(folder); code != 0)
+        qCWarning(lcDefaults) << "save: cannot sync the defaults folder:" << std::strerror(code);
+}
+
+}  // namespace
+
+// One thread that writes the newest snapshot it was given; a failed write waits for the next one,
+// since the values stay in memory.
+class JsonFileDefaults::Writer {
+public:
+    explicit Writer(QString path) : m_path(std::move(path)), m_thread([this] { run(); }) {}
+
+    ~Writer()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();  // after the last snapshot is written
+    }
+
+    void write(QByteArray snapshot)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending = std::move(snapshot);
+        }
+        m_wake.notify_all();
+    }
+
+    void waitForWrites()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_pending || m_stopping; });
+            if (!m_pending)
+                return;
+            const QByteArray snapshot = *std::exchange(m_pending, std::nullopt);
+            m_writing = true;
+            lock.unlock();
+            writeFile(m_path, snapshot);
+            lock.lock();
+            m_writing = false;
+            m_idle.notify_all();
+        }
+    }
+
+    const QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<QByteArray> m_pending;
+    bool m_writing = false;
+    bool m_stopping = false;
+    std::thread m_thread;  // last: it starts once the rest is set
+};
+
+JsonFileDefaults::JsonFileDefaults(QString path, QObject* parent)
+    : Defaults(parent), m_path(std::move(path)), m_writer(std::make_unique<Writer>(m_path))
 {
     load();
+}
+
+JsonFileDefaults::~JsonFileDefaults() = default;
+
+void JsonFileDefaults::waitForWrites()
+{
+    m_writer->waitForWrites();
 }
 
 QString JsonFileDefaults::defaultPath()
@@ -61,16 +176,7 @@ QByteArray JsonFileDefaults::text() const
 
 void JsonFileDefaults::save()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcDefaults) << "save: cannot write the defaults file:" << file.errorString();
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text());
-    if (!file.commit())
-        qCWarning(lcDefaults) << "save: cannot write the defaults file:" << file.errorString();
+    m_writer->write(text());
 }
 
 std::optional<Json> JsonFileDefaults::value(const QString& key) const

@@ -1,13 +1,19 @@
 #pragma once
 // The user defaults of the app: one JSON object in a file of the user's config folder
-// (~/.config/parlavent/defaults.json), rewritten atomically, readable by the owner only.
+// (~/.config/parlavent/defaults.json), rewritten atomically and durably, readable by the owner only.
+// The values live in memory, so reads are immediate; each change hands a snapshot of them to a
+// writer thread, because a synced write can hold a busy disk for a good part of a second. A newer
+// snapshot replaces one not yet written, and the destructor waits until the last one is on disk.
 
 #include "platform/defaults.h"
+
+#include <memory>
 
 class JsonFileDefaults final : public Defaults {
     Q_OBJECT
 public:
     explicit JsonFileDefaults(QString path = defaultPath(), QObject* parent = nullptr);
+    ~JsonFileDefaults() override;
 
     static QString defaultPath();
     QString path() const { return m_path; }
@@ -19,11 +25,17 @@ public:
     QStringList keys() const override;
     void clear() override;
 
+    // Returns once every change made so far is on disk, or its write has failed.
+    void waitForWrites();
+
 private:
+    class Writer;
+
     void load();
     void save();
     QByteArray text() const;
 
     QString m_path;
     Json m_values = Json::object();
+    std::unique_ptr<Writer> m_writer;
 };

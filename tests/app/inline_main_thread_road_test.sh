@@ -6,7 +6,7 @@
 # - gnome-text-editor holds 2,400 words (checked), mousepad a short note: three rounds of a switch
 #   to mousepad and back, the underlines drawn again, and a line typed at the end.
 # - a second gnome-text-editor holds 10,000 words (too long to check as a whole): a line typed.
-#   inline_main_thread_road.sh PATH-TO-parlavent   (the app with the local addresses comes
+#   inline_main_thread_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes
 #   from PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (inline_main_thread_road_failure.png).
 set -euo pipefail
