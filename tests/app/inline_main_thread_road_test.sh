@@ -8,7 +8,10 @@
 # - a second gnome-text-editor holds 10,000 words (too long to check as a whole): a line typed.
 #   inline_main_thread_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes
 #   from PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
-# Failures leave the screen in the build folder (inline_main_thread_road_failure.png).
+# PARLAVENT_MAIN_THREAD_LIMIT_MS sets another limit: the sanitized build is several times slower
+# than the app users run, so under ctest the limit tells a block such as the whole-window focus
+# walk of old (0.5-0.7 s) from today's (under 0.2 s on two busy cores), and docs/performance.md keeps the figures
+# measured by hand. Failures leave the screen in the build folder (inline_main_thread_road_failure.png).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
@@ -21,7 +24,7 @@ QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" \
     sign_in_road_require inline_main_thread_road_failure.png mousepad gnome-text-editor
 log="$work/app.log"
 inline_road_close_settings
-limit_ms=100
+limit_ms=${PARLAVENT_MAIN_THREAD_LIMIT_MS:-100}
 
 # Paragraphs of 20 words each.
 write_words() {
