@@ -225,7 +225,7 @@ TEST(SuggestionsRootView, TheListShowsTheStreamsProgressItsBreakAndACopiedFix)
     EXPECT_FALSE(t.shows("copiedNote"));
     EXPECT_FALSE(t.shows("brokeOffRow"));
 
-    t.h.model.accept(0);
+    t.h.model.accepting()->accept(0);
     t.view.settle();
     ASSERT_TRUE(t.h.model.copiedNote());
     ASSERT_TRUE(t.shows("copiedNote"));
