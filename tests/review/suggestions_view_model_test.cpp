@@ -326,8 +326,8 @@ TEST(AcceptingFixes, TheSelectionFollowsTheAcceptedLength)
 TEST(AcceptingFixes, StaleAndRefusedWritesMarkTheRowAndAnnounce)
 {
     ReviewHarness h(QStringLiteral("one two"));
-    h.model.setTargetAppName(QStringLiteral("Mousepad"));
     h.begin(reviewProfile("A"));
+    h.model.setTargetAppName(QStringLiteral("Mousepad"));  // learnt while the check runs
     h.model.showAnswer({reviewFix(0, "one", "One"), reviewFix(4, "two", "Two")}, 0, std::nullopt);
     h.writer.text = QStringLiteral("ONE two");
     h.model.accepting()->accept(0);
