@@ -58,6 +58,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
     QObject::connect(&flow, &ReviewFlow::updateCheckRequested, &needs.updater,
                      [&updater = needs.updater, &settings] { checkForUpdatesInAbout(updater, settings); });
     QObject::connect(&flow, &ReviewFlow::pageRequested, &flow, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    QObject::connect(&flow, &ReviewFlow::popupClosing, &flow, [&translate = needs.translate] { translate.stopSpeech(); });
     QObject::connect(&flow, &ReviewFlow::suggestionSeen, &needs.onboarding,
                      [&onboarding = needs.onboarding] { onboarding.markSawSuggestion(); });
     QObject::connect(&flow, &ReviewFlow::offeredLanguagesWanted, &flow,
@@ -91,14 +92,12 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
     CaptureWiring& capture = m_needs.capture;
     ShortcutPressRouter& router = capture.router;
     ProfilesWiring& profiles = m_needs.profiles;
-    TranslateWiring& translate = m_needs.translate;
     return {
         .workspace = desktop.workspace,
         .clock = desktop.clock,
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
-        .stopSpeech = [&translate] { translate.stopSpeech(); },
         .cancelCheck = [&router] { router.cancelCheck(); },
         .ownProcessId = QCoreApplication::applicationPid(),
     };

@@ -34,6 +34,7 @@ SuggestionsWindowController& ReviewFlow::popup()
                 [this] { Q_EMIT settingsRequested(SettingsTab::profile); });
         connect(&*m_popup, &SuggestionsWindowController::changeSourceRequested, this,
                 [this] { Q_EMIT settingsRequested(SettingsTab::models); });
+        connect(&*m_popup, &SuggestionsWindowController::closing, this, &ReviewFlow::popupClosing);
     }
     return *m_popup;
 }

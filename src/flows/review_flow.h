@@ -90,6 +90,8 @@ Q_SIGNALS:
     // The check start's: the user has seen a suggestion; a check asks for the offered languages.
     void suggestionSeen();
     void offeredLanguagesWanted();
+    // The popup's: it is closing, so the speech it started stops.
+    void popupClosing();
 
 private:
     ReviewFlowInputs m_inputs;

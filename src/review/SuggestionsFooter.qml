@@ -63,7 +63,7 @@ Item {
             size: "draft"
             help: KeyNames.keyHelp(text, "Ctrl+Z")
             Accessible.name: qsTr("Undo accepting %1 fixes", "", bottomBar.accepting.acceptedAllCount).arg(bottomBar.accepting.acceptedAllCount)
-            onClicked: bottomBar.model.undoAcceptAll()
+            onClicked: bottomBar.accepting.undoAcceptAll()
         }
         Item {
             id: footer
@@ -107,7 +107,7 @@ Item {
                             text: qsTr("Accept all %1", "", bottomBar.rows.acceptableCount).arg(bottomBar.rows.acceptableCount)
                             size: "draft"
                             help: KeyNames.keyHelp(qsTr("Accept all"), KeyNames.shiftCommandReturn)
-                            onClicked: bottomBar.model.acceptAll()
+                            onClicked: bottomBar.accepting.acceptAll()
                         }
                     }
                 }

@@ -15,6 +15,8 @@ Flickable {
     required property ReviewStream stream
     required property ReviewReports reports
     required property ReviewWriteBack writeBack
+    required property ReviewAccepting accepting
+    required property ReviewSpeech speech
     signal focusRequested(int index)
     signal reportRequested(int index)
 
@@ -59,22 +61,22 @@ Flickable {
                 fadesIn: list.model.wholeSelection
                 isFocused: list.focusedCardIndex === index
                            || (index === 0 && list.awaitsFirstFocus && list.focusedCardIndex < 0)
-                canSpeak: list.model.speakerAvailable
-                isSpeaking: list.model.speakingText.length > 0 && list.model.speakingText === cardData.replacement
+                canSpeak: list.speech.available
+                isSpeaking: list.speech.speakingText.length > 0 && list.speech.speakingText === cardData.replacement
                 offersReport: list.reports.offersReports
                 reporter: cardData.id === list.reports.reporterRowID ? list.reports.reporter : null
                 Accessible.role: Accessible.ListItem
                 Accessible.name: cardData.accessibleLabel
                 Accessible.description: cardData.accessibleValue
                 Accessible.onPressAction: cardData.problem === "stale" ? list.model.recheck()
-                                                                      : list.model.acceptCard(index)
+                                                                      : list.accepting.accept(index)
                 onFocusRequested: list.focusRequested(index)
-                onAccept: list.model.acceptCard(index)
-                onSkip: list.model.skipCard(index)
+                onAccept: list.accepting.accept(index)
+                onSkip: list.accepting.skip(index)
                 onRecheck: list.model.recheck()
                 onReport: list.reportRequested(index)
                 onCancelReport: list.reports.backOut()
-                onSpeak: list.model.speak(cardData.replacement)
+                onSpeak: list.speech.speak(cardData.replacement)
                 onSignIn: list.model.signIn(false)
             }
         }

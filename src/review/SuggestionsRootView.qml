@@ -27,6 +27,7 @@ FocusScope {
     readonly property ReviewAccepting accepting: model.accepting
     readonly property ReviewStream stream: model.stream
     readonly property ReviewReports reports: model.reports
+    readonly property ReviewSpeech speech: model.speech
     readonly property QtObject reporter: reports.reporter
     readonly property string reportPhase: reporter ? reporter.phaseName : ""
     readonly property bool reportOpen: reporter !== null && reporter.isOpen
@@ -127,12 +128,12 @@ FocusScope {
             root.closeRequested()
         } else if (ctrl && event.key === Qt.Key_Z) {
             if (accepting.acceptedAllCount > 0 && reporter === null)
-                model.undoAcceptAll()
+                accepting.undoAcceptAll()
             else
                 event.accepted = false
         } else if (ctrl && shift && isReturn) {
             if (model.showsCards && root.showsAcceptAll)
-                model.acceptAll()
+                accepting.acceptAll()
             else
                 event.accepted = false
         } else if (root.isMissedReportFocused && !model.showsCards && reporter !== null) {
@@ -173,14 +174,14 @@ FocusScope {
             if (rows.isStaleCard(index))
                 model.recheck()
             else
-                model.acceptCard(index)
+                accepting.accept(index)
             return true
         }
         if (key === Qt.Key_Delete || key === Qt.Key_Backspace) {
             if (report !== null)
                 return !noting
             if (index >= 0 && index < cardCount)
-                model.skipCard(index)
+                accepting.skip(index)
             return true
         }
         return false
@@ -298,9 +299,9 @@ FocusScope {
                 text: root.model.yourText
                 label: qsTr("Your text")
                 lineLimit: 6
-                isSpeaking: root.model.speakingText.length > 0 && root.model.speakingText === text
-                speakMissing: root.model.missingVoice(text)
-                onSpeak: root.model.speak(text)
+                isSpeaking: root.speech.speakingText.length > 0 && root.speech.speakingText === text
+                speakMissing: root.speech.missingVoice(text)
+                onSpeak: root.speech.speak(text)
             }
         }
         Item {
@@ -319,6 +320,8 @@ FocusScope {
             stream: root.stream
             reports: root.reports
             writeBack: root.model.writeBack
+            accepting: root.accepting
+            speech: root.speech
             onFocusRequested: index => root.focusedCardIndex = index
             onReportRequested: index => root.reportCard(index)
         }

@@ -24,9 +24,9 @@ ReviewAccepting::ReviewAccepting(Parts parts, std::optional<SuggestionRange> sel
 
 ReviewAccepting::~ReviewAccepting() = default;
 
-WriteResult ReviewAccepting::write(const Suggestion& fix, const Context& context)
+WriteResult ReviewAccepting::write(const Suggestion& fix)
 {
-    return m_writeBack.write(fix, m_selectedTextRange, context.mixed);
+    return m_writeBack.write(fix, m_selectedTextRange, m_context.mixed);
 }
 
 void ReviewAccepting::emptiedWhenDone()
@@ -35,12 +35,12 @@ void ReviewAccepting::emptiedWhenDone()
         Q_EMIT emptied();
 }
 
-void ReviewAccepting::accept(qsizetype index, const Context& context)
+void ReviewAccepting::accept(int index)
 {
     if (!m_rows.contains(index))
         return;
     const Suggestion fix = m_rows.suggestions()[std::size_t(index)];
-    const WriteResult result = write(fix, context);
+    const WriteResult result = write(fix);
     switch (result.kind()) {
     case WriteResult::Kind::stale: {
         m_rows.markStale(index);
@@ -51,7 +51,7 @@ void ReviewAccepting::accept(qsizetype index, const Context& context)
     }
     case WriteResult::Kind::writeError: {
         m_rows.markWriteError(index);
-        m_announcer->post(m_writeBack.writeProblem(context.appName).message());
+        m_announcer->post(m_writeBack.writeProblem(m_context.appName).message());
         if (m_writeBack.clipboardText())
             qCCritical(lcSuggestionsViewModel, "Suggestions popup: copy failed, the clipboard was not taken");
         else
@@ -64,7 +64,7 @@ void ReviewAccepting::accept(qsizetype index, const Context& context)
     if (m_selectedTextRange)
         assign(m_selectedTextRange,
                std::optional<SuggestionRange>({m_selectedTextRange->location, m_selectedTextRange->length + edit.delta}));
-    if (m_writeBack.clipboardText() && context.mixed && m_selectionStart)
+    if (m_writeBack.clipboardText() && m_context.mixed && m_selectionStart)
         assign(m_selectedTextRange, std::optional<SuggestionRange>({*m_selectionStart + edit.location, fix.original.size()}));
     m_acceptedEdits.push_back(edit);
     Q_EMIT changed();
@@ -73,13 +73,13 @@ void ReviewAccepting::accept(qsizetype index, const Context& context)
     if (!m_isAcceptingAll)
         m_undo.close();
     qCInfo(lcSuggestionsViewModel, "Suggestions popup: accepted suggestion, %lld remaining", static_cast<long long>(m_rows.count()));
-    if (m_stream.isArriving() && context.wholeSelection)
+    if (m_stream.isArriving() && m_context.wholeSelection)
         Q_EMIT proposalAccepted();
     if (!m_isAcceptingAll)
         emptiedWhenDone();
 }
 
-void ReviewAccepting::skip(qsizetype index)
+void ReviewAccepting::skip(int index)
 {
     if (!m_rows.contains(index))
         return;
@@ -89,7 +89,7 @@ void ReviewAccepting::skip(qsizetype index)
     emptiedWhenDone();
 }
 
-void ReviewAccepting::acceptAll(const Context& context)
+void ReviewAccepting::acceptAll()
 {
     AcceptedAll::Before before{m_rows.suggestions(),      m_rows.rowIDs(),       m_selectedTextRange,
                                m_writeBack.clipboardText(), m_acceptedEdits,     m_hasAccepted,
@@ -105,7 +105,7 @@ void ReviewAccepting::acceptAll(const Context& context)
         }
         const qsizetype count = m_rows.count();
         const Suggestion fix = m_rows.suggestions()[std::size_t(i)];
-        accept(i, context);
+        accept(int(i));
         if (m_rows.count() == count)
             break;
         fixes.push_back(fix);
@@ -119,7 +119,7 @@ void ReviewAccepting::acceptAll(const Context& context)
         inflectedText(SuggestionsViewModel::tr("^[%1 fix](inflect: true) accepted", nullptr, int(written)).arg(written)));
 }
 
-void ReviewAccepting::undoAcceptAll(const Context& context)
+void ReviewAccepting::undoAcceptAll()
 {
     if (!m_undo.acceptedAll())
         return;
@@ -130,7 +130,7 @@ void ReviewAccepting::undoAcceptAll(const Context& context)
         reverse.range.length = fix->replacement.size();
         reverse.original = fix->replacement;
         reverse.replacement = fix->original;
-        if (write(reverse, context).kind() != WriteResult::Kind::success) {
+        if (write(reverse).kind() != WriteResult::Kind::success) {
             qCInfo(lcSuggestionsViewModel, "Suggestions popup: undo stopped, the text changed since Accept all");
             Q_EMIT undoStopped();
             return;

@@ -50,10 +50,14 @@ public:
     ReviewAccepting(Parts parts, std::optional<SuggestionRange> selectedTextRange, QObject* parent = nullptr);
     ~ReviewAccepting() override;
 
-    void accept(qsizetype index, const Context& context);
-    void skip(qsizetype index);
-    void acceptAll(const Context& context);
-    void undoAcceptAll(const Context& context);
+    // The review keeps it current as its check begins and as it learns the other app's name.
+    void setContext(const Context& context) { m_context = context; }
+
+    // The user's steps, as the popup's cards and footer call them.
+    Q_INVOKABLE void accept(int index);
+    Q_INVOKABLE void skip(int index);
+    Q_INVOKABLE void acceptAll();
+    Q_INVOKABLE void undoAcceptAll();
     // A new check begins: the edits of the last one no longer move arriving fixes.
     void startCheck() { assign(m_acceptedEdits, {}); }
 
@@ -82,7 +86,7 @@ private:
         if (assignChanged(field, value))
             Q_EMIT changed();
     }
-    WriteResult write(const Suggestion& fix, const Context& context);
+    WriteResult write(const Suggestion& fix);
     void emptiedWhenDone();
 
     ReviewRows& m_rows;
@@ -90,6 +94,7 @@ private:
     ProfileAnswers& m_answers;
     const ReviewStream& m_stream;
     Announcer* m_announcer = nullptr;
+    Context m_context;
     std::optional<SuggestionRange> m_selectedTextRange;
     const std::optional<qint64> m_selectionStart;
     std::vector<AcceptedFixEdit> m_acceptedEdits;

@@ -1,10 +1,11 @@
-// The accept steps' entries of the review: each hands the step to its `ReviewAccepting` with what
-// the review tells of the text at the time.
+// What the review's accept steps are told of the text, and the write-back questions the review
+// answers from its rows and its write-back.
 #include "review/suggestions_view_model.h"
 
-ReviewAccepting::Context SuggestionsViewModel::acceptContext() const
+void SuggestionsViewModel::updateAcceptContext()
 {
-    return {m_mixedNote.has_value(), m_replacementScope == ReplacementScope::wholeSelection, m_targetAppName};
+    m_accepting.setContext(
+        {m_mixedNote.has_value(), m_replacementScope == ReplacementScope::wholeSelection, m_targetAppName});
 }
 
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
@@ -12,21 +13,11 @@ WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
     return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());
 }
 
-void SuggestionsViewModel::accept(qsizetype index)
-{
-    m_accepting.accept(index, acceptContext());
-}
-
-void SuggestionsViewModel::skip(qsizetype index)
-{
-    m_accepting.skip(index);
-}
-
 void SuggestionsViewModel::skipRow(const QUuid& id)
 {
     setReporter(nullptr);
     if (const std::optional<qsizetype> index = m_rows.indexOf(id))
-        skip(*index);
+        m_accepting.skip(int(*index));
 }
 
 bool SuggestionsViewModel::isStale(qsizetype index) const
@@ -53,14 +44,4 @@ bool SuggestionsViewModel::offersAcceptAll() const
 {
     return m_replacementScope == ReplacementScope::sentence && !m_stream.isArriving() && m_displayState.isReady()
         && !m_reports.reporter() && !(m_writeBack.clipboardText() && m_mixedNote) && acceptableCount() >= 2;
-}
-
-void SuggestionsViewModel::acceptAll()
-{
-    m_accepting.acceptAll(acceptContext());
-}
-
-void SuggestionsViewModel::undoAcceptAll()
-{
-    m_accepting.undoAcceptAll(acceptContext());
 }

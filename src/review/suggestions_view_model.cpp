@@ -9,7 +9,6 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_card_list.h"
-#include "speech/speaker.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>
@@ -39,10 +38,11 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
       m_displayState(suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
       m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
       m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)),
-      m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports), m_stream(m_services.clock),
+      m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports), m_stream(m_services.clock), m_speech(m_services.speaker),
       m_accepting({m_rows, m_writeBack, m_profileAnswers, m_stream, m_services.announcer, m_services.clock}, selectedTextRange)
 {
     m_rows.show(suggestions);
+    updateAcceptContext();
     connect(&m_rows, &ReviewRows::changed, this, &SuggestionsViewModel::changed);
     connect(&m_accepting, &ReviewAccepting::changed, this, &SuggestionsViewModel::changed);
     connect(&m_accepting, &ReviewAccepting::proposalAccepted, this, &SuggestionsViewModel::stopArriving);
@@ -54,8 +54,6 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
     connect(&m_stream, &ReviewStream::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
     connect(&m_reports, &ReviewReports::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
-    if (m_services.speaker)
-        connect(m_services.speaker, &Speaker::speakingTextChanged, this, &SuggestionsViewModel::changed);
     m_cardList = new SuggestionCardList(this);
     m_cardList->setCards(cards());
     // Connected first, so the list is current before any view hears of the change.
@@ -100,6 +98,7 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_mixedNote, mixedContentNote(blocks));
     assign(m_replacementScope,
            mode == SuggestionMode::rewrite && !m_mixedNote ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
+    updateAcceptContext();
     assign(m_leftOutCount, qint64(0));
     m_writeBack.setCopiedNote({});
     assign(m_emptyDetail, {});
@@ -194,6 +193,7 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
     assign(m_replacementScope, answer.replacementScope);
+    updateAcceptContext();
     m_rows.restore(answer.suggestions, answer.rowIDs);
     assign(m_sources, answer.sources);
     assign(m_failureDetail, answer.failureDetail);

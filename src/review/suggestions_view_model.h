@@ -16,9 +16,11 @@
 // steps (accept, skip, accept all and its undo, the selection they keep current) its
 // `ReviewAccepting`'s, the streaming progress its `ReviewStream`'s, the writing or copying of a fix
 // its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per profile
-// its `ProfileAnswers`'. Its own operations: the check, answers and status in
-// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, the accept steps'
-// entries in suggestions_accepting.cpp, the QML face in suggestions_view_qml.cpp.
+// its `ProfileAnswers`', the cards' read aloud its `ReviewSpeech`'s; the views and callers reach
+// those parts' actions through them. Its own operations: the check, answers and status in
+// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, what the accept
+// steps are told of the text in suggestions_accepting.cpp, the QML face in
+// suggestions_view_qml.cpp.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
@@ -35,6 +37,7 @@
 #include "review/review_accepting.h"
 #include "review/review_reports.h"
 #include "review/review_rows.h"
+#include "review/review_speech.h"
 #include "review/review_stream.h"
 #include "review/review_view_texts.h"
 #include "review/review_write_back.h"
@@ -99,15 +102,14 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString autoCheckFace READ autoCheckFace NOTIFY changed)
     Q_PROPERTY(bool autoCheckHasFixes READ autoCheckHasFixes NOTIFY changed)
     Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
-    Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
-    Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
     // The parts the views read whole: the rows, the accept steps, the streaming progress, the
-    // problem reports, the write-back.
+    // problem reports, the write-back, the cards' read aloud.
     Q_PROPERTY(ReviewRows* rows READ rows CONSTANT)
     Q_PROPERTY(ReviewAccepting* accepting READ accepting CONSTANT)
     Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
     Q_PROPERTY(ReviewReports* reports READ reports CONSTANT)
     Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
+    Q_PROPERTY(ReviewSpeech* speech READ speech CONSTANT)
 public:
     using WriteFix = ReviewWriteBack::WriteFix;
 
@@ -162,8 +164,6 @@ public:
 
     // --- Accepting fixes ---
     WriteResult copyFixedText(const Suggestion& suggestion);
-    void accept(qsizetype index);
-    void skip(qsizetype index);
     void skipRow(const QUuid& id);
     bool isStale(qsizetype index) const;
     bool hadWriteError(qsizetype index) const;
@@ -171,8 +171,6 @@ public:
     ReviewCardProblem writeProblem() const;
     qsizetype acceptableCount() const;
     bool offersAcceptAll() const;
-    Q_INVOKABLE void acceptAll();
-    Q_INVOKABLE void undoAcceptAll();
 
     // --- Status, notes, reports and profiles ---
     QString statusTitle() const;
@@ -193,6 +191,7 @@ public:
     ReviewStream* stream() { return &m_stream; }
     ReviewReports* reports() { return &m_reports; }
     ReviewWriteBack* writeBack() { return &m_writeBack; }
+    ReviewSpeech* speech() { return &m_speech; }
     const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
     const SuggestionsDisplayState& displayState() const { return m_displayState; }
     void setDisplayState(const SuggestionsDisplayState& state);
@@ -202,7 +201,11 @@ public:
     const AXElement& element() const { return m_writeBack.element(); }
     const std::optional<SuggestionRange>& selectedTextRange() const { return m_accepting.selectedTextRange(); }
     const std::optional<QString>& targetAppName() const { return m_targetAppName; }
-    void setTargetAppName(const std::optional<QString>& name) { assign(m_targetAppName, name); }
+    void setTargetAppName(const std::optional<QString>& name)
+    {
+        assign(m_targetAppName, name);
+        updateAcceptContext();
+    }
     const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
     void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
     const std::optional<qint64>& selectionStart() const { return m_accepting.selectionStart(); }
@@ -280,11 +283,7 @@ public:
     QString autoCheckFace() const;
     bool autoCheckHasFixes() const { return !m_rows.isEmpty() || m_accepting.acceptedAll().has_value(); }
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
-    QString speakingText() const;
-    bool speakerAvailable() const { return m_services.speaker != nullptr; }
 
-    Q_INVOKABLE void acceptCard(int index) { accept(index); }
-    Q_INVOKABLE void skipCard(int index) { skip(index); }
     Q_INVOKABLE void reportCard(int index) { makeReporter(index); }
     Q_INVOKABLE void recheck();
     Q_INVOKABLE void leave();
@@ -297,9 +296,6 @@ public:
     // The sign-in of the popup's sign-in card and of a report that needs an account.
     Q_INVOKABLE void signIn(bool reauthenticate);
     Q_INVOKABLE void update();
-    Q_INVOKABLE void speak(const QString& text) const;
-    // The note that no voice reads the text, or empty when one does.
-    Q_INVOKABLE QString missingVoice(const QString& text) const;
     // {title, checked, badge, subtitle, id} per profile of the store, in its order.
     Q_INVOKABLE QVariantList profileChoices() const;
     Q_INVOKABLE void chooseProfile(const QString& id);
@@ -346,7 +342,8 @@ private:
         if (assignChanged(field, value))
             Q_EMIT changed();
     }
-    ReviewAccepting::Context acceptContext() const;
+    // Hands the accept steps what the review tells of the text, whenever that changes.
+    void updateAcceptContext();
     SuggestionReport::Mode reportMode() const;
 
     Services m_services;
@@ -381,6 +378,7 @@ private:
     ReviewRows m_rows;
     ReviewReports m_reports;
     ReviewStream m_stream;
+    ReviewSpeech m_speech;
 
     // Last: it ends first (its undo window with it), so no undo expiry reaches a model being
     // destroyed.

@@ -12,8 +12,6 @@
 #include "review/suggestion_card_list.h"
 #include "review/suggestion_diff.h"
 #include "review/suggestions_view_model.h"
-#include "speech/speaker.h"
-#include "speech/voice_choice.h"
 #include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
@@ -68,6 +66,7 @@ void registerReviewQmlTypes()
     qmlRegisterUncreatableType<ReviewRows>("Parlavent", 1, 0, "ReviewRows", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewAccepting>("Parlavent", 1, 0, "ReviewAccepting",
                                                 QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewSpeech>("Parlavent", 1, 0, "ReviewSpeech", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
@@ -239,7 +238,7 @@ QVariantList SuggestionsViewModel::cards() const
             problem = writeProblem();
         // Empty: the card's own title for its style.
         const QString acceptTitle = m_writeBack.clipboardText() ? SuggestionsViewQmlTexts::tr("Copy") : QString();
-        cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
+        cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, m_speech.missingVoice(row.suggestion.replacement));
     }
     return cards;
 }
@@ -289,11 +288,6 @@ QString SuggestionsViewModel::autoCheckFace() const
     if (!m_autoCheckOffer || m_checkedMode != SuggestionMode::check)
         return {};
     return *m_autoCheckOffer == AutoCheckOffer::asking ? QStringLiteral("asking") : QStringLiteral("turnedOn");
-}
-
-QString SuggestionsViewModel::speakingText() const
-{
-    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
 }
 
 void SuggestionsViewModel::recheck()
@@ -350,19 +344,6 @@ void SuggestionsViewModel::update()
 {
     leave();
     Q_EMIT updateRequested();
-}
-
-void SuggestionsViewModel::speak(const QString& text) const
-{
-    if (m_services.speaker)
-        m_services.speaker->speak(text);
-}
-
-QString SuggestionsViewModel::missingVoice(const QString& text) const
-{
-    if (!m_services.speaker)
-        return {};
-    return missingVoiceNote(text, std::nullopt, m_services.speaker->voiceChoice()).value_or(QString());
 }
 
 QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current)

@@ -181,8 +181,8 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
 
 void SuggestionsWindowController::close()
 {
-    if (m_panel && m_inputs.stopSpeech)
-        m_inputs.stopSpeech();
+    if (m_panel)
+        Q_EMIT closing();
     if (m_inputs.cancelCheck)
         m_inputs.cancelCheck();
     tearDown();

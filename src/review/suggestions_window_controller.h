@@ -45,7 +45,6 @@ struct SuggestionsWindowInputs {
     // Writes the fix that empties the list, once the text's app has the keyboard again, as one
     // step of the app's undo; none: as every other fix.
     SuggestionsViewModel::WriteFix writeLastFix = {};
-    std::function<void()> stopSpeech;
     // Advances the shortcut router's press counter and cancels its running check.
     std::function<void()> cancelCheck;
     std::function<QList<PanelScreen>()> screens = {};  // the desktop's by default
@@ -92,6 +91,8 @@ public:
 Q_SIGNALS:
     // The popup's window drew its first frame since it was shown.
     void shownFrame();
+    // The shown popup is closing, before its check is cancelled: speech it started should stop.
+    void closing();
     // After the popup closed, once the text's app is in front again: the check of its selection
     // with that writing profile.
     void checkAgainRequested(const std::optional<QUuid>& profileID);

@@ -49,7 +49,6 @@ int measureCheckDemo()
             shown = window ? window->quickWindow() : nullptr;
             return window;
         },
-        .stopSpeech = {},
         .statusItemFrame = {},
         .fly = {},
     });

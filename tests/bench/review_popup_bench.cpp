@@ -99,7 +99,6 @@ int measurePopup()
                     .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                 };
             },
-        .stopSpeech = [] {},
         .cancelCheck = [] {},
         .rootModule = ownView ? QStringLiteral("Parlavent") : QStringLiteral("ParlaventBench"),
         .rootType = ownView ? QStringLiteral("SuggestionsRootView") : QStringLiteral("BenchRootView"),

@@ -78,7 +78,6 @@ protected:
                                                                   .reports = {},
                                                                   .preferredLanguages = {}};
                         },
-                    .stopSpeech = {},
                     .cancelCheck = {},
                     .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
                     .ownProcessId = reviewOwnPid};

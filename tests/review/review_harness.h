@@ -38,7 +38,7 @@ inline WritingProfile reviewProfile(const QString& name, qint64 variations = 1, 
 
 struct ReviewHarness {
     explicit ReviewHarness(QString liveText = {}, std::optional<SuggestionRange> selection = std::nullopt,
-                           std::vector<Suggestion> suggestions = {})
+                           std::vector<Suggestion> suggestions = {}, Speaker* speaker = nullptr)
         : writer(std::move(liveText)),
           model(
               SuggestionsViewModel::Services{
@@ -54,6 +54,7 @@ struct ReviewHarness {
                               .announcer = &announcer,
                               .clock = &clock},
                   .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
+                  .speaker = speaker,
               },
               std::move(suggestions), AXElement(QStringLiteral("field"), nullptr),
               selection ? selection : std::optional<SuggestionRange>(SuggestionRange{0, writer.text.size()}),

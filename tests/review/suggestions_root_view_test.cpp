@@ -1,6 +1,9 @@
 #include "cloud/account/sign_in_addresses.h"
 #include "review/review_harness.h"
 #include "review/review_view_texts.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
+#include "support/platform/fake_speech_synthesizer.h"
 #include "support/ui/view_harness.h"
 #include "ui/menu_anchor.h"
 #include "ui/palette.h"
@@ -21,11 +24,12 @@ const QString kReviewText = QStringLiteral("I has a cat. She go home. They was l
 
 // The popup's root view over one review model and its doubles.
 struct RootViewFixture {
-    ReviewHarness h{kReviewText};
+    ReviewHarness h;
     ViewHarness view;
     int rechecks = 0;
 
-    RootViewFixture()
+    // Without a speaker the cards offer no read aloud.
+    explicit RootViewFixture(Speaker* speaker = nullptr) : h(kReviewText, std::nullopt, {}, speaker)
     {
         QObject::connect(&h.model, &SuggestionsViewModel::recheckRequested, [this] { ++rechecks; });
     }
@@ -68,6 +72,15 @@ struct RootViewFixture {
                 return true;
         }
         return false;
+    }
+    // The first shown item of that name inside the card.
+    QQuickItem* inCard(int index, const QString& name) const
+    {
+        for (QQuickItem* item : view.findAll(name))
+            for (QQuickItem* up = item; up; up = up->parentItem())
+                if (up == card(index) && item->isVisible())
+                    return item;
+        return nullptr;
     }
     QStringList spoken() const
     {
@@ -145,6 +158,32 @@ TEST(SuggestionsRootView, ClickingACardFocusesItAndItsButtonsAct)
     EXPECT_EQ(skip->property("help").toString(), "Skip \u00B7 Delete");
     t.view.click(skip);
     EXPECT_EQ(t.h.model.suggestions().size(), 2u);
+}
+
+TEST(SuggestionsRootView, TheFocusedCardReadsItsFixAloudAndStopsOnASecondPress)
+{
+    RootViewFixture silent;
+    silent.showThree();
+    ASSERT_TRUE(silent.load()) << silent.view.errors().toStdString();
+    EXPECT_FALSE(silent.inCard(0, "cardSpeak"));
+
+    FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
+    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
+    RootViewFixture t(&speaker);
+    t.showThree();
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* button = t.inCard(0, "cardSpeak");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("help").toString(), "Read aloud");
+    t.view.click(button);
+    ASSERT_EQ(synthesizer.spoken.size(), 1u);
+    EXPECT_EQ(synthesizer.spoken[0].text, "I have");
+    EXPECT_TRUE(button->property("isSpeaking").toBool());
+    EXPECT_EQ(button->property("help").toString(), "Stop reading");
+    t.view.click(button);
+    EXPECT_FALSE(button->property("isSpeaking").toBool());
+    EXPECT_EQ(synthesizer.spoken.size(), 1u);
 }
 
 TEST(SuggestionsRootView, EscapeClosesAndAcceptAllWithItsUndoRideOnCtrlKeys)
@@ -225,7 +264,7 @@ TEST(SuggestionsRootView, TheListShowsTheStreamsProgressItsBreakAndACopiedFix)
     EXPECT_FALSE(t.shows("copiedNote"));
     EXPECT_FALSE(t.shows("brokeOffRow"));
 
-    t.h.model.accept(0);
+    t.h.model.accepting()->accept(0);
     t.view.settle();
     ASSERT_TRUE(t.h.model.copiedNote());
     ASSERT_TRUE(t.shows("copiedNote"));

@@ -142,7 +142,7 @@ TEST(ReviewState, ProfileAnswersAreKeptUntilAFixIsAccepted)
     h.model.finish();
     // A stale mark is not kept with the answer.
     h.writer.text = QStringLiteral("tex cat");
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     ASSERT_TRUE(h.model.isStale(0));
     h.writer.text = QStringLiteral("teh cat");
 
@@ -162,7 +162,7 @@ TEST(ReviewState, ProfileAnswersAreKeptUntilAFixIsAccepted)
     h.model.checkWithProfile(a);  // the same profile: nothing
     EXPECT_EQ(checked.size(), 1u);
 
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_TRUE(h.model.answers().isEmpty());
     h.model.checkWithProfile(b);  // after an accepted fix: nothing
     EXPECT_EQ(checked.size(), 1u);
@@ -212,7 +212,7 @@ TEST(ReviewState, ACopyTheClipboardDidNotTakeKeepsTheRow)
         h.model.setClipboardText(mixed ? QStringLiteral("- I has a cat.") : QStringLiteral("I has a cat."));
         h.model.showAnswer({reviewFix(mixed ? 4 : 2, "has", "have")}, 0, std::nullopt);
         h.pasteboard.refuseWrites = true;  // another program keeps the clipboard
-        h.model.accept(0);
+        h.model.accepting()->accept(0);
         EXPECT_EQ(h.model.suggestions().size(), 1u);
         EXPECT_TRUE(h.model.hadWriteError(0));
         EXPECT_FALSE(h.model.copiedNote());
@@ -221,7 +221,7 @@ TEST(ReviewState, ACopyTheClipboardDidNotTakeKeepsTheRow)
         EXPECT_EQ(h.model.cards()[0].toMap()["accessibleValue"].toString(), "Not copied");
 
         h.pasteboard.refuseWrites = false;  // the same fix, tried again, still fits the copied text
-        h.model.accept(0);
+        h.model.accepting()->accept(0);
         EXPECT_TRUE(h.model.suggestions().empty());
         EXPECT_EQ(h.pasteboard.string(), mixed ? QStringLiteral("have") : QStringLiteral("I have a cat."));
     }
@@ -272,7 +272,7 @@ TEST(ReviewState, ToneRewriteIsOfferedOnlyForAFinishedUntouchedCheckThatFits)
     EXPECT_TRUE(h.model.offersToneRewrite());
     h.model.takeWayOut(ToneLabel::impatient);
     EXPECT_EQ(wayOuts, std::vector<ToneLabel>{ToneLabel::impatient});
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_FALSE(h.model.offersToneRewrite());
 
     ReviewHarness huge(QString(30000, u'a'));
@@ -292,7 +292,7 @@ TEST(AcceptingFixes, AnAcceptMovesLaterFixesAndMarksOverlapsStale)
     h.model.showAnswer(
         {reviewFix(2, "cdefg", "XY"), reviewFix(7, "hi", "HI"), reviewFix(0, "ab", "AB"), reviewFix(6, "gh", "GH")}, 0,
         std::nullopt);
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_EQ(h.writer.text, QStringLiteral("abXYhijklmno"));
     EXPECT_EQ(locationsOf(h.model), (std::vector<qint64>{4, 0, 6}));
     EXPECT_EQ(staleMarksOf(h.model), (std::vector<bool>{false, false, true}));
@@ -301,12 +301,12 @@ TEST(AcceptingFixes, AnAcceptMovesLaterFixesAndMarksOverlapsStale)
     EXPECT_EQ(h.model.removals(), 1);
     EXPECT_TRUE(h.model.hasAccepted());
     // The moved fix is written at its new place.
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_EQ(h.writer.text, QStringLiteral("abXYHIjklmno"));
 
     // Bounds: nothing happens.
-    h.model.accept(7);
-    h.model.skip(-1);
+    h.model.accepting()->accept(7);
+    h.model.accepting()->skip(-1);
     EXPECT_EQ(h.model.suggestions().size(), 2u);
 }
 
@@ -316,9 +316,9 @@ TEST(AcceptingFixes, TheSelectionFollowsTheAcceptedLength)
     h.writer.text = QString(10, u'-') + QString(40, u'x');
     h.begin(reviewProfile("A"), SuggestionMode::check, QString(40, u'x'));
     h.model.showAnswer({reviewFix(0, "xx", "yyyy"), reviewFix(38, "xx", "zz")}, 0, std::nullopt);
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_EQ(h.model.selectedTextRange(), (SuggestionRange{10, 42}));
-    h.model.accept(0);  // tested against length 42: the fix now sits at 40
+    h.model.accepting()->accept(0);  // tested against length 42: the fix now sits at 40
     EXPECT_EQ(h.writer.selections.back(), (SuggestionRange{10, 42}));
     EXPECT_TRUE(h.writer.text.endsWith(QStringLiteral("zz")));
 }
@@ -326,20 +326,20 @@ TEST(AcceptingFixes, TheSelectionFollowsTheAcceptedLength)
 TEST(AcceptingFixes, StaleAndRefusedWritesMarkTheRowAndAnnounce)
 {
     ReviewHarness h(QStringLiteral("one two"));
-    h.model.setTargetAppName(QStringLiteral("Mousepad"));
     h.begin(reviewProfile("A"));
+    h.model.setTargetAppName(QStringLiteral("Mousepad"));  // learnt while the check runs
     h.model.showAnswer({reviewFix(0, "one", "One"), reviewFix(4, "two", "Two")}, 0, std::nullopt);
     h.writer.text = QStringLiteral("ONE two");
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_TRUE(h.model.isStale(0));
     EXPECT_EQ(h.model.acceptableCount(), 1);
     h.writer.refusals = {AXError::cannotComplete};
-    h.model.accept(1);
+    h.model.accepting()->accept(1);
     EXPECT_TRUE(h.model.hadWriteError(1));
     EXPECT_EQ(h.announcer.texts(),
               (QStringList{"This line changed \u2014 the fix no longer fits.", "Couldn\u2019t write to Mousepad."}));
     // A failed row can be accepted again; written, it leaves both sets.
-    h.model.accept(1);
+    h.model.accepting()->accept(1);
     EXPECT_EQ(h.model.suggestions().size(), 1u);
     EXPECT_TRUE(h.model.writeErrorRowIDs().isEmpty());
     EXPECT_FALSE(h.model.isStale(5));
@@ -355,8 +355,8 @@ TEST(AcceptingFixes, AcceptAllPassesOverStaleRowsAndStopsAtARefusal)
         h.begin(reviewProfile("A"));
         h.model.showAnswer(fixes, 0, std::nullopt);
         h.writer.text = QStringLiteral("aa bb XX dd ee");
-        h.model.accept(2);  // third is stale from the start
-        h.model.acceptAll();
+        h.model.accepting()->accept(2);  // third is stale from the start
+        h.model.accepting()->acceptAll();
         ASSERT_TRUE(h.model.acceptedAll());
         EXPECT_EQ(h.model.acceptedAll()->fixes.size(), 4u);
         EXPECT_EQ(h.writer.text, QStringLiteral("A B XX D E"));
@@ -369,11 +369,11 @@ TEST(AcceptingFixes, AcceptAllPassesOverStaleRowsAndStopsAtARefusal)
         h.begin(reviewProfile("A"));
         h.model.showAnswer(fixes, 0, std::nullopt);
         h.writer.text = QStringLiteral("aa bb XX dd ee");
-        h.model.accept(2);
+        h.model.accepting()->accept(2);
         h.writer.text = text;
         // The fourth fix is refused: one and two stay written, the fifth stays open.
         h.writer.refusals = {std::nullopt, std::nullopt, AXError::cannotComplete};
-        h.model.acceptAll();
+        h.model.accepting()->acceptAll();
         ASSERT_TRUE(h.model.acceptedAll());
         EXPECT_EQ(h.model.acceptedAll()->fixes.size(), 2u);
         EXPECT_EQ(h.model.suggestions().size(), 3u);
@@ -387,10 +387,10 @@ TEST(AcceptingFixes, AcceptAllPassesOverStaleRowsAndStopsAtARefusal)
         h.begin(reviewProfile("A"));
         h.model.showAnswer({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")}, 0, std::nullopt);
         h.writer.text = QStringLiteral("xx yy");
-        h.model.accept(0);
-        h.model.accept(1);
+        h.model.accepting()->accept(0);
+        h.model.accepting()->accept(1);
         const qsizetype announced = h.announcer.posts.size();
-        h.model.acceptAll();  // every row stale
+        h.model.accepting()->acceptAll();  // every row stale
         EXPECT_FALSE(h.model.acceptedAll());
         EXPECT_EQ(h.announcer.posts.size(), std::size_t(announced));
     }
@@ -410,13 +410,13 @@ TEST(AcceptingFixes, UndoWindowStaysOpenFiveSecondsAndUndoRestoresTheReview)
     const auto rowsBefore = h.model.rowIDs();
     const auto answersBefore = h.model.answers();
 
-    h.model.acceptAll();
+    h.model.accepting()->acceptAll();
     EXPECT_EQ(h.writer.text, QStringLiteral("AAA B"));
     EXPECT_TRUE(h.model.suggestions().empty());
     EXPECT_EQ(h.empties, 0);  // stays open for the undo window
     h.clock.advance(4900ms);
     EXPECT_TRUE(h.model.acceptedAll());
-    h.model.undoAcceptAll();
+    h.model.accepting()->undoAcceptAll();
     EXPECT_EQ(h.writer.text, QStringLiteral("aa bb"));
     EXPECT_EQ(h.model.rowIDs(), rowsBefore);
     EXPECT_TRUE(h.model.acceptedEdits().empty());
@@ -424,7 +424,7 @@ TEST(AcceptingFixes, UndoWindowStaysOpenFiveSecondsAndUndoRestoresTheReview)
     EXPECT_EQ(h.model.selectedTextRange(), (SuggestionRange{0, 5}));
     EXPECT_FALSE(h.model.hasAccepted());
 
-    h.model.acceptAll();
+    h.model.accepting()->acceptAll();
     h.clock.advance(5000ms);
     EXPECT_FALSE(h.model.acceptedAll());
     EXPECT_EQ(h.empties, 1);
@@ -437,19 +437,19 @@ TEST(AcceptingFixes, ASingleAcceptOrSkipEndsTheUndoWindowAndAFailedUndoCloses)
     h.model.showAnswer({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B"), reviewFix(6, "cc", "C"), reviewFix(9, "dd", "D")}, 0,
                        std::nullopt);
     h.writer.text = QStringLiteral("aa bb cc DD");
-    h.model.accept(3);  // stale
+    h.model.accepting()->accept(3);  // stale
     h.writer.text = QStringLiteral("aa bb cc dd");
-    h.model.acceptAll();  // writes one to three, passes over four
+    h.model.accepting()->acceptAll();  // writes one to three, passes over four
     ASSERT_TRUE(h.model.acceptedAll());
-    h.model.skip(0);
+    h.model.accepting()->skip(0);
     EXPECT_FALSE(h.model.acceptedAll());
 
     ReviewHarness u(QStringLiteral("aa bb"));
     u.begin(reviewProfile("A"));
     u.model.showAnswer({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")}, 0, std::nullopt);
-    u.model.acceptAll();
+    u.model.accepting()->acceptAll();
     u.writer.text = QStringLiteral("A changed");  // the user typed over the second fix
-    u.model.undoAcceptAll();
+    u.model.accepting()->undoAcceptAll();
     EXPECT_EQ(u.empties, 1);
     EXPECT_TRUE(u.model.suggestions().empty());
 }
@@ -462,7 +462,7 @@ TEST(AcceptingFixes, ClipboardModeWithAMixedNoteSelectsTheOriginalSpan)
     h.model.setClipboardText(text);
     h.model.showAnswer({reviewFix(21, "errorr", "error"), reviewFix(0, "-", "*")}, 0, std::nullopt);
     EXPECT_FALSE(h.model.offersAcceptAll());  // copied fixes of mixed content go one by one
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_EQ(h.model.selectedTextRange(), (SuggestionRange{121, 6}));
     EXPECT_EQ(h.pasteboard.string(), QStringLiteral("error"));
     EXPECT_TRUE(h.writer.written.empty());
@@ -494,7 +494,7 @@ TEST(StreamingIntake, ArrivalsMovePastAcceptedFixesOrGoStale)
     ReviewHarness h(QString(60, u'x'));
     h.begin(reviewProfile("A"));
     h.model.receive({reviewFix(10, "xxxxx", "xxxxxxxx")});
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     ASSERT_EQ(h.model.acceptedEdits(), (std::vector<SuggestionsViewModel::AcceptedEdit>{{10, 15, 3}}));
     const auto fixAt = [](qint64 location, qint64 length) { return reviewFix(location, QString(length, u'x'), "y"); };
     h.model.receive({fixAt(20, 2), fixAt(12, 2), fixAt(5, 3), fixAt(5, 6), fixAt(10, 0)});
@@ -504,8 +504,8 @@ TEST(StreamingIntake, ArrivalsMovePastAcceptedFixesOrGoStale)
     ReviewHarness two(QString(60, u'x'));
     two.begin(reviewProfile("A"));
     two.model.receive({reviewFix(10, "xxxxx", "xxxxxxxx"), reviewFix(30, "xx", "x")});
-    two.model.accept(0);
-    two.model.accept(0);  // now at 33, recorded as (33, 35, −1)
+    two.model.accepting()->accept(0);
+    two.model.accepting()->accept(0);  // now at 33, recorded as (33, 35, −1)
     two.model.receive({reviewFix(40, "xx", "y")});
     EXPECT_EQ(locationsOf(two.model), (std::vector<qint64>{42}));
     EXPECT_EQ(two.model.readEnd(), 42);
@@ -588,7 +588,7 @@ TEST(StreamingIntake, AStreamEmptiedByTheUserClosesWithoutAnnouncing)
     ReviewHarness h(QStringLiteral("aa bb"));
     h.begin(reviewProfile("A"));
     h.model.receive({reviewFix(0, "aa", "A")});
-    h.model.skip(0);
+    h.model.accepting()->skip(0);
     EXPECT_EQ(h.empties, 0);  // still arriving
     h.model.streamEnded(0, std::nullopt);
     EXPECT_EQ(h.empties, 1);
@@ -620,7 +620,7 @@ TEST(StreamingIntake, TakingAProposalStopsTheStream)
     ReviewHarness h(QStringLiteral("aa bb"));
     h.begin(reviewProfile("A", 3), SuggestionMode::rewrite);
     h.model.receive({reviewFix(0, "aa bb", "A B")});
-    h.model.accept(0);
+    h.model.accepting()->accept(0);
     EXPECT_FALSE(h.model.isArriving());
     EXPECT_EQ(h.stops, 1);
     EXPECT_EQ(h.model.vacant(), 2);
@@ -631,7 +631,7 @@ TEST(StreamingIntake, TakingAProposalStopsTheStream)
     ReviewHarness sentence(QStringLiteral("aa bb"));
     sentence.begin(reviewProfile("A"));
     sentence.model.receive({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")});
-    sentence.model.accept(0);
+    sentence.model.accepting()->accept(0);
     EXPECT_TRUE(sentence.model.isArriving());
     EXPECT_EQ(sentence.stops, 0);
 }

@@ -67,7 +67,6 @@ protected:
                         .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                     };
                 },
-            .stopSpeech = [] {},
             .cancelCheck = [] {},
             .ownProcessId = QCoreApplication::applicationPid(),
             .rootModule = QStringLiteral("ParlaventTest"),

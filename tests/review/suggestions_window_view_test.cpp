@@ -68,7 +68,6 @@ protected:
                     };
                 },
             .writeLastFix = writeLastFix,
-            .stopSpeech = [this] { calls << "stopSpeech"; },
             .cancelCheck = [this] { calls << "cancelCheck"; },
             .screens =
                 [] {
@@ -85,6 +84,7 @@ protected:
                          [this, named](const std::optional<QUuid>& id) { calls << "editProfiles " + named(id); });
         QObject::connect(controller.get(), &SuggestionsWindowController::changeSourceRequested,
                          [this] { calls << "changeSource"; });
+        QObject::connect(controller.get(), &SuggestionsWindowController::closing, [this] { calls << "stopSpeech"; });
     }
     void TearDown() override { controller.reset(); }
 
@@ -288,20 +288,20 @@ TEST_F(SuggestionsWindowTest, TheKeyboardStaysWithThePopupUntilTheListEmpties)
         return controller->panel() != nullptr && controller->panel()->isActive() && !desk.workspace.active;
     };
 
-    model->accept(0);
+    model->accepting()->accept(0);
     EXPECT_EQ(writes, 1);
     EXPECT_TRUE(keepsTheKeyboard());
-    model->skip(0);
+    model->accepting()->skip(0);
     EXPECT_TRUE(keepsTheKeyboard());
-    model->acceptAll();
+    model->accepting()->acceptAll();
     EXPECT_EQ(writes, 2);
     EXPECT_TRUE(keepsTheKeyboard());
-    model->undoAcceptAll();
+    model->accepting()->undoAcceptAll();
     EXPECT_EQ(writes, 3);
     EXPECT_TRUE(keepsTheKeyboard());
 
     // The last card goes: the popup closes and the text's window has the focus again.
-    model->accept(0);
+    model->accepting()->accept(0);
     EXPECT_EQ(controller->panel(), nullptr);
     EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
 }
@@ -324,12 +324,12 @@ TEST_F(SuggestionsWindowTest, TheLastFixIsWrittenOnceTheTextHasTheKeyboard)
     model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
     desk.workspace.active.reset();
 
-    model->accept(0);
+    model->accepting()->accept(0);
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(activeAtLastWrite);
 
     // A last fix that no longer fits stays on its card, and the popup has the keyboard again.
-    model->accept(0);
+    model->accepting()->accept(0);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
     ASSERT_NE(controller->panel(), nullptr);
@@ -342,7 +342,7 @@ TEST_F(SuggestionsWindowTest, TheLastFixIsWrittenOnceTheTextHasTheKeyboard)
     model = controller->model();
     model->showAnswer({reviewFix(0, "Teh", "The")}, 0, std::nullopt);
     desk.workspace.active.reset();
-    model->accept(0);
+    model->accepting()->accept(0);
     EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
     EXPECT_EQ(controller->panel(), nullptr);
 }
