@@ -28,6 +28,9 @@ constexpr auto pasteWatchSpan = 1000ms;
 // watch goes on while the fix is unfetched, up to this long.
 constexpr auto unfetchedPasteWatchSpan = 5000ms;
 constexpr auto frontmostWait = 500ms;
+// An app brought to the front gives its keyboard focus back to the field a moment later (a mail
+// composer's body can take a good part of a second): a paste sent before lands nowhere.
+constexpr auto focusReturnWait = 2000ms;
 
 // The accessibility API's range value; none for a range it cannot express.
 std::optional<AXValue> writerRangeValue(qint64 location, qint64 length)
@@ -280,6 +283,28 @@ QCoro::Task<bool> AccessibilityWriter::becomesFrontmost(const AXElement& element
     co_return true;
 }
 
+bool AccessibilityWriter::holdsKeyboardFocus(const AXElement& element)
+{
+    Accessibility& ax = m_ports.accessibility;
+    if (axBoolAttribute(ax, element, AXAttribute::focused).value_or(false))
+        return true;
+    const auto process = ax.processIdentifier(element);
+    return process.ok() && axElementAttribute(ax, ax.applicationElement(*process), AXAttribute::focusedUIElement) == element;
+}
+
+QCoro::Task<void> AccessibilityWriter::awaitKeyboardFocus(const AXElement& element)
+{
+    const auto deadline = m_ports.clock.uptime() + focusReturnWait;
+    while (!holdsKeyboardFocus(element)) {
+        if (m_ports.clock.uptime() >= deadline) {
+            // The read-back after the paste still tells whether it went in.
+            qCInfo(lcAccessibilityWriter) << "paste: the field did not read as focused again; pasting all the same";
+            co_return;
+        }
+        co_await m_ports.clock.sleep(writerPollPause);
+    }
+}
+
 QCoro::Task<WriteResult> AccessibilityWriter::write(qint64 location, qint64 length, QString oldText, QString replacement,
                                                     AXElement element, Road road)
 {
@@ -388,6 +413,7 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
         qCInfo(lcAccessibilityWriter) << "paste: the app isn't in front; nothing pasted";
         co_return PasteOutcome::untouched;
     }
+    co_await awaitKeyboardFocus(element);
     auto loan = PasteboardLoan::make(m_ports.pasteboard);
     if (!loan)
         co_return PasteOutcome::untouched;

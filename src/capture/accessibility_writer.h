@@ -85,6 +85,10 @@ private:
     QCoro::Task<WriteResult> write(qint64 location, qint64 length, QString oldText, QString replacement, AXElement element,
                                    Road road);
     QCoro::Task<bool> becomesFrontmost(const AXElement& element);
+    // Whether the element (or, for a block of a document, the document) has the keyboard focus.
+    bool holdsKeyboardFocus(const AXElement& element);
+    // Waits, within a limit, for the focus to come back to the element once its app is in front.
+    QCoro::Task<void> awaitKeyboardFocus(const AXElement& element);
     std::optional<QList<qint64>> liveOffsetTable(const AXElement& element, const QString& text);
     void putBack(std::optional<AXRange> saved, const AXElement& element);
     QCoro::Task<bool> directWriteTaken(const QString& replacement, qint64 location, qint64 valueLength, const AXElement& element);

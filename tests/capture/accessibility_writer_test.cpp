@@ -51,7 +51,9 @@ public:
 
     void react(const SimulatedKeyPoster::Keystroke& keystroke)
     {
-        if (keystroke.modifiers != Qt::ControlModifier || !takesKeys)
+        // Keys go to the focused element: a field its app has not given the focus back misses them.
+        const bool focused = desktop.copyAttribute(field.element(), AXAttribute::focused).toOptional() == AXValue(true);
+        if (keystroke.modifiers != Qt::ControlModifier || !takesKeys || !focused)
             return;
         if (keystroke.keyCode == 55) {
             if (pasteDelay > 0ms)
@@ -365,6 +367,15 @@ TEST(AccessibilityWriter, PasteOutcomes)
              d.pasteDelay = 1500ms;
          },
          AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it's dog"), 1, {}},
+        {"the app gives the field its focus back a moment after coming to the front",
+         [](WriterDesk& d) {
+             d.desktop.focusUntold(d.window);
+             QTimer::singleShot(300ms, [&d] { d.desktop.focusUntold(d.field); });
+         },
+         AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it's dog"), 1, {}},
+        {"the field never has the focus back", [](WriterDesk& d) { d.desktop.focusUntold(d.window); },
+         AccessibilityWriter::PasteOutcome::untouched, QStringLiteral("teh dog"), 1,
+         QStringLiteral("paste: the field did not read as focused again; pasting all the same")},
         {"the app capitalises, the undo brings the text back", [](WriterDesk& d) { d.pasteEdit = [](QString t) { return t.toUpper(); }; },
          AccessibilityWriter::PasteOutcome::undone, QStringLiteral("teh dog"), 2,
          QStringLiteral("paste: the app changed the fix as it went in; undone")},

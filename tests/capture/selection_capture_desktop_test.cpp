@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -257,11 +258,18 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
         EXPECT_FALSE(context->isReadOnly);
         EXPECT_TRUE(context->canWriteBack);
 
-        // An accepted fix goes in by paste, exactly, and one undo takes it back whole.
+        // An accepted fix goes in by paste, exactly, and one undo takes it back whole, though
+        // another window had the keyboard (as the popup does) until the composer came back to
+        // the front: the composer gives its body the focus back only a moment later.
         AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
-        // The composer has its keyboard back once the press is over.
-        bringForward(mail->process.processId());
-        QTest::qWait(500);
+        {
+            QWidget popup;
+            popup.resize(200, 100);
+            popup.show();
+            bringForward(QCoreApplication::applicationPid());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isActiveWindow(); }, 5000));
+            bringForward(mail->process.processId());
+        }
         EXPECT_EQ(runTask(writer.replaceInOneStep(7, 5, QStringLiteral("hello"), QStringLiteral("hi there"), *body)),
                   WriteResult::success());
         EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == QStringLiteral("before hi there after"); }, 3000))
