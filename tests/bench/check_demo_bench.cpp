@@ -49,6 +49,7 @@ int measureCheckDemo()
             shown = window ? window->quickWindow() : nullptr;
             return window;
         },
+        .stopSpeech = {},
         .statusItemFrame = {},
         .fly = {},
     });
