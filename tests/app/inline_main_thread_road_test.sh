@@ -35,22 +35,12 @@ paragraphs = [" ".join(words[(p + i) % len(words)] for i in range(20)) + "." for
 open(sys.argv[1], "w").write("\n".join(paragraphs) + "\n")
 PY
 }
-# gnome-text-editor on a file, in front: `opened` its process, `opened_window` its window.
-open_gte() {
-    local home="$work/home-$2"
-    mkdir -p "$home"
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
-        GSETTINGS_BACKEND=memory GDK_BACKEND=x11 gnome-text-editor --standalone "$1" >"$work/$2.log" 2>&1 &
-    opened=$!
-    opened_window=$(sign_in_road_front --pid "$opened" --onlyvisible) \
-        || { echo "FAIL: gnome-text-editor did not open"; cat "$work/$2.log"; exit 1; }
-}
 write_words "$work/long.txt" 120
 write_words "$work/longer.txt" 500
 before=$(inline_road_log_lines)
-open_gte "$work/long.txt" gte
-gte=$opened
-gte_window=$opened_window
+editor_road_open_gnome_text_editor "$work/long.txt"
+gte=$editor
+gte_window=$editor_window
 inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
 
 : >"$work/mousepad.txt"
@@ -90,8 +80,8 @@ done
 
 # The document too long to check: typing in it is followed all the same.
 before=$(inline_road_log_lines)
-open_gte "$work/longer.txt" gte-longer
-longer=$opened
+editor_road_open_gnome_text_editor "$work/longer.txt" gte-longer
+longer=$editor
 inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: the longer document's field has no session"; exit 1; }
 sleep 1
 xdotool key --clearmodifiers ctrl+End Return

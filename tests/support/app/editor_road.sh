@@ -5,9 +5,10 @@
 #   source tests/support/app/editor_road.sh
 #   editor_road_open_mousepad FILE      # closes the editor opened before, sets `editor`; the field
 #                                       # holds the file's text
-#   editor_road_open_gnome_text_editor FILE
+#   editor_road_open_gnome_text_editor FILE [NAME]
 #                                       # the same with gnome-text-editor (GTK 4), started now with a
-#                                       # home of its own; sets `editor` and `editor_window` too
+#                                       # home of its own (NAME tells two apart); sets `editor` and
+#                                       # `editor_window` too
 #   editor_road_open_writer             # LibreOffice Writer on a new document, with a profile of this
 #                                       # run (its first start makes the profile and starts again), in
 #                                       # front; sets `editor` and `editor_window`
@@ -37,7 +38,7 @@ editor_road_open_mousepad() {
 }
 
 editor_road_open_gnome_text_editor() {
-    local home="$work/home-gte"
+    local home="$work/home-${2:-gte}"
     mkdir -p "$home"
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
         GSETTINGS_BACKEND=memory GDK_BACKEND=x11 gnome-text-editor --standalone "$1" >"$work/editor.log" 2>&1 &
