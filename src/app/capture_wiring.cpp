@@ -2,6 +2,7 @@
 
 #include "flows/review_flow.h"
 #include "ui/layers.h"
+#include "ui/release_hold.h"
 #include "common/logging.h"
 
 #include <QClipboard>
@@ -18,6 +19,9 @@ CaptureWiring::CaptureWiring(CaptureNeeds needs)
       servicesProvider(m_desktop.workspace, std::move(needs.showService), std::move(needs.closeActionWindow), &pointerOnScreen),
       servicesBus(servicesProvider)
 {
+    // The app written to fetches a paste from our event loop, and gives up after about a second.
+    QObject::connect(&writes, &WriteActivity::began, &writes, [] { ReleaseHold::instance().hold(); });
+    QObject::connect(&writes, &WriteActivity::settled, &writes, [] { ReleaseHold::instance().letGo(); });
 }
 
 void CaptureWiring::connectAccessibility(Accessibility& accessibility)

@@ -23,6 +23,8 @@ namespace {
 
 constexpr auto writerPollPause = 20ms;
 constexpr auto pasteWatchSpan = 1000ms;
+// How long a fetched fix may take to show in the app's text.
+constexpr auto pasteSettleSpan = 500ms;
 // An X11 app fetches the fix only when it handles the keystroke. A busy one that has not fetched it
 // when the watch ends would, once it does, paste the user's clipboard given back into the text: the
 // watch goes on while the fix is unfetched, up to this long.
@@ -433,10 +435,13 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
     const QString foldedFix = foldTypography(fix);
     Watched state = Watched::notTaken;
     const auto posted = clock.uptime();
+    std::optional<std::chrono::milliseconds> fetchedAt;
     for (;;) {
         // An X11 app fetches the fix when it handles the keystroke, from our event loop: reading
         // its text meanwhile would block both sides, so the text is read once the fix is fetched.
         const bool fetched = m_ports.pasteboard.contentFetched();
+        if (fetched && !fetchedAt)
+            fetchedAt = clock.uptime();
         const auto value = fetched ? axStringAttribute(ax, element, AXAttribute::value) : std::nullopt;
         if (value) {
             const QString folded = foldTypography(*value);
@@ -449,8 +454,11 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
             else
                 state = Watched::changed;
         }
-        const auto watched = clock.uptime() - posted;
-        if (state == Watched::landed || watched >= unfetchedPasteWatchSpan || (fetched && watched >= pasteWatchSpan))
+        // The app puts the fix in a moment after it has fetched it, and some fetch late (Firefox
+        // after a wait of a second of its own): the watch lasts a while from the fetch.
+        const auto now = clock.uptime();
+        if (state == Watched::landed || now - posted >= unfetchedPasteWatchSpan
+            || (fetchedAt && now - posted >= pasteWatchSpan && now - *fetchedAt >= pasteSettleSpan))
             break;
         co_await clock.sleep(writerPollPause);
     }

@@ -12,6 +12,7 @@
 #include "platform/key_tap.h"
 #include "platform/mouse_monitor.h"
 #include "ui/layers.h"
+#include "ui/release_hold.h"
 
 #include <QMenu>
 
@@ -77,6 +78,10 @@ void InlineParts::make()
 
 void InlineParts::release()
 {
+    if (ReleaseHold::instance().isHeld()) {
+        ReleaseHold::runWhenFree(this, [this] { release(); });
+        return;
+    }
     if (!m_overlays || m_inputs.assistant.session() != nullptr)
         return;
     // A card the user still has open (one outlives its session until it is closed) keeps them.

@@ -1,6 +1,7 @@
 #include "ui/hidden_window_release.h"
 
 #include "ui/qml_engine.h"
+#include "ui/release_hold.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>
@@ -14,13 +15,15 @@ HiddenWindowRelease::HiddenWindowRelease(std::function<void()> release, std::chr
     m_timer.setSingleShot(true);
     m_timer.setInterval(after);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (!m_window || m_window->isVisible())
-            return;
-        m_window = nullptr;
-        m_release();
-        // The window's objects go at the next turn of the event loop (deleteLater); the memory
-        // they held is given back once they have.
-        returnFreedMemorySoon();
+        ReleaseHold::runWhenFree(this, [this] {
+            if (!m_window || m_window->isVisible())
+                return;
+            m_window = nullptr;
+            m_release();
+            // The window's objects go at the next turn of the event loop (deleteLater); the memory
+            // they held is given back once they have.
+            returnFreedMemorySoon();
+        });
     });
 }
 
@@ -47,7 +50,7 @@ void HiddenWindowRelease::follow()
 void HiddenWindowRelease::returnFreedMemorySoon()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QTimer::singleShot(std::chrono::seconds(1), app, &HiddenWindowRelease::returnFreedMemory);
+        QTimer::singleShot(std::chrono::seconds(1), app, [app] { ReleaseHold::runWhenFree(app, &HiddenWindowRelease::returnFreedMemory); });
 }
 
 void HiddenWindowRelease::returnFreedMemory()

@@ -2,6 +2,7 @@
 
 #include "ui/artwork_image_provider.h"
 #include "ui/enabled_accessible.h"
+#include "ui/release_hold.h"
 #include "ui/symbol_image_provider.h"
 
 #include "common/logging.h"
@@ -111,6 +112,10 @@ private:
 
     void renew()
     {
+        if (ReleaseHold::instance().isHeld()) {
+            ReleaseHold::runWhenFree(this, [this] { renew(); });
+            return;
+        }
         if (!m_othersWent || !sharedEngineNow || !holdsOnlyRenewablesAtRest())
             return;
         const std::vector<Renewable> renewables = std::exchange(m_renewables, {});

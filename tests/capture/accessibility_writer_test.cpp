@@ -57,7 +57,7 @@ public:
             return;
         if (keystroke.keyCode == 55) {
             if (pasteDelay > 0ms)
-                QTimer::singleShot(pasteDelay, [this] { pasteNow(); });
+                QTimer::singleShot(pasteDelay, &pasteboard, [this] { pasteNow(); });
             else
                 pasteNow();
         } else if (keystroke.keyCode == 52 && undoes && undoText) {
@@ -67,12 +67,21 @@ public:
 
     void pasteNow()
     {
+        const QString fetched = pasteboard.string().value_or(QString());
+        clipboardAtPaste = pasteboard.string();
+        if (landDelay > 0ms)
+            QTimer::singleShot(landDelay, &pasteboard, [this, fetched] { land(fetched); });
+        else
+            land(fetched);
+    }
+
+    void land(const QString& fetched)
+    {
         undoText = field.text();
-        const QString pasted = pasteEdit(pasteboard.string().value_or(QString()));
+        const QString pasted = pasteEdit(fetched);
         const AXRange selection = field.selection();
         field.setText(field.text().replace(selection.location, selection.length, pasted));
         field.setSelection({selection.location + pasted.size(), 0});
-        clipboardAtPaste = pasteboard.string();
     }
 
     SimulatedDesktop desktop;
@@ -86,8 +95,9 @@ public:
 
     bool takesKeys = true;
     bool undoes = true;
-    // A busy app handles the keystroke this late.
+    // A busy app handles the keystroke this late, and puts the fetched text in this long after.
     std::chrono::milliseconds pasteDelay{0};
+    std::chrono::milliseconds landDelay{0};
     std::function<QString(QString)> pasteEdit = [](QString text) { return text; };
     std::optional<QString> undoText;
     std::optional<QString> clipboardAtPaste;
@@ -365,6 +375,14 @@ TEST(AccessibilityWriter, PasteOutcomes)
          [](WriterDesk& d) {
              d.pasteboard.tracksFetches = true;
              d.pasteDelay = 1500ms;
+         },
+         AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it's dog"), 1, {}},
+        // Firefox, after its own wait of a second, fetches the fix and puts it in a moment later.
+        {"the text changes a moment after a fetch at the watch's end",
+         [](WriterDesk& d) {
+             d.pasteboard.tracksFetches = true;
+             d.pasteDelay = 1000ms;
+             d.landDelay = 150ms;
          },
          AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it's dog"), 1, {}},
         {"the app gives the field its focus back a moment after coming to the front",

@@ -1,4 +1,5 @@
 #include "ui/hidden_window_release.h"
+#include "ui/release_hold.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -37,4 +38,23 @@ TEST(HiddenWindowRelease, LetsAWindowGoOnlyAfterItStayedHidden)
     release.watch(window.get());
     window->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return released == 2; }, 2000));
+}
+
+// While another app fetches a paste from our event loop, a due release waits for the hold to end.
+TEST(HiddenWindowRelease, WaitsWhileHeld)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    int released = 0;
+    HiddenWindowRelease release([&] { ++released, window.reset(); }, 50ms);
+    window->show();
+    release.watch(window.get());
+    ReleaseHold::instance().hold();
+    window->hide();
+    QTest::qWait(200);
+    EXPECT_EQ(released, 0) << "held";
+
+    ReleaseHold::instance().letGo();
+    EXPECT_EQ(released, 0) << "not inside the letting go";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released == 1; }, 2000));
+    EXPECT_FALSE(ReleaseHold::instance().isHeld());
 }
