@@ -23,7 +23,7 @@ bool isTopLevel(AtspiAccessible* object)
         g_error_free(error);
         return false;
     }
-    return parent && atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
+    return parent && roleOf(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
 }
 
 bool isWindowRole(AtspiRole role)
@@ -35,7 +35,7 @@ bool isWindowRole(AtspiRole role)
 QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessibility& port)
 {
     GError* error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(object, &error);
+    const AtspiRole role = roleOf(object, &error);
     if (takeError(error) != AXError::success)
         return {};
     return axRoleName(
@@ -96,7 +96,7 @@ bool mayBeSearchField(AtspiRole role)
 AXResult<AXValue> readSubrole(const Query& query)
 {
     GError* error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(query.object, &error);
+    const AtspiRole role = roleOf(query.object, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
     if (role == ATSPI_ROLE_PASSWORD_TEXT)
@@ -168,7 +168,7 @@ QString selectedTextOfBlocks(AtspiAccessible* object, int depth)
             continue;
         }
         GRef<AtspiAccessible> child = childAtOffset(object, int(text->offsets().toCharacters(at)));
-        if (!child || depth >= blockDepthLimit || !isBlockRole(atspi_accessible_get_role(child.get(), nullptr)))
+        if (!child || depth >= blockDepthLimit || !isBlockRole(roleOf(child.get(), nullptr)))
             continue;  // an image, or a link: no text of the user's
         if (!joined.isEmpty() && !joined.endsWith(QLatin1Char('\n')))
             joined += QLatin1Char('\n');

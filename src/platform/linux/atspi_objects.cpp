@@ -111,6 +111,11 @@ bool hasState(AtspiAccessible* object, AtspiStateType state)
     return states && atspi_state_set_contains(states.get(), state);
 }
 
+AtspiRole roleOf(AtspiAccessible* object, GError** error)
+{
+    return openStateSnapshot != nullptr ? openStateSnapshot->role(object, error) : atspi_accessible_get_role(object, error);
+}
+
 AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**))
 {
     GError* error = nullptr;
@@ -146,7 +151,7 @@ std::pair<AXElement, AtspiRole> parentAndRole(AtspiAccessible* object)
     AtspiAccessible* parent = atspi_accessible_get_parent(object, &error);
     if (takeError(error) != AXError::success || parent == nullptr)
         return {AXElement(), ATSPI_ROLE_INVALID};
-    const AtspiRole role = atspi_accessible_get_role(parent, nullptr);
+    const AtspiRole role = roleOf(parent, nullptr);
     if (role == ATSPI_ROLE_DESKTOP_FRAME) {
         g_object_unref(parent);
         return {AXElement(), ATSPI_ROLE_INVALID};
@@ -217,7 +222,7 @@ bool isEditableText(AtspiAccessible* object)
 
 bool isDocumentOfBlocks(AtspiAccessible* object)
 {
-    return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_DOCUMENT_WEB && hasState(object, ATSPI_STATE_EDITABLE)
+    return roleOf(object, nullptr) == ATSPI_ROLE_DOCUMENT_WEB && hasState(object, ATSPI_STATE_EDITABLE)
         && hasState(object, ATSPI_STATE_FOCUSABLE) && atspi_accessible_get_child_count(object, nullptr) > 0;
 }
 
@@ -259,7 +264,7 @@ bool selectionSpansBlocks(AtspiAccessible* document)
 
 bool isWritableBlock(AtspiAccessible* object)
 {
-    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
+    const AtspiRole role = roleOf(object, nullptr);
     return (role == ATSPI_ROLE_PARAGRAPH || role == ATSPI_ROLE_HEADING || role == ATSPI_ROLE_SECTION)
         && hasState(object, ATSPI_STATE_EDITABLE) && !hasState(object, ATSPI_STATE_FOCUSABLE);
 }
@@ -279,7 +284,7 @@ AXElement caretBlockOf(AtspiAccessible* document)
             break;
         // A caret in a block stands at the block's placeholder in the text around it.
         GRef<AtspiAccessible> child = childAtOffset(current.get(), caret);
-        if (!child || !isBlockRole(atspi_accessible_get_role(child.get(), nullptr)))
+        if (!child || !isBlockRole(roleOf(child.get(), nullptr)))
             break;
         current = std::move(child);
     }
@@ -293,7 +298,7 @@ AXElement documentAbove(AtspiAccessible* object)
     constexpr int documentDepthLimit = 8;
     AXElement current = parentOf(object);
     for (int depth = 0; !current.isNull() && depth < documentDepthLimit; ++depth) {
-        const AtspiRole role = atspi_accessible_get_role(nativeOf(current), nullptr);
+        const AtspiRole role = roleOf(nativeOf(current), nullptr);
         if (role == ATSPI_ROLE_DOCUMENT_WEB)
             return current;
         if (role == ATSPI_ROLE_APPLICATION || role == ATSPI_ROLE_FRAME)
@@ -489,7 +494,7 @@ std::optional<QPoint> officeOrigin(AtspiAccessible* object)
 {
     AXElement pane = wrap(static_cast<AtspiAccessible*>(g_object_ref(object)));
     for (int depth = 0; depth < searchDepthLimit && !pane.isNull(); ++depth) {
-        if (atspi_accessible_get_role(nativeOf(pane), nullptr) != ATSPI_ROLE_ROOT_PANE) {
+        if (roleOf(nativeOf(pane), nullptr) != ATSPI_ROLE_ROOT_PANE) {
             pane = parentOf(nativeOf(pane));
             continue;
         }

@@ -81,17 +81,21 @@ QString wrapIdentity(AtspiAccessible* object);
 // A text property of the object (name, identifier, toolkit), through its libatspi getter.
 AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**));
 
-// The states of objects as a read batch saw them first (AtSpiReadCache); a new reference, or
-// null when the app gave none.
+// The states and roles of objects as a read batch saw them first (AtSpiReadCache); states as a new
+// reference, or null when the app gave none.
 class StateSnapshot {
 public:
     virtual ~StateSnapshot() = default;
     virtual GRef<AtspiStateSet> states(AtspiAccessible* object) = 0;
+    virtual AtspiRole role(AtspiAccessible* object, GError** error) = 0;
 };
-// While a snapshot is set (one at a time, on the main thread), states come from it.
+// While a snapshot is set (one at a time, on the main thread), states and roles come from it.
 void setStateSnapshot(StateSnapshot* snapshot, bool on);
 
 bool hasState(AtspiAccessible* object, AtspiStateType state);
+// The object's role. Not every app lets the library keep roles: each question may be a round trip,
+// and the checks of one read ask it several times.
+AtspiRole roleOf(AtspiAccessible* object, GError** error = nullptr);
 // The app's toolkit where its counting of text needs it.
 TextToolkit toolkitOf(AtspiAccessible* object);
 inline bool isQt(AtspiAccessible* object)

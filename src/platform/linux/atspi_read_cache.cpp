@@ -22,6 +22,7 @@ void AtSpiReadCache::end()
     m_entries.clear();
     m_states.clear();
     m_attributes.clear();
+    m_roles.clear();
 }
 
 AXResult<AtSpiTextElement> AtSpiReadCache::text(const AXElement& element)
@@ -74,6 +75,24 @@ GRef<AtspiStateSet> AtSpiReadCache::states(AtspiAccessible* object)
     }
     AtspiStateSet* set = kept->second.second.get();
     return GRef<AtspiStateSet>(set != nullptr ? static_cast<AtspiStateSet*>(g_object_ref(set)) : nullptr);
+}
+
+AtspiRole AtSpiReadCache::role(AtspiAccessible* object, GError** error)
+{
+    if (const auto kept = m_roles.find(object); kept != m_roles.end())
+        return kept->second.second;
+    GError* failed = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(object, &failed);
+    if (failed != nullptr) {
+        // An error is the caller's to see, and asked again next time.
+        if (error != nullptr)
+            *error = failed;
+        else
+            g_error_free(failed);
+        return role;
+    }
+    m_roles.emplace(object, std::pair(GRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(object))), role));
+    return role;
 }
 
 QHash<QString, QString> AtSpiReadCache::attributes(AtspiAccessible* object)

@@ -1,6 +1,6 @@
 #pragma once
 // What the port fetched for elements within a read batch (Accessibility::beginReadBatch): each
-// element's whole text and its states are fetched once for the batch rather than once a call, and
+// element's whole text, its states and its role are fetched once for the batch rather than once a call, and
 // the selection it last reported is kept for its selected text. Outside a batch nothing is kept
 // and every read asks the app.
 
@@ -39,6 +39,7 @@ public:
     void drop(const QString& identity);
 
     atspi_objects::GRef<AtspiStateSet> states(AtspiAccessible* object) override;
+    AtspiRole role(AtspiAccessible* object, GError** error) override;
     // The object's attributes ("placeholder-text", "class", "id", …): one call for all of them,
     // kept while a batch is open; none when the app gives none.
     QHash<QString, QString> attributes(AtspiAccessible* object);
@@ -55,4 +56,5 @@ private:
     // keeps its address from being reused during the batch.
     std::map<AtspiAccessible*, std::pair<atspi_objects::GRef<AtspiAccessible>, atspi_objects::GRef<AtspiStateSet>>> m_states;
     std::map<AtspiAccessible*, std::pair<atspi_objects::GRef<AtspiAccessible>, QHash<QString, QString>>> m_attributes;
+    std::map<AtspiAccessible*, std::pair<atspi_objects::GRef<AtspiAccessible>, AtspiRole>> m_roles;
 };
