@@ -428,6 +428,8 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
         loan->giveBack();
         co_return PasteOutcome::untouched;
     }
+    // Until the watch is over the app may be waiting on our event loop for the fix.
+    const AXNotificationHold quiet(ax);
     postMarkedKeystroke(m_ports.keys, QStringLiteral("v"), FallbackKeyCode::v);
 
     enum class Watched { notTaken, landed, changed };

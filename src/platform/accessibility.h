@@ -292,6 +292,12 @@ public:
     // range the last range read returned: the two are one read and cannot disagree, so a caller
     // need not read the range again to see that the selection held still between them.
     virtual bool cutsSelectedTextFromRange() const { return false; }
+
+    // Between these, notifications wait, in order, and reach the observers once the outermost hold
+    // ends: while an app fetches a paste from our event loop it answers nothing else, and what an
+    // observer (or the port, to tell where the user writes) would ask it would stall both sides.
+    virtual void beginNotificationHold() {}
+    virtual void endNotificationHold() {}
 };
 
 // A read batch for the scope.
@@ -301,6 +307,18 @@ public:
     ~AXReadBatch() { m_ax.endReadBatch(); }
     AXReadBatch(const AXReadBatch&) = delete;
     AXReadBatch& operator=(const AXReadBatch&) = delete;
+
+private:
+    Accessibility& m_ax;
+};
+
+// A notification hold for the scope.
+class AXNotificationHold {
+public:
+    explicit AXNotificationHold(Accessibility& ax) : m_ax(ax) { m_ax.beginNotificationHold(); }
+    ~AXNotificationHold() { m_ax.endNotificationHold(); }
+    AXNotificationHold(const AXNotificationHold&) = delete;
+    AXNotificationHold& operator=(const AXNotificationHold&) = delete;
 
 private:
     Accessibility& m_ax;

@@ -53,6 +53,9 @@ public:
     {
         // Keys go to the focused element: a field its app has not given the focus back misses them.
         const bool focused = desktop.copyAttribute(field.element(), AXAttribute::focused).toOptional() == AXValue(true);
+        // The app fetches the fix from our event loop: nothing of ours may ask it anything meanwhile.
+        if (keystroke.keyCode == 55)
+            heldNotificationsAtPaste = desktop.notificationHolds() > 0;
         if (keystroke.modifiers != Qt::ControlModifier || !takesKeys || !focused)
             return;
         if (keystroke.keyCode == 55) {
@@ -101,6 +104,7 @@ public:
     std::function<QString(QString)> pasteEdit = [](QString text) { return text; };
     std::optional<QString> undoText;
     std::optional<QString> clipboardAtPaste;
+    bool heldNotificationsAtPaste = false;
 };
 
 }  // namespace
@@ -424,6 +428,10 @@ TEST(AccessibilityWriter, PasteOutcomes)
                   c.outcome);
         EXPECT_EQ(desk.field.text(), c.textAfter);
         EXPECT_EQ(desk.keys.posted.size(), c.keystrokes);
+        if (c.keystrokes > 0) {
+            EXPECT_TRUE(desk.heldNotificationsAtPaste);
+        }
+        EXPECT_EQ(desk.desktop.notificationHolds(), 0);
         if (!c.logLine.isEmpty()) {
             EXPECT_TRUE(log.contains(QtInfoMsg, c.logLine) || log.contains(QtCriticalMsg, c.logLine)) << c.logLine.toStdString();
         }

@@ -125,9 +125,20 @@ void AtSpiEventHub::deliver(const AXElement& element, qint64 pid, const QString&
         QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
 }
 
+void AtSpiEventHub::hold()
+{
+    ++m_holds;
+}
+
+void AtSpiEventHub::letGo()
+{
+    if (m_holds > 0 && --m_holds == 0 && !m_pending.empty())
+        QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
+}
+
 void AtSpiEventHub::deliverNext()
 {
-    if (m_pending.empty())
+    if (m_pending.empty() || m_holds > 0)
         return;
     const Pending next = m_pending.front();
     m_pending.erase(m_pending.begin());

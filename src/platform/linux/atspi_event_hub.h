@@ -56,6 +56,9 @@ public:
     {
         m_writingElementOf = std::move(writingElementOf);
     }
+    // Notifications wait while held (Accessibility::beginNotificationHold); holds nest.
+    void hold();
+    void letGo();
 
 private:
     friend class LinuxObserver;
@@ -74,6 +77,7 @@ private:
         QString notification;
     };
     std::vector<Pending> m_pending;
+    int m_holds = 0;
     QObject m_turns;  // the context of the queued deliveries: they end with the hub
 
     AtspiEventListener* m_listener = nullptr;

@@ -644,6 +644,16 @@ void LinuxAccessibility::endReadBatch()
     d->texts.end();
 }
 
+void LinuxAccessibility::beginNotificationHold()
+{
+    d->events.hold();
+}
+
+void LinuxAccessibility::endNotificationHold()
+{
+    d->events.letGo();
+}
+
 bool LinuxAccessibility::cutsSelectedTextFromRange() const
 {
     return d->texts.isOpen();

@@ -72,6 +72,8 @@ public:
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     void beginReadBatch() override;
     void endReadBatch() override;
+    void beginNotificationHold() override;
+    void endNotificationHold() override;
     bool cutsSelectedTextFromRange() const override;
 
     // Where the window that holds the element lies on screen, from the window manager's list: the

@@ -495,9 +495,19 @@ void SimulatedDesktop::post(const SimulatedElement& element, const QString& noti
     }
 }
 
+void SimulatedDesktop::endNotificationHold()
+{
+    if (m_notificationHolds > 0 && --m_notificationHolds == 0 && !m_pending.empty() && !m_flushScheduled) {
+        m_flushScheduled = true;
+        QTimer::singleShot(0, this, &SimulatedDesktop::flushNotifications);
+    }
+}
+
 void SimulatedDesktop::flushNotifications()
 {
     m_flushScheduled = false;
+    if (m_notificationHolds > 0)
+        return;
     auto pending = std::exchange(m_pending, {});
     for (const auto& [element, notification] : pending) {
         const auto* node = find(element);

@@ -166,8 +166,9 @@ public:
 
     // Queues a notification for the observers that watch it (sent by the element's changes too).
     void post(const SimulatedElement& element, const QString& notification);
-    // Delivers the queued notifications now.
+    // Delivers the queued notifications now, or once the notification hold ends.
     void flushNotifications();
+    int notificationHolds() const { return m_notificationHolds; }
 
     // --- Accessibility ---
     AXElement systemWideElement() override;
@@ -182,6 +183,8 @@ public:
     bool isChromiumElement(const AXElement& element) override;
     bool takesTextOnlyByPaste(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+    void beginNotificationHold() override { ++m_notificationHolds; }
+    void endNotificationHold() override;
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     bool cutsSelectedTextFromRange() const override { return m_cutsSelectedText; }
     bool isAnswering(const AXElement& element) override;
@@ -219,6 +222,7 @@ private:
     std::vector<Observer*> m_observers;
     std::vector<std::pair<AXElement, QString>> m_pending;
     bool m_flushScheduled = false;
+    int m_notificationHolds = 0;
     QSet<qint64> m_offBus;
     QSet<qint64> m_heldBack;
     bool m_holdBackAfterHangs = false;
