@@ -178,5 +178,5 @@ void InlineCardDirection::choose(Side side, const QString& code) const
         m_model.setSource(code);
     else
         m_model.setTarget(code);
-    m_model.onRetry();
+    m_model.retry();
 }

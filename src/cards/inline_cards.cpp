@@ -41,12 +41,8 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
             m_services.reports.announcer = &m_announcer;
         m_services.announcer = &m_announcer;
     }
-    QPointer<InlineCards> self(this);
-    m_keys.onKey = [self](Key key) {
-        if (self)
-            self->handle(key);
-    };
-    m_actionKeys.onKey = m_keys.onKey;
+    connect(&m_keys, &InlineKeyTap::keyTaken, this, &InlineCards::handle);
+    connect(&m_actionKeys, &InlineKeyTap::keyTaken, this, &InlineCards::handle);
     m_actionKeys.watched = {Qt::Key_Tab};
     m_actionKeys.keys = {Key::nextAction, Key::previousAction};
     if (m_services.speaker != nullptr)
@@ -438,16 +434,15 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
             session->skip(issue);
     });
     DictionaryStore* dictionary = m_services.dictionary;
-    model.onAddToDictionary = [self, followed, dictionary](const InlineIssue& issue) {
-        if (dictionary == nullptr)
-            return DictionaryStore::AddOutcome::notAWord;
-        const DictionaryStore::AddOutcome outcome = dictionary->add(issue.original);
+    connect(&model, &InlineIssuesCardModel::addToDictionaryRequested, this, [self, weak, followed, dictionary](const InlineIssue& issue) {
+        if (dictionary == nullptr || !weak)
+            return;
+        weak->answerDictionaryAdd(dictionary->add(issue.original));
         if (EditorSession* session = followed())
             session->announceChange();  // its issues go through the dictionary again
         if (self)
             self->scheduleRefit();
-        return outcome;
-    };
+    });
     connect(&model, &InlineIssuesCardModel::undoAddRequested, this, [self, followed, dictionary](const QString& word) {
         if (dictionary == nullptr)
             return;

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 PARLAVENT_LOGGER(lcIssuesCard, "InlineIssuesCard")
 
 InlineIssuesCardModel::InlineIssuesCardModel(std::vector<InlineIssue> issues, QString appName, Services services, QObject* parent)
@@ -228,7 +230,9 @@ void InlineIssuesCardModel::addToDictionary(const InlineIssue& issue)
     const qsizetype index = std::max<qsizetype>(indexOf(issue.id), 0);
     const std::optional<Added> before = m_added;
     setAdded(Added{issue.original, index, true});
-    switch (onAddToDictionary(issue)) {
+    m_addAnswer.reset();
+    Q_EMIT addToDictionaryRequested(issue);
+    switch (std::exchange(m_addAnswer, std::nullopt).value_or(DictionaryStore::AddOutcome::notAWord)) {
     case DictionaryStore::AddOutcome::added:
         setDictionaryFull(std::nullopt);
         startUndoWindow();

@@ -2,9 +2,8 @@
 // The state of the issues card: the fixes proposed for one place in another app's text (or for a
 // draft in Write), which one has the keyboard focus, the word just sent to the personal
 // dictionary with its timed undo, the problem report open on one fix, and the offer to turn on
-// auto-check. Every effect outside the model goes through an action its owner sets after
-// construction; an action left unset does nothing. Observers hear every real change through
-// `changed`. Main thread only.
+// auto-check. Every effect outside the model is a signal its owner connects; one left unconnected
+// does nothing. Observers hear every real change through `changed`. Main thread only.
 
 #include "cloud/check_sources.h"
 #include "common/task_scope.h"
@@ -24,7 +23,6 @@
 #include <QVariantMap>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -163,10 +161,9 @@ public:
     void accept(const InlineIssue& issue) { Q_EMIT acceptRequested(issue); }
     void skip(const InlineIssue& issue) { Q_EMIT skipRequested(issue); }
 
-    // Adds the issue's word to the personal dictionary: a value the owner computes.
-    std::function<DictionaryStore::AddOutcome(const InlineIssue&)> onAddToDictionary = [](const InlineIssue&) {
-        return DictionaryStore::AddOutcome::notAWord;
-    };
+    // The owner's answer to `addToDictionaryRequested`, given before the signal returns; an add
+    // left unanswered shows nothing.
+    void answerDictionaryAdd(DictionaryStore::AddOutcome outcome) { m_addAnswer = outcome; }
 
 Q_SIGNALS:
     void changed();
@@ -177,6 +174,10 @@ Q_SIGNALS:
     void skipRequested(const InlineIssue& issue);
     void closeRequested();
     void autoCheckTurnOnRequested();
+    // The issue's word goes to the personal dictionary: the owner adds it and answers with
+    // `answerDictionaryAdd`. The word's line already shows, so that the refresh the dictionary's
+    // change brings keeps the card.
+    void addToDictionaryRequested(const InlineIssue& issue);
     void undoAddRequested(const QString& word);
     // A report opened, closed or moved to another phase, or the auto-check offer was set: the
     // card may need another size.
@@ -206,6 +207,7 @@ private:
     std::optional<AutoCheckOffer> m_autoCheckOffer;
     std::optional<Added> m_added;
     std::optional<QUuid> m_dictionaryFull;
+    std::optional<DictionaryStore::AddOutcome> m_addAnswer;  // during `addToDictionaryRequested`
     std::chrono::milliseconds m_undoTime = defaultUndoTime;
     std::optional<QString> m_refocusing;
     // Report sends, and the undo window (the only timer, restarted by every add).

@@ -15,7 +15,7 @@ bool isRepeatable(InlineKeyTap::Key key)
 
 }  // namespace
 
-InlineKeyTap::InlineKeyTap(MakeTap makeTap) : m_makeTap(std::move(makeTap)) {}
+InlineKeyTap::InlineKeyTap(MakeTap makeTap, QObject* parent) : QObject(parent), m_makeTap(std::move(makeTap)) {}
 
 InlineKeyTap::~InlineKeyTap()
 {
@@ -127,7 +127,6 @@ KeyTapVerdict InlineKeyTap::handle(const TappedKey& event)
     // Holding Return or Backspace acts once; held arrows keep moving.
     if (event.autoRepeat && !isRepeatable(*key))
         return KeyTapVerdict::swallow;
-    if (onKey)
-        onKey(*key);
+    Q_EMIT keyTaken(*key);
     return KeyTapVerdict::swallow;
 }

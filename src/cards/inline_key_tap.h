@@ -7,13 +7,16 @@
 
 #include "platform/key_tap.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
-class InlineKeyTap {
+class InlineKeyTap final : public QObject {
+    Q_OBJECT
 public:
     // nextAction and previousAction: Tab and Shift+Tab, between a card's buttons.
     enum class Key { up, down, accept, skip, close, markAccept, markUp, markDown, acceptAll, turnOnAutoCheck, nextAction, previousAction };
@@ -21,10 +24,8 @@ public:
     using MakeTap = std::function<std::unique_ptr<KeyTap>()>;
 
     // The desktop's tap is made at the first start.
-    explicit InlineKeyTap(MakeTap makeTap);
-    ~InlineKeyTap();
-    InlineKeyTap(const InlineKeyTap&) = delete;
-    InlineKeyTap& operator=(const InlineKeyTap&) = delete;
+    explicit InlineKeyTap(MakeTap makeTap, QObject* parent = nullptr);
+    ~InlineKeyTap() override;
 
     static const std::set<Key>& anyCardKeys();
 
@@ -39,10 +40,9 @@ public:
     // The card key of a key and its modifiers; only Shift, Control, Alt and Super count, and
     // they must match exactly.
     static std::optional<Key> keyFor(Qt::Key key, Qt::KeyboardModifiers modifiers);
-    // What the tap decides for one key event (delivering a taken press to onKey).
+    // What the tap decides for one key event (a taken press is emitted as `keyTaken`).
     KeyTapVerdict handle(const TappedKey& event);
 
-    std::function<void(Key)> onKey;
     std::set<Key> keys = anyCardKeys();
     // The keys the desktop's tap holds while running: those of the card key map.
     static const std::vector<Qt::Key>& cardMapKeys();
@@ -51,6 +51,10 @@ public:
     std::function<bool()> isComposing = [] { return false; };
     // The open card offers to turn on auto-check.
     std::function<bool()> asksAutoCheck = [] { return false; };
+
+Q_SIGNALS:
+    // A card key the open card takes, pressed; the app does not see it.
+    void keyTaken(InlineKeyTap::Key key);
 
 private:
     MakeTap m_makeTap;

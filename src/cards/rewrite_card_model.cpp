@@ -50,11 +50,6 @@ InlineRewriteCardModel::InlineRewriteCardModel(Kind kind, SuggestionRange select
       m_profile(m_services.store->defaultProfile()), m_expected(std::max<qint64>(1, m_profile.variationCount)),
       m_reportSends(lcRewriteCard), m_timers(lcRewriteCard), m_request(lcRewriteCard)
 {
-    const QPointer<InlineRewriteCardModel> self(this);
-    onRetry = [self] {
-        if (self)
-            self->retry();
-    };
 }
 
 InlineRewriteCardModel::~InlineRewriteCardModel() = default;
@@ -429,7 +424,7 @@ void InlineRewriteCardModel::rewriteAgain(const WritingProfile& profile)
         return;
     m_profile = profile;
     m_expected = std::max<qint64>(1, profile.variationCount);
-    onRetry();
+    retry();
 }
 
 void InlineRewriteCardModel::report(const Option& option)

@@ -105,9 +105,6 @@ public:
     void close() { Q_EMIT closeRequested(); }
     void editProfiles() { Q_EMIT editProfilesRequested(); }
     void signIn() { Q_EMIT signInRequested(); }
-    // Runs the request again; the default is retry().
-    std::function<void()> onRetry;
-
     // --- Requests ---
     // Runs one request and returns when it has ended; never throws. Its task is the caller's.
     QCoro::Task<> start(std::stop_token token);
@@ -115,7 +112,7 @@ public:
     void reset();
     // The request in the model's own task: cancels the running one and starts anew.
     void run();
-    // Cancel, reset, run: what onRetry does unless the owner says otherwise.
+    // Cancel, reset, run: the card's Try Again, a new language pair or another profile.
     void retry();
     // The service refused this client version: every request of this card stays unsent.
     void refuseClient();

@@ -123,7 +123,7 @@ void RewriteCardViewModel::runOffer()
 {
     const QString which = offer();
     if (which == u"retry") {
-        m_model->onRetry();
+        m_model->retry();
         return;
     }
     if (which.isEmpty())

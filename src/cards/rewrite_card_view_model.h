@@ -124,7 +124,7 @@ public:
         m_model->close();
         Q_EMIT updateCheckRequested();
     }
-    Q_INVOKABLE void retry() { m_model->onRetry(); }
+    Q_INVOKABLE void retry() { m_model->retry(); }
     Q_INVOKABLE void signIn() { m_model->signIn(); }
     Q_INVOKABLE void runOffer();
     Q_INVOKABLE void focus(int index);

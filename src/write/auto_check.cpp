@@ -42,11 +42,11 @@ void AutoCheckCards::setSources(const CheckSources& sources)
 
 void AutoCheckCards::addToDictionary(const InlineIssue& issue)
 {
-    if (!onAddToDictionary)
-        return;
     const auto at = std::find_if(m_issues.begin(), m_issues.end(), [&](const auto& shown) { return shown.id == issue.id; });
     const qsizetype index = at - m_issues.begin();
-    if (onAddToDictionary(issue) != DictionaryStore::AddOutcome::added)
+    m_addAnswer.reset();
+    Q_EMIT addToDictionaryRequested(issue);
+    if (std::exchange(m_addAnswer, std::nullopt) != DictionaryStore::AddOutcome::added)
         return;
     m_added = Added{issue.original, index};
     Q_EMIT changed();

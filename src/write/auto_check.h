@@ -48,8 +48,9 @@ public:
     // The user asks for a fix to be written or skipped: the owner does it.
     void accept(const InlineIssue& issue) { Q_EMIT acceptRequested(issue); }
     void skip(const InlineIssue& issue) { Q_EMIT skipRequested(issue); }
-    // Adds the word to the personal dictionary; none: no card offers it.
-    std::function<DictionaryStore::AddOutcome(const InlineIssue&)> onAddToDictionary;
+    // The owner's answer to `addToDictionaryRequested`, given before the signal returns; only a
+    // word added shows its line.
+    void answerDictionaryAdd(DictionaryStore::AddOutcome outcome) { m_addAnswer = outcome; }
 
     // The word just added from a card, shown with Undo where its card was.
     struct Added {
@@ -67,6 +68,9 @@ Q_SIGNALS:
     void changed();
     void acceptRequested(const InlineIssue& issue);
     void skipRequested(const InlineIssue& issue);
+    // The issue's word goes to the personal dictionary: the owner adds it and answers with
+    // `answerDictionaryAdd`.
+    void addToDictionaryRequested(const InlineIssue& issue);
     // The word added from a card goes out of the personal dictionary again.
     void undoAddRequested(const QString& word);
 
@@ -75,6 +79,7 @@ private:
     std::optional<QUuid> m_focusedID;
     CheckSources m_sources;
     std::optional<Added> m_added;
+    std::optional<DictionaryStore::AddOutcome> m_addAnswer;  // during `addToDictionaryRequested`
 };
 
 // What the engine reads and calls outside itself.

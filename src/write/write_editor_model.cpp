@@ -134,9 +134,10 @@ void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> mark
         QPointer<ManualInputViewModel> self(this);
         // Skipping is the engine's own (it hears its cards).
         connect(&cards, &AutoCheckCards::acceptRequested, this, &ManualInputViewModel::acceptTypingIssue);
-        cards.onAddToDictionary = [add = m_services.addToDictionary](const InlineIssue& issue) {
-            return add ? add(issue.original) : DictionaryStore::AddOutcome::notAWord;
-        };
+        if (const auto add = m_services.addToDictionary)
+            connect(&cards, &AutoCheckCards::addToDictionaryRequested, this, [add, &cards](const InlineIssue& issue) {
+                cards.answerDictionaryAdd(add(issue.original));
+            });
         connect(&cards, &AutoCheckCards::undoAddRequested, this, [remove = m_services.removeFromDictionary](const QString& word) {
             if (remove)
                 remove(word);

@@ -50,11 +50,7 @@ void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
     connect(m_issueCards, &InlineIssuesCardModel::acceptRequested, this, forward(&AutoCheckCards::accept));
     connect(m_issueCards, &InlineIssuesCardModel::skipRequested, this, forward(&AutoCheckCards::skip));
     // The word's line with its Undo is Auto-check's own, under the cards.
-    m_issueCards->onAddToDictionary = [this](const InlineIssue& issue) {
-        if (m_draft && m_draft->typingMarks())
-            m_draft->typingMarks()->cards().addToDictionary(issue);
-        return DictionaryStore::AddOutcome::notAWord;
-    };
+    connect(m_issueCards, &InlineIssuesCardModel::addToDictionaryRequested, this, forward(&AutoCheckCards::addToDictionary));
     connect(m_issueCards, &InlineIssuesCardModel::reportChanged, this, &WriteReviewColumnModel::changed);
     connect(m_issueCards, &InlineIssuesCardModel::signInToReportRequested, this, &WriteReviewColumnModel::signInToReport);
     connect(m_issueCards, &InlineIssuesCardModel::changed, this, [this] {

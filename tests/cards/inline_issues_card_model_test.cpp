@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace std::chrono_literals;
 using Outcome = DictionaryStore::AddOutcome;
 using Added = InlineIssuesCardModel::Added;
@@ -38,10 +41,12 @@ struct ModelBench {
                                                             .announcer = &announcer,
                                                             .clock = &clock}})
     {
-        model.onAddToDictionary = [this](const InlineIssue& each) {
+        QObject::connect(&model, &InlineIssuesCardModel::addToDictionaryRequested, [this](const InlineIssue& each) {
             adds.push_back(each.original);
-            return outcome;
-        };
+            duringAdd();
+            if (answers)
+                model.answerDictionaryAdd(outcome);
+        });
         QObject::connect(&model, &InlineIssuesCardModel::undoAddRequested, [this](const QString& word) { undone.push_back(word); });
         QObject::connect(&model, &InlineIssuesCardModel::addedEnded, [this] { ++addedEnds; });
         QObject::connect(&model, &InlineIssuesCardModel::reportChanged, [this] { ++reportChanges; });
@@ -53,6 +58,8 @@ struct ModelBench {
     bool signedIn = true;
     std::vector<SuggestionReport> sent;
     Outcome outcome = Outcome::added;
+    bool answers = true;
+    std::function<void()> duringAdd = [] {};  // what the owner's add sets off before it answers
     QStringList adds;
     QStringList undone;
     int addedEnds = 0;
@@ -223,6 +230,33 @@ TEST(IssuesCardModel, DictionaryOutcomes)
     bench.outcome = Outcome::added;
     bench.model.addToDictionary(b);
     EXPECT_FALSE(bench.model.dictionaryFull());
+}
+
+TEST(IssuesCardModel, TheAddedLineShowsBeforeTheDictionaryChangesAndGoesUnanswered)
+{
+    const InlineIssue a = issue(0, u"recieve"_qs), b = issue(10, u"teh"_qs);
+    ModelBench bench({a, b});
+    // The owner's add refreshes the card with the word's issues gone: the line is there already.
+    std::optional<Added> seen;
+    bench.duringAdd = [&] {
+        bench.model.setIssues({a});
+        seen = bench.model.added();
+    };
+    bench.model.addToDictionary(b);
+    EXPECT_EQ(seen, (Added{u"teh"_qs, 1, true}));
+    EXPECT_EQ(bench.model.added(), (Added{u"teh"_qs, 1, true}));
+
+    // An owner that does not answer (the dictionary is not there): no line, no timer.
+    bench.duringAdd = [] {};
+    bench.answers = false;
+    bench.clock.advance(5s);
+    bench.model.addToDictionary(a);
+    EXPECT_EQ(bench.adds, (QStringList{u"teh"_qs, u"recieve"_qs}));
+    EXPECT_FALSE(bench.model.added());
+    EXPECT_FALSE(bench.model.dictionaryFull());
+    const int ends = bench.addedEnds;
+    bench.clock.advance(5s);
+    EXPECT_EQ(bench.addedEnds, ends);
 }
 
 TEST(IssuesCardModel, ReportOnOneIssue)

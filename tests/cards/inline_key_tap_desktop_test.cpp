@@ -23,7 +23,7 @@ class InlineKeyTapDesktopTest : public TextAppKeyboardTest {
 protected:
     InlineKeyTapDesktopTest()
     {
-        tap.onKey = [this](Key key) { delivered.push_back(key); };
+        QObject::connect(&tap, &InlineKeyTap::keyTaken, [this](Key key) { delivered.push_back(key); });
     }
     // Types the key and waits until the field holds `expected`.
     bool typeAndExpect(unsigned keyCode, std::initializer_list<unsigned> modifiers, const QString& expected)

@@ -20,7 +20,7 @@ struct TapBench {
               return made;
           })
     {
-        tap.onKey = [this](Key key) { delivered.push_back(key); };
+        QObject::connect(&tap, &InlineKeyTap::keyTaken, [this](Key key) { delivered.push_back(key); });
     }
     bool granted = true;
     SimulatedKeyTap* simulated = nullptr;
@@ -117,10 +117,7 @@ TEST(InlineKeyTap, ComposingAndTheAutoCheckOffer)
 TEST(InlineKeyTap, ClosingOnAPressLetsItsReleaseThrough)
 {
     TapBench bench;
-    bench.tap.onKey = [&](Key key) {
-        bench.delivered.push_back(key);
-        bench.tap.stop();
-    };
+    QObject::connect(&bench.tap, &InlineKeyTap::keyTaken, [&bench] { bench.tap.stop(); });
     bench.tap.start();
     auto& keys = *bench.simulated;
     EXPECT_FALSE(keys.send({Qt::Key_Escape, {}, true, false}));

@@ -109,7 +109,8 @@ TEST(IssuesCardViews, TheAddedWordStandsWhereItsIssueWas)
     ViewBench bench({a, b});
     ASSERT_TRUE(bench.load("InlineIssuesCardView"));
     EXPECT_TRUE(bench.shows(u"dictionaryAddLabel"_qs));
-    bench.model.onAddToDictionary = [](const InlineIssue&) { return DictionaryStore::AddOutcome::added; };
+    QObject::connect(&bench.model, &InlineIssuesCardModel::addToDictionaryRequested, &bench.model,
+                     [&bench] { bench.model.answerDictionaryAdd(DictionaryStore::AddOutcome::added); });
     bench.model.addRowToDictionary(0);
     bench.model.setIssues({b});
     bench.view.settle();

@@ -11,6 +11,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/review/review_fakes.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -324,13 +325,13 @@ TEST(InlineRewriteCardModel, AnEqualTranslationRequestReusesItsKeyAndAChosenTarg
     InlineRewriteCardModel& model = rig.started();
     EXPECT_TRUE(model.canRetry());
     rig.f.hosted.enqueue("translate", translationStream({"Hello"}));
-    model.onRetry();
+    model.retry();
     rig.settle();
     ASSERT_EQ(rig.keys.size(), 2u);
     EXPECT_EQ(rig.keys[0], rig.keys[1]);
     rig.f.hosted.enqueue("translate", translationStream({"Hallo"}, "fr", "de"));
     model.setTarget(QStringLiteral("de"));
-    model.onRetry();
+    model.retry();
     rig.settle();
     EXPECT_NE(rig.keys[2], rig.keys[1]);
     EXPECT_TRUE(rig.store.recentTranslateTargets().contains("de"));
@@ -373,15 +374,20 @@ TEST(InlineRewriteCardModel, FocusMovesWithinTheOptions)
 TEST(InlineRewriteCardModel, RewriteAgainWithTheSameProfileSendsNothing)
 {
     CardRig rig(Kind::rewrite);
-    int retries = 0;
-    rig.model->onRetry = [&] { ++retries; };
+    int sends = 0;
+    rig.suggestions = [&sends](SuggestionRequest, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
+        ++sends;
+        co_return SuggestionResponse{};
+    };
     rig.model->rewriteAgain(rig.store.defaultProfile());
-    EXPECT_EQ(retries, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sends, 0);
     WritingProfile other = rig.store.defaultProfile();
     other.id = QUuid::createUuid();
     other.variationCount = 7;
     rig.model->rewriteAgain(other);
-    EXPECT_EQ(retries, 1);
+    rig.settle();
+    EXPECT_EQ(sends, 1);
     EXPECT_EQ(rig.model->expected(), 7);
 }
 
@@ -443,16 +449,15 @@ TEST(InlineCardDirection, TheMenusCompareBaseLanguagesAndKeepTheSourceOutOfTheTa
         EXPECT_TRUE(row.enabled);
 
     // A chosen source of en-US checks the row of English; choosing translates again.
-    int retries = 0;
-    rig.model->onRetry = [&] { ++retries; };
+    const std::size_t sent = rig.keys.size();
     direction.choose(InlineCardDirection::Side::from, QStringLiteral("en-US"));
     EXPECT_EQ(rig.model->source(), "en-US");
-    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(rig.keys.size(), sent + 1);
     EXPECT_EQ(direction.fromName(), "English (United States)");
     for (const Row& row : direction.fromRows())
         EXPECT_EQ(row.checked, row.tag == u"en" || row.tag.startsWith(u"en-")) << row.tag.toStdString();
     direction.choose(InlineCardDirection::Side::into, QStringLiteral("pt"));  // the row already checked
-    EXPECT_EQ(retries, 2);
+    EXPECT_EQ(rig.keys.size(), sent + 2);
 }
 
 TEST(InlineCardDirection, AnUndetectedSourceReadsUnknown)

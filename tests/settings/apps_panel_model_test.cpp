@@ -1,5 +1,6 @@
 #include "settings/settings_texts.h"
 #include "support/settings/apps_panel_fixture.h"
+#include "support/settings/recording_app_switches.h"
 #include "support/settings/settings_fixture.h"
 #include "ui/motion.h"
 
@@ -24,6 +25,25 @@ struct AppsFixture : SettingsFixture {
     AppsFixture() { motion::setUiClock(&clock); }
     ~AppsFixture() { motion::setUiClock(nullptr); }
     AppsPanelModel& apps() { return *static_cast<AppsPanelModel*>(model->appsPanel()); }
+};
+
+// The panel over switches that record what it writes.
+struct SwitchesBench {
+    ManualClock clock;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
+    SettingsNavigator navigator;
+    FakeInlineSettings inlineSettings;
+    RecordingInlineAppSwitches switches;
+    AppsPanelModel model{AppsPanelModel::Services{.inlineSettings = &inlineSettings,
+                                                  .store = &store,
+                                                  .navigator = &navigator,
+                                                  .clock = &clock,
+                                                  .appSwitches = &switches,
+                                                  .predictSpentUntil = {},
+                                                  .lookupApp = {},
+                                                  .openURL = {},
+                                                  .extensionLink = std::nullopt}};
 };
 
 TEST(AppsPanel, TheOwnKeyProviderIsTheFirstSelectedEntryBesideTheHostedService)
@@ -124,6 +144,36 @@ TEST(AppsPanel, PredictionsFollowTheSwitchOfTheSelectedSourceAndTheOffInLine)
 
     f.model->setPillOn(false);
     EXPECT_FALSE(f.settings.pillOn());
+}
+
+TEST(AppsPanel, TheSwitchesAreWrittenOnlyWhenTheyChangeAndThePredictionsOneIsTheSelectedSources)
+{
+    SwitchesBench b;
+    QSignalSpy changes(&b.model, &AppsPanelModel::changed);
+    b.model.setPredictionsOn(true);
+    b.model.setPillOn(true);
+    EXPECT_TRUE(b.switches.writes.isEmpty()) << "a switch already on is not written again";
+    EXPECT_EQ(changes.count(), 0);
+
+    b.model.setPredictionsOn(false);
+    CloudProviderCatalogSnapshot ownKey;
+    ownKey.providers = {entry("anthropic", "Anthropic", true)};
+    b.model.setCatalog(ownKey);
+    b.model.setPredictionsOn(true);
+    b.model.setPillOn(false);
+    b.switches.predictOff = {u"org.xfce.mousepad"_qs};
+    b.model.turnOnPredictionsEverywhere();
+
+    b.clock.advance(90s);
+    b.switches.appsOff = {{.id = u"org.xfce.mousepad"_qs, .name = u"Mousepad"_qs, .until = std::nullopt}};
+    ASSERT_EQ(b.model.appsOff().size(), 1);
+    EXPECT_EQ(b.switches.askedAt, b.clock.now()) << "the apps off are those at the panel's clock";
+    b.model.turnBackOn(u"org.xfce.mousepad"_qs);
+    EXPECT_TRUE(b.model.appsOff().isEmpty());
+
+    EXPECT_EQ(b.switches.writes, (CallLog{u"setPredictOn false"_qs, u"setPredictOwnKeyOn true"_qs, u"setPillOn false"_qs,
+                                          u"setPredictAppsOff []"_qs, u"turnBackOn org.xfce.mousepad"_qs}));
+    EXPECT_EQ(changes.count(), 6) << "every write redraws the panel, as does the catalog";
 }
 
 }  // namespace
