@@ -134,7 +134,6 @@ private:
     };
     void feedTo(QByteArrayView utf8Piece, ElementSink sink);
     void walk(QByteArrayView piece, ElementSink sink);
-    const char* skipNested(const char* readable, const char* at, const char* end);
 
     bool m_started = false;
     bool m_closed = false;
