@@ -206,10 +206,12 @@ struct Crossed {
 // a backslash then falls outside every string is left to the byte-exact path, which reads it as it
 // reads any other stray byte. The last span of a piece is the end of the 64 bytes before `end`,
 // when there are that many from `readable` on. Returns where it stopped: before the bracket that
-// brings the depth back to 1, before such a span, or at the end. Built into each caller
-// (flatten), so that the compares are built for that caller's processor.
+// brings the depth back to 1, before such a span, or at the end.
 template <typename Blocks> Crossed crossNested(Nesting now, const char* readable, const char* at, const char* end)
 {
+    // Span by span pays only where a block's bytes are compared at once.
+    if constexpr (!byte_scan::comparesBlocks)
+        return {at, now};
     while (at < end) {
         const unsigned width = end - at >= 64 ? 64 : unsigned(end - at);
         if (width < 64 && end - readable < 64)
@@ -250,34 +252,6 @@ template <typename Blocks> Crossed crossNested(Nesting now, const char* readable
     return {at, now};
 }
 
-__attribute__((flatten)) Crossed crossNestedBy16(Nesting nesting, const char* readable, const char* at, const char* end)
-{
-    return crossNested<BlocksOf16>(nesting, readable, at, end);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// Built for AVX2 as a whole, so that the 32-byte compares are built into it.
-__attribute__((target("avx2"), flatten)) Crossed crossNestedBy32(Nesting nesting, const char* readable, const char* at,
-                                                                  const char* end)
-{
-    return crossNested<BlocksOf32>(nesting, readable, at, end);
-}
-#endif
-
-// Crosses the spans of a nested array or object (crossNested), with the widest compares the
-// processor has.
-Crossed skipNested(Nesting nesting, const char* readable, const char* at, const char* end)
-{
-    // Span by span pays only where a block's bytes are compared at once.
-    if constexpr (!byte_scan::comparesBlocks)
-        return {at, nesting};
-#if defined(__x86_64__) || defined(__i386__)
-    if (byte_scan::avx2::hasAvx2())
-        return crossNestedBy32(nesting, readable, at, end);
-#endif
-    return crossNestedBy16(nesting, readable, at, end);
-}
-
 // Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
 // the result lives in `storage`).
 QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
@@ -298,7 +272,7 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 // The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
 // from `run` up to the current position. Bytes are copied only when the piece ends in the middle
 // of an element, or when an element that began in an earlier piece is complete.
-void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
+template <typename Blocks> void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
 {
     const char* at = piece.data();
     const char* const end = at + piece.size();
@@ -343,7 +317,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
     }
     while (at < end) {
         if (now.depth != 1) {
-            const Crossed crossed = skipNested(now, piece.data(), at, end);
+            const Crossed crossed = crossNested<Blocks>(now, piece.data(), at, end);
             at = crossed.at;
             now = crossed.nesting;
             if (at == end)
@@ -431,6 +405,26 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
     keep();
 }
 
+// Each walk is built as a whole (flatten), so that the crossing and its compares are built into it
+// for that processor: a piece starts a crossing at every element, and a call to it cost as much
+// as a span.
+__attribute__((flatten)) void StreamSplitter::walkBy16(QByteArrayView piece, ElementSink sink)
+{
+    walk<BlocksOf16>(piece, sink);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"), flatten)) void StreamSplitter::walkBy32(QByteArrayView piece, ElementSink sink)
+{
+    walk<BlocksOf32>(piece, sink);
+}
+#else
+void StreamSplitter::walkBy32(QByteArrayView piece, ElementSink sink)
+{
+    walkBy16(piece, sink);
+}
+#endif
+
 void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
 {
     byte_scan::clearUpperVectorHalves();
@@ -440,8 +434,15 @@ void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
         joined.append(utf8Piece);
         utf8Piece = joined;
     }
-    if (!m_closed)
-        walk(utf8Piece, sink);
+    if (m_closed)
+        return;
+#if defined(__x86_64__) || defined(__i386__)
+    if (byte_scan::avx2::hasAvx2()) {
+        walkBy32(utf8Piece, sink);
+        return;
+    }
+#endif
+    walkBy16(utf8Piece, sink);
 }
 
 QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
