@@ -192,8 +192,8 @@ struct Nesting {
     bool escaped;
 };
 
-// Where a crossing stopped, and the nesting there. Returned by value, in two registers: a crossing
-// ends every few dozen bytes, and state passed back through memory made the caller wait on each.
+// Where a crossing stopped, and the nesting there: returned by value, so that the walk's nesting
+// stays in registers (a crossing ends every few dozen bytes).
 struct Crossed {
     const char* at;
     Nesting nesting;
