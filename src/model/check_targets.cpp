@@ -8,6 +8,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using Kind = ContentBlocks::Block::Kind;
 
 namespace {
@@ -155,7 +159,7 @@ PieceMarks marksOf(QStringView text)
 {
     PieceMarks marks;
     const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto mark = [&](qsizetype i) {
         switch (units[i]) {
         case u'`':
             if (marks.firstBacktick < 0)
@@ -171,7 +175,25 @@ PieceMarks marksOf(QStringView text)
         case u'⟧': marks.holdsPlaceholderBracket = true; break;
         default: break;
         }
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Most units are none of those: eight are let through at once, and only the marked ones are
+    // looked at.
+    const auto is = [](__m128i block, char16_t unit) { return _mm_cmpeq_epi16(block, _mm_set1_epi16(short(unit))); };
+    for (; text.size() - i >= 8; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        const __m128i marked = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(is(block, u'`'), is(block, u'/')), _mm_or_si128(is(block, u'@'), is(block, u'.'))),
+            _mm_or_si128(is(block, u'⟦'), is(block, u'⟧')));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(marked)); mask != 0; mask &= mask - 1) {
+            mark(i + __builtin_ctz(mask) / 2);
+            mask &= mask - 1;  // the unit's second bit
+        }
     }
+#endif
+    for (; i < text.size(); ++i)
+        mark(i);
     return marks;
 }
 

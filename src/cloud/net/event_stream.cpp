@@ -184,12 +184,19 @@ struct BlocksOf32 {
 };
 #endif
 
-// Where a nested array or object stands: its depth, and whether the next byte is inside a string
-// or escaped.
+// Where the walk stands: the depth of arrays and objects, and whether the next byte is inside a
+// string or escaped.
 struct Nesting {
     int depth;
     bool inString;
     bool escaped;
+};
+
+// Where a crossing stopped, and the nesting there: returned by value, so that the walk's nesting
+// stays in registers (a crossing ends every few dozen bytes).
+struct Crossed {
+    const char* at;
+    Nesting nesting;
 };
 
 // Inside a nested array or object, crosses 64 bytes at once instead of stopping at every quote:
@@ -199,12 +206,12 @@ struct Nesting {
 // a backslash then falls outside every string is left to the byte-exact path, which reads it as it
 // reads any other stray byte. The last span of a piece is the end of the 64 bytes before `end`,
 // when there are that many from `readable` on. Returns where it stopped: before the bracket that
-// brings the depth back to 1, before such a span, or at the end. Built into each caller
-// (flatten), so that the compares are built for that caller's processor.
-template <typename Blocks> const char* crossNested(Nesting& nesting, const char* readable, const char* at, const char* end)
+// brings the depth back to 1, before such a span, or at the end.
+template <typename Blocks> Crossed crossNested(Nesting now, const char* readable, const char* at, const char* end)
 {
-    // The state lives in registers while the spans go by.
-    Nesting now = nesting;
+    // Span by span pays only where a block's bytes are compared at once.
+    if constexpr (!byte_scan::comparesBlocks)
+        return {at, now};
     while (at < end) {
         const unsigned width = end - at >= 64 ? 64 : unsigned(end - at);
         if (width < 64 && end - readable < 64)
@@ -234,33 +241,16 @@ template <typename Blocks> const char* crossNested(Nesting& nesting, const char*
         for (uint64_t rest = masks.brackets & ~inStrings; rest; rest &= rest - 1) {
             const unsigned i = unsigned(__builtin_ctzll(rest));
             const int depth = now.depth + (at[i] == '[' || at[i] == '{' ? 1 : -1);
-            if (depth == 1) {  // the byte-exact path reads that bracket
-                nesting = {now.depth, false, false};
-                return at + i;
-            }
+            if (depth == 1)  // the byte-exact path reads that bracket
+                return {at + i, {now.depth, false, false}};
             now.depth = depth;
         }
         now.inString = (inStrings >> (width - 1)) & 1;
         now.escaped = escapesNext;
         at += width;
     }
-    nesting = now;
-    return at;
+    return {at, now};
 }
-
-__attribute__((flatten)) const char* crossNestedBy16(Nesting& nesting, const char* readable, const char* at, const char* end)
-{
-    return crossNested<BlocksOf16>(nesting, readable, at, end);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// Built for AVX2 as a whole, so that the 32-byte compares are built into it.
-__attribute__((target("avx2"), flatten)) const char* crossNestedBy32(Nesting& nesting, const char* readable,
-                                                                     const char* at, const char* end)
-{
-    return crossNested<BlocksOf32>(nesting, readable, at, end);
-}
-#endif
 
 // Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
 // the result lives in `storage`).
@@ -279,33 +269,23 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 
 }  // namespace
 
-const char* StreamSplitter::skipNested(const char* readable, const char* at, const char* end)
-{
-    // Span by span pays only where a block's bytes are compared at once.
-    if constexpr (!byte_scan::comparesBlocks)
-        return at;
-    Nesting nesting{m_depth, m_inString, m_escaped};
-#if defined(__x86_64__) || defined(__i386__)
-    if (byte_scan::avx2::hasAvx2())
-        at = crossNestedBy32(nesting, readable, at, end);
-    else
-#endif
-        at = crossNestedBy16(nesting, readable, at, end);
-    m_depth = nesting.depth;
-    m_inString = nesting.inString;
-    m_escaped = nesting.escaped;
-    return at;
-}
-
 // The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
 // from `run` up to the current position. Bytes are copied only when the piece ends in the middle
 // of an element, or when an element that began in an earlier piece is complete.
-void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
+template <typename Blocks> void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
 {
     const char* at = piece.data();
     const char* const end = at + piece.size();
     const char* run = at;
     QByteArray trimmedStorage;
+    // The nesting lives in registers during the walk and goes back to the members when it ends
+    // (and before an element goes out, should the callback throw).
+    Nesting now{m_depth, m_inString, m_escaped};
+    const auto keep = [&] {
+        m_depth = now.depth;
+        m_inString = now.inString;
+        m_escaped = now.escaped;
+    };
     // Hands out the element that ends just before `last` (trimmed when it is bare text) and
     // starts the next one at `next`.
     auto complete = [&](const char* last, const char* next, bool trim) {
@@ -316,8 +296,10 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
         }
         if (trim)
             element = trimmedElement(element, trimmedStorage);
-        if (!element.isEmpty())
+        if (!element.isEmpty()) {
+            keep();
             sink.call(sink.callback, element);
+        }
         m_element.clear();  // keeps the buffer for the next element
         run = next;
     };
@@ -331,17 +313,26 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
         at = static_cast<const char*>(open) + 1;
         run = at;
         m_started = true;
-        m_depth = 1;
+        now.depth = 1;
     }
     while (at < end) {
-        if (m_depth != 1) {
-            at = skipNested(piece.data(), at, end);
+        if (now.depth != 1) {
+            const Crossed crossed = crossNested<Blocks>(now, piece.data(), at, end);
+            at = crossed.at;
+            now = crossed.nesting;
             if (at == end)
                 break;
+            if (now.depth == 2 && !now.inString && (*at == ']' || *at == '}')) {
+                // Where a crossing stops short of the end: the bracket that closes the element.
+                now.depth = 1;
+                ++at;
+                complete(at, at, false);
+                continue;
+            }
         }
-        if (m_inString) {
-            if (m_escaped) {
-                m_escaped = false;
+        if (now.inString) {
+            if (now.escaped) {
+                now.escaped = false;
                 ++at;
                 continue;
             }
@@ -349,15 +340,15 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
             if (at == end)
                 break;
             if (*at++ == '\\') {
-                m_escaped = true;
+                now.escaped = true;
                 continue;
             }
-            m_inString = false;
-            if (m_depth == 1)  // the string is itself an element
+            now.inString = false;
+            if (now.depth == 1)  // the string is itself an element
                 complete(at, at, false);
             continue;
         }
-        if (m_depth != 1) {
+        if (now.depth != 1) {
             // Inside a nested array or object (or below the top level after a stray closer):
             // only strings and brackets matter until the depth is back to 1.
             at = byte_scan::findAny<'"', '[', ']', '{', '}'>(piece.data(), at, end);
@@ -365,20 +356,24 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
                 break;
             const char ch = *at++;
             if (ch == '"')
-                m_inString = true;
+                now.inString = true;
             else if (ch == '[' || ch == '{')
-                ++m_depth;
-            else if (--m_depth == 1)
+                ++now.depth;
+            else if (--now.depth == 1)
                 complete(at, at, false);
             continue;
         }
         // Directly inside the array: between elements, or in a bare value.
         const char ch = *at;
         if (ch == ',' || ch == ']') {
-            complete(at, at + 1, true);
+            if (run == at && m_element.empty())  // nothing since the last element
+                run = at + 1;
+            else
+                complete(at, at + 1, true);
             ++at;
             if (ch == ']') {
                 m_closed = true;
+                keep();
                 return;
             }
             continue;
@@ -389,6 +384,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
             if (space < 0) {
                 // The piece ends inside a character that may be white space: decide with the next.
                 m_heldBack = QByteArray(at, end - at);
+                keep();
                 return;
             }
             if (space > 0) {
@@ -399,14 +395,35 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
         }
         ++at;
         if (ch == '"')
-            m_inString = true;
+            now.inString = true;
         else if (ch == '[' || ch == '{')
-            ++m_depth;
+            ++now.depth;
         else if (ch == '}')
-            --m_depth;
+            --now.depth;
     }
     m_element.append(run, size_t(end - run));
+    keep();
 }
+
+// Each walk is built as a whole (flatten), so that the crossing and its compares are built into it
+// for that processor: a piece starts a crossing at every element, and a call to it cost as much
+// as a span.
+__attribute__((flatten)) void StreamSplitter::walkBy16(QByteArrayView piece, ElementSink sink)
+{
+    walk<BlocksOf16>(piece, sink);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"), flatten)) void StreamSplitter::walkBy32(QByteArrayView piece, ElementSink sink)
+{
+    walk<BlocksOf32>(piece, sink);
+}
+#else
+void StreamSplitter::walkBy32(QByteArrayView piece, ElementSink sink)
+{
+    walkBy16(piece, sink);
+}
+#endif
 
 void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
 {
@@ -417,8 +434,15 @@ void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
         joined.append(utf8Piece);
         utf8Piece = joined;
     }
-    if (!m_closed)
-        walk(utf8Piece, sink);
+    if (m_closed)
+        return;
+#if defined(__x86_64__) || defined(__i386__)
+    if (byte_scan::avx2::hasAvx2()) {
+        walkBy32(utf8Piece, sink);
+        return;
+    }
+#endif
+    walkBy16(utf8Piece, sink);
 }
 
 QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)

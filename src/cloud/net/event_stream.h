@@ -133,8 +133,10 @@ private:
         void (*call)(void* callback, QByteArrayView element);
     };
     void feedTo(QByteArrayView utf8Piece, ElementSink sink);
-    void walk(QByteArrayView piece, ElementSink sink);
-    const char* skipNested(const char* readable, const char* at, const char* end);
+    // The walk, built once for each width of compares, each with its span crossing built in.
+    template <typename Blocks> void walk(QByteArrayView piece, ElementSink sink);
+    void walkBy16(QByteArrayView piece, ElementSink sink);
+    void walkBy32(QByteArrayView piece, ElementSink sink);
 
     bool m_started = false;
     bool m_closed = false;
