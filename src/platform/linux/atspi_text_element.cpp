@@ -51,35 +51,66 @@ AXResult<QRectF> rangeExtents(AtspiText* text, int start, int end, AtspiCoordTyp
     return takeRect(rect, error);
 }
 
-// Apps without range bounds (GTK 4) still place each character. Long ranges take their first and
-// last characters only: enough for a line, a box around the ends for more.
+// Apps without range bounds (GTK 4) still place each character, one round trip each. Long ranges
+// take their first and last characters only: enough for a line, a box around the ends for more.
+// So does a range whose ends stand on one line in text of one direction: what lies between them
+// lies between them on the screen too.
 constexpr int characterBoundsLimit = 256;
 constexpr int rangeBoundsAsks = 3;
 
-AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoordType space)
+enum class Direction { one, mixed };
+
+AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoordType space, Direction direction = Direction::mixed)
 {
-    std::optional<QRectF> bounds;
-    const auto unite = [&](int offset) -> AXError {
+    const auto box = [&](int offset) {
         GError* error = nullptr;
         AtspiRect* rect = atspi_text_get_character_extents(text, offset, space, &error);
-        const auto character = takeRect(rect, error);
-        if (!character.ok())
-            return character.error();
-        bounds = bounds ? bounds->united(*character) : *character;
-        return AXError::success;
+        return takeRect(rect, error);
     };
     if (end <= start) {
-        if (const AXError failed = unite(start); failed != AXError::success)
-            return failed;
-        bounds->setWidth(0);  // the caret's place
-        return *bounds;
+        auto caret = box(start);
+        if (caret.ok())
+            caret = QRectF(caret->topLeft(), QSizeF(0, caret->height()));  // the caret's place
+        return caret;
     }
-    const bool every = end - start <= characterBoundsLimit;
-    for (int offset = start; offset < end; offset = every || offset == end - 1 ? offset + 1 : end - 1) {
-        if (const AXError failed = unite(offset); failed != AXError::success)
-            return failed;
+    const auto first = box(start);
+    if (!first.ok() || end - start == 1)
+        return first;
+    const auto last = box(end - 1);
+    if (!last.ok())
+        return last;
+    const bool oneLine = qAbs(first->top() - last->top()) < 0.5 && qAbs(first->height() - last->height()) < 0.5;
+    if (end - start > characterBoundsLimit || end - start == 2 || (oneLine && direction == Direction::one))
+        return first->united(*last);
+    QRectF bounds = first->united(*last);
+    for (int offset = start + 1; offset < end - 1; ++offset) {
+        const auto character = box(offset);
+        if (!character.ok())
+            return character.error();
+        bounds = bounds.united(*character);
     }
-    return *bounds;
+    return bounds;
+}
+
+// Whether the text holds no right-to-left character: its characters run one way on every line.
+Direction directionOf(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI: return Direction::mixed;
+        default: break;
+        }
+    }
+    return Direction::one;
 }
 
 // The last selection set in a Chromium field: Chromium answers [0, 0) for some selections (see
@@ -415,7 +446,7 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
         // Gecko answers some ranges (one character outside the BMP) without a size.
         const bool sized = bounds.ok() && bounds->height() > 0;
         if (!sized && (bounds.ok() || bounds.error() != AXError::invalidUIElement)) {
-            auto characters = characterExtents(text.get(), start, end, space);
+            auto characters = characterExtents(text.get(), start, end, space, directionOf(m_offsets.text));
             if (characters.ok() && characters->height() > 0)
                 return characters;
             if (!bounds.ok())
