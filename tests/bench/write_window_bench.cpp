@@ -3,7 +3,10 @@
 // its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
 // empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
 // Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft).
+// It also reads, each in a fresh process of its own, the anonymous memory while typing in an open
+// draft of 5 MB against one of 10 KB, and prints the difference against the text's UTF-16 size.
 
+#include "bench_child.h"
 #include "bench_ratio.h"
 #include "common/clock.h"
 #include "demos/feature_demos.h"
@@ -14,7 +17,11 @@
 #include "write/editor/draft_text_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <array>
 
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
@@ -150,17 +157,93 @@ void showWithLongDraft(benchmark::State& state)
 BENCHMARK(showWithShortDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(showWithLongDraft)->Unit(benchmark::kMillisecond);
 
+// The process's anonymous memory (/proc/self/smaps_rollup), in KiB.
+qint64 anonymousKiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Anonymous:"))
+            return line.mid(10).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// In a child: the anonymous memory while typing in an open draft of `size` units (a few
+// Backspaces and undos at its middle, each drawn), printed in KiB.
+int measureOpenDraftMemory(qsizetype size)
+{
+    PlainWriteWindow write;
+    fill(write.store, write.clock.now(), 20, size);
+    write.controller.show(std::nullopt);
+    WriteWindow& window = *write.controller.window();
+    window.resize(1000, 700);
+    const auto& drafts = write.controller.model()->draftList();
+    const auto open = std::max_element(drafts.begin(), drafts.end(),
+                                       [](const Draft& one, const Draft& other) { return one.text.size() < other.text.size(); });
+    write.controller.model()->select(open->id);
+    draw(window);
+    DraftTextView& editor = *window.textView();
+    editor.setSelectedRange({editor.text().size() / 2, 0});
+    for (int round = 0; round < 10; ++round) {
+        editor.deleteBackward();
+        draw(window);
+        if (round % 3 == 2) {
+            editor.undo();
+            draw(window);
+        }
+    }
+    const qint64 typing = anonymousKiB();
+    // A second later, as after the writer's next pause.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1'200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%lld %lld\n", static_cast<long long>(typing), static_cast<long long>(anonymousKiB()));
+    return 0;
+}
+
+// The open 5 MB draft's anonymous memory over the 10 KB one's, just after the keys and a second
+// later, best of three each; false when a child failed.
+bool reportOpenDraftMemory()
+{
+    std::array<double, 2> shortKiB{1e12, 1e12};
+    std::array<double, 2> longKiB{1e12, 1e12};
+    for (int round = 0; round < 3; ++round) {
+        const auto small = bench_child::run(QStringLiteral("memory-short"));
+        const auto large = bench_child::run(QStringLiteral("memory-long"));
+        if (small.size() != 2 || large.size() != 2)
+            return false;
+        for (std::size_t i = 0; i < 2; ++i) {
+            shortKiB[i] = std::min(shortKiB[i], small[qsizetype(i)]);
+            longKiB[i] = std::min(longKiB[i], large[qsizetype(i)]);
+        }
+    }
+    const double textMiB = 5'000'000.0 * 2 / (1024 * 1024);
+    std::printf("Write window: anonymous memory of an open draft of 5 MB over one of 10 KB (best of 3)\n");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double overMiB = (longKiB[i] - shortKiB[i]) / 1024;
+        std::printf("  %-22s %.1f against %.1f MiB: %.1f MiB over = %.2f x the text's UTF-16 size\n",
+                    i == 0 ? "just after the keys" : "a second later", longKiB[i] / 1024, shortKiB[i] / 1024, overMiB,
+                    overMiB / textMiB);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    const auto child = bench_child::childKind(argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     motion::setUiClock(&Clock::system());
     registerMascotQmlTypes();
     registerDemoQmlTypes();
+    if (child)
+        return measureOpenDraftMemory(*child == "memory-long" ? 5'000'000 : 10'000);
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
@@ -170,5 +253,6 @@ int main(int argc, char** argv)
                                                  "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
     const int typingLong = bench_ratio::reportRatio(*best, "keyInLongOpenDraft", "keyInShortOpenDraft", "Write window",
                                                     "Write window Backspace in the open draft, 5 MB / 10 KB", openDraftTargetRatio);
-    return typing | showing | typingLong;
+    const bool measured = reportOpenDraftMemory();
+    return typing | showing | typingLong | (measured ? 0 : 2);
 }

@@ -8,6 +8,20 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
+namespace {
+
+// A text this long leaves every copy of it made while it changes (a key's, a load's) with the
+// allocator once freed, which keeps it for later rather than giving it back: an open long draft
+// would hold about twice its text again in copies it no longer uses.
+constexpr qsizetype copiesGivenBackFrom = 1'000'000;
+// Giving memory back costs a key about what the key itself costs (the pages come back on the next
+// copy): while typing, at most once in this time.
+constexpr auto giveBackEvery = std::chrono::seconds(1);
+
+}  // namespace
+
 void DraftEditorController::replace(const Markdown::Edit& edit)
 {
     if (!textView || textView->text().size() < edit.range.end())
@@ -47,6 +61,9 @@ void DraftEditorController::focus()
 DraftEditorCoordinator::DraftEditorCoordinator(const DraftEditor& editor, QObject* parent)
     : QObject(parent), beep([] { QApplication::beep(); }), m_bindings(editor.bindings), m_controller(editor.controller)
 {
+    m_giveBack.setSingleShot(true);
+    m_giveBack.setInterval(giveBackEvery);
+    connect(&m_giveBack, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
 DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidget* parent)
@@ -131,6 +148,9 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
     m_view->setText(text, entries);
     if (sized)
         m_bindings.setImages(entries);
+    // What the load freed (the document's buffer grows as it fills) is given back at once.
+    if (text.size() >= copiesGivenBackFrom)
+        malloc_trim(0);
 }
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
@@ -246,6 +266,10 @@ void DraftEditorCoordinator::textDidChange()
     }
     m_bindings.setText(text);
     m_writtenImages = m_bindings.images();
+    // Every holder of the text before the change has the new one by now: the old is free, and
+    // given back within a second.
+    if (text.size() >= copiesGivenBackFrom && !m_giveBack.isActive())
+        m_giveBack.start();
 }
 
 void DraftEditorCoordinator::selectionDidChange()

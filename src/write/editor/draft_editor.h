@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -103,4 +104,6 @@ private:
     QPointer<DraftTextView> m_view;
     // The images as the view last wrote them back with its text.
     std::vector<std::optional<DraftImage>> m_writtenImages;
+    // Gives the copies a long text's changes freed back to the system (see textDidChange).
+    QTimer m_giveBack;
 };
