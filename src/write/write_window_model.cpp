@@ -7,6 +7,7 @@
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "write/freed_copies.h"
 #include "write/sample_drafts.h"
 
 #include <algorithm>
@@ -206,9 +207,11 @@ bool WriteWindowModel::saveUnsaved()
     m_pendingSave.cancel();
     const bool hadUnsaved = !m_unsaved.isEmpty();
     const std::vector<Draft> drafts = m_drafts;  // the views may react to each step
+    bool savedLong = false;
     for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
             continue;
+        savedLong = savedLong || draft.text.size() >= freed_copies::fromLength;
         try {
             if (isBlank(draft.text))
                 m_store.remove(draft.id);
@@ -224,6 +227,9 @@ bool WriteWindowModel::saveUnsaved()
         }
         markUnsaved(draft.id, false);
     }
+    // The file's encoding of a long draft is freed by now.
+    if (savedLong)
+        freed_copies::giveBack();
     setSaveFailure(std::nullopt);
     m_retrySave.cancel();
     if (hadUnsaved && m_sync.schedulePush)

@@ -194,11 +194,18 @@ int measureOpenDraftMemory(qsizetype size)
         }
     }
     const qint64 typing = anonymousKiB();
-    // A second later, as after the writer's next pause.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 1'200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // A second later, as after the writer's next pause, and the draft saved.
+    const auto wait = [] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1'200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    wait();
+    write.clock.advance(std::chrono::seconds(1));
+    if (write.controller.model()->hasPendingSave())
+        return 2;
+    wait();
     std::printf("%lld %lld\n", static_cast<long long>(typing), static_cast<long long>(anonymousKiB()));
     return 0;
 }

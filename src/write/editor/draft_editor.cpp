@@ -3,19 +3,14 @@
 #include "common/icu_text.h"
 #include "model/suggestion_request.h"
 #include "write/draft_images.h"
+#include "write/freed_copies.h"
 #include "write/editor/draft_image_attachment.h"
 #include "write/editor/draft_style.h"
 
 #include <QApplication>
 
-#include <malloc.h>
-
 namespace {
 
-// A text this long leaves every copy of it made while it changes (a key's, a load's) with the
-// allocator once freed, which keeps it for later rather than giving it back: an open long draft
-// would hold about twice its text again in copies it no longer uses.
-constexpr qsizetype copiesGivenBackFrom = 1'000'000;
 // Giving memory back costs a key about what the key itself costs (the pages come back on the next
 // copy): while typing, at most once in this time.
 constexpr auto giveBackEvery = std::chrono::seconds(1);
@@ -63,7 +58,7 @@ DraftEditorCoordinator::DraftEditorCoordinator(const DraftEditor& editor, QObjec
 {
     m_giveBack.setSingleShot(true);
     m_giveBack.setInterval(giveBackEvery);
-    connect(&m_giveBack, &QTimer::timeout, this, [] { malloc_trim(0); });
+    connect(&m_giveBack, &QTimer::timeout, this, [] { freed_copies::giveBack(); });
 }
 
 DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidget* parent)
@@ -149,8 +144,8 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
     if (sized)
         m_bindings.setImages(entries);
     // What the load freed (the document's buffer grows as it fills) is given back at once.
-    if (text.size() >= copiesGivenBackFrom)
-        malloc_trim(0);
+    if (text.size() >= freed_copies::fromLength)
+        freed_copies::giveBack();
 }
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
@@ -268,7 +263,7 @@ void DraftEditorCoordinator::textDidChange()
     m_writtenImages = m_bindings.images();
     // Every holder of the text before the change has the new one by now: the old is free, and
     // given back within a second.
-    if (text.size() >= copiesGivenBackFrom && !m_giveBack.isActive())
+    if (text.size() >= freed_copies::fromLength && !m_giveBack.isActive())
         m_giveBack.start();
 }
 
