@@ -4,7 +4,8 @@
 // empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
 // Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft).
 // It also reads, each in a fresh process of its own, the anonymous memory while typing in an open
-// draft of 5 MB against one of 10 KB, and prints the difference against the text's UTF-16 size.
+// draft of 5 MB against one of 10 KB, and after the save that follows the keys, and prints the
+// difference against the text's UTF-16 size.
 
 #include "bench_child.h"
 #include "bench_ratio.h"
@@ -17,7 +18,6 @@
 #include "write/editor/draft_text_view.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -90,11 +90,9 @@ void keystrokeManyDrafts(benchmark::State& state)
 BENCHMARK(keystrokeFewDrafts)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeManyDrafts)->Unit(benchmark::kMillisecond);
 
-// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
-// again (a draft above the length limit takes no typing, only deletions).
-void keyInOpenDraft(benchmark::State& state, qsizetype size)
+// Write shown with 20 short drafts and one of `size` units open, the caret at its middle.
+DraftTextView& openAtMiddle(PlainWriteWindow& write, qsizetype size)
 {
-    PlainWriteWindow write;
     fill(write.store, write.clock.now(), 20, size);
     write.controller.show(std::nullopt);
     WriteWindow& window = *write.controller.window();
@@ -106,6 +104,16 @@ void keyInOpenDraft(benchmark::State& state, qsizetype size)
     draw(window);
     DraftTextView& editor = *window.textView();
     editor.setSelectedRange({editor.text().size() / 2, 0});
+    return editor;
+}
+
+// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
+// again (a draft above the length limit takes no typing, only deletions).
+void keyInOpenDraft(benchmark::State& state, qsizetype size)
+{
+    PlainWriteWindow write;
+    DraftTextView& editor = openAtMiddle(write, size);
+    WriteWindow& window = *write.controller.window();
     draw(window);
     for (auto _ : state) {
         editor.deleteBackward();
@@ -170,21 +178,12 @@ qint64 anonymousKiB()
 }
 
 // In a child: the anonymous memory while typing in an open draft of `size` units (a few
-// Backspaces and undos at its middle, each drawn), printed in KiB.
+// Backspaces and undos at its middle, each drawn) and after the save that follows, in KiB.
 int measureOpenDraftMemory(qsizetype size)
 {
     PlainWriteWindow write;
-    fill(write.store, write.clock.now(), 20, size);
-    write.controller.show(std::nullopt);
+    DraftTextView& editor = openAtMiddle(write, size);
     WriteWindow& window = *write.controller.window();
-    window.resize(1000, 700);
-    const auto& drafts = write.controller.model()->draftList();
-    const auto open = std::max_element(drafts.begin(), drafts.end(),
-                                       [](const Draft& one, const Draft& other) { return one.text.size() < other.text.size(); });
-    write.controller.model()->select(open->id);
-    draw(window);
-    DraftTextView& editor = *window.textView();
-    editor.setSelectedRange({editor.text().size() / 2, 0});
     for (int round = 0; round < 10; ++round) {
         editor.deleteBackward();
         draw(window);
@@ -194,24 +193,17 @@ int measureOpenDraftMemory(qsizetype size)
         }
     }
     const qint64 typing = anonymousKiB();
-    // A second later, as after the writer's next pause, and the draft saved.
-    const auto wait = [] {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 1'200)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
-    wait();
+    // The save a second after the last key.
     write.clock.advance(std::chrono::seconds(1));
     if (write.controller.model()->hasPendingSave())
         return 2;
-    wait();
+    draw(window);
     std::printf("%lld %lld\n", static_cast<long long>(typing), static_cast<long long>(anonymousKiB()));
     return 0;
 }
 
-// The open 5 MB draft's anonymous memory over the 10 KB one's, just after the keys and a second
-// later, best of three each; false when a child failed.
+// The open 5 MB draft's anonymous memory over the 10 KB one's, just after the keys and after the
+// save, best of three each; false when a child failed.
 bool reportOpenDraftMemory()
 {
     std::array<double, 2> shortKiB{1e12, 1e12};
@@ -231,7 +223,7 @@ bool reportOpenDraftMemory()
     for (std::size_t i = 0; i < 2; ++i) {
         const double overMiB = (longKiB[i] - shortKiB[i]) / 1024;
         std::printf("  %-22s %.1f against %.1f MiB: %.1f MiB over = %.2f x the text's UTF-16 size\n",
-                    i == 0 ? "just after the keys" : "a second later", longKiB[i] / 1024, shortKiB[i] / 1024, overMiB,
+                    i == 0 ? "just after the keys" : "after the save", longKiB[i] / 1024, shortKiB[i] / 1024, overMiB,
                     overMiB / textMiB);
     }
     return true;

@@ -3,19 +3,11 @@
 #include "common/icu_text.h"
 #include "model/suggestion_request.h"
 #include "write/draft_images.h"
-#include "write/freed_copies.h"
 #include "write/editor/draft_image_attachment.h"
 #include "write/editor/draft_style.h"
+#include "write/freed_copies.h"
 
 #include <QApplication>
-
-namespace {
-
-// Giving memory back costs a key about what the key itself costs (the pages come back on the next
-// copy): while typing, at most once in this time.
-constexpr auto giveBackEvery = std::chrono::seconds(1);
-
-}  // namespace
 
 void DraftEditorController::replace(const Markdown::Edit& edit)
 {
@@ -56,9 +48,6 @@ void DraftEditorController::focus()
 DraftEditorCoordinator::DraftEditorCoordinator(const DraftEditor& editor, QObject* parent)
     : QObject(parent), beep([] { QApplication::beep(); }), m_bindings(editor.bindings), m_controller(editor.controller)
 {
-    m_giveBack.setSingleShot(true);
-    m_giveBack.setInterval(giveBackEvery);
-    connect(&m_giveBack, &QTimer::timeout, this, [] { freed_copies::giveBack(); });
 }
 
 DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidget* parent)
@@ -261,10 +250,6 @@ void DraftEditorCoordinator::textDidChange()
     }
     m_bindings.setText(text);
     m_writtenImages = m_bindings.images();
-    // Every holder of the text before the change has the new one by now: the old is free, and
-    // given back within a second.
-    if (text.size() >= freed_copies::fromLength && !m_giveBack.isActive())
-        m_giveBack.start();
 }
 
 void DraftEditorCoordinator::selectionDidChange()

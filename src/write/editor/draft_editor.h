@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -104,6 +103,4 @@ private:
     QPointer<DraftTextView> m_view;
     // The images as the view last wrote them back with its text.
     std::vector<std::optional<DraftImage>> m_writtenImages;
-    // Gives the copies a long text's changes freed back to the system (see textDidChange).
-    QTimer m_giveBack;
 };
