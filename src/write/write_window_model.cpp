@@ -7,16 +7,24 @@
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
-#include "write/freed_copies.h"
 #include "write/sample_drafts.h"
 
 #include <algorithm>
+
+#include <malloc.h>
 
 PARLAVENT_LOGGER(lcWriteModel, "WriteModel")
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// Every copy a long draft's text makes (a key's, a save's encoding) is freed to the allocator,
+// which keeps memory of that size for later rather than giving it back: an open long draft would
+// hold about twice its text again in copies it no longer uses. A save of a draft this long (UTF-16
+// units) gives that memory back, a second after the writer pauses and every five seconds at most
+// while typing; a key does not, as the pages given back would cost the next key's copy their return.
+constexpr qsizetype givesBackFreedCopiesFrom = 1'000'000;
 
 // Without a copy of the text: the sidebar's count asks this of every draft at each keystroke.
 bool isBlank(const QString& text)
@@ -211,7 +219,7 @@ bool WriteWindowModel::saveUnsaved()
     for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
             continue;
-        savedLong = savedLong || draft.text.size() >= freed_copies::fromLength;
+        savedLong = savedLong || draft.text.size() >= givesBackFreedCopiesFrom;
         try {
             if (isBlank(draft.text))
                 m_store.remove(draft.id);
@@ -227,9 +235,9 @@ bool WriteWindowModel::saveUnsaved()
         }
         markUnsaved(draft.id, false);
     }
-    // The file's encoding of a long draft is freed by now.
+    // The file's encoding of a long draft is freed by now, with the copies its keys left.
     if (savedLong)
-        freed_copies::giveBack();
+        malloc_trim(0);
     setSaveFailure(std::nullopt);
     m_retrySave.cancel();
     if (hadUnsaved && m_sync.schedulePush)

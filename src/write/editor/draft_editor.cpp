@@ -5,7 +5,6 @@
 #include "write/draft_images.h"
 #include "write/editor/draft_image_attachment.h"
 #include "write/editor/draft_style.h"
-#include "write/freed_copies.h"
 
 #include <QApplication>
 
@@ -132,9 +131,6 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
     m_view->setText(text, entries);
     if (sized)
         m_bindings.setImages(entries);
-    // What the load freed (the document's buffer grows as it fills) is given back at once.
-    if (text.size() >= freed_copies::fromLength)
-        freed_copies::giveBack();
 }
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
