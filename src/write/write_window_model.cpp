@@ -11,11 +11,20 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 PARLAVENT_LOGGER(lcWriteModel, "WriteModel")
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// Every copy a long draft's text makes (a key's, a save's encoding) is freed to the allocator,
+// which keeps memory of that size for later rather than giving it back: an open long draft would
+// hold about twice its text again in copies it no longer uses. A save of a draft this long (UTF-16
+// units) gives that memory back, a second after the writer pauses and every five seconds at most
+// while typing; a key does not, as the pages given back would cost the next key's copy their return.
+constexpr qsizetype givesBackFreedCopiesFrom = 1'000'000;
 
 // Without a copy of the text: the sidebar's count asks this of every draft at each keystroke.
 bool isBlank(const QString& text)
@@ -206,9 +215,11 @@ bool WriteWindowModel::saveUnsaved()
     m_pendingSave.cancel();
     const bool hadUnsaved = !m_unsaved.isEmpty();
     const std::vector<Draft> drafts = m_drafts;  // the views may react to each step
+    bool savedLong = false;
     for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
             continue;
+        savedLong = savedLong || draft.text.size() >= givesBackFreedCopiesFrom;
         try {
             if (isBlank(draft.text))
                 m_store.remove(draft.id);
@@ -224,6 +235,9 @@ bool WriteWindowModel::saveUnsaved()
         }
         markUnsaved(draft.id, false);
     }
+    // The file's encoding of a long draft is freed by now, with the copies its keys left.
+    if (savedLong)
+        malloc_trim(0);
     setSaveFailure(std::nullopt);
     m_retrySave.cancel();
     if (hadUnsaved && m_sync.schedulePush)

@@ -3,7 +3,11 @@
 // its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
 // empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
 // Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft).
+// It also reads, each in a fresh process of its own, the anonymous memory while typing in an open
+// draft of 5 MB against one of 10 KB, and after the save that follows the keys, and prints the
+// difference against the text's UTF-16 size.
 
+#include "bench_child.h"
 #include "bench_ratio.h"
 #include "common/clock.h"
 #include "demos/feature_demos.h"
@@ -14,7 +18,10 @@
 #include "write/editor/draft_text_view.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <array>
 
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
@@ -83,11 +90,9 @@ void keystrokeManyDrafts(benchmark::State& state)
 BENCHMARK(keystrokeFewDrafts)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeManyDrafts)->Unit(benchmark::kMillisecond);
 
-// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
-// again (a draft above the length limit takes no typing, only deletions).
-void keyInOpenDraft(benchmark::State& state, qsizetype size)
+// Write shown with 20 short drafts and one of `size` units open, the caret at its middle.
+DraftTextView& openAtMiddle(PlainWriteWindow& write, qsizetype size)
 {
-    PlainWriteWindow write;
     fill(write.store, write.clock.now(), 20, size);
     write.controller.show(std::nullopt);
     WriteWindow& window = *write.controller.window();
@@ -99,6 +104,16 @@ void keyInOpenDraft(benchmark::State& state, qsizetype size)
     draw(window);
     DraftTextView& editor = *window.textView();
     editor.setSelectedRange({editor.text().size() / 2, 0});
+    return editor;
+}
+
+// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
+// again (a draft above the length limit takes no typing, only deletions).
+void keyInOpenDraft(benchmark::State& state, qsizetype size)
+{
+    PlainWriteWindow write;
+    DraftTextView& editor = openAtMiddle(write, size);
+    WriteWindow& window = *write.controller.window();
     draw(window);
     for (auto _ : state) {
         editor.deleteBackward();
@@ -150,17 +165,84 @@ void showWithLongDraft(benchmark::State& state)
 BENCHMARK(showWithShortDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(showWithLongDraft)->Unit(benchmark::kMillisecond);
 
+// The process's anonymous memory (/proc/self/smaps_rollup), in KiB.
+qint64 anonymousKiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Anonymous:"))
+            return line.mid(10).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// In a child: the anonymous memory while typing in an open draft of `size` units (a few
+// Backspaces and undos at its middle, each drawn) and after the save that follows, in KiB.
+int measureOpenDraftMemory(qsizetype size)
+{
+    PlainWriteWindow write;
+    DraftTextView& editor = openAtMiddle(write, size);
+    WriteWindow& window = *write.controller.window();
+    for (int round = 0; round < 10; ++round) {
+        editor.deleteBackward();
+        draw(window);
+        if (round % 3 == 2) {
+            editor.undo();
+            draw(window);
+        }
+    }
+    const qint64 typing = anonymousKiB();
+    // The save a second after the last key.
+    write.clock.advance(std::chrono::seconds(1));
+    if (write.controller.model()->hasPendingSave())
+        return 2;
+    draw(window);
+    std::printf("%lld %lld\n", static_cast<long long>(typing), static_cast<long long>(anonymousKiB()));
+    return 0;
+}
+
+// The open 5 MB draft's anonymous memory over the 10 KB one's, just after the keys and after the
+// save, best of three each; false when a child failed.
+bool reportOpenDraftMemory()
+{
+    std::array<double, 2> shortKiB{1e12, 1e12};
+    std::array<double, 2> longKiB{1e12, 1e12};
+    for (int round = 0; round < 3; ++round) {
+        const auto small = bench_child::run(QStringLiteral("memory-short"));
+        const auto large = bench_child::run(QStringLiteral("memory-long"));
+        if (small.size() != 2 || large.size() != 2)
+            return false;
+        for (std::size_t i = 0; i < 2; ++i) {
+            shortKiB[i] = std::min(shortKiB[i], small[qsizetype(i)]);
+            longKiB[i] = std::min(longKiB[i], large[qsizetype(i)]);
+        }
+    }
+    const double textMiB = 5'000'000.0 * 2 / (1024 * 1024);
+    std::printf("Write window: anonymous memory of an open draft of 5 MB over one of 10 KB (best of 3)\n");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double overMiB = (longKiB[i] - shortKiB[i]) / 1024;
+        std::printf("  %-22s %.1f against %.1f MiB: %.1f MiB over = %.2f x the text's UTF-16 size\n",
+                    i == 0 ? "just after the keys" : "after the save", longKiB[i] / 1024, shortKiB[i] / 1024, overMiB,
+                    overMiB / textMiB);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    const auto child = bench_child::childKind(argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     motion::setUiClock(&Clock::system());
     registerMascotQmlTypes();
     registerDemoQmlTypes();
+    if (child)
+        return measureOpenDraftMemory(*child == "memory-long" ? 5'000'000 : 10'000);
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
@@ -170,5 +252,6 @@ int main(int argc, char** argv)
                                                  "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
     const int typingLong = bench_ratio::reportRatio(*best, "keyInLongOpenDraft", "keyInShortOpenDraft", "Write window",
                                                     "Write window Backspace in the open draft, 5 MB / 10 KB", openDraftTargetRatio);
-    return typing | showing | typingLong;
+    const bool measured = reportOpenDraftMemory();
+    return typing | showing | typingLong | (measured ? 0 : 2);
 }
