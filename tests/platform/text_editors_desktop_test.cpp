@@ -287,6 +287,34 @@ TEST_F(TextEditorsDesktopTest, EditorsDrawnAtTwiceTheSize)
         GTEST_SKIP() << "neither mousepad nor gnome-text-editor is installed (scripts/test-apps.txt has them)";
 }
 
+// A mail composer drawn at twice the size: Gecko gives its text's rectangles in the screen's pixels
+// and its elements' in its own units; the words' bounds still lie on their paragraph, where the
+// glyphs are drawn.
+TEST_F(TextEditorsDesktopTest, MailComposerDrawnAtTwiceTheSize)
+{
+    const auto mail = TargetApp::thunderbirdCompose(home, editorText, true, {QStringLiteral("GDK_SCALE=2")});
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    const auto paragraph = focusedText(*mail);
+    ASSERT_TRUE(paragraph.has_value());
+    std::optional<QRectF> frame;
+    ASSERT_TRUE(waitForCondition([&] {
+        frame = axFrame(ax, *paragraph);
+        return frame && !frame->isEmpty();
+    }));
+    std::optional<QRectF> x;
+    for (const AXRange range : {AXRange{0, 2}, editorX, AXRange{14, 3}}) {
+        const auto rect = axBoundsOfRange(ax, *paragraph, range.location, range.length);
+        ASSERT_TRUE(rect.has_value()) << range.location;
+        EXPECT_TRUE(frame->contains(rect->center())) << range.location << ": " << rect->y() << " against " << frame->y();
+        EXPECT_LE(rect->height(), frame->height() + 2) << range.location;
+        if (range == editorX)
+            x = rect;
+    }
+    ASSERT_TRUE(x.has_value());
+    EXPECT_GT(darkPixelsIn(*x), 10) << "the x is not drawn inside its bounds";
+}
+
 TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
 {
     const auto target = TargetApp::kwrite(home, editorText);

@@ -407,7 +407,7 @@ AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& repla
     return AXError::success;
 }
 
-AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrigin& origin) const
+AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrigin& origin, int appScale) const
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
@@ -478,6 +478,8 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     }
     if (screen)
         return bounds;
+    if (gecko && appScale > 1)
+        bounds = QRectF(bounds->topLeft() / appScale, bounds->size() / appScale);
     const std::optional<QPointF> at = gecko ? std::optional<QPointF>(geckoOrigin(m_object)) : origin();
     if (!at) {
         qCWarning(lcAccessibility) << "bounds: the app gives window coordinates and its window was not found";

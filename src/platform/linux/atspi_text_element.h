@@ -37,7 +37,10 @@ public:
     // On screen, of the app's offsets [start, end): in window coordinates moved by the window's
     // origin where the app refuses screen ones, from its characters where it has no range bounds.
     // Rectangles without height are the app's fault: cannotComplete, so that nothing is placed on them.
-    AXResult<QRectF> boundsOf(int start, int end, const atspi_objects::WindowOrigin& origin) const;
+    // `appScale` is how many of the screen's pixels the app counts as one (see
+    // LinuxAccessibility::inScreenPixels): Gecko drawn larger gives its text's rectangles in the
+    // screen's pixels already, unlike its elements', and they are brought to its own units.
+    AXResult<QRectF> boundsOf(int start, int end, const atspi_objects::WindowOrigin& origin, int appScale = 1) const;
     // The range's text with the attributes of the run that holds the app's offset `start`.
     AXAttributedString attributedString(AXRange range, int start) const;
 

@@ -476,7 +476,7 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttributeNow(const AXElem
         return AXValue(text->text().mid(range->location, range->length));
     const auto [start, end] = *characters;
     if (attribute == AXParameterizedAttribute::boundsForRange) {
-        const auto bounds = text->boundsOf(start, end, [&] { return windowOrigin(element); });
+        const auto bounds = text->boundsOf(start, end, [&] { return windowOrigin(element); }, appScale(element));
         if (!bounds.ok())
             return bounds.error();
         return AXValue(inScreenPixels(element, *bounds));
@@ -806,6 +806,12 @@ std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element
 
 QRectF LinuxAccessibility::inScreenPixels(const AXElement& element, const QRectF& inAppUnits)
 {
+    const int scale = appScale(element);
+    return scale == 1 ? inAppUnits : QRectF(inAppUnits.topLeft() * scale, inAppUnits.size() * scale);
+}
+
+int LinuxAccessibility::appScale(const AXElement& element)
+{
     // Measured once for each app (by its bus name, which names one connection and is never given
     // again while the bus runs).
     const QString bus = busOf(element);
@@ -817,8 +823,7 @@ QRectF LinuxAccessibility::inScreenPixels(const AXElement& element, const QRectF
             qCInfo(lcAccessibility) << "scale: the app counts" << scale << "of the screen's pixels as one";
         known = d->scales.insert(bus, {scale, window.has_value(), 0});
     }
-    const int scale = known->scale;
-    return scale == 1 ? inAppUnits : QRectF(inAppUnits.topLeft() * scale, inAppUnits.size() * scale);
+    return known->scale;
 }
 
 bool LinuxAccessibility::isAnswering(const AXElement& element)

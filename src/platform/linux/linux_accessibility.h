@@ -96,6 +96,8 @@ public:
     // twice the size (GDK_SCALE=2) counts two of the screen's pixels as one, in its coordinates
     // as in its sizes.
     QRectF inScreenPixels(const AXElement& element, const QRectF& inAppUnits);
+    // How many of the screen's pixels the element's app counts as one: 1 unless drawn larger.
+    int appScale(const AXElement& element);
 
 private:
     // The calls themselves, made once the element's app is not held back (AtSpiStalls).

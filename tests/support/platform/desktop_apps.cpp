@@ -180,7 +180,8 @@ std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& hom
     return startEditorOnNote(program, mode + options, environment, home, text);
 }
 
-std::unique_ptr<TargetApp> TargetApp::thunderbirdCompose(const QTemporaryDir& home, const QString& text, bool html)
+std::unique_ptr<TargetApp> TargetApp::thunderbirdCompose(const QTemporaryDir& home, const QString& text, bool html,
+                                                         const QStringList& environment)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("thunderbird"));
     const QString profile = home.filePath(QStringLiteral("profile"));
@@ -240,7 +241,7 @@ std::unique_ptr<TargetApp> TargetApp::thunderbirdCompose(const QTemporaryDir& ho
     return std::make_unique<TargetApp>(
         program,
         QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile, QStringLiteral("-compose"), compose},
-        QStringList{QStringLiteral("GNOME_ACCESSIBILITY=1")} + environmentIn(home.path()));
+        QStringList{QStringLiteral("GNOME_ACCESSIBILITY=1")} + environmentIn(home.path()) + environment);
 }
 
 std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)

@@ -71,8 +71,9 @@ public:
 
     // The mail app's compose window, plain text or HTML, with the text as its body, in a fresh
     // profile in `home` that holds one account (no account wizard) and checks no mail; none when it
-    // is not installed.
-    static std::unique_ptr<TargetApp> thunderbirdCompose(const QTemporaryDir& home, const QString& text, bool html);
+    // is not installed; with the extra environment entries.
+    static std::unique_ptr<TargetApp> thunderbirdCompose(const QTemporaryDir& home, const QString& text, bool html,
+                                                         const QStringList& environment = {});
 
     // A browser on the page at `url`, with a fresh profile in `profile` and its accessibility on
     // from the start (Chromium shows its pages over AT-SPI only when started so); none when it is
