@@ -67,6 +67,9 @@ Item {
                 }
                 SettingsLink {
                     objectName: "attemptCopyLink"
+                    // The keys stay on the card when the button that started it goes: on the
+                    // link the user may need, not on Cancel, which a second Return would press.
+                    focus: card.look === "waiting"
                     anchors.verticalCenter: parent.verticalCenter
                     size: 11.5
                     text: qsTr("Copy Link")
@@ -120,6 +123,7 @@ Item {
                     id: codeInput
                     objectName: "attemptCodeInput"
                     activeFocusOnTab: true
+                    focus: card.look === "code"
                     x: 10
                     y: 7
                     width: parent.width - 20
@@ -210,6 +214,7 @@ Item {
                 }
                 ReviewButtonStyle {
                     objectName: "attemptSignInAgain"
+                    focus: card.look === "timedOut" || card.look === "failed"
                     text: qsTr("Sign In…")
                     size: "row"
                     isProminent: true

@@ -46,6 +46,7 @@ FocusScope {
                     Loader {
                         active: page.phase === 1
                         visible: active
+                        focus: active
                         width: parent.width
                         sourceComponent: AttemptCard {
                             width: parent ? parent.width : 0

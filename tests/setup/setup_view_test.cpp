@@ -164,6 +164,8 @@ TEST(SetupSignInPage, ReturnSignsInWhileSignedOutThenContinues)
     f.view.pressKey(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.shows("attemptWaiting"); }, 2000));
     EXPECT_EQ(f.opened.size(), 1);  // the browser, once
+    // The keys stay on the card that took the button's place.
+    EXPECT_TRUE(f.view.find("attemptCopyLink")->hasActiveFocus());
     f.view.pressKey(Qt::Key_Return);  // nothing while the attempt waits
     f.view.settle();
     EXPECT_EQ(f.opened.size(), 1);
