@@ -68,6 +68,7 @@ Item {
                 Column {
                     objectName: "signInFeatures"
                     visible: !card.ownKey
+                    width: parent.width
                     topPadding: 11
                     spacing: 5
                     Repeater {
@@ -75,9 +76,12 @@ Item {
                                 qsTr("Rewrite or translate what you select"),
                                 qsTr("Works in the languages you write in")]
                         Row {
+                            width: parent.width
                             spacing: 7
+                            // On the first line of a feature that wraps in a narrow card.
                             SymbolIcon {
-                                anchors.verticalCenter: parent.verticalCenter
+                                id: tick
+                                y: Math.max(0, (feature.lineHeightOfFirst - height) / 2)
                                 name: "checkmark"
                                 size: 10
                                 weight: Font.Bold
@@ -85,10 +89,14 @@ Item {
                                 Accessible.ignored: true
                             }
                             Text {
+                                id: feature
+                                readonly property real lineHeightOfFirst: lineCount > 0 ? contentHeight / lineCount : 0
                                 objectName: modelData
+                                width: parent.width - tick.width - parent.spacing
                                 text: modelData
                                 font: Typography.font(12)
                                 color: Colors.textPrimary
+                                wrapMode: Text.Wrap
                             }
                         }
                     }
