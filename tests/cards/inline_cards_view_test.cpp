@@ -8,6 +8,7 @@
 #include "ui/menu_anchor.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
+#include "support/cards/settable_cards_environment.h"
 #include "support/common/run_task.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
@@ -29,6 +30,16 @@ using Key = InlineKeyTap::Key;
 
 namespace {
 
+// Notes on one screen of 1440 by 900 points, with a version the service retired.
+SettableCardsEnvironment notesEnvironment()
+{
+    SettableCardsEnvironment made;
+    made.name = u"Notes"_qs;
+    made.panelScreens = QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
+    made.refusal = u"Version 1 is retired."_qs;
+    return made;
+}
+
 struct CardsBench {
     explicit CardsBench(QString language = u"en"_qs, QStringList preferred = {u"en-US"_qs})
         : cards(InlineCardsServices{
@@ -48,11 +59,7 @@ struct CardsBench {
                     layerClose = std::move(close);
                     return std::function<void()>([this] { --layers; });
                 },
-            .appName = [] { return u"Notes"_qs; },
-            .screens =
-                [] {
-                    return QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
-                },
+            .environment = environment,
             .mouse = &mouse,
             .dictionary = &dictionary,
             .reports = {.signedIn = [this] { return signedIn; },
@@ -65,15 +72,12 @@ struct CardsBench {
                         .announcer = &announcer,
                         .clock = nullptr},
             .announcer = &announcer,
-            .preferredLanguages = [this] { return preferredLanguages; },
-            .offersAutoCheck = [this](const EditorSession&) -> QCoro::Task<bool> { co_return offersAutoCheck; },
-            .refusalMessage = [] { return std::optional(u"Version 1 is retired."_qs); },
         })
     {
         QObject::connect(&cards, &InlineCards::settingsRequested, [this](SettingsTab tab) { settingsOpened.push_back(tab); });
         QObject::connect(&cards, &InlineCards::signInRequested, [this](bool reauthenticate) { signIns.push_back(reauthenticate); });
         QObject::connect(&cards, &InlineCards::updateCheckRequested, [this] { ++updateChecks; });
-        preferredLanguages = std::move(preferred);
+        environment.languages = std::move(preferred);
         fixture.answerWith({[language](const InlineCheckRequest&) {
             InlineEdit recieve = EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs);
             InlineEdit teh = EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs);
@@ -92,8 +96,6 @@ struct CardsBench {
     std::vector<InlineIssue> issues() const { return session->visibleIssues(); }
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
-    QStringList preferredLanguages;
-    bool offersAutoCheck = false;
     bool signedIn = true;
     bool reportFails = false;
     std::vector<SuggestionReport::Reason> sentReasons;
@@ -110,6 +112,7 @@ struct CardsBench {
     int layers = 0;
     std::function<void()> layerClose;
     std::unique_ptr<EditorSession> session;
+    SettableCardsEnvironment environment = notesEnvironment();
     InlineCards cards;
 };
 
@@ -344,7 +347,7 @@ TEST(InlineCards, AcceptAllLeavesAnUndoableLineForFiveSeconds)
 TEST(InlineCards, TheAutoCheckOfferOfACheckNowCardReachesTheOwner)
 {
     CardsBench bench;
-    bench.offersAutoCheck = true;
+    bench.environment.autoCheckOffered = true;
     int turnOns = 0;
     QObject::connect(&bench.cards, &InlineCards::autoCheckTurnOnRequested, [&] { ++turnOns; });
     bench.cards.openIssues(*bench.session, badge);
