@@ -17,7 +17,6 @@
 #include "platform/linux/x11_mouse_monitor.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
-#include "speech/voice_choice.h"
 #include "model/language_names.h"
 #include "translate/reading_frame.h"
 #include "ui/current_appearance.h"
@@ -37,8 +36,45 @@ bool onlyPillsOpen()
 
 }  // namespace
 
+namespace {
+
+// The rewrite and translate cards over the cloud, built after the overlays: each answer asks it
+// anew.
+class CloudRewriteEnvironment final : public RewriteCardEnvironment {
+public:
+    explicit CloudRewriteEnvironment(OverlaysNeeds& needs) : m_needs(needs) {}
+
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
+                                                std::stop_token token) override
+    {
+        return m_needs.cloud().operations().suggestions(std::move(request), std::move(observers), std::move(token));
+    }
+    QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived,
+                                             std::stop_token token) override
+    {
+        return m_needs.cloud().operations().translate(std::move(request), key, std::move(arrived), std::move(token));
+    }
+    QStringList preferredLanguages() const override { return ::preferredLanguages(); }
+    std::optional<AccountTier> accountTier() const override { return m_needs.cloud().accountTier(); }
+    void markSawSuggestion() override
+    {
+        if (m_needs.markSawSuggestion)
+            m_needs.markSawSuggestion();
+    }
+    void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    std::optional<QString> refusalMessage() const override { return m_needs.cloud().refusalMessage(); }
+    bool clientRefused() const override { return m_needs.cloud().updateRequired.isOutdated(); }
+
+private:
+    OverlaysNeeds& m_needs;
+};
+
+}  // namespace
+
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
-    : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
+    : m_needs(needs), m_spots(needs.settings.defaults()),
+      m_rewriteEnvironment(std::make_unique<CloudRewriteEnvironment>(m_needs)),
+      m_rewriteCards([this] { return rewriteCardServices(); })
 {
 }
 
@@ -349,39 +385,22 @@ ProblemReportWindow& OverlaysWiring::problemReports()
 RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
 {
     CloudWiring& cloud = m_needs.cloud();
-    const CloudOperations operations = cloud.operations();
     DesktopPorts& desktop = m_needs.desktop;
-    Speaker& speaker = m_needs.speaker();
     RewriteCardFactory::Services services;
     services.model = {
         .store = &m_needs.profiles(),
-        .suggestions =
-            [operations](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
-                return operations.suggestions(std::move(request), std::move(observers), std::move(token));
-            },
-        .catalogSnapshot = [operations] { return operations.catalogSnapshot(); },
-        .translate =
-            [operations](TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived, std::stop_token token) {
-                return operations.translate(std::move(request), key, std::move(arrived), std::move(token));
-            },
-        .preferredLanguages = [] { return preferredLanguages(); },
-        .accountTier = [&cloud] { return cloud.accountTier(); },
-        .markSawSuggestion = m_needs.markSawSuggestion ? m_needs.markSawSuggestion : [] {},
+        .environment = m_rewriteEnvironment.get(),
+        .catalog = &cloud.port,
         .announcer = &desktop.announcer,
         .clock = &desktop.clock,
         .reports = cloud.reportServices(),
     };
     services.view = {
-        .speaker = &speaker,
-        .voices = [&speaker] { return speaker.voiceChoice(); },
+        .speaker = &m_needs.speaker(),
         .pasteboard = &desktop.pasteboard,
         .announcer = &desktop.announcer,
-        .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
         .upgradeLink = web_links::upgradeURL(),
         .contactLink = web_links::moreUseMailURL(),
-        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
-        .pickableLanguages = [&speaker] { return spokenLanguages(speaker.voiceChoice().voices); },
     };
-    services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;
 }

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<InlineOverlaysEnvironment> m_overlaysEnvironment;
     std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<ProblemReportWindow> m_problemReports;
+    std::unique_ptr<RewriteCardEnvironment> m_rewriteEnvironment;
     RewriteCardFactory m_rewriteCards;
     std::unique_ptr<SelectionPillEnvironment> m_pillEnvironment;
     std::unique_ptr<SelectionPill> m_selectionPill;

@@ -9,6 +9,7 @@
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_environment.h"
 #include "support/common/run_task.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
@@ -117,6 +118,16 @@ struct CardsBench {
 };
 
 const QRectF badge(600, 400, 20, 20);
+
+// Translates every text into one French sentence at once.
+struct FrenchTranslation final : SettableRewriteEnvironment {
+    QCoro::Task<TranslationResult> translate(TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                             std::stop_token) override
+    {
+        arrived(u"Je re\u00E7ois la lettre."_qs);
+        co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
+    }
+};
 
 // The items whose focus ring shows: the card never takes the focus, its keys set the rings.
 QStringList ringed(QQuickItem* view)
@@ -662,10 +673,12 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: the card opens on its failure and sends nothing.
-    const RewriteCardFactory factory([&store] {
+    SettableRewriteEnvironment refusedClient;
+    refusedClient.refused = true;
+    const RewriteCardFactory factory([&store, &refusedClient] {
         RewriteCardFactory::Services services;
         services.model.store = &store;
-        services.clientRefused = [] { return true; };
+        services.model.environment = &refusedClient;
         return services;
     });
     const auto open = [&] {
@@ -703,15 +716,12 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
     CardsBench bench;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    FrenchTranslation french;
     const RewriteCardFactory factory([&] {
         RewriteCardFactory::Services services;
         services.model.store = &store;
         services.model.clock = &bench.fixture.clock;
-        services.model.translate = [](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
-                                      std::stop_token) -> QCoro::Task<TranslationResult> {
-            arrived(u"Je re\u00E7ois la lettre."_qs);
-            co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
-        };
+        services.model.environment = &french;
         services.view.announcer = &bench.announcer;
         return services;
     });

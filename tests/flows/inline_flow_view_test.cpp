@@ -10,6 +10,7 @@
 #include "speech/speaker.h"
 #include "support/common/run_task.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_environment.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
 #include "support/platform/fake_speech_synthesizer.h"
@@ -34,6 +35,14 @@ InlineCheckReply recieveAndTeh(const InlineCheckRequest&)
 InlineCheckReply recieveOnly(const InlineCheckRequest&)
 {
     return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs)});
+}
+
+// Rewrite cards of a client version the service refused.
+SettableRewriteEnvironment refusedRewrites()
+{
+    SettableRewriteEnvironment made;
+    made.refused = true;
+    return made;
 }
 
 // The cards over Notes on one screen.
@@ -135,10 +144,11 @@ struct InlineFlowBench {
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: a rewrite card opens on its failure and sends nothing.
+    SettableRewriteEnvironment refusedClient = refusedRewrites();
     RewriteCardFactory rewriteCards{[this] {
         RewriteCardFactory::Services services;
         services.model.store = &profiles;
-        services.clientRefused = [] { return true; };
+        services.model.environment = &refusedClient;
         return services;
     }};
     // Records the Ask cards asked for; no chat is readable.
