@@ -114,8 +114,8 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_pillModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_pillGrip)}});
     wireGrip(Floating::badge);
     wireGrip(Floating::pill);
-    m_badge->setDrag(makeDrag(Floating::badge));
-    m_pill->setDrag(makeDrag(Floating::pill));
+    m_badge->setDrag(&m_badgeDrag);
+    m_pill->setDrag(&m_pillDrag);
     // The badge's content lays out after its model changes: its panel follows the new size.
     if (m_badgeView) {
         connect(m_badgeView, &QQuickItem::implicitWidthChanged, this, &InlineOverlays::placeBadge);
@@ -383,34 +383,33 @@ std::optional<QRectF> InlineOverlays::dragBounds(Floating which) const
     return overlay_placement::pillDragBounds(*m_pillAround, pillRect().size());
 }
 
-PanelDrag InlineOverlays::makeDrag(Floating which)
+bool InlineOverlays::FloatingDrag::dragBegins()
 {
-    return PanelDrag{
-        .begins =
-            [this, which] {
-                const std::optional<QRectF> bounds = dragBounds(which);
-                if (!bounds || (which == Floating::badge && m_badgeModel.state().kind == Kind::withdrawn))
-                    return false;
-                m_dragged = which;
-                OverlayGrip& grip = gripOf(which);
-                grip.setDragging(true);
-                grip.lift();
-                m_services.environment.closeCard();
-                QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
-                m_dragArea.show(*bounds, &panelOf(which));
-                return true;
-            },
-        .held =
-            [this, which](const QRectF& proposed) {
-                const std::optional<QRectF> bounds = dragBounds(which);
-                if (!bounds)
-                    return proposed;
-                const GripSpace space = spaceOf(which);
-                return overlay_placement::panelFrame(
-                    inline_layout::clamp(overlay_placement::visualRect(proposed, space), *bounds), space);
-            },
-        .ended = [this, which](const QRectF& frame) { letGo(which, frame); },
-    };
+    const std::optional<QRectF> bounds = m_overlays.dragBounds(m_which);
+    if (!bounds || (m_which == Floating::badge && m_overlays.m_badgeModel.state().kind == Kind::withdrawn))
+        return false;
+    m_overlays.m_dragged = m_which;
+    OverlayGrip& grip = m_overlays.gripOf(m_which);
+    grip.setDragging(true);
+    grip.lift();
+    m_overlays.m_services.environment.closeCard();
+    QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    m_overlays.m_dragArea.show(*bounds, &m_overlays.panelOf(m_which));
+    return true;
+}
+
+QRectF InlineOverlays::FloatingDrag::dragHeld(const QRectF& proposed)
+{
+    const std::optional<QRectF> bounds = m_overlays.dragBounds(m_which);
+    if (!bounds)
+        return proposed;
+    const GripSpace space = m_overlays.spaceOf(m_which);
+    return overlay_placement::panelFrame(inline_layout::clamp(overlay_placement::visualRect(proposed, space), *bounds), space);
+}
+
+void InlineOverlays::FloatingDrag::dragEnded(const QRectF& frame)
+{
+    m_overlays.letGo(m_which, frame);
 }
 
 // Where the badge or pill is let go snaps to a place that fits, kept for the app.

@@ -19,6 +19,7 @@
 #include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
+#include "overlays/panel_drag.h"
 #include "platform/accessibility.h"
 #include "ui/layers.h"
 #include "ui/panel_placement.h"
@@ -39,7 +40,6 @@ class EditorGeometry;
 class EditorSession;
 class MouseMonitor;
 class OverlayPanel;
-struct PanelDrag;
 class OverlaySpots;
 class QMenu;
 class QQuickItem;
@@ -202,6 +202,19 @@ Q_SIGNALS:
 private:
     enum class Floating { badge, pill };
 
+    // The badge's or the pill's drag, asked of the overlays.
+    class FloatingDrag final : public PanelDrag {
+    public:
+        FloatingDrag(InlineOverlays& overlays, Floating which) : m_overlays(overlays), m_which(which) {}
+        bool dragBegins() override;
+        QRectF dragHeld(const QRectF& proposed) override;
+        void dragEnded(const QRectF& frame) override;
+
+    private:
+        InlineOverlays& m_overlays;
+        Floating m_which;
+    };
+
     void updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues);
     void placeUnderlines(const std::vector<InlineIssue>& issues, EditorSession& session, const QRectF& visible,
                          const QList<PanelScreen>& screens);
@@ -223,7 +236,6 @@ private:
     QSizeF visualSize(Floating which) const;
     void wireGrip(Floating which);
     void fitView(Floating which);
-    PanelDrag makeDrag(Floating which);
     std::optional<QRectF> dragBounds(Floating which) const;
     void letGo(Floating which, const QRectF& frame);
     void settle(Floating which, const QRectF& rect);
@@ -231,6 +243,9 @@ private:
     void hideBadge();
 
     InlineOverlaysServices m_services;
+    // Before the panels, which ask them until they go.
+    FloatingDrag m_badgeDrag{*this, Floating::badge};
+    FloatingDrag m_pillDrag{*this, Floating::pill};
     std::unique_ptr<OverlayPanel> m_underlines;
     std::unique_ptr<OverlayPanel> m_badge;
     std::unique_ptr<OverlayPanel> m_pill;

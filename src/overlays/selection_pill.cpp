@@ -139,7 +139,7 @@ void SelectionPill::makePanel()
     m_view = loadOverlayView(
         *m_panel, u"SelectionPillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
-    m_panel->setDrag(pillDrag());
+    m_panel->setDrag(this);
     m_dragArea = std::make_unique<OverlayDragArea>();
     m_release.watch(m_panel.get());
     // The content changed size (Read aloud became Stop): the pill is placed again. The grip's
@@ -677,15 +677,6 @@ std::optional<QRectF> SelectionPill::dragAreaFrame() const
     if (m_isDragging && m_dragBounds)
         return m_dragBounds;
     return selection_pill_rules::dragArea(pillRect(m_panel->frame()), m_shown->line, m_shown->screen);
-}
-
-PanelDrag SelectionPill::pillDrag()
-{
-    return PanelDrag{
-        .begins = [this] { return dragBegins(); },
-        .held = [this](const QRectF& proposed) { return dragHeld(proposed); },
-        .ended = [this](const QRectF& frame) { dragEnded(frame); },
-    };
 }
 
 bool SelectionPill::dragBegins()

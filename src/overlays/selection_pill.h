@@ -132,7 +132,7 @@ struct SelectionPillServices {
     std::chrono::milliseconds releaseAfter = HiddenWindowRelease::defaultAfter;
 };
 
-class SelectionPill : public QObject {
+class SelectionPill : public QObject, private PanelDrag {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds settleDelay{250};
@@ -214,9 +214,9 @@ public:
     std::optional<QRectF> dragAreaFrame() const;
     // Dragging the pill: it may start while a pill shows, stays in the drag area and is
     // remembered per app where it was let go.
-    bool dragBegins();
-    QRectF dragHeld(const QRectF& proposed);
-    void dragEnded(const QRectF& frame);
+    bool dragBegins() override;
+    QRectF dragHeld(const QRectF& proposed) override;
+    void dragEnded(const QRectF& frame) override;
     // The card's frame of the size against the pill's rectangle.
     static QRectF cardFrame(QSizeF card, const QRectF& pill, const QRectF& line, const QRectF& screen);
 
@@ -266,7 +266,6 @@ private:
     std::optional<QRectF> screenAt(QPointF at) const;
     // Whether a press at the desktop's position lands on a window of ours.
     bool isOurs(QPointF onScreen, QPointF* points = nullptr) const;
-    PanelDrag pillDrag();
     void dropAt(const QRectF& pill);
     QSizeF pillSize() const;
 
