@@ -16,51 +16,79 @@
 
 #include <QGuiApplication>
 
-InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays)
-{
-    CloudWiring& cloud = needs.cloud;
-    OnboardingProgress& onboarding = needs.onboarding;
-    InlineSettings& settings = overlays.settings;
-    DesktopPorts& desktop = needs.desktop;
-    auto app = overlays.app;
-    auto appName = [app] {
-        const std::optional<RunningApplication> running = app();
+namespace {
+
+// The cards over the followed app, the cloud, onboarding and the writer.
+class FollowedCardsEnvironment final : public InlineCardsEnvironment {
+public:
+    FollowedCardsEnvironment(const CardsNeeds& needs, InlineSettings& settings,
+                             std::function<std::optional<RunningApplication>()> app)
+        : m_needs(needs), m_settings(settings), m_app(std::move(app))
+    {
+    }
+
+    QString appName() const override
+    {
+        const std::optional<RunningApplication> running = m_app();
         if (!running)
             return QString();
         return running->localizedName.isEmpty() ? running->bundleIdentifier : running->localizedName;
-    };
+    }
+    QList<PanelScreen> screens() const override { return desktopPanelScreens(); }
+    QStringList preferredLanguages() const override { return ::preferredLanguages(); }
     // A field checked with Check Now offers checking as you type where it could run.
-    auto offersAutoCheckAt = [&cloud, &settings, &desktop, app](const EditorSession& session) -> QCoro::Task<bool> {
+    QCoro::Task<bool> offersAutoCheck(const EditorSession& session) override
+    {
+        CloudWiring& cloud = m_needs.cloud;
         const CheckSources sources = CheckSources::make(co_await cloud.operations().catalogSnapshot());
-        if (!::offersAutoCheck(sources.cloud, app(), settings, desktop.clock.now(), QGuiApplication::desktopFileName())
-            || !isLanguageOffered(session.text(), cloud.offeredLanguages().check(), desktop.languageRecognizer))
+        if (!::offersAutoCheck(sources.cloud, m_app(), m_settings, m_needs.desktop.clock.now(),
+                               QGuiApplication::desktopFileName())
+            || !isLanguageOffered(session.text(), cloud.offeredLanguages().check(), m_needs.desktop.languageRecognizer))
             co_return false;
-        co_return settings.shouldOfferAutoCheck();
-    };
+        co_return m_settings.shouldOfferAutoCheck();
+    }
+    void markSawSuggestion() override { m_needs.onboarding.markSawSuggestion(); }
+    // One step of the app's undo, as a fix from the review is: an undo never leaves the selection
+    // deleted without its rewrite.
+    QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                     AXElement element) override
+    {
+        return CaptureWiring::replaceInOneStep(m_needs.writer ? m_needs.writer() : nullptr, location, length, std::move(oldText),
+                                               std::move(replacement), std::move(element));
+    }
+    std::optional<QString> refusalMessage() const override { return m_needs.cloud.refusalMessage(); }
+
+private:
+    const CardsNeeds& m_needs;
+    InlineSettings& m_settings;
+    std::function<std::optional<RunningApplication>()> m_app;
+};
+
+}  // namespace
+
+std::unique_ptr<InlineCardsEnvironment> inlineCardsEnvironment(const CardsNeeds& needs, const CardsOverlaySide& overlays)
+{
+    return std::make_unique<FollowedCardsEnvironment>(needs, overlays.settings, overlays.app);
+}
+
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays,
+                                        InlineCardsEnvironment& environment)
+{
+    CloudWiring& cloud = needs.cloud;
+    DesktopPorts& desktop = needs.desktop;
     return InlineCardsServices{
-        .clock = needs.desktop.clock,
+        .clock = desktop.clock,
         .accessibility = overlays.accessibility,
-        .secureInput = needs.desktop.secureInput,
+        .secureInput = desktop.secureInput,
         .makeKeyTap = desktop.makeKeyTap,
-        .appName = std::move(appName),
+        .environment = environment,
         .mouse = overlays.mouse,
         .dictionary = &needs.profiles.dictionaryStore(),
         .reports = cloud.reportServices(),
-        .announcer = &needs.desktop.announcer,
-        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-        .preferredLanguages = [] { return preferredLanguages(); },
-        .offersAutoCheck = offersAutoCheckAt,
-        .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
+        .announcer = &desktop.announcer,
+        .catalog = &cloud.port,
         .speaker = &needs.translate.speaker(),
-        // One step of the app's undo, as a fix from the review is: an undo never leaves the selection
-        // deleted without its rewrite.
-        .replace = [writer = needs.writer](qint64 location, qint64 length, QString oldText, QString replacement,
-                                           AXElement element) {
-            return CaptureWiring::replaceInOneStep(writer ? writer() : nullptr, location, length, std::move(oldText),
-                                                   std::move(replacement), std::move(element));
-        },
         .account = &cloud.account,
-        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
         .compositing = &desktop.compositing,
     };
 }

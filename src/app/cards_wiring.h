@@ -6,6 +6,7 @@
 #include "cards/inline_cards.h"
 
 #include <functional>
+#include <memory>
 
 class AccessibilityWriter;
 class CloudWiring;
@@ -39,7 +40,10 @@ struct CardsOverlaySide {
     MouseMonitor* mouse = nullptr;
 };
 
-InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays);
+// The cards' surroundings, which outlive the cards made over them.
+std::unique_ptr<InlineCardsEnvironment> inlineCardsEnvironment(const CardsNeeds& needs, const CardsOverlaySide& overlays);
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays,
+                                        InlineCardsEnvironment& environment);
 // The cards' requests (Settings, the sign-in, the update check, auto-check turned on), as long
 // as the cards live.
 void connectCardsRequests(InlineCards& cards, const CardsNeeds& needs, InlineSettings& settings);

@@ -86,13 +86,18 @@ private:
 
     OverlaysNeeds m_needs;
     std::optional<CardsNeeds> m_cardsNeeds;
+    std::unique_ptr<InlineCardsEnvironment> m_cardsEnvironment;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
+    std::unique_ptr<InlineOverlaysEnvironment> m_overlaysEnvironment;
     std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<ProblemReportWindow> m_problemReports;
+    std::unique_ptr<RewriteCardEnvironment> m_rewriteEnvironment;
     RewriteCardFactory m_rewriteCards;
+    std::unique_ptr<SelectionPillEnvironment> m_pillEnvironment;
     std::unique_ptr<SelectionPill> m_selectionPill;
     // The inline road over the parts, from the first followed field on; the parts go first.
     std::optional<InlineFlow> m_flow;
+    std::unique_ptr<PredictionEnvironment> m_predictionEnvironment;
     std::unique_ptr<InlineParts> m_parts;
 };

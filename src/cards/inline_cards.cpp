@@ -4,6 +4,7 @@
 #include "cards/dictionary_marks.h"
 #include "cards/inline_issue_texts.h"
 #include "cloud/check_sources.h"
+#include "cloud/cloud_operations_port.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "model/language_names.h"
@@ -100,7 +101,7 @@ void InlineCards::openIssues(EditorSession& session, const QRectF& anchor)
             if (model)
                 window->setTitle(model->title());
         });
-    m_services.markSawSuggestion();
+    m_services.environment.markSawSuggestion();
     announceFocusedIssue();
     if (m_keys.isRunning())
         m_actionKeys.start();
@@ -175,7 +176,7 @@ void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRe
     connect(model, &InlineIssuesCardModel::changed, this, &InlineCards::updateMarkKeys);
     if (m_keys.isRunning())
         m_actionKeys.start();
-    m_services.markSawSuggestion();
+    m_services.environment.markSawSuggestion();
     if (m_services.announcer != nullptr)
         m_services.announcer->post(summary);
 }
@@ -222,16 +223,16 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     QPointer<InlineCards> self(this);
     QPointer<InlineRewriteCardModel> weak(&model);
     connect(&model, &InlineRewriteCardModel::acceptRequested, this, [self, weak, element](const InlineRewriteCardModel::Option& option) {
-        if (!self || !weak || weak->isWriting() || !self->m_services.replace)
+        if (!self || !weak || weak->isWriting())
             return;
         weak->setWriting(true);
         const SuggestionRange selection = weak->selection();
         const QString original = weak->original();
         const QString app = weak->appName();
-        auto replace = self->m_services.replace;
-        self->m_tasks.start([self, weak, replace, selection, original, option, element, app](std::stop_token) -> QCoro::Task<> {
+        InlineCardsEnvironment& writer = self->m_services.environment;
+        self->m_tasks.start([self, weak, &writer, selection, original, option, element, app](std::stop_token) -> QCoro::Task<> {
             const WriteResult result =
-                co_await replace(selection.location, selection.length, original, option.suggestion.replacement, element);
+                co_await writer.replace(selection.location, selection.length, original, option.suggestion.replacement, element);
             if (weak) {
                 weak->setWriting(false);
                 switch (result.kind()) {
@@ -298,7 +299,7 @@ void InlineCards::showUpdateCard(const QRectF& anchor)
     close();
     m_badgeCard = true;
     m_keys.keys = {Key::close};
-    show(u"InlineUpdateCardView"_qs, {{u"message"_qs, m_services.refusalMessage().value_or(QString())}}, anchor,
+    show(u"InlineUpdateCardView"_qs, {{u"message"_qs, m_services.environment.refusalMessage().value_or(QString())}}, anchor,
          CheckSources::updateTitle());
     if (QQuickItem* view = m_panel ? m_panel->view() : nullptr) {
         connect(view, SIGNAL(update()), this, SLOT(updateFromCard()));
@@ -343,7 +344,7 @@ void InlineCards::closeFromCard()
 InlineIssuesCardModel* InlineCards::makeIssuesModel(EditorSession& session)
 {
     const std::vector<InlineIssue> issues = session.visibleIssues();
-    auto* model = new InlineIssuesCardModel(issues, m_services.appName(),
+    auto* model = new InlineIssuesCardModel(issues, m_services.environment.appName(),
                                             {m_services.clock, m_services.reports, m_services.speaker}, this);
     // No app has been tested with inline checking yet: every card carries the beta mark.
     model->setBeta(true);
@@ -355,15 +356,15 @@ InlineIssuesCardModel* InlineCards::makeIssuesModel(EditorSession& session)
         };
         const std::optional<QString> first = base(issues.front());
         const bool same = std::ranges::all_of(issues, [&](const InlineIssue& issue) { return base(issue) == first; });
-        const QString mine = firstLanguage(QString(), m_services.preferredLanguages()).value_or(u"en"_qs);
+        const QString mine = firstLanguage(QString(), m_services.environment.preferredLanguages()).value_or(u"en"_qs);
         if (same && baseLanguageCode(mine) != *first)
             model->setLanguage(*first);
     }
     wireIssuesModel(*model);
-    if (m_services.catalogSnapshot) {
+    if (CloudOperationsPort* cloud = m_services.catalog) {
         QPointer<InlineIssuesCardModel> weak(model);
-        m_tasks.start([weak, snapshot = m_services.catalogSnapshot](std::stop_token token) -> QCoro::Task<> {
-            const CloudProviderCatalogSnapshot catalog = co_await snapshot();
+        m_tasks.start([weak, cloud](std::stop_token token) -> QCoro::Task<> {
+            const CloudProviderCatalogSnapshot catalog = co_await cloud->catalogSnapshot();
             throwIfCancelled(token);
             if (weak)
                 weak->setSources(CheckSources::make(catalog));
@@ -479,16 +480,14 @@ void InlineCards::setComposingTest()
 
 void InlineCards::startAutoCheckOffer()
 {
-    if (!m_services.offersAutoCheck)
-        return;
     QPointer<InlineCards> self(this);
     QPointer<InlineIssuesCardModel> model = m_issues;
     const std::weak_ptr<SessionRef> ref = m_session;
-    m_tasks.start([self, model, ref, offers = m_services.offersAutoCheck](std::stop_token token) -> QCoro::Task<> {
+    m_tasks.start([self, model, ref, &environment = m_services.environment](std::stop_token token) -> QCoro::Task<> {
         const auto held = ref.lock();
         if (!held || held->session == nullptr)
             co_return;
-        const bool offered = co_await offers(*held->session);
+        const bool offered = co_await environment.offersAutoCheck(*held->session);
         throwIfCancelled(token);
         if (!self || !model || self->m_issues != model || held->session == nullptr || !held->session->checkedNow() || !offered)
             co_return;
@@ -753,7 +752,7 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
         if (item->metaObject()->indexOfSignal("speakRow(int)") >= 0)
             connect(item, SIGNAL(speakRow(int)), this, SLOT(speakRow(int)));
     }
-    m_panel->fit(m_anchor, m_services.screens());
+    m_panel->fit(m_anchor, m_services.environment.screens());
     m_panel->fadeInFront();
     // With secure input on (a password field), the card works with the mouse only.
     if (!m_services.secureInput.isEnabled())
@@ -770,7 +769,7 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
 
 void InlineCards::mouseDown(QPointF at)
 {
-    const QPointF point = panelPointsFromAccessibility(QRectF(at, QSizeF()), m_services.screens()).topLeft();
+    const QPointF point = panelPointsFromAccessibility(QRectF(at, QSizeF()), m_services.environment.screens()).topLeft();
     // The press that opened the card (on the pill, the badge or the underline it stands by) may
     // be heard only after the card opened, once the pill has gone: it is not one outside.
     if (m_anchor.contains(point))
@@ -791,7 +790,7 @@ void InlineCards::scheduleRefit()
     QTimer::singleShot(0, this, [this] {
         m_refitPending = false;
         if (m_panel && (m_issues || m_rewrite || m_badgeCard))
-            m_panel->fit(m_anchor, m_services.screens());
+            m_panel->fit(m_anchor, m_services.environment.screens());
     });
 }
 

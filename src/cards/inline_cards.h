@@ -10,6 +10,7 @@
 // controller closes its card and every action it handed out does nothing more. Main thread only.
 
 #include "cards/card_panel.h"
+#include "cards/inline_cards_environment.h"
 #include "cards/inline_issues_card_model.h"
 #include "cards/inline_key_tap.h"
 #include "cards/rewrite_card_factory.h"
@@ -34,6 +35,7 @@
 class Accessibility;
 class Announcer;
 class Clock;
+class CloudOperationsPort;
 class DictionaryStore;
 class MouseMonitor;
 class SecureEventInput;
@@ -48,31 +50,18 @@ struct InlineCardsServices {
     // Registers the open card as the inline card overlay with its close action (closing every
     // overlay registered before); gives the function that takes the entry out again.
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::inlineCard);
-    // The followed app's name (its desktop entry id without one).
-    std::function<QString()> appName = [] { return QString(); };
-    std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
+    InlineCardsEnvironment& environment;
     // The left button anywhere on the desktop: a press outside our windows closes the card.
     MouseMonitor* mouse = nullptr;
     DictionaryStore* dictionary = nullptr;
     SuggestionReporter::Services reports;
     Announcer* announcer = nullptr;
-    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot = {};  // none: no source line
-    // The user's languages, first preferred first.
-    std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
-    // Whether the issues card of a field checked with Check Now offers auto-check for its app
-    // (the source, the app and the languages allow it, and the offer is still due).
-    std::function<QCoro::Task<bool>(const EditorSession&)> offersAutoCheck = {};  // none: never
-    std::function<void()> markSawSuggestion = [] {};
+    // The issues card's source line; none: no source line.
+    CloudOperationsPort* catalog = nullptr;
     // Read-aloud of a fix; speech a card started ends with the card.
     Speaker* speaker = nullptr;
-    // The rewrite card's write over the selection it was made for.
-    std::function<QCoro::Task<WriteResult>(qint64 location, qint64 length, QString oldText, QString replacement,
-                                           AXElement element)>
-        replace = {};
     // The account model, whose `isStartingSignIn` holds the sign-in card's button back.
     QObject* account = nullptr;
-    // The update card's refusal message of the service.
-    std::function<std::optional<QString>()> refusalMessage = [] { return std::optional<QString>(); };
     // The views; tests may load stand-ins.
     CardPanel::LoadView loadView = CardPanel::loadSharedView;
     const WindowCompositing* compositing = nullptr;

@@ -21,8 +21,6 @@ public:
     struct Services {
         InlineRewriteCardModel::Services model;
         RewriteCardViewModel::Services view;
-        // The service has refused this client version.
-        std::function<bool()> clientRefused = [] { return false; };
     };
 
     // The services are asked for each card (the app builds some of them late).
@@ -37,7 +35,7 @@ public:
         card.model =
             std::make_unique<InlineRewriteCardModel>(kind, selection, text, appName, language, std::move(services.model));
         card.view = new RewriteCardViewModel(*card.model, std::move(services.view), card.model.get());
-        if (services.clientRefused())
+        if (card.model->environment().clientRefused())
             card.model->refuseClient();
         return card;
     }

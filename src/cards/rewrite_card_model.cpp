@@ -2,6 +2,7 @@
 
 #include "capture/check_failure_messages.h"
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/cloud_operations_port.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "model/check_size_limits.h"
@@ -104,7 +105,7 @@ QString InlineRewriteCardModel::estimateLanguage() const
 {
     if (m_language)
         return *m_language;
-    return firstLanguage(QString(), m_services.preferredLanguages()).value_or(QStringLiteral("en"));
+    return firstLanguage(QString(), m_services.environment->preferredLanguages()).value_or(QStringLiteral("en"));
 }
 
 QCoro::Task<> InlineRewriteCardModel::startRewrite(std::stop_token token)
@@ -127,8 +128,8 @@ QCoro::Task<> InlineRewriteCardModel::startRewrite(std::stop_token token)
         co_return;
     }
     const QPointer<InlineRewriteCardModel> self(this);
-    if (m_services.catalogSnapshot) {
-        const CloudProviderCatalogSnapshot snapshot = co_await m_services.catalogSnapshot();
+    if (m_services.catalog != nullptr) {
+        const CloudProviderCatalogSnapshot snapshot = co_await m_services.catalog->catalogSnapshot();
         if (!self || token.stop_requested())
             co_return;
         m_sources = CheckSources::make(snapshot);
@@ -145,7 +146,7 @@ QCoro::Task<> InlineRewriteCardModel::startRewrite(std::stop_token token)
     std::optional<SuggestionResponse> response;
     std::exception_ptr error;
     try {
-        response = co_await m_services.suggestions(std::move(request), std::move(observers), token);
+        response = co_await m_services.environment->suggestions(std::move(request), std::move(observers), token);
     } catch (...) {
         error = std::current_exception();
     }
@@ -180,11 +181,11 @@ void InlineRewriteCardModel::finishRewrite(const std::optional<SuggestionRespons
         setPhase(Phase::failure(failureTitle, failureDetail));
         m_canRetry = CheckSources::failureAction(failureTitle) == CheckSources::FailureAction::retry;
         const bool used = failureTitle == CheckSources::creditsUsedTitle();
-        const std::optional<AccountTier> tier = m_services.accountTier();
+        const std::optional<AccountTier> tier = m_services.environment->accountTier();
         m_offersUpgrade = used && tier != AccountTier::paid;
         m_offersContact = used && tier == AccountTier::paid;
     } else {
-        m_services.markSawSuggestion();
+        m_services.environment->markSawSuggestion();
         m_answer = answer->answer;
         appendOptions(answer->suggestions);
     }
@@ -218,7 +219,7 @@ QCoro::Task<> InlineRewriteCardModel::startTranslate(std::stop_token token)
     std::optional<TranslationResult> result;
     std::exception_ptr error;
     try {
-        result = co_await m_services.translate(request, key, arrived, token);
+        result = co_await m_services.environment->translate(request, key, arrived, token);
     } catch (...) {
         error = std::current_exception();
     }
@@ -274,7 +275,7 @@ void InlineRewriteCardModel::finishTranslate(std::exception_ptr error)
     m_offersContact = false;
     if (failure.kind() == Case::creditsExhausted) {
         const std::optional<AccountTier> tier =
-            failure.creditsSpent().tier ? failure.creditsSpent().tier : m_services.accountTier();
+            failure.creditsSpent().tier ? failure.creditsSpent().tier : m_services.environment->accountTier();
         m_offersUpgrade = tier == AccountTier::free;
         m_offersContact = tier == AccountTier::paid;
     }
@@ -335,7 +336,7 @@ void InlineRewriteCardModel::receiveArrivals(const std::vector<Suggestion>& batc
     appendOptions(batch);
     if (wasArriving || m_options.size() == before)
         return;
-    m_services.markSawSuggestion();
+    m_services.environment->markSawSuggestion();
     const QPointer<InlineRewriteCardModel> self(this);
     announce(m_kind == Kind::rewrite ? RewriteCardModelTexts::tr("1 so far. Checking the rest\u2026")
                                      : RewriteCardModelTexts::tr("1 so far. Translating the rest\u2026"),

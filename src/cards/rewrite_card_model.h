@@ -9,6 +9,7 @@
 // A superseded request is dropped by cancelling its task: every arrival and both request endings
 // test the request's stop token first.
 
+#include "cards/rewrite_card_environment.h"
 #include "cloud/check_sources.h"
 #include "common/task_scope.h"
 #include "model/account_values.h"
@@ -36,6 +37,7 @@
 #include <vector>
 
 class Announcer;
+class CloudOperationsPort;
 class Clock;
 class ProfileStore;
 
@@ -65,17 +67,11 @@ public:
         friend bool operator==(const Option&, const Option&) = default;
     };
 
-    using Suggestions = std::function<QCoro::Task<SuggestionResponse>(SuggestionRequest, CheckObservers, std::stop_token)>;
-
     struct Services {
         ProfileStore* store = nullptr;  // required
-        Suggestions suggestions;  // the AI source's check, streaming to the observers
-        std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
-        TranslateCall translate;
-        std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
-        // The signed-in account's tier; none while signed out.
-        std::function<std::optional<AccountTier>()> accountTier = [] { return std::nullopt; };
-        std::function<void()> markSawSuggestion = [] {};  // onboarding
+        RewriteCardEnvironment* environment = nullptr;  // required
+        // The AI source of the card's request; none: the source is not read.
+        CloudOperationsPort* catalog = nullptr;
         Announcer* announcer = nullptr;
         Clock* clock = nullptr;  // required: the vacant rows' linger
         SuggestionReporter::Services reports;
@@ -92,6 +88,8 @@ public:
                            std::optional<QString> language, Services services, QObject* parent = nullptr);
     ~InlineRewriteCardModel() override;
 
+    // What the card asks beyond its selection; its view model asks it too.
+    RewriteCardEnvironment& environment() const { return *m_services.environment; }
     // The card's controller announces through its panel too.
     void setAnnouncer(Announcer* announcer)
     {

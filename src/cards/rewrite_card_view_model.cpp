@@ -45,7 +45,10 @@ bool copyOption(const InlineRewriteCardModel::Option& option, Pasteboard& pasteb
 }
 
 RewriteCardViewModel::RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent)
-    : QObject(parent), m_model(&model), m_services(std::move(services)), m_direction(model, m_services.pickableLanguages)
+    : QObject(parent), m_model(&model), m_services(std::move(services)),
+      m_direction(model, [speaker = m_services.speaker] {
+          return speaker != nullptr ? spokenLanguages(speaker->voiceChoice().voices) : QStringList();
+      })
 {
     connect(&model, &InlineRewriteCardModel::changed, this, &RewriteCardViewModel::changed);
     if (m_services.speaker)
@@ -86,7 +89,7 @@ QString RewriteCardViewModel::face() const
 
 QString RewriteCardViewModel::updateMessage() const
 {
-    return m_services.refusalMessage().value_or(QString());
+    return m_model->environment().refusalMessage().value_or(QString());
 }
 
 int RewriteCardViewModel::phaseGroup() const
@@ -128,7 +131,7 @@ void RewriteCardViewModel::runOffer()
     }
     if (which.isEmpty())
         return;
-    m_services.openURL(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
+    m_model->environment().openURL(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
     m_model->close();
 }
 
@@ -146,9 +149,9 @@ std::optional<QString> RewriteCardViewModel::voiceLanguage() const
 
 std::optional<QString> RewriteCardViewModel::missingVoice(const QString& text, const std::optional<QString>& language) const
 {
-    if (!m_services.voices)
+    if (m_services.speaker == nullptr)
         return std::nullopt;
-    return missingVoiceNote(text, language, m_services.voices());
+    return missingVoiceNote(text, language, m_services.speaker->voiceChoice());
 }
 
 bool RewriteCardViewModel::selectedSpeaking() const
@@ -170,7 +173,8 @@ QVariantList RewriteCardViewModel::rows() const
     const QString speaking = speakingText();
     const auto& reporter = m_model->reporter();
     // The voices are listed once for all the rows.
-    const std::optional<VoiceChoice> voices = m_services.voices ? std::optional(m_services.voices()) : std::nullopt;
+    const std::optional<VoiceChoice> voices =
+        m_services.speaker != nullptr ? std::optional(m_services.speaker->voiceChoice()) : std::nullopt;
     const auto missing = [&](const QString& text) {
         return voices ? missingVoiceNote(text, m_model->language(), *voices).value_or(QString()) : QString();
     };

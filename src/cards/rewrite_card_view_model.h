@@ -61,17 +61,13 @@ class RewriteCardViewModel final : public QObject {
 
 public:
     struct Services {
-        Speaker* speaker = nullptr;  // none: Read aloud does nothing
-        // The installed voices and the user's languages, for the missing-voice notes.
-        std::function<VoiceChoice()> voices;
+        // None: Read aloud does nothing. Its voices and the user's languages give the
+        // missing-voice notes, and the languages of "Other languages".
+        Speaker* speaker = nullptr;
         Pasteboard* pasteboard = nullptr;
         Announcer* announcer = nullptr;
-        std::function<void(const QUrl&)> openURL = [](const QUrl&) {};
         QUrl upgradeLink;
         QUrl contactLink;
-        // Why the service refused this version; none when it did not.
-        std::function<std::optional<QString>()> refusalMessage = [] { return std::nullopt; };
-        std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
     };
 
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);

@@ -114,8 +114,8 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_pillModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_pillGrip)}});
     wireGrip(Floating::badge);
     wireGrip(Floating::pill);
-    m_badge->setDrag(makeDrag(Floating::badge));
-    m_pill->setDrag(makeDrag(Floating::pill));
+    m_badge->setDrag(&m_badgeDrag);
+    m_pill->setDrag(&m_pillDrag);
     // The badge's content lays out after its model changes: its panel follows the new size.
     if (m_badgeView) {
         connect(m_badgeView, &QQuickItem::implicitWidthChanged, this, &InlineOverlays::placeBadge);
@@ -197,7 +197,7 @@ void InlineOverlays::refresh(EditorSession& session)
         hideAll();
         return;
     }
-    const QList<PanelScreen> screens = m_services.screens();
+    const QList<PanelScreen> screens = m_services.environment.screens();
     const std::optional<QRectF> editorRead = session.geometry().frame();
     const std::optional<QRectF> visibleRead = editorRead ? session.geometry().visibleFrame() : std::nullopt;
     if (!visibleRead) {
@@ -218,11 +218,12 @@ void InlineOverlays::refresh(EditorSession& session)
     std::vector<QRectF> clips;
     for (const QRectF& clip : session.geometry().clipFrames())
         clips.push_back(toPoints(clip, screens));
-    m_badgeAround = BadgeAround{m_services.appID(), editor, screenFrame(editor, screens).value_or(visible), std::move(clips)};
+    m_badgeAround =
+        BadgeAround{m_services.environment.appID(), editor, screenFrame(editor, screens).value_or(visible), std::move(clips)};
     placeBadge();
 
     // The pill held back while another overlay was open comes back once only pills are open.
-    if (m_pillWaits && m_services.onlyPillsOpen()) {
+    if (m_pillWaits && m_services.environment.onlyPillsOpen()) {
         m_pillWaits = false;
         m_pillWaitsFor.reset();
         m_drawn.reset();
@@ -242,17 +243,17 @@ void InlineOverlays::refresh(EditorSession& session)
 
 void InlineOverlays::updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues)
 {
-    m_badgeModel.setAppName(m_services.appName());
+    m_badgeModel.setAppName(m_services.environment.appName());
     if (!issues.empty())
         m_badgeModel.setState(InlineBadgeModel::State::issues(int(issues.size())));
     else
         m_badgeModel.setState({session.showsChecking() ? Kind::checking : Kind::focused, 0});
     m_badgeModel.setFailure(statusText(session.failure()));
-    m_badgeModel.setSignInDot(!clientRefused() && isSignIn(session.failure()) && !m_services.signInDeferred());
+    m_badgeModel.setSignInDot(!clientRefused() && isSignIn(session.failure()) && !m_services.environment.signInDeferred());
     const std::optional<ParagraphLanguage> paragraph = session.caretParagraphLanguage();
     std::optional<QString> shown;
     if (paragraph && paragraph->language) {
-        const QString own = firstLanguage(QString(), m_services.preferredLanguages()).value_or(u"en"_qs);
+        const QString own = firstLanguage(QString(), m_services.environment.preferredLanguages()).value_or(u"en"_qs);
         if (baseLanguageCode(*paragraph->language) != baseLanguageCode(own))
             shown = paragraph->language;
     }
@@ -382,34 +383,33 @@ std::optional<QRectF> InlineOverlays::dragBounds(Floating which) const
     return overlay_placement::pillDragBounds(*m_pillAround, pillRect().size());
 }
 
-PanelDrag InlineOverlays::makeDrag(Floating which)
+bool InlineOverlays::FloatingDrag::dragBegins()
 {
-    return PanelDrag{
-        .begins =
-            [this, which] {
-                const std::optional<QRectF> bounds = dragBounds(which);
-                if (!bounds || (which == Floating::badge && m_badgeModel.state().kind == Kind::withdrawn))
-                    return false;
-                m_dragged = which;
-                OverlayGrip& grip = gripOf(which);
-                grip.setDragging(true);
-                grip.lift();
-                m_services.closeCard();
-                QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
-                m_dragArea.show(*bounds, &panelOf(which));
-                return true;
-            },
-        .held =
-            [this, which](const QRectF& proposed) {
-                const std::optional<QRectF> bounds = dragBounds(which);
-                if (!bounds)
-                    return proposed;
-                const GripSpace space = spaceOf(which);
-                return overlay_placement::panelFrame(
-                    inline_layout::clamp(overlay_placement::visualRect(proposed, space), *bounds), space);
-            },
-        .ended = [this, which](const QRectF& frame) { letGo(which, frame); },
-    };
+    const std::optional<QRectF> bounds = m_overlays.dragBounds(m_which);
+    if (!bounds || (m_which == Floating::badge && m_overlays.m_badgeModel.state().kind == Kind::withdrawn))
+        return false;
+    m_overlays.m_dragged = m_which;
+    OverlayGrip& grip = m_overlays.gripOf(m_which);
+    grip.setDragging(true);
+    grip.lift();
+    m_overlays.m_services.environment.closeCard();
+    QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
+    m_overlays.m_dragArea.show(*bounds, &m_overlays.panelOf(m_which));
+    return true;
+}
+
+QRectF InlineOverlays::FloatingDrag::dragHeld(const QRectF& proposed)
+{
+    const std::optional<QRectF> bounds = m_overlays.dragBounds(m_which);
+    if (!bounds)
+        return proposed;
+    const GripSpace space = m_overlays.spaceOf(m_which);
+    return overlay_placement::panelFrame(inline_layout::clamp(overlay_placement::visualRect(proposed, space), *bounds), space);
+}
+
+void InlineOverlays::FloatingDrag::dragEnded(const QRectF& frame)
+{
+    m_overlays.letGo(m_which, frame);
 }
 
 // Where the badge or pill is let go snaps to a place that fits, kept for the app.
@@ -459,7 +459,7 @@ void InlineOverlays::withdraw(std::function<void()> after)
     m_underlines->hide();
     hidePill();
     m_badgeGrip.reset();
-    m_services.closeCard();
+    m_services.environment.closeCard();
     m_badgeModel.setState({Kind::withdrawn, 0});
     QTimer::singleShot(withdrawPause, this, [this, after = std::move(after)] {
         m_withdrawing = false;
@@ -550,7 +550,7 @@ void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, co
     const std::optional<PillSelection> selected = selection();
     stopSpoken(selected ? std::optional(selected->text) : std::nullopt);
     // Another overlay is open: the pill waits until it closes.
-    if (!m_services.onlyPillsOpen()) {
+    if (!m_services.environment.onlyPillsOpen()) {
         m_pillWaits = true;
         hidePill();
         return;
@@ -571,8 +571,8 @@ void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, co
     }
     const QRectF screen = m_badgeAround ? m_badgeAround->screen : toPoints(visible, screens);
     std::vector<QRectF> clips = m_badgeAround ? m_badgeAround->clips : std::vector<QRectF>{};
-    m_pillAround = PillAround{m_services.appID(), toPoints(lines->first, screens), toPoints(lines->second, screens), screen,
-                              std::move(clips)};
+    m_pillAround = PillAround{m_services.environment.appID(), toPoints(lines->first, screens), toPoints(lines->second, screens),
+                              screen, std::move(clips)};
     if (!m_pillLayerOut)
         m_pillLayerOut = m_services.registerPill([self = QPointer(this)] {
             if (!self)
@@ -622,7 +622,7 @@ void InlineOverlays::hidePill()
 // The pill shows Stop while the speaker reads anything, here or elsewhere.
 void InlineOverlays::watchSpeaker()
 {
-    Speaker* speaker = m_speakerWatch ? nullptr : m_services.speaker();
+    Speaker* speaker = m_speakerWatch ? nullptr : m_services.environment.speaker();
     if (speaker == nullptr)
         return;
     m_speakerWatch = connect(speaker, &Speaker::speakingTextChanged, this,
@@ -634,7 +634,7 @@ void InlineOverlays::stopSpoken(const std::optional<QString>& text)
 {
     if (!m_spoken || text == m_spoken)
         return;
-    Speaker* speaker = m_services.speaker();
+    Speaker* speaker = m_services.environment.speaker();
     if (speaker != nullptr && speaker->speakingText() == m_spoken)
         speaker->stop();
     m_spoken.reset();
@@ -652,7 +652,7 @@ void InlineOverlays::askAboutSelection()
     m_pillWaitsFor = selected;
     // Ask places its card by the app's coordinates, as the reader gives them.
     PillSelection asked = *selected;
-    asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.screens());
+    asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.environment.screens());
     Q_EMIT askAboutSelectionRequested(asked);
 }
 
@@ -670,7 +670,7 @@ void InlineOverlays::openRewrite(bool translate)
 
 void InlineOverlays::speakSelection()
 {
-    Speaker* speaker = m_services.speaker();
+    Speaker* speaker = m_services.environment.speaker();
     const std::optional<PillSelection> selected = selection();
     if (speaker == nullptr || !selected)
         return;
@@ -686,7 +686,7 @@ void InlineOverlays::speakSelection()
 void InlineOverlays::listen(MouseMonitor& monitor)
 {
     connect(&monitor, &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
-        const QPointF at = toPoints(QRectF(event.at, QSizeF()), m_services.screens()).topLeft();
+        const QPointF at = toPoints(QRectF(event.at, QSizeF()), m_services.environment.screens()).topLeft();
         if (event.down) {
             leftMouseDown(at);
             return;
@@ -701,7 +701,7 @@ void InlineOverlays::listen(MouseMonitor& monitor)
                 onOurs = true;
                 onOurPanel = onOurPanel || window->flags().testFlag(Qt::X11BypassWindowManagerHint);
             }
-        const bool ours = onOurPanel || (onOurs && m_services.ownsTopWindowAt(event.at.toPoint()));
+        const bool ours = onOurPanel || (onOurs && m_services.environment.ownsTopWindowAt(event.at.toPoint()));
         leftMouseUp(at, event.clickCount, event.modifiers, ours);
     });
     monitor.start();
@@ -721,7 +721,7 @@ void InlineOverlays::leftMouseUp(QPointF at, int clickCount, Qt::KeyboardModifie
     if (std::hypot(at.x() - pressed->x(), at.y() - pressed->y()) >= clickSlop)
         return;
     const std::optional<MarkSpot> mark = markAt(at);
-    if (!mark || m_withdrawing || m_services.hasWindowLayer() || m_session == nullptr
+    if (!mark || m_withdrawing || m_services.environment.hasWindowLayer() || m_session == nullptr
         || axMarkedTextInProgress(m_services.accessibility, m_session->element()))
         return;
     for (const InlineIssue& issue : m_session->visibleIssues())
@@ -748,7 +748,7 @@ void InlineOverlays::badgeClicked()
         return;
     }
     // A second click closes what the first opened.
-    if (m_services.closeCard())
+    if (m_services.environment.closeCard())
         return;
     if (m_badgeModel.state().kind == Kind::count) {
         Q_EMIT openIssuesRequested(badgeRect());
@@ -772,18 +772,18 @@ std::vector<BadgeMenuItem> InlineOverlays::badgeMenuItems() const
 {
     if (m_session == nullptr)
         return {};
-    const QString app = m_services.appID();
+    const QString app = m_services.environment.appID();
     BadgeMenuFacts facts;
     facts.clientRefused = clientRefused();
     facts.secureInput = m_services.secureInput.isEnabled();
     facts.sessionFailure = m_session->failure();
     facts.shownLanguage = m_session->shownLanguage();
-    facts.appName = m_services.appName();
-    facts.signedIn = m_services.signedIn();
-    facts.predictionsActive = m_services.predictionsActive();
-    facts.creditsLine = m_services.creditsLine();
-    facts.chatReadable = facts.signedIn && m_services.chatReadable(m_session->element());
-    facts.hasSpots = m_services.spots.hasSpots(app) || m_services.hasOtherSpots();
+    facts.appName = m_services.environment.appName();
+    facts.signedIn = m_services.environment.signedIn();
+    facts.predictionsActive = m_services.environment.predictionsActive();
+    facts.creditsLine = m_services.environment.creditsLine();
+    facts.chatReadable = facts.signedIn && m_services.environment.chatReadable(m_session->element());
+    facts.hasSpots = m_services.spots.hasSpots(app) || m_services.environment.hasOtherSpots();
     return badge_menu::items(facts);
 }
 
@@ -814,13 +814,13 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
     case Action::pause: Q_EMIT pauseRequested(); break;
     case Action::turnOffForAnHour:
     case Action::turnOffAlways:
-        if (const QString app = m_services.appID(); !app.isEmpty())
-            Q_EMIT turnOffRequested(app, m_services.appName(), action == Action::turnOffForAnHour);
+        if (const QString app = m_services.environment.appID(); !app.isEmpty())
+            Q_EMIT turnOffRequested(app, m_services.environment.appName(), action == Action::turnOffForAnHour);
         break;
     case Action::reportProblem: Q_EMIT reportProblemRequested(badgeRect()); break;
     case Action::resetPosition:
         if (m_session != nullptr) {
-            m_services.spots.resetSpots(m_services.appID());
+            m_services.spots.resetSpots(m_services.environment.appID());
             Q_EMIT otherSpotsResetRequested();
             m_drawn.reset();
             refresh(*m_session);

@@ -14,10 +14,12 @@
 #include "inline/inline_issue.h"
 #include "overlays/badge_menu.h"
 #include "overlays/inline_badge_model.h"
+#include "overlays/inline_overlays_environment.h"
 #include "overlays/inline_pill_model.h"
 #include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
+#include "overlays/panel_drag.h"
 #include "platform/accessibility.h"
 #include "ui/layers.h"
 #include "ui/panel_placement.h"
@@ -38,7 +40,6 @@ class EditorGeometry;
 class EditorSession;
 class MouseMonitor;
 class OverlayPanel;
-struct PanelDrag;
 class OverlaySpots;
 class QMenu;
 class QQuickItem;
@@ -64,39 +65,12 @@ struct InlineOverlaysServices {
     const UpdateRequired* updateRequired = nullptr;
     // None: never see-through, the underline layer is shaped to its lines.
     const WindowCompositing* compositing = nullptr;
-    std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
-    // The followed app's display name and desktop entry id.
-    std::function<QString()> appName = [] { return QString(); };
-    std::function<QString()> appID = [] { return QString(); };
-    // The user's first language, for the badge's language tag.
-    std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
-    // A window-like overlay (a review popup, a card, a menu) is open: underline clicks wait.
-    std::function<bool()> hasWindowLayer = [] { return false; };
-    // Whether the topmost managed window at a point (device pixels) is one of ours; a window of
-    // ours behind another app's window does not take that app's clicks.
-    std::function<bool(QPoint)> ownsTopWindowAt = [](QPoint) { return true; };
-    // Closes an open card; true when one was open.
-    std::function<bool()> closeCard = [] { return false; };
-    std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
+    InlineOverlaysEnvironment& environment;
     // The shown rewrite pill's overlay entry: registers it with its close action (closing the
     // overlays registered before it) and gives the function that takes the entry out again.
     Layers::Registration registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
-    // No overlay other than the pills is open: the pill may show.
-    std::function<bool()> onlyPillsOpen = [] { return true; };
     // The pill offers Ask about the selection (`askAboutSelectionRequested`); false leaves it out.
     bool offersAsk = false;
-    // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
-    std::function<Speaker*()> speaker = [] { return nullptr; };
-    // Chat summaries: signed in to the account; whether the followed field shows an open chat
-    // that a chat reader knows.
-    std::function<bool()> signedIn = [] { return false; };
-    // The user put off signing in (`signInLaterChosen`): the prompt, and the badge's dot, wait a day.
-    std::function<bool()> signInDeferred = [] { return false; };
-    // Predictions run in the followed app now.
-    std::function<bool()> predictionsActive = [] { return false; };
-    // The account's credits today, while the last inline answer came from the hosted service.
-    std::function<std::optional<QString>()> creditsLine = [] { return std::optional<QString>(); };
-    std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
 };
 
 class InlineOverlays : public QObject {
@@ -228,6 +202,19 @@ Q_SIGNALS:
 private:
     enum class Floating { badge, pill };
 
+    // The badge's or the pill's drag, asked of the overlays.
+    class FloatingDrag final : public PanelDrag {
+    public:
+        FloatingDrag(InlineOverlays& overlays, Floating which) : m_overlays(overlays), m_which(which) {}
+        bool dragBegins() override;
+        QRectF dragHeld(const QRectF& proposed) override;
+        void dragEnded(const QRectF& frame) override;
+
+    private:
+        InlineOverlays& m_overlays;
+        Floating m_which;
+    };
+
     void updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues);
     void placeUnderlines(const std::vector<InlineIssue>& issues, EditorSession& session, const QRectF& visible,
                          const QList<PanelScreen>& screens);
@@ -249,7 +236,6 @@ private:
     QSizeF visualSize(Floating which) const;
     void wireGrip(Floating which);
     void fitView(Floating which);
-    PanelDrag makeDrag(Floating which);
     std::optional<QRectF> dragBounds(Floating which) const;
     void letGo(Floating which, const QRectF& frame);
     void settle(Floating which, const QRectF& rect);
@@ -257,6 +243,9 @@ private:
     void hideBadge();
 
     InlineOverlaysServices m_services;
+    // Before the panels, which ask them until they go.
+    FloatingDrag m_badgeDrag{*this, Floating::badge};
+    FloatingDrag m_pillDrag{*this, Floating::pill};
     std::unique_ptr<OverlayPanel> m_underlines;
     std::unique_ptr<OverlayPanel> m_badge;
     std::unique_ptr<OverlayPanel> m_pill;

@@ -31,13 +31,13 @@ PanelPressTracker::Outcome PanelPressTracker::moved(QPointF pointer, const std::
     const QPointF shift = pointer - m_press->at;
     Outcome outcome;
     if (!m_press->moving) {
-        if (std::hypot(shift.x(), shift.y()) < dragDistance || !m_drag.begins())
+        if (std::hypot(shift.x(), shift.y()) < dragDistance || !m_drag.dragBegins())
             return {};
         m_press = Press{m_press->at, frame(), true};
         outcome.syntheticRelease = true;
     }
     outcome.deliver = false;
-    outcome.moveTo = m_drag.held(m_press->frame.translated(shift));
+    outcome.moveTo = m_drag.dragHeld(m_press->frame.translated(shift));
     return outcome;
 }
 
@@ -47,7 +47,7 @@ PanelPressTracker::Outcome PanelPressTracker::released(const QRectF& frame)
     m_press.reset();
     if (!wasMoving)
         return {};
-    m_drag.ended(frame);
+    m_drag.dragEnded(frame);
     Outcome swallowed;
     swallowed.deliver = false;
     return swallowed;
@@ -65,12 +65,11 @@ OverlayPanel::OverlayPanel(bool interactive) : m_interactive(interactive)
     setColor(Qt::transparent);
 }
 
-void OverlayPanel::setDrag(std::optional<PanelDrag> drag)
+void OverlayPanel::setDrag(PanelDrag* drag)
 {
     m_tracker.reset();
-    m_drag = std::move(drag);
-    if (m_drag)
-        m_tracker.emplace(*m_drag);
+    if (drag != nullptr)
+        m_tracker.emplace(*drag);
 }
 
 void OverlayPanel::setIgnoresMouse(bool ignores)

@@ -5,23 +5,14 @@
 // every click through when it is not interactive, and can turn a press-and-drag on its content
 // into a move of the whole panel while the content still receives ordinary clicks.
 
+#include "overlays/panel_drag.h"
+
 #include <QPointF>
 #include <QQuickWindow>
 #include <QRectF>
 
 #include <functional>
 #include <optional>
-
-// What the owner of a draggable panel is asked over one drag.
-struct PanelDrag {
-    // Asked once the pointer has moved 4 points; false leaves the events with the content (and
-    // asks again on the next move).
-    std::function<bool()> begins;
-    // The proposed frame for every move; the panel takes the frame returned.
-    std::function<QRectF(const QRectF&)> held;
-    // The panel's frame when the button is released.
-    std::function<void(const QRectF&)> ended;
-};
 
 // Follows one left-button press on a draggable panel and decides, per event, whether the content
 // sees it and where the panel goes. The move is always the frame at the drag's start plus the
@@ -36,7 +27,7 @@ public:
         std::optional<QRectF> moveTo;
     };
 
-    explicit PanelPressTracker(const PanelDrag& drag) : m_drag(drag) {}
+    explicit PanelPressTracker(PanelDrag& drag) : m_drag(drag) {}
 
     Outcome pressed(QPointF pointer, const QRectF& frame, bool control);
     // The frame is read once the drag begins, after `begins` may have resized the panel.
@@ -50,7 +41,7 @@ private:
         QRectF frame;
         bool moving = false;
     };
-    const PanelDrag& m_drag;
+    PanelDrag& m_drag;
     std::optional<Press> m_press;
 };
 
@@ -68,8 +59,9 @@ public:
     explicit OverlayPanel(bool interactive);
 
     bool isInteractive() const { return m_interactive; }
-    // Set to make the panel draggable; none passes every event on unchanged.
-    void setDrag(std::optional<PanelDrag> drag);
+    // Set to make the panel draggable, by a drag that outlives the panel; none passes every event
+    // on unchanged.
+    void setDrag(PanelDrag* drag);
     // Takes or lets through the mouse (a leaving pill stops taking it).
     void setIgnoresMouse(bool ignores);
     void setFrame(const QRectF& frame);
@@ -92,7 +84,6 @@ protected:
 private:
     bool m_interactive;
     int m_layer = 0;
-    std::optional<PanelDrag> m_drag;
     std::optional<PanelPressTracker> m_tracker;
 };
 

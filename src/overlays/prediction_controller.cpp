@@ -104,8 +104,8 @@ void PredictionController::update(const PredictionField& field)
 bool PredictionController::gatesPass(const PredictionField& field) const
 {
     return m_services.settings.predictionsActive(field.appID, m_services.clock.now()) && !field.clientRefused && !field.oversized
-        && !m_services.secureInputOn() && !field.composing && m_escapes < escapesBeforeOff
-        && !isQuiet() && m_services.onlyPillsOpen();
+        && !m_services.environment.secureInputOn() && !field.composing && m_escapes < escapesBeforeOff && !isQuiet()
+        && m_services.environment.onlyPillsOpen();
 }
 
 QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds waitEnds, QString line, QString before,
@@ -118,12 +118,12 @@ QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds wait
     PredictRequest request{
         .text = suffixUTF16(line, 1000),
         .before = predictionBeforeText(before.left(before.size() - line.size())),
-        .steering = m_services.steering(),
-        .languages = m_services.languages(),
-        .hostedOn = m_services.hostedOn(),
-        .ownKeyOn = m_services.ownKeyOn(),
+        .steering = m_services.environment.steering(),
+        .languages = m_services.environment.languages(),
+        .hostedOn = m_services.environment.hostedOn(),
+        .ownKeyOn = m_services.environment.ownKeyOn(),
     };
-    const PredictReply reply = co_await m_services.ask(std::move(request));
+    const PredictReply reply = co_await m_services.environment.ask(std::move(request));
     // A change or a hide since the ask makes its reply worthless; so does a late one.
     if (reply.kind != PredictReply::Kind::words || reply.words.isEmpty() || m_asking != generation)
         co_return;
@@ -142,7 +142,8 @@ QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds wait
         co_return;
     }
     const QString words = reply.words;
-    m_services.announce(PredictionControllerTexts::tr("Suggestion: %1").arg(words), [this, words] { return m_shown && m_shown->full == words; });
+    m_services.environment.announce(PredictionControllerTexts::tr("Suggestion: %1").arg(words),
+                                    [this, words] { return m_shown && m_shown->full == words; });
 }
 
 QString PredictionController::fitText(const QString& text, const QFont& font, qreal room)
@@ -196,11 +197,11 @@ QColor PredictionController::ghostColour(const std::optional<QColor>& textColour
 
 bool PredictionController::draw(const QString& text, qint64 caret, const QString& sessionText)
 {
-    const auto spot = m_services.caretSpot ? m_services.caretSpot(caret, sessionText) : std::nullopt;
+    const auto spot = m_services.environment.caretSpot(caret, sessionText);
     if (!spot)
         return false;
     const QFont font = ghostFont(*spot);
-    const auto visible = m_services.visibleFrame();
+    const auto visible = m_services.environment.visibleFrame();
     const qreal limit = visible ? visible->right() : spot->rect.right() + roomWithoutFrame;
     const QString fitted = fitText(text, font, limit - spot->rect.right());
     if (fitted.isEmpty())
@@ -208,7 +209,7 @@ bool PredictionController::draw(const QString& text, qint64 caret, const QString
     const QFontMetricsF metrics(font);
     const qreal width = std::ceil(metrics.horizontalAdvance(fitted));
     const qreal height = std::max(spot->rect.height(), std::ceil(metrics.height()));
-    m_services.view.show(fitted, font, ghostColour(spot->colour, m_services.darkAppearance()),
+    m_services.view.show(fitted, font, ghostColour(spot->colour, m_services.environment.darkAppearance()),
                          QRectF(spot->rect.right(), spot->rect.center().y() - height / 2, width, height));
     return true;
 }
@@ -243,7 +244,7 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
         m_heldKey = key;
         return true;
     }
-    const auto location = m_shown && m_field && m_services.liveCaret ? m_services.liveCaret() : std::nullopt;
+    const auto location = m_shown && m_field ? m_services.environment.liveCaret() : std::nullopt;
     if (!location) {
         hide(false);
         return true;
@@ -262,7 +263,7 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
     case PredictionKeyTap::Key::all: text = m_shown->rest; break;
     case PredictionKeyTap::Key::pass:
         hide(false);
-        m_services.postTab();
+        m_services.environment.postTab();
         return true;
     case PredictionKeyTap::Key::drop:
         ++m_escapes;
@@ -279,7 +280,7 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
     if (m_services.view.isVisible())
         m_services.view.hide();
     m_writes.start([this, location = *location, text, session = m_field->session](std::stop_token token) -> QCoro::Task<> {
-        const bool written = co_await m_services.write(location, text);
+        const bool written = co_await m_services.environment.write(location, text);
         throwIfCancelled(token);
         if (written)
             m_writtenUnread += text.size();

@@ -10,6 +10,7 @@
 #include "common/task_scope.h"
 #include "inline/editor_geometry.h"
 #include "model/prediction.h"
+#include "overlays/prediction_environment.h"
 #include "overlays/prediction_key_tap.h"
 #include "platform/accessibility.h"
 #include "ui/panel_placement.h"
@@ -19,7 +20,6 @@
 #include <QObject>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class Clock;
@@ -52,28 +52,7 @@ struct PredictionServices {
     Clock& clock;
     KeyTap& keys;
     PredictionView& view;
-    std::function<QCoro::Task<PredictReply>(PredictRequest)> ask = {};
-    // The predictions switches of the hosted service and of an own key.
-    std::function<bool()> hostedOn = [] { return true; };
-    std::function<bool()> ownKeyOn = [] { return false; };
-    std::function<bool()> secureInputOn = [] { return false; };
-    // Only pills (the rewrite pill, the selection pill) are open among our overlays.
-    std::function<bool()> onlyPillsOpen = [] { return true; };
-    std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
-    // The offered languages, after a refresh when one is due.
-    std::function<std::optional<QStringList>()> languages = [] { return std::nullopt; };
-    // The followed field's geometry, in screen points (spotInPoints).
-    std::function<std::optional<EditorGeometry::CaretSpot>(qint64 location, const QString& text)> caretSpot = {};
-    std::function<std::optional<QRectF>()> visibleFrame = [] { return std::nullopt; };
-    // The field's live caret, in the session's text; none when it cannot be read.
-    std::function<std::optional<qint64>()> liveCaret = {};
-    // Inserts the text at the location and puts the caret after it; true when written.
-    std::function<QCoro::Task<bool>(qint64 location, QString text)> write = {};
-    // Sends the app a Tab of our own (after the keys were given back), for Alt+Tab.
-    std::function<void()> postTab = [] {};
-    // Announces the text to assistive technologies while `still` holds.
-    std::function<void(const QString&, std::function<bool()> still)> announce = [](const QString&, std::function<bool()>) {};
-    std::function<bool()> darkAppearance = [] { return false; };
+    PredictionEnvironment& environment;
 };
 
 class PredictionController : public QObject {

@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "overlays/inline_layout.h"
 #include "overlays/overlay_spots.h"
+#include "platform/mouse_monitor.h"
 #include "platform/window_compositing.h"
 #include "platform/workspace.h"
 #include "review/announcer.h"
@@ -138,7 +139,7 @@ void SelectionPill::makePanel()
     m_view = loadOverlayView(
         *m_panel, u"SelectionPillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
-    m_panel->setDrag(pillDrag());
+    m_panel->setDrag(this);
     m_dragArea = std::make_unique<OverlayDragArea>();
     m_release.watch(m_panel.get());
     // The content changed size (Read aloud became Stop): the pill is placed again. The grip's
@@ -191,16 +192,15 @@ void SelectionPill::start()
         place();
     });
     m_model.setSpeaking(m_services.speaker.speakingText().has_value());
-    m_lastPillOn = m_services.pillOn();
+    m_lastPillOn = m_services.environment.pillOn();
     updateMonitor();
     appActivated();
 }
 
 void SelectionPill::updateMonitor()
 {
-    const bool on = m_services.pillOn();
-    if (on && !m_mouse && m_services.makeMouse) {
-        m_mouse = m_services.makeMouse();
+    const bool on = m_services.environment.pillOn();
+    if (on && !m_mouse && (m_mouse = m_services.environment.makeMouse())) {
         // Presses on our own windows (the pill, its menu) are not gestures in another app.
         connect(m_mouse.get(), &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
             QPointF at;
@@ -223,7 +223,7 @@ void SelectionPill::updateMonitor()
 
 bool SelectionPill::isOurs(QPointF onScreen, QPointF* points) const
 {
-    const QPointF at = panelPointsFromAccessibility(QRectF(onScreen, QSizeF()), m_services.screens()).topLeft();
+    const QPointF at = panelPointsFromAccessibility(QRectF(onScreen, QSizeF()), m_services.environment.screens()).topLeft();
     if (points != nullptr)
         *points = at;
     // The window the press lands on, as the window system stacks them: one of ours covered by
@@ -234,7 +234,7 @@ bool SelectionPill::isOurs(QPointF onScreen, QPointF* points) const
 
 void SelectionPill::settingsChanged()
 {
-    const bool on = m_services.pillOn();
+    const bool on = m_services.environment.pillOn();
     if (on != m_lastPillOn) {
         m_lastPillOn = on;
         hide();
@@ -242,14 +242,14 @@ void SelectionPill::settingsChanged()
         return;
     }
     // A pause or a switch-off of the pill's app takes it away.
-    if (m_shown && !m_services.pillAllowed(m_shown->bundleID, m_services.clock.now()))
+    if (m_shown && !m_services.environment.pillAllowed(m_shown->bundleID, m_services.clock.now()))
         hide();
 }
 
 void SelectionPill::appActivated()
 {
     hide();
-    if (!m_services.pillOn())
+    if (!m_services.environment.pillOn())
         return;
     const std::optional<RunningApplication> front = m_services.workspace.frontmostApplication();
     if (!front || front->bundleIdentifier.isEmpty())
@@ -257,8 +257,9 @@ void SelectionPill::appActivated()
     const selection_pill_rules::App facts = appFacts(*front);
     if (facts.pid == m_services.ownProcessId || isPasswordManager(facts.bundleID) || facts.block)
         return;
-    if (!facts.opensWebPages && m_services.pillAllowed(front->bundleIdentifier, m_services.clock.now()) && m_services.trusted())
-        m_services.enableManualAccessibility(facts.pid);
+    if (!facts.opensWebPages && m_services.environment.pillAllowed(front->bundleIdentifier, m_services.clock.now())
+        && m_services.environment.trusted())
+        m_services.environment.enableManualAccessibility(facts.pid);
 }
 
 selection_pill_rules::App SelectionPill::appFacts(const RunningApplication& app)
@@ -317,10 +318,7 @@ void SelectionPill::pressEnded(bool textPointer, QPointF at, QPointF onScreen)
         co_await m_services.clock.sleep(settleDelay, token);
         if (token.stop_requested())
             co_return;
-        if (onSettled) {
-            onSettled(gesture);
-            co_return;
-        }
+        Q_EMIT gestureSettled(gesture);
         if (settled(gesture, SettledLook::first) != SettledOutcome::lookAgain)
             co_return;
         // The wait lets the app's late events in before the last look.
@@ -340,18 +338,18 @@ SelectionPill::SettledOutcome SelectionPill::settled(const Settled& gesture, Set
     const selection_pill_rules::App facts = appFacts(*front);
     const selection_pill_rules::AppContext context{
         .ownPid = m_services.ownProcessId,
-        .pillAllowed = m_services.pillAllowed(bundleID, m_services.clock.now()),
-        .trusted = m_services.trusted(),
-        .secureInput = m_services.secureInput(),
+        .pillAllowed = m_services.environment.pillAllowed(bundleID, m_services.clock.now()),
+        .trusted = m_services.environment.trusted(),
+        .secureInput = m_services.environment.secureInput(),
     };
     if (!selection_pill_rules::appAllowed(facts, context))
         return decided;
 
-    SelectionRead read = m_services.readSelection();
-    const QList<PanelScreen> screens = m_services.screens();
+    SelectionRead read = m_services.environment.readSelection();
+    const QList<PanelScreen> screens = m_services.environment.screens();
     std::optional<QRectF> elementFrame;
     if (read.focus) {
-        if (const auto frame = m_services.elementFrame(*read.focus))
+        if (const auto frame = m_services.environment.elementFrame(*read.focus))
             elementFrame = panelPointsFromAccessibility(*frame, screens);
     }
     const QRectF screen = screenAt(gesture.up).value_or(QRectF());
@@ -414,7 +412,7 @@ void SelectionPill::noPill(const QString& bundleID, const std::optional<Selectio
 
 std::optional<QRectF> SelectionPill::screenAt(QPointF at) const
 {
-    const QList<PanelScreen> screens = m_services.screens();
+    const QList<PanelScreen> screens = m_services.environment.screens();
     for (const PanelScreen& screen : screens) {
         if (screen.frame.contains(at))
             return screen.visible;
@@ -428,7 +426,7 @@ void SelectionPill::show(Shown shown)
 {
     closeCard();
     stopSpokenText();
-    if (!m_services.mayShow()) {
+    if (!m_services.environment.mayShow()) {
         qCInfo(lcSelectionPill).noquote() << u"No pill in %1: a popup is open"_qs.arg(shown.bundleID);
         hide();
         return;
@@ -449,7 +447,7 @@ void SelectionPill::show(Shown shown)
     place();
     fadeIn();
     // Moving or resizing the selection's window leaves the pill beside nothing.
-    m_windowWatch = m_services.watchWindows(
+    m_windowWatch = m_services.environment.watchWindows(
         m_shown->pid, [this] { QMetaObject::invokeMethod(this, &SelectionPill::hide, Qt::QueuedConnection); });
 }
 
@@ -526,7 +524,7 @@ void SelectionPill::copyThenPerform(Action action, const Shown& shown)
 {
     const auto facts = m_apps.find(shown.pid);
     const bool mayCopy = facts == m_apps.end() || !facts->second.block || facts->second.block == InlineBlock::browser;
-    if (m_services.secureInput() || !mayCopy || !m_services.copySelection) {
+    if (m_services.environment.secureInput() || !mayCopy) {
         showCard(action);
         return;
     }
@@ -536,7 +534,7 @@ void SelectionPill::copyThenPerform(Action action, const Shown& shown)
 
 QCoro::Task<> SelectionPill::copyTask(Action action, QUuid id, std::stop_token token)
 {
-    const std::optional<QString> text = co_await m_services.copySelection(token);
+    const std::optional<QString> text = co_await m_services.environment.copySelection(token);
     if (token.stop_requested() || !m_shown || m_shown->id != id)
         co_return;
     m_model.setBusy(false);
@@ -546,14 +544,14 @@ QCoro::Task<> SelectionPill::copyTask(Action action, QUuid id, std::stop_token t
     }
     SelectionContext context{
         .text = *text,
-        .element = m_services.applicationElement(m_shown->pid),
+        .element = m_services.environment.applicationElement(m_shown->pid),
         .selectedTextRange = std::nullopt,
         .selectionRect = std::nullopt,
         .isReadOnly = true,
         .viaCopy = true,
     };
     // Windows open beside the pill's anchor: the release point, in the desktop's pixels.
-    const QList<PanelScreen> screens = m_services.screens();
+    const QList<PanelScreen> screens = m_services.environment.screens();
     for (const PanelScreen& screen : screens) {
         if (!screen.frame.contains(m_shown->line.center()))
             continue;
@@ -679,15 +677,6 @@ std::optional<QRectF> SelectionPill::dragAreaFrame() const
     if (m_isDragging && m_dragBounds)
         return m_dragBounds;
     return selection_pill_rules::dragArea(pillRect(m_panel->frame()), m_shown->line, m_shown->screen);
-}
-
-PanelDrag SelectionPill::pillDrag()
-{
-    return PanelDrag{
-        .begins = [this] { return dragBegins(); },
-        .held = [this](const QRectF& proposed) { return dragHeld(proposed); },
-        .ended = [this](const QRectF& frame) { dragEnded(frame); },
-    };
 }
 
 bool SelectionPill::dragBegins()

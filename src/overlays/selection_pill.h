@@ -19,8 +19,8 @@
 #include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_panel.h"
+#include "overlays/selection_pill_environment.h"
 #include "overlays/selection_pill_rules.h"
-#include "platform/mouse_monitor.h"
 #include "ui/hidden_window_release.h"
 #include "ui/layers.h"
 #include "ui/panel_placement.h"
@@ -107,43 +107,21 @@ private:
     QString m_appName;
 };
 
-// The accessibility side of `SelectionPillServices::watchWindows`: an observer of the app's
+// The accessibility side of `SelectionPillEnvironment::watchWindows`: an observer of the app's
 // window moves and size changes, kept while the result lives.
 std::shared_ptr<void> watchAppWindows(Accessibility& accessibility, qint64 processId, std::function<void()> moved);
 
 struct SelectionPillServices {
-    // The left button, other presses, keys and scrolls anywhere; made while the pill is on.
-    std::function<std::unique_ptr<MouseMonitor>()> makeMouse;
+    SelectionPillEnvironment& environment;
     Workspace& workspace;
     Clock& clock;
     InlineSettings& settings;
     OverlaySpots& spots;
     Speaker& speaker;
     qint64 ownProcessId = 0;
-    // The pill switch, and whether the pill may show in the app (by its id) at the instant.
-    std::function<bool()> pillOn = [] { return true; };
-    std::function<bool(const QString&, const QDateTime&)> pillAllowed = [](const QString&, const QDateTime&) { return true; };
-    std::function<bool()> trusted = [] { return true; };
-    std::function<bool()> secureInput = [] { return false; };
-    // Reads the front app's selection (0.3 s per accessibility call).
-    std::function<SelectionRead()> readSelection = [] { return SelectionRead{}; };
-    // The frame of an element, in accessibility coordinates.
-    std::function<std::optional<QRectF>(const AXElement&)> elementFrame = [](const AXElement&) { return std::nullopt; };
-    // The front app's application element.
-    std::function<AXElement(qint64 processId)> applicationElement = [](qint64) { return AXElement{}; };
-    // Tells `moved` when a window of the app moves or changes size, as long as the watch lives;
-    // none when the app cannot be watched.
-    std::function<std::shared_ptr<void>(qint64 processId, std::function<void()> moved)> watchWindows =
-        [](qint64, std::function<void()>) { return std::shared_ptr<void>(); };
-    // Asks Chromium and Electron apps to build their accessibility tree.
-    std::function<void(qint64 processId)> enableManualAccessibility = [](qint64) {};
-    // Copies the front app's selection with the copy keystroke and gives the text.
-    std::function<QCoro::Task<std::optional<QString>>(std::stop_token)> copySelection = {};
     // Registers the pill as the selection-pill overlay with its close action (closing the others)
-    // and gives the function that withdraws it; whether a pill may show now (no other kind open).
+    // and gives the function that withdraws it.
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
-    std::function<bool()> mayShow = [] { return true; };
-    std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
     // Where the card's words go for assistive technologies; none: nowhere.
     Announcer* announcer = nullptr;
     // None: never see-through, the panel is cut to the pill's shape.
@@ -154,7 +132,7 @@ struct SelectionPillServices {
     std::chrono::milliseconds releaseAfter = HiddenWindowRelease::defaultAfter;
 };
 
-class SelectionPill : public QObject {
+class SelectionPill : public QObject, private PanelDrag {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds settleDelay{250};
@@ -216,9 +194,6 @@ public:
     // runs.
     void otherInput();
 
-    // Set to receive settled gestures instead of deciding on them.
-    std::function<void(const Settled&)> onSettled;
-
     const std::optional<Shown>& shown() const { return m_shown; }
     std::optional<Action> cardFor() const { return m_cardFor; }
     const std::optional<QString>& spoken() const { return m_spoken; }
@@ -239,13 +214,15 @@ public:
     std::optional<QRectF> dragAreaFrame() const;
     // Dragging the pill: it may start while a pill shows, stays in the drag area and is
     // remembered per app where it was let go.
-    bool dragBegins();
-    QRectF dragHeld(const QRectF& proposed);
-    void dragEnded(const QRectF& frame);
+    bool dragBegins() override;
+    QRectF dragHeld(const QRectF& proposed) override;
+    void dragEnded(const QRectF& frame) override;
     // The card's frame of the size against the pill's rectangle.
     static QRectF cardFrame(QSizeF card, const QRectF& pill, const QRectF& line, const QRectF& screen);
 
 Q_SIGNALS:
+    // A gesture that made a selection has settled; the pill decides on it next.
+    void gestureSettled(const SelectionPill::Settled& gesture);
     // The pill's Translate, and its Ask (with the app's id), on the selection; the pill has gone.
     void translateRequested(const SelectionContext& context);
     void askRequested(const SelectionContext& context, const std::optional<QString>& bundleID);
@@ -289,7 +266,6 @@ private:
     std::optional<QRectF> screenAt(QPointF at) const;
     // Whether a press at the desktop's position lands on a window of ours.
     bool isOurs(QPointF onScreen, QPointF* points = nullptr) const;
-    PanelDrag pillDrag();
     void dropAt(const QRectF& pill);
     QSizeF pillSize() const;
 

@@ -8,6 +8,8 @@
 #include "ui/menu_anchor.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
+#include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_environment.h"
 #include "support/common/run_task.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
@@ -29,6 +31,16 @@ using Key = InlineKeyTap::Key;
 
 namespace {
 
+// Notes on one screen of 1440 by 900 points, with a version the service retired.
+SettableCardsEnvironment notesEnvironment()
+{
+    SettableCardsEnvironment made;
+    made.name = u"Notes"_qs;
+    made.panelScreens = QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
+    made.refusal = u"Version 1 is retired."_qs;
+    return made;
+}
+
 struct CardsBench {
     explicit CardsBench(QString language = u"en"_qs, QStringList preferred = {u"en-US"_qs})
         : cards(InlineCardsServices{
@@ -48,11 +60,7 @@ struct CardsBench {
                     layerClose = std::move(close);
                     return std::function<void()>([this] { --layers; });
                 },
-            .appName = [] { return u"Notes"_qs; },
-            .screens =
-                [] {
-                    return QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
-                },
+            .environment = environment,
             .mouse = &mouse,
             .dictionary = &dictionary,
             .reports = {.signedIn = [this] { return signedIn; },
@@ -65,15 +73,12 @@ struct CardsBench {
                         .announcer = &announcer,
                         .clock = nullptr},
             .announcer = &announcer,
-            .preferredLanguages = [this] { return preferredLanguages; },
-            .offersAutoCheck = [this](const EditorSession&) -> QCoro::Task<bool> { co_return offersAutoCheck; },
-            .refusalMessage = [] { return std::optional(u"Version 1 is retired."_qs); },
         })
     {
         QObject::connect(&cards, &InlineCards::settingsRequested, [this](SettingsTab tab) { settingsOpened.push_back(tab); });
         QObject::connect(&cards, &InlineCards::signInRequested, [this](bool reauthenticate) { signIns.push_back(reauthenticate); });
         QObject::connect(&cards, &InlineCards::updateCheckRequested, [this] { ++updateChecks; });
-        preferredLanguages = std::move(preferred);
+        environment.languages = std::move(preferred);
         fixture.answerWith({[language](const InlineCheckRequest&) {
             InlineEdit recieve = EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs);
             InlineEdit teh = EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs);
@@ -92,8 +97,6 @@ struct CardsBench {
     std::vector<InlineIssue> issues() const { return session->visibleIssues(); }
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
-    QStringList preferredLanguages;
-    bool offersAutoCheck = false;
     bool signedIn = true;
     bool reportFails = false;
     std::vector<SuggestionReport::Reason> sentReasons;
@@ -110,10 +113,21 @@ struct CardsBench {
     int layers = 0;
     std::function<void()> layerClose;
     std::unique_ptr<EditorSession> session;
+    SettableCardsEnvironment environment = notesEnvironment();
     InlineCards cards;
 };
 
 const QRectF badge(600, 400, 20, 20);
+
+// Translates every text into one French sentence at once.
+struct FrenchTranslation final : SettableRewriteEnvironment {
+    QCoro::Task<TranslationResult> translate(TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                             std::stop_token) override
+    {
+        arrived(u"Je re\u00E7ois la lettre."_qs);
+        co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
+    }
+};
 
 // The items whose focus ring shows: the card never takes the focus, its keys set the rings.
 QStringList ringed(QQuickItem* view)
@@ -344,7 +358,7 @@ TEST(InlineCards, AcceptAllLeavesAnUndoableLineForFiveSeconds)
 TEST(InlineCards, TheAutoCheckOfferOfACheckNowCardReachesTheOwner)
 {
     CardsBench bench;
-    bench.offersAutoCheck = true;
+    bench.environment.autoCheckOffered = true;
     int turnOns = 0;
     QObject::connect(&bench.cards, &InlineCards::autoCheckTurnOnRequested, [&] { ++turnOns; });
     bench.cards.openIssues(*bench.session, badge);
@@ -659,10 +673,12 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: the card opens on its failure and sends nothing.
-    const RewriteCardFactory factory([&store] {
+    SettableRewriteEnvironment refusedClient;
+    refusedClient.refused = true;
+    const RewriteCardFactory factory([&store, &refusedClient] {
         RewriteCardFactory::Services services;
         services.model.store = &store;
-        services.clientRefused = [] { return true; };
+        services.model.environment = &refusedClient;
         return services;
     });
     const auto open = [&] {
@@ -700,15 +716,12 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
     CardsBench bench;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    FrenchTranslation french;
     const RewriteCardFactory factory([&] {
         RewriteCardFactory::Services services;
         services.model.store = &store;
         services.model.clock = &bench.fixture.clock;
-        services.model.translate = [](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
-                                      std::stop_token) -> QCoro::Task<TranslationResult> {
-            arrived(u"Je re\u00E7ois la lettre."_qs);
-            co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
-        };
+        services.model.environment = &french;
         services.view.announcer = &bench.announcer;
         return services;
     });

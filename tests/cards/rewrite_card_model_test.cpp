@@ -5,7 +5,9 @@
 #include "cards/rewrite_card_model.h"
 
 #include "cards/inline_card_direction.h"
+#include "cloud/cloud_operations_adapter.h"
 #include "profiles/profile_store.h"
+#include "support/cards/settable_rewrite_environment.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/platform/in_memory_defaults.h"
@@ -62,7 +64,7 @@ QStringList texts(const InlineRewriteCardModel& model)
     return all;
 }
 
-struct CardRig {
+struct CardRig : SettableRewriteEnvironment {
     explicit CardRig(Kind kind, QString text = QStringLiteral("The cat sat on the mat."), qint64 variations = 3,
                      bool signedIn = true)
         : original(std::move(text))
@@ -70,23 +72,14 @@ struct CardRig {
         if (signedIn)
             f.signIn();
         store.setVariationCount(store.defaultProfile().id, variations);
-        InlineRewriteCardModel::Services services;
-        services.store = &store;
-        suggestions = [this](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+        languages = QStringList{"en-US"};
+        check = [this](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
             return f.cloud.suggestions(std::move(request), std::move(observers), std::move(token));
         };
-        services.suggestions = [this](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
-            return suggestions(std::move(request), std::move(observers), std::move(token));
-        };
-        services.catalogSnapshot = [this] { return f.cloud.catalogSnapshot(); };
-        services.translate = [this](TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived,
-                                    std::stop_token token) {
-            keys.push_back(key);
-            return f.cloud.translate(std::move(request), key, std::move(arrived), std::move(token));
-        };
-        services.preferredLanguages = [] { return QStringList{"en-US"}; };
-        services.accountTier = [this] { return tier; };
-        services.markSawSuggestion = [this] { ++sawSuggestion; };
+        InlineRewriteCardModel::Services services;
+        services.store = &store;
+        services.environment = this;
+        services.catalog = &catalog;
         services.announcer = &announcer;
         services.clock = &f.clock;
         services.reports.signedIn = [signedIn] { return signedIn; };
@@ -114,17 +107,28 @@ struct CardRig {
         EXPECT_TRUE(loopUntil([&] { return model->phase().kind != CardPhase::loading && !model->isArriving(); }));
     }
 
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
+                                                std::stop_token token) override
+    {
+        return check(std::move(request), std::move(observers), std::move(token));
+    }
+    QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived,
+                                             std::stop_token token) override
+    {
+        keys.push_back(key);
+        return f.cloud.translate(std::move(request), key, std::move(arrived), std::move(token));
+    }
+
     CloudOperationsFixture f;
+    CloudOperationsAdapter catalog{[this]() -> CloudOperations& { return f.cloud; }};
     // The AI source's check: the cloud operations over the fake service unless a test says otherwise.
-    InlineRewriteCardModel::Suggestions suggestions;
+    std::function<QCoro::Task<SuggestionResponse>(SuggestionRequest, CheckObservers, std::stop_token)> check;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
     RecordingAnnouncer announcer;
     QString original;
-    std::optional<AccountTier> tier;
     std::vector<QUuid> keys;
     std::vector<SuggestionReport> sentReports;
-    int sawSuggestion = 0;
     int changes = 0;
     int closes = 0;
     std::unique_ptr<InlineRewriteCardModel> model;
@@ -177,7 +181,7 @@ TEST(InlineRewriteCardModel, AFirstBatchOfOnlyTheSelectedTextAnnouncesNothing)
 {
     // The hosted road drops such a reply itself; an adapter that hands it on must not be announced.
     CardRig rig(Kind::rewrite, QStringLiteral("Hello there."), 2);
-    rig.suggestions = [](SuggestionRequest request, CheckObservers observers,
+    rig.check = [](SuggestionRequest request, CheckObservers observers,
                          std::stop_token) -> QCoro::Task<SuggestionResponse> {
         Suggestion same;
         same.replacement = request.text;
@@ -375,7 +379,7 @@ TEST(InlineRewriteCardModel, RewriteAgainWithTheSameProfileSendsNothing)
 {
     CardRig rig(Kind::rewrite);
     int sends = 0;
-    rig.suggestions = [&sends](SuggestionRequest, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
+    rig.check = [&sends](SuggestionRequest, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
         ++sends;
         co_return SuggestionResponse{};
     };

@@ -6,6 +6,8 @@
 #include "cards/rewrite_card_view_model.h"
 #include "common/task_scope.h"
 #include "profiles/profile_store.h"
+#include "support/cards/settable_rewrite_environment.h"
+#include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
@@ -33,46 +35,47 @@ Suggestion proposal(const QString& text, std::optional<QString> label = std::nul
 
 // A card whose AI source answers when the test opens its gate: the groups stream, then the
 // answer (or the failure) returns.
-struct CardViewRig {
+struct CardViewRig : SettableRewriteEnvironment {
     explicit CardViewRig(Kind kind = Kind::rewrite, QString text = QStringLiteral("The cat sat on the mat."),
                          qint64 variations = 3)
     {
         store.setVariationCount(store.defaultProfile().id, variations);
         InlineRewriteCardModel::Services services;
         services.store = &store;
-        services.suggestions = [this](SuggestionRequest, CheckObservers observers,
-                                      std::stop_token) -> QCoro::Task<SuggestionResponse> {
-            co_await gate->wait();
-            for (const auto& group : groups)
-                observers.suggestions(group);
-            if (failure)
-                std::rethrow_exception(failure);
-            SuggestionResponse response;
-            response.answer = SuggestionReport::ParlaventAnswer{QStringLiteral("req-1"), SuggestionReport::Endpoint::check};
-            co_return response;
-        };
-        services.translate = [this](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
-                                    std::stop_token) -> QCoro::Task<TranslationResult> {
-            co_await gate->wait();
-            TranslationResult result{QStringLiteral("fr"), QStringLiteral("en"), {QStringLiteral("Hello")}, {}, {}, {}};
-            arrived(QStringLiteral("Hello"));
-            co_return result;
-        };
+        services.environment = this;
+        services.catalog = &catalog;
         services.announcer = &announcer;
         services.clock = &clock;
         services.reports.signedIn = [this] { return signedIn; };
-        services.accountTier = [this] { return tier; };
-        services.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return snapshot; };
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, text.size()}, text, QStringLiteral("Mousepad"),
                                                          QStringLiteral("en"), services);
         RewriteCardViewModel::Services viewServices;
         viewServices.pasteboard = &pasteboard;
         viewServices.announcer = &announcer;
-        viewServices.openURL = [this](const QUrl& url) { opened.push_back(url); };
         viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
         card = new RewriteCardViewModel(*model, viewServices, model.get());
         QObject::connect(card, &RewriteCardViewModel::updateCheckRequested, [this] { ++updateChecks; });
         QObject::connect(model.get(), &InlineRewriteCardModel::closeRequested, [this] { ++closes; });
+    }
+
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest, CheckObservers observers, std::stop_token) override
+    {
+        co_await gate->wait();
+        for (const auto& group : groups)
+            observers.suggestions(group);
+        if (failure)
+            std::rethrow_exception(failure);
+        SuggestionResponse response;
+        response.answer = SuggestionReport::ParlaventAnswer{QStringLiteral("req-1"), SuggestionReport::Endpoint::check};
+        co_return response;
+    }
+    QCoro::Task<TranslationResult> translate(TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                             std::stop_token) override
+    {
+        co_await gate->wait();
+        TranslationResult result{QStringLiteral("fr"), QStringLiteral("en"), {QStringLiteral("Hello")}, {}, {}, {}};
+        arrived(QStringLiteral("Hello"));
+        co_return result;
     }
 
     bool load()
@@ -97,10 +100,8 @@ struct CardViewRig {
     std::shared_ptr<AsyncEvent> gate = std::make_shared<AsyncEvent>();
     std::vector<std::vector<Suggestion>> groups;
     std::exception_ptr failure;
-    std::optional<AccountTier> tier;
     bool signedIn = false;  // reports start at their sign-in
-    CloudProviderCatalogSnapshot snapshot;  // no AI source set up
-    std::vector<QUrl> opened;
+    FakeCloudOperations catalog;  // no AI source set up
     int closes = 0;
     int updateChecks = 0;
     std::unique_ptr<InlineRewriteCardModel> model;
@@ -297,7 +298,7 @@ TEST_F(RewriteCardView, TheStatusLineNamesTheSourceAndALongWait)
     ProviderConnectionView anthropic;
     anthropic.provider.name = QStringLiteral("Anthropic");
     anthropic.selected = true;
-    rig.snapshot.providers = {anthropic};
+    rig.catalog.snapshot.providers = {anthropic};
     rig.groups = {{proposal("b")}};
     rig.model->run();
     ASSERT_TRUE(rig.load());

@@ -9,7 +9,10 @@
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "support/common/run_task.h"
+#include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_environment.h"
 #include "support/inline/assistant_fixture.h"
+#include "support/overlays/settable_overlays_environment.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_key_tap.h"
@@ -33,6 +36,36 @@ InlineCheckReply recieveOnly(const InlineCheckRequest&)
 {
     return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs)});
 }
+
+// Rewrite cards of a client version the service refused.
+SettableRewriteEnvironment refusedRewrites()
+{
+    SettableRewriteEnvironment made;
+    made.refused = true;
+    return made;
+}
+
+// The cards over Notes on one screen.
+SettableCardsEnvironment notesCards()
+{
+    SettableCardsEnvironment made;
+    made.name = u"Notes"_qs;
+    made.panelScreens = QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}};
+    made.languages = QStringList{u"en-US"_qs};
+    return made;
+}
+
+// The overlays beside the bench's cards: closing a card closes one of them, and an open card is
+// an overlay of its own.
+class CardsOverOverlays final : public SettableOverlaysEnvironment {
+public:
+    explicit CardsOverOverlays(InlineCards& cards) : m_cards(cards) {}
+    bool closeCard() override { return m_cards.close(); }
+    bool onlyPillsOpen() const override { return !m_cards.isOpen(); }
+
+private:
+    InlineCards& m_cards;
+};
 
 // The inline road over the simulated desktop: the assistant follows Notes' field, which reads
 // "I recieve teh letter." with both words underlined; the overlays and the cards are real, and the
@@ -63,20 +96,18 @@ struct InlineFlowBench {
 
     InlineOverlaysServices overlaysServices()
     {
-        InlineOverlaysServices made{.accessibility = f.desktop, .secureInput = f.secure, .spots = spots};
-        made.screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; };
-        made.appName = [] { return u"Notes"_qs; };
-        made.appID = [] { return u"org.example.Notes"_qs; };
-        made.preferredLanguages = [] { return QStringList{u"en-US"_qs}; };
-        made.ownsTopWindowAt = [](QPoint) { return true; };
-        made.closeCard = [this] { return cards.close(); };
+        overlaysEnvironment.panelScreens = QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}};
+        overlaysEnvironment.name = u"Notes"_qs;
+        overlaysEnvironment.app = u"org.example.Notes"_qs;
+        overlaysEnvironment.languages = QStringList{u"en-US"_qs};
+        overlaysEnvironment.readAloud = &speaker;
+        InlineOverlaysServices made{
+            .accessibility = f.desktop, .secureInput = f.secure, .spots = spots, .environment = overlaysEnvironment};
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             pillClose = std::move(close);
             return [this] { pillClose = nullptr; };
         };
-        made.onlyPillsOpen = [this] { return !cards.isOpen(); };
         made.offersAsk = true;
-        made.speaker = [this] { return &speaker; };
         return made;
     }
 
@@ -94,14 +125,11 @@ struct InlineFlowBench {
                         std::exchange(pillClose, nullptr)();
                     return std::function<void()>([] {});
                 },
-            .appName = [] { return u"Notes"_qs; },
-            .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
+            .environment = cardsEnvironment,
             .mouse = &mouse,
             .dictionary = &dictionary,
             .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
             .announcer = &announcer,
-            .preferredLanguages = [] { return QStringList{u"en-US"_qs}; },
-            .refusalMessage = [] { return std::optional<QString>(); },
         };
     }
 
@@ -116,10 +144,11 @@ struct InlineFlowBench {
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: a rewrite card opens on its failure and sends nothing.
+    SettableRewriteEnvironment refusedClient = refusedRewrites();
     RewriteCardFactory rewriteCards{[this] {
         RewriteCardFactory::Services services;
         services.model.store = &profiles;
-        services.clientRefused = [] { return true; };
+        services.model.environment = &refusedClient;
         return services;
     }};
     // Records the Ask cards asked for; no chat is readable.
@@ -150,6 +179,8 @@ struct InlineFlowBench {
         .reports = {.deliver = [](AppProblemReport) -> QCoro::Task<> { co_return; }, .announcer = &announcer, .clock = &f.clock},
         .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
     }};
+    CardsOverOverlays overlaysEnvironment{cards};
+    SettableCardsEnvironment cardsEnvironment = notesCards();
     InlineOverlays overlays{overlaysServices()};
     InlineCards cards{cardsServices()};
     InlineFlow flow{InlineFlowInputs{

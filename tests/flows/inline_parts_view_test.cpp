@@ -4,7 +4,10 @@
 #include "flows/inline_flow.h"
 #include "overlays/overlay_spots.h"
 #include "support/common/call_log.h"
+#include "support/cards/settable_cards_environment.h"
 #include "support/inline/assistant_fixture.h"
+#include "support/overlays/settable_overlays_environment.h"
+#include "support/overlays/settable_prediction_environment.h"
 #include "support/platform/simulated_key_tap.h"
 #include "support/platform/simulated_mouse_monitor.h"
 #include "translate/reading_frame.h"
@@ -74,8 +77,9 @@ struct PartsBench final : InlinePartsMaker {
     std::unique_ptr<InlineOverlays> makeOverlays() override
     {
         log << "overlays made";
-        InlineOverlaysServices services{.accessibility = f.desktop, .secureInput = f.secure, .spots = spots};
-        services.screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; };
+        overlaysEnvironment.panelScreens = QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}};
+        InlineOverlaysServices services{
+            .accessibility = f.desktop, .secureInput = f.secure, .spots = spots, .environment = overlaysEnvironment};
         services.registerPill = [](std::function<void()>) { return std::function<void()>([] {}); };
         auto made = std::make_unique<InlineOverlays>(std::move(services));
         logged(made.get(), "overlays");
@@ -84,13 +88,14 @@ struct PartsBench final : InlinePartsMaker {
     std::unique_ptr<InlineCards> makeCards(MouseMonitor& mouse) override
     {
         log << "cards made";
+        cardsEnvironment.panelScreens = QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}};
         auto made = std::make_unique<InlineCards>(InlineCardsServices{
             .clock = f.clock,
             .accessibility = f.desktop,
             .secureInput = f.secure,
             .makeKeyTap = [] { return std::make_unique<SimulatedKeyTap>(); },
             .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
-            .screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; },
+            .environment = cardsEnvironment,
             .mouse = &mouse,
             .reports = {.signedIn = [] { return false; }, .send = {}, .announcer = nullptr, .clock = nullptr},
         });
@@ -102,7 +107,11 @@ struct PartsBench final : InlinePartsMaker {
         log << "predictions made";
         InlinePredictions made{.keys = std::make_unique<LoggedKeyTap>(log), .ghost = std::make_unique<LoggedGhost>(log), .controller = {}};
         made.controller = std::make_unique<PredictionController>(
-            PredictionServices{.settings = f.storedSettings, .clock = f.clock, .keys = *made.keys, .view = *made.ghost});
+            PredictionServices{.settings = f.storedSettings,
+                               .clock = f.clock,
+                               .keys = *made.keys,
+                               .view = *made.ghost,
+                               .environment = predictionEnvironment});
         logged(made.controller.get(), "predictions");
         return made;
     }
@@ -110,6 +119,9 @@ struct PartsBench final : InlinePartsMaker {
     AssistantFixture f;
     InMemoryDefaults defaults;
     OverlaySpots spots{defaults};
+    SettableOverlaysEnvironment overlaysEnvironment;
+    SettablePredictionEnvironment predictionEnvironment;
+    SettableCardsEnvironment cardsEnvironment;
     CallLog log;
     RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
     InlineFlow flow{InlineFlowInputs{

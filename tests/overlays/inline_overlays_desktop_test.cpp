@@ -13,6 +13,7 @@
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/overlays/settable_overlays_environment.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/desktop_pointer.h"
 #include "support/platform/in_memory_defaults.h"
@@ -94,7 +95,9 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     OverlaySpots spots(defaults);
     // See-through over a compositor (scripts/with-desktop.sh --compositor), else shaped.
     const X11WindowCompositing compositing;
-    InlineOverlaysServices services{.accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing};
+    SettableOverlaysEnvironment environment;
+    InlineOverlaysServices services{
+        .accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing, .environment = environment};
     QStringList opened;
     InlineOverlays overlays(std::move(services));
     QObject::connect(&overlays, &InlineOverlays::openIssueRequested,

@@ -4,6 +4,7 @@
 #include "platform/language_recognizer.h"
 #include "speech/speaker.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/overlays/settable_overlays_environment.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_mouse_monitor.h"
@@ -19,6 +20,24 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// One screen of 1920 by 1080 points at the scale.
+QList<PanelScreen> screensAt(double scale)
+{
+    return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, scale}};
+}
+
+// The followed app is Notes ("notes"; none: no app is followed), the user writes US English.
+SettableOverlaysEnvironment notesEnvironment(Speaker& speaker)
+{
+    SettableOverlaysEnvironment made;
+    made.panelScreens = screensAt(1);
+    made.name = u"Notes"_qs;
+    made.app = u"notes"_qs;
+    made.languages = QStringList{u"en-US"_qs};
+    made.readAloud = &speaker;
+    return made;
+}
 
 // "I recieve teh letter." in a field at (110, 140); every unit is 8 points wide, each line 16 high.
 struct OverlaysFixture {
@@ -39,22 +58,14 @@ struct OverlaysFixture {
 
     InlineOverlaysServices services()
     {
-        InlineOverlaysServices made{.accessibility = fixture.desktop, .secureInput = fixture.secure, .spots = spots};
-        made.screens = [this] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, scale}}; };
-        made.appName = [] { return u"Notes"_qs; };
-        made.appID = [this] { return appID; };
-        made.preferredLanguages = [this] { return preferred; };
-        made.hasWindowLayer = [this] { return windowLayer; };
-        made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
-        made.closeCard = [this] { return std::exchange(cardOpen, false); };
+        InlineOverlaysServices made{
+            .accessibility = fixture.desktop, .secureInput = fixture.secure, .spots = spots, .environment = environment};
         made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
             ++pillLayers;
             pillClose = std::move(close);
             return [this] { pillClose = nullptr; };
         };
-        made.onlyPillsOpen = [this] { return !otherOverlay; };
         made.offersAsk = true;
-        made.speaker = [this] { return &speaker; };
         return made;
     }
 
@@ -107,13 +118,9 @@ struct OverlaysFixture {
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
     OverlaySpots spots;
+    SettableOverlaysEnvironment environment = notesEnvironment(speaker);
     InlineOverlays overlays;
     std::unique_ptr<EditorSession> session;
-    QString appID{u"notes"_qs};  // none: no app is followed
-    QStringList preferred{u"en-US"_qs};
-    bool windowLayer = false;
-    bool oursOnTop = true;
-    bool cardOpen = false;
     int issuesCards = 0;
     QPointer<QMenu> menu;
     int pauses = 0;
@@ -127,11 +134,9 @@ struct OverlaysFixture {
     QStringList opened;
     int pillLayers = 0;
     std::function<void()> pillClose;
-    bool otherOverlay = false;
     QStringList asked;
     QRectF askedAnchor;
     std::vector<std::pair<QString, bool>> rewrites;
-    double scale = 1;
 };
 
 }  // namespace
@@ -262,7 +267,7 @@ TEST(InlineOverlays, OnlyAPlainClickOnALineOpensItsIssue)
     // A release without a press seen opens nothing, nor does one while a popup is open.
     f.opened.clear();
     f.overlays.leftMouseUp(onTeh, 1, {}, false);
-    f.windowLayer = true;
+    f.environment.windowLayer = true;
     f.click(onTeh, onTeh);
     EXPECT_TRUE(f.opened.isEmpty());
 }
@@ -278,7 +283,7 @@ TEST(InlineOverlays, AClickOnAWindowOfOursIsOursUnlessAnotherAppsWindowStandsOve
     ours.setGeometry(150, 130, 200, 60);
     ours.show();
     for (const bool oursOnTop : {true, false}) {
-        f.oursOnTop = oursOnTop;
+        f.environment.oursOnTop = oursOnTop;
         f.opened.clear();
         monitor.report({.down = true, .at = onTeh, .clickCount = 1, .modifiers = {}});
         monitor.report({.down = false, .at = onTeh, .clickCount = 1, .modifiers = {}});
@@ -308,10 +313,10 @@ TEST(InlineOverlays, TheBadgeClickOpensTheIssuesOrClosesWhatIsOpen)
     f.overlays.refresh(*f.session);
     f.overlays.badgeClicked();
     EXPECT_EQ(f.issuesCards, 1);
-    f.cardOpen = true;
+    f.environment.cardOpen = true;
     f.overlays.badgeClicked();
     EXPECT_EQ(f.issuesCards, 1);
-    EXPECT_FALSE(f.cardOpen);
+    EXPECT_FALSE(f.environment.cardOpen);
 }
 
 TEST(InlineOverlays, TheBadgeShowsTheParagraphsLanguageOnlyWhenItIsNotTheUsers)
@@ -324,7 +329,7 @@ TEST(InlineOverlays, TheBadgeShowsTheParagraphsLanguageOnlyWhenItIsNotTheUsers)
     for (const Case& c : {Case{u"de-CH"_qs, {u"de-DE"_qs}, std::nullopt}, Case{u"fr"_qs, {u"de-DE"_qs}, u"fr"_qs},
                           Case{u"en-GB"_qs, {}, std::nullopt}, Case{u"fr"_qs, {}, u"fr"_qs}}) {
         OverlaysFixture f;
-        f.preferred = c.preferred;
+        f.environment.languages = c.preferred;
         f.fixture.answerWith({[&](const InlineCheckRequest&) { return EditorSessionFixture::edits({}, c.replied); }});
         f.fixture.type(*f.session, u"Un autre texte."_qs);
         f.fixture.clock.advance(1s);
@@ -385,7 +390,7 @@ TEST(InlineOverlays, TheBadgeMenuOffersCheckNowPauseAndTurnOffAndRunsThem)
     ASSERT_EQ(turnOff->actions().size(), 2);
     for (QAction* each : turnOff->actions())
         each->trigger();
-    f.appID.clear();
+    f.environment.app.clear();
     turnOff->actions()[0]->trigger();
     using TurnOff = OverlaysFixture::TurnOff;
     EXPECT_EQ(f.turnedOff, (std::vector<TurnOff>{{u"notes"_qs, u"Notes"_qs, true}, {u"notes"_qs, u"Notes"_qs, false}}));
@@ -410,14 +415,14 @@ TEST(InlineOverlays, ASelectionShowsThePillAboveItsFirstLineAndItStepsAsideForOt
 
     // Another overlay opens: the pill fades out and waits; it comes back once only pills are open.
     ASSERT_TRUE(f.pillClose);
-    f.otherOverlay = true;
+    f.environment.otherOverlay = true;
     std::exchange(f.pillClose, nullptr)();
     EXPECT_TRUE(f.overlays.pillWaits());
     EXPECT_TRUE(f.overlays.isPillLeaving());
     f.overlays.refresh(*f.session);
     EXPECT_TRUE(f.overlays.pillWaits());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000));
-    f.otherOverlay = false;
+    f.environment.otherOverlay = false;
     f.overlays.refresh(*f.session);
     EXPECT_FALSE(f.overlays.pillWaits());
     EXPECT_TRUE(f.overlays.pillPanel().isVisible());
@@ -476,7 +481,7 @@ TEST(InlineOverlays, ThePillsActionsTakeTheSelectionAndPutThePillAway)
 TEST(InlineOverlays, ThePillComesBackOverTheSameWordsOnceTheCardItOpenedCloses)
 {
     OverlaysFixture f;
-    f.scale = 2;
+    f.environment.panelScreens = screensAt(2);
     f.select({4, 14});
     f.overlays.refresh(*f.session);
     ASSERT_TRUE(f.overlays.pillPanel().isVisible());
@@ -486,10 +491,10 @@ TEST(InlineOverlays, ThePillComesBackOverTheSameWordsOnceTheCardItOpenedCloses)
             f.overlays.pillModel().ask();
         else
             f.overlays.pillModel().rewrite();
-        f.otherOverlay = true;  // the card
+        f.environment.otherOverlay = true;  // the card
         f.overlays.refresh(*f.session);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000)) << ask;
-        f.otherOverlay = false;
+        f.environment.otherOverlay = false;
         f.overlays.refresh(*f.session);
         EXPECT_TRUE(f.overlays.pillPanel().isVisible()) << ask;
         EXPECT_FALSE(f.overlays.isPillLeaving()) << ask;
@@ -590,12 +595,9 @@ TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
 TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
 {
     OverlaysFixture f;
-    bool signedIn = false;
     QList<QRectF> summaries;
-    InlineOverlaysServices services = f.services();
-    services.signedIn = [&] { return signedIn; };
-    services.chatReadable = [](const AXElement& focused) { return !focused.isNull(); };
-    InlineOverlays overlays(services);
+    f.environment.chatsReadable = true;
+    InlineOverlays overlays(f.services());
     f.hear(overlays);
     QObject::connect(&overlays, &InlineOverlays::chatSummaryRequested,
                      [&](const AXElement&, const QRectF& near) { summaries.push_back(near); });
@@ -613,7 +615,7 @@ TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
         return offered;
     };
     EXPECT_FALSE(summarize());  // signed out
-    signedIn = true;
+    f.environment.isSignedIn = true;
     EXPECT_TRUE(summarize());
     ASSERT_EQ(summaries.size(), 1);
     EXPECT_FALSE(summaries[0].isEmpty());  // near the badge
@@ -632,10 +634,8 @@ TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
         OverlaysFixture f;
         std::vector<Card> cards;
         int signIns = 0;
-        bool deferred = false;
         std::vector<QRectF> updateCards;
         InlineOverlaysServices services = f.services();
-        services.signInDeferred = [&] { return deferred; };
         services.updateRequired = &f.fixture.updateRequired;
         InlineOverlays overlays(services);
         f.hear(overlays);
@@ -643,7 +643,7 @@ TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
         QObject::connect(&overlays, &InlineOverlays::signInCardRequested,
                          [&](const QRectF& badge, bool end, bool own) { cards.push_back({badge, end, own}); });
         QObject::connect(&overlays, &InlineOverlays::updateCardRequested, [&](const QRectF& badge) { updateCards.push_back(badge); });
-        QObject::connect(&overlays, &InlineOverlays::signInLaterChosen, [&] { deferred = true; });
+        QObject::connect(&overlays, &InlineOverlays::signInLaterChosen, [&] { f.environment.signInPutOff = true; });
         overlays.follow(f.session.get());
         ProviderConnectionView hosted;
         hosted.provider = {.id = u"parlavent"_qs, .adapterID = u"parlavent"_qs, .name = u"Parlavent"_qs, .apiKeyURL = {}};
@@ -698,12 +698,10 @@ TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
 TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
 {
     OverlaysFixture f;
-    bool active = true;
     std::vector<bool> turnedOff;
-    InlineOverlaysServices services = f.services();
-    services.predictionsActive = [&] { return active; };
-    services.creditsLine = [] { return std::optional(u"12 of 1,000 credits today"_qs); };
-    InlineOverlays overlays(services);
+    f.environment.predicting = true;
+    f.environment.credits = u"12 of 1,000 credits today"_qs;
+    InlineOverlays overlays(f.services());
     f.hear(overlays);
     QObject::connect(&overlays, &InlineOverlays::predictionsOffRequested, [&](bool inApp) { turnedOff.push_back(inApp); });
     overlays.follow(f.session.get());
@@ -725,7 +723,7 @@ TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
     EXPECT_EQ(turnedOff, (std::vector<bool>{false, true}));
     f.menu->close();
 
-    active = false;
+    f.environment.predicting = false;
     overlays.showBadgeMenu();
     ASSERT_TRUE(f.menu);
     for (const QAction* action : f.menu->actions())

@@ -9,21 +9,20 @@
 
 namespace {
 
-struct DragRecorder {
-    DragRecorder()
+struct DragRecorder final : PanelDrag {
+    bool dragBegins() override
     {
-        drag.begins = [this] {
-            ++asked;
-            return accept;
-        };
-        drag.held = [this](const QRectF& proposed) {
-            proposals.push_back(proposed);
-            // Kept right of x = 100, as an owner's clamp would.
-            return QRectF(std::max(proposed.x(), 100.0), proposed.y(), proposed.width(), proposed.height());
-        };
-        drag.ended = [this](const QRectF& frame) { endedAt = frame; };
+        ++asked;
+        return accept;
     }
-    PanelDrag drag;
+    QRectF dragHeld(const QRectF& proposed) override
+    {
+        proposals.push_back(proposed);
+        // Kept right of x = 100, as an owner's clamp would.
+        return QRectF(std::max(proposed.x(), 100.0), proposed.y(), proposed.width(), proposed.height());
+    }
+    void dragEnded(const QRectF& frame) override { endedAt = frame; }
+
     bool accept = true;
     int asked = 0;
     std::vector<QRectF> proposals;
@@ -37,7 +36,7 @@ const QRectF frame(100, 100, 40, 24);
 TEST(PanelPressTracker, ASmallMoveStaysAClickOnTheContent)
 {
     DragRecorder recorder;
-    PanelPressTracker tracker(recorder.drag);
+    PanelPressTracker tracker(recorder);
     EXPECT_TRUE(tracker.pressed({110, 110}, frame, false).deliver);
     const auto small = tracker.moved({110 + 3.99, 110}, [] { return frame; });
     EXPECT_TRUE(small.deliver);
@@ -50,7 +49,7 @@ TEST(PanelPressTracker, ASmallMoveStaysAClickOnTheContent)
 TEST(PanelPressTracker, FourPointsBeginTheDragWithOneSyntheticReleaseAndNoDrift)
 {
     DragRecorder recorder;
-    PanelPressTracker tracker(recorder.drag);
+    PanelPressTracker tracker(recorder);
     tracker.pressed({110, 110}, frame, false);
     const auto begun = tracker.moved({110, 114}, [] { return frame; });
     EXPECT_EQ(recorder.asked, 1);
@@ -74,7 +73,7 @@ TEST(PanelPressTracker, ARefusedDragLeavesEventsWithTheContentAndAsksAgain)
 {
     DragRecorder recorder;
     recorder.accept = false;
-    PanelPressTracker tracker(recorder.drag);
+    PanelPressTracker tracker(recorder);
     tracker.pressed({110, 110}, frame, false);
     EXPECT_TRUE(tracker.moved({120, 110}, [] { return frame; }).deliver);
     EXPECT_TRUE(tracker.moved({130, 110}, [] { return frame; }).deliver);
@@ -86,7 +85,7 @@ TEST(PanelPressTracker, ARefusedDragLeavesEventsWithTheContentAndAsksAgain)
 TEST(PanelPressTracker, AControlClickNeverDrags)
 {
     DragRecorder recorder;
-    PanelPressTracker tracker(recorder.drag);
+    PanelPressTracker tracker(recorder);
     tracker.pressed({110, 110}, frame, true);
     EXPECT_TRUE(tracker.moved({200, 200}, [] { return frame; }).deliver);
     EXPECT_EQ(recorder.asked, 0);

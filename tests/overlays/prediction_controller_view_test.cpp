@@ -3,6 +3,7 @@
 #include "overlays/prediction_controller.h"
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
+#include "support/overlays/settable_prediction_environment.h"
 #include "support/platform/simulated_key_tap.h"
 
 #include <QCoreApplication>
@@ -34,40 +35,50 @@ public:
 
 const QString line = u"the quick brown "_qs;
 
-struct PredictionRig {
-    PredictionRig() { settings.predictions = true; }
+// The rig is the controller's surroundings: a field whose units are 7 points wide, a service that
+// answers `reply` after `replyDelay`.
+struct PredictionRig : SettablePredictionEnvironment {
+    PredictionRig()
+    {
+        settings.predictions = true;
+        reply = PredictReply::wordsReply(u"jumps over"_qs);
+    }
+
+    QCoro::Task<PredictReply> ask(PredictRequest request) override
+    {
+        requests.push_back(request);
+        if (replyDelay > 0ms)
+            co_await clock.sleep(replyDelay);
+        co_return PredictReply(reply);  // a copy: the reply is returned again
+    }
+    std::optional<EditorGeometry::CaretSpot> caretSpot(qint64 location, const QString&) override
+    {
+        if (location == 0)
+            return std::nullopt;
+        return EditorGeometry::CaretSpot{QRectF(100 + location * 7, 50, 7, 14), std::nullopt, QColor(Qt::black)};
+    }
+    std::optional<QRectF> visibleFrame() override { return fieldFrame; }
+    std::optional<qint64> liveCaret() override
+    {
+        return field.caret ? std::optional(field.caret->location + unpublished) : std::nullopt;
+    }
+    QCoro::Task<bool> write(qint64 location, QString text) override
+    {
+        if (holdWrites) {
+            auto gate = std::make_shared<AsyncEvent>();
+            writeGates.push_back(gate);
+            co_await gate->wait({});
+        }
+        written.push_back(text);
+        field.text.insert(location, text);
+        field.caret = AXRange{location + text.size(), 0};
+        co_return true;
+    }
 
     PredictionController& controller()
     {
         if (!m_controller) {
-            PredictionServices services{.settings = settings, .clock = clock, .keys = keys, .view = view};
-            services.ask = [this](PredictRequest request) -> QCoro::Task<PredictReply> {
-                requests.push_back(request);
-                if (replyDelay > 0ms)
-                    co_await clock.sleep(replyDelay);
-                co_return PredictReply(reply);  // a copy: the reply is returned again
-            };
-            services.caretSpot = [](qint64 location, const QString&) -> std::optional<EditorGeometry::CaretSpot> {
-                if (location == 0)
-                    return std::nullopt;
-                return EditorGeometry::CaretSpot{QRectF(100 + location * 7, 50, 7, 14), std::nullopt, QColor(Qt::black)};
-            };
-            services.visibleFrame = [this] { return fieldFrame; };
-            services.liveCaret = [this]() -> std::optional<qint64> {
-                return field.caret ? std::optional(field.caret->location + unpublished) : std::nullopt;
-            };
-            services.write = [this](qint64 location, QString text) -> QCoro::Task<bool> {
-                if (holdWrites) {
-                    auto gate = std::make_shared<AsyncEvent>();
-                    writeGates.push_back(gate);
-                    co_await gate->wait({});
-                }
-                written.push_back(text);
-                field.text.insert(location, text);
-                field.caret = AXRange{location + text.size(), 0};
-                co_return true;
-            };
-            services.postTab = [this] { ++tabsPosted; };
+            PredictionServices services{.settings = settings, .clock = clock, .keys = keys, .view = view, .environment = *this};
             m_controller = std::make_unique<PredictionController>(std::move(services));
         }
         return *m_controller;
@@ -118,13 +129,10 @@ struct PredictionRig {
     RecordedView view;
     PredictionField field;
     std::optional<QRectF> fieldFrame = QRectF(0, 40, 2000, 30);
-    PredictReply reply = PredictReply::wordsReply(u"jumps over"_qs);
     std::chrono::milliseconds replyDelay{0};
-    std::vector<PredictRequest> requests;
     std::vector<QString> written;
     bool holdWrites = false;
     std::vector<std::shared_ptr<AsyncEvent>> writeGates;
-    int tabsPosted = 0;
     // Units the field lays out at its caret but does not publish (an input method's composition).
     qint64 unpublished = 0;
 

@@ -15,6 +15,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "speech/speaker.h"
 #include "support/inline/inline_fakes.h"
+#include "support/overlays/settable_pill_environment.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
@@ -70,8 +71,26 @@ int pixelsNear(const QImage& image, const QRect& rect, QColor colour)
     return count;
 }
 
+class SelectionPillDesktopTest;
+
+// The pill over the test desktop: the X11 mouse and the text app's accessibility.
+class DesktopPillEnvironment final : public SettablePillEnvironment {
+public:
+    explicit DesktopPillEnvironment(SelectionPillDesktopTest& test) : m_test(test) {}
+    std::unique_ptr<MouseMonitor> makeMouse() override { return std::make_unique<X11MouseMonitor>(); }
+    bool trusted() const override;
+    SelectionRead readSelection() override;
+    std::optional<QRectF> elementFrame(const AXElement& element) override;
+    std::shared_ptr<void> watchWindows(qint64 processId, std::function<void()> moved) override;
+
+private:
+    SelectionPillDesktopTest& m_test;
+};
+
 class SelectionPillDesktopTest : public ::testing::Test {
 protected:
+    friend class DesktopPillEnvironment;
+
     void SetUp() override
     {
         SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
@@ -105,19 +124,13 @@ protected:
 
         reader = std::make_unique<SelectionReader>(ax, *workspace, QCoreApplication::applicationPid());
         SelectionPillServices services{
-            .makeMouse = []() -> std::unique_ptr<MouseMonitor> { return std::make_unique<X11MouseMonitor>(); },
+            .environment = environment,
             .workspace = *workspace,
             .clock = Clock::system(),
             .settings = settings,
             .spots = spots,
             .speaker = speaker,
             .ownProcessId = QCoreApplication::applicationPid(),
-        };
-        services.trusted = [this] { return accessibilitySwitch.isTrusted(); };
-        services.readSelection = [this] { return reader->readContext(false, 0.3); };
-        services.elementFrame = [this](const AXElement& element) { return axFrame(ax, element); };
-        services.watchWindows = [this](qint64 processId, std::function<void()> moved) {
-            return watchAppWindows(ax, processId, std::move(moved));
         };
         services.compositing = &compositing;
         pill = std::make_unique<SelectionPill>(std::move(services));
@@ -153,6 +166,7 @@ protected:
     std::optional<AXElement> line;
     std::optional<QRectF> areaFrame;
     std::unique_ptr<SelectionReader> reader;
+    DesktopPillEnvironment environment{*this};
     FakeInlineSettings settings;
     InMemoryDefaults defaults;
     OverlaySpots spots{defaults};
@@ -162,6 +176,26 @@ protected:
     std::vector<QString> translated;
     std::unique_ptr<SelectionPill> pill;
 };
+
+bool DesktopPillEnvironment::trusted() const
+{
+    return m_test.accessibilitySwitch.isTrusted();
+}
+
+SelectionRead DesktopPillEnvironment::readSelection()
+{
+    return m_test.reader->readContext(false, 0.3);
+}
+
+std::optional<QRectF> DesktopPillEnvironment::elementFrame(const AXElement& element)
+{
+    return axFrame(m_test.ax, element);
+}
+
+std::shared_ptr<void> DesktopPillEnvironment::watchWindows(qint64 processId, std::function<void()> moved)
+{
+    return watchAppWindows(m_test.ax, processId, std::move(moved));
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "support/common/log_capture.h"
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
+#include "support/overlays/settable_pill_environment.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_mouse_monitor.h"
@@ -70,14 +71,15 @@ public:
 
     void make()
     {
+        environment.followsMouse = true;
+        environment.mouseShape = pointer(u"xterm"_qs);
+        environment.allowed = [this](const QString& app, const QDateTime& now) {
+            return environment.on && !settings.isAppOff(app, now) && !settings.pauseEnd(now);
+        };
+        environment.read = SelectionRead{.context = readOnly(u"A sentence to read."_qs)};
+        environment.panelScreens = QList<PanelScreen>{{.frame = QRectF(0, 0, 1920, 1080), .visible = QRectF(0, 28, 1920, 1052)}};
         SelectionPillServices services{
-            .makeMouse =
-                [this] {
-                    auto made = std::make_unique<SimulatedMouseMonitor>();
-                    made->shape = pointer(u"xterm"_qs);
-                    mouse = made.get();
-                    return made;
-                },
+            .environment = environment,
             .workspace = workspace,
             .clock = clock,
             .settings = settings,
@@ -85,33 +87,10 @@ public:
             .speaker = speaker,
             .ownProcessId = 7,
         };
-        services.pillOn = [this] { return pillOn; };
-        services.pillAllowed = [this](const QString& app, const QDateTime& now) {
-            return pillOn && !settings.isAppOff(app, now) && !settings.pauseEnd(now);
-        };
-        services.secureInput = [this] { return secureInput; };
-        services.readSelection = [this] {
-            ++reads;
-            // As a reader's, the text read is the pill's alone: nothing here keeps it alive.
-            SelectionRead fresh = read;
-            if (fresh.context)
-                fresh.context->text = QString(fresh.context->text.constData(), fresh.context->text.size());
-            return fresh;
-        };
-        services.elementFrame = [this](const AXElement&) { return focusFrame; };
-        services.copySelection = [this](std::stop_token token) -> QCoro::Task<std::optional<QString>> {
-            ++copies;
-            co_await copyReply.wait(token);
-            co_return copied;
-        };
         services.registerLayer = [this](std::function<void()> close) {
             layerClose = std::move(close);
             ++layers;
             return std::function<void()>([this] { --layers; });
-        };
-        services.mayShow = [this] { return mayShow; };
-        services.screens = [] {
-            return QList<PanelScreen>{{.frame = QRectF(0, 0, 1920, 1080), .visible = QRectF(0, 28, 1920, 1052)}};
         };
         services.drawsOnScreen = false;
         pill = std::make_unique<SelectionPill>(std::move(services));
@@ -125,11 +104,11 @@ public:
 
     void press(QPointF at, int clicks = 1, Qt::KeyboardModifiers modifiers = {})
     {
-        mouse->report(MouseButtonEvent{true, at, clicks, modifiers});
+        environment.mouse->report(MouseButtonEvent{true, at, clicks, modifiers});
     }
     void release(QPointF at, int clicks = 1)
     {
-        mouse->report(MouseButtonEvent{false, at, clicks, {}});
+        environment.mouse->report(MouseButtonEvent{false, at, clicks, {}});
         QCoreApplication::processEvents();
     }
     // A drag from `from` to `to`, settled, and looked at again when the first look read nothing.
@@ -141,7 +120,7 @@ public:
         clock.advance(SelectionPill::settleDelay);
     }
 
-    SimulatedMouseMonitor* mouse = nullptr;
+    SettablePillEnvironment environment;
     SimulatedWorkspace workspace;
     ManualClock clock;
     FakeInlineSettings settings;
@@ -151,15 +130,6 @@ public:
     FakeSpeechSynthesizer synthesizer{{SpeechVoice{.identifier = u"en"_qs, .name = u"English"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
 
-    bool pillOn = true;
-    bool secureInput = false;
-    bool mayShow = true;
-    SelectionRead read{.context = readOnly(u"A sentence to read."_qs)};
-    std::optional<QRectF> focusFrame;
-    int reads = 0;
-    int copies = 0;
-    test_support::HeldReplies copyReply;
-    std::optional<QString> copied;
     std::vector<SelectionContext> opened;  // Translate
     std::vector<std::pair<SelectionContext, std::optional<QString>>> asked;
     std::vector<bool> writes;
@@ -171,7 +141,8 @@ public:
 TEST_F(SelectionPillTest, OnlyGesturesThatSelectSettle)
 {
     std::vector<SelectionPill::Settled> settled;
-    pill->onSettled = [&](const SelectionPill::Settled& gesture) { settled.push_back(gesture); };
+    QObject::connect(pill.get(), &SelectionPill::gestureSettled,
+                     [&](const SelectionPill::Settled& gesture) { settled.push_back(gesture); });
     struct Case {
         const char* name;
         QPointF to;
@@ -206,7 +177,8 @@ TEST_F(SelectionPillTest, OnlyGesturesThatSelectSettle)
 TEST_F(SelectionPillTest, ANewPressCancelsTheSettleAndAReleaseWithoutAFrontAppKeepsThePress)
 {
     std::vector<SelectionPill::Settled> settled;
-    pill->onSettled = [&](const SelectionPill::Settled& gesture) { settled.push_back(gesture); };
+    QObject::connect(pill.get(), &SelectionPill::gestureSettled,
+                     [&](const SelectionPill::Settled& gesture) { settled.push_back(gesture); });
     press({100, 100});
     release({200, 100});
     clock.advance(100ms);
@@ -245,13 +217,13 @@ TEST_F(SelectionPillTest, ReadOnlyTextWithLettersNearTheReleaseGetsAPill)
         {"33 points right of the bounds", readOnly(u"A sentence."_qs), {433, 212}, false},
     };
     for (const Case& c : cases) {
-        read = SelectionRead{.context = c.context};
+        environment.read = SelectionRead{.context = c.context};
         select({900, 900}, c.up);
         EXPECT_EQ(pill->shown().has_value(), c.pill) << c.name;
         pill->hide();
     }
 
-    read = SelectionRead{.context = readOnly(u"A sentence."_qs)};
+    environment.read = SelectionRead{.context = readOnly(u"A sentence."_qs)};
     select({150, 205}, {600, 215});
     ASSERT_TRUE(pill->shown());
     EXPECT_EQ(pill->shown()->line, selection_pill_rules::anchorRect(QRectF(100, 200, 300, 20), 205, {600, 215}));
@@ -263,7 +235,7 @@ TEST_F(SelectionPillTest, NoPillLogsWhatWasRead)
 {
     SelectionContext editable = readOnly(u"Typed"_qs);
     editable.isReadOnly = false;
-    read = SelectionRead{.context = editable};
+    environment.read = SelectionRead{.context = editable};
     LogCapture log;
     select();
     EXPECT_TRUE(log.contains(QtInfoMsg,
@@ -273,7 +245,7 @@ TEST_F(SelectionPillTest, NoPillLogsWhatWasRead)
 
 TEST_F(SelectionPillTest, WithoutBoundsThePillStandsAtTheReleaseAndActionsOpenThere)
 {
-    read = SelectionRead{.context = readOnly(u"Read without bounds"_qs, std::nullopt)};
+    environment.read = SelectionRead{.context = readOnly(u"Read without bounds"_qs, std::nullopt)};
     select({120, 210}, {380, 212});
     ASSERT_TRUE(pill->shown());
     EXPECT_EQ(pill->shown()->line, QRectF(380, 202, 1, 20));
@@ -288,8 +260,8 @@ TEST_F(SelectionPillTest, WithoutBoundsThePillStandsAtTheReleaseAndActionsOpenTh
 
 TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithTheIBeam)
 {
-    focusFrame = QRectF(0, 0, 500, 500);
-    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::nothingSelected(), .focus = AXElement{}};
+    environment.focusFrame = QRectF(0, 0, 500, 500);
+    environment.read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::nothingSelected(), .focus = AXElement{}};
     select({120, 210}, {380, 212});
     EXPECT_FALSE(pill->shown()) << "inside the focused element";
 
@@ -300,17 +272,17 @@ TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithThe
     pill->hide();
     // A document shown read-only with its caret tells its selections: a drag over its empty page
     // selected nothing.
-    read.nothingSelectedInReadOnlyText = true;
+    environment.read.nothingSelectedInReadOnlyText = true;
     select({620, 610}, {880, 612});
     EXPECT_FALSE(pill->shown()) << "nothing selected in read-only text";
-    read.nothingSelectedInReadOnlyText = false;
+    environment.read.nothingSelectedInReadOnlyText = false;
 
-    read.miss = DraftArrival::unreadable(u"Viewer"_qs);
+    environment.read.miss = DraftArrival::unreadable(u"Viewer"_qs);
     select({120, 210}, {380, 212});
     EXPECT_TRUE(pill->shown()) << "unreadable text copies wherever it is";
     pill->hide();
 
-    mouse->shape = pointer(u"left_ptr"_qs);
+    environment.mouse->shape = pointer(u"left_ptr"_qs);
     select({620, 610}, {880, 612});
     EXPECT_FALSE(pill->shown()) << "the pointer was never the I-beam";
 }
@@ -318,24 +290,24 @@ TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithThe
 // A busy app's focus and selection arrive late: a first look that read nothing looks again.
 TEST_F(SelectionPillTest, AFirstLookThatReadNothingLooksAgainBeforeTheCopyPill)
 {
-    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    environment.read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
     press({120, 210});
     release({380, 212});
     clock.advance(SelectionPill::settleDelay);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(environment.reads, 1);
     EXPECT_FALSE(pill->shown()) << "the copy pill waits for the last look";
-    read = SelectionRead{.context = readOnly(u"The sentence, read late."_qs)};
+    environment.read = SelectionRead{.context = readOnly(u"The sentence, read late."_qs)};
     clock.advance(SelectionPill::settleDelay);
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(environment.reads, 2);
     ASSERT_TRUE(pill->shown());
     ASSERT_TRUE(pill->shown()->context);
     EXPECT_EQ(pill->shown()->context->text, u"The sentence, read late."_qs);
     pill->hide();
 
     // Nothing at the last look either: the copy pill; a press before it calls the look off.
-    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    environment.read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
     select();
-    EXPECT_EQ(reads, 4);
+    EXPECT_EQ(environment.reads, 4);
     ASSERT_TRUE(pill->shown());
     EXPECT_FALSE(pill->shown()->context);
     pill->hide();
@@ -344,7 +316,7 @@ TEST_F(SelectionPillTest, AFirstLookThatReadNothingLooksAgainBeforeTheCopyPill)
     clock.advance(SelectionPill::settleDelay);
     press({500, 500});
     clock.advance(SelectionPill::settleDelay);
-    EXPECT_EQ(reads, 5);
+    EXPECT_EQ(environment.reads, 5);
     EXPECT_FALSE(pill->shown());
 }
 
@@ -362,7 +334,7 @@ TEST_F(SelectionPillTest, RefusedAppsAreNeverRead)
         {"a browser", runningApp(51, u"firefox-esr"_qs, {}, {u"WebBrowser"_qs}), {}, {}},
         {"an app that opens web pages", runningApp(52, u"org.example.Pages"_qs), opensWebPages(), {}},
         {"no desktop entry", runningApp(53, {}), {}, {}},
-        {"secure input", viewer(), {}, [](SelectionPillTest& t) { t.secureInput = true; }},
+        {"secure input", viewer(), {}, [](SelectionPillTest& t) { t.environment.secure = true; }},
         {"switched off there", viewer(), {}, [](SelectionPillTest& t) { t.settings.appsOff.append(u"org.gnome.Evince"_qs); }},
     };
     for (const Case& c : cases) {
@@ -372,11 +344,11 @@ TEST_F(SelectionPillTest, RefusedAppsAreNeverRead)
         workspace.bundles[c.app.processIdentifier] = c.info;
         if (c.setUp)
             c.setUp(*this);
-        reads = 0;
+        environment.reads = 0;
         select();
-        EXPECT_EQ(reads, 0) << c.name;
+        EXPECT_EQ(environment.reads, 0) << c.name;
         EXPECT_FALSE(pill->shown()) << c.name;
-        secureInput = false;
+        environment.secure = false;
         settings.appsOff.clear();
     }
 }
@@ -423,13 +395,13 @@ TEST_F(SelectionPillTest, AskHidesThePillAndAsksAboutTheSelectionInItsApp)
 
 TEST_F(SelectionPillTest, ACopyPillCopiesThenActsOrShowsTheCard)
 {
-    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    environment.read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
     select();
     ASSERT_TRUE(pill->shown());
 
-    copied = u"Copied words"_qs;
+    environment.copied = u"Copied words"_qs;
     pill->translateTapped();
-    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(environment.copies, 1);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_TRUE(opened[0].viaCopy);
     EXPECT_TRUE(opened[0].isReadOnly);
@@ -437,7 +409,7 @@ TEST_F(SelectionPillTest, ACopyPillCopiesThenActsOrShowsTheCard)
     EXPECT_EQ(opened[0].selectionRect, QRectF(380.5, 212, 1, 1));
 
     select();
-    copied = u"123"_qs;
+    environment.copied = u"123"_qs;
     pill->askTapped();
     EXPECT_EQ(pill->cardFor(), SelectionPill::Action::ask);
     EXPECT_TRUE(asked.empty());
@@ -447,9 +419,9 @@ TEST_F(SelectionPillTest, ACopyPillCopiesThenActsOrShowsTheCard)
 
     // Secure input: the card at once, without a copy.
     select();
-    secureInput = true;
+    environment.secure = true;
     pill->translateTapped();
-    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(environment.copies, 2);
     EXPECT_EQ(pill->cardFor(), SelectionPill::Action::translate);
     pill->openWrite(SelectionPill::Action::translate);
     EXPECT_EQ(writes, (std::vector<bool>{false, true}));
@@ -457,21 +429,21 @@ TEST_F(SelectionPillTest, ACopyPillCopiesThenActsOrShowsTheCard)
 
 TEST_F(SelectionPillTest, ACopyThatOutlivesItsPillIsDropped)
 {
-    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    environment.read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
     select();
-    copyReply.holds = true;
-    copied = u"Late words"_qs;
+    environment.copyReply.holds = true;
+    environment.copied = u"Late words"_qs;
     pill->readAloudTapped();
     EXPECT_TRUE(pill->model().isBusy());
     pill->readAloudTapped();
-    EXPECT_EQ(copies, 1) << "a busy pill takes no press";
-    mouse->reportOther();
+    EXPECT_EQ(environment.copies, 1) << "a busy pill takes no press";
+    environment.mouse->reportOther();
     EXPECT_TRUE(pill->shown()) << "keys and scrolls do not hide a copying pill";
 
-    read = SelectionRead{.context = readOnly(u"A new selection"_qs)};
+    environment.read = SelectionRead{.context = readOnly(u"A new selection"_qs)};
     select();
     ASSERT_TRUE(pill->shown());
-    copyReply.release();
+    environment.copyReply.release();
     QCoreApplication::processEvents();
     EXPECT_TRUE(synthesizer.spoken.empty());
     EXPECT_TRUE(pill->shown());
@@ -482,7 +454,7 @@ TEST_F(SelectionPillTest, ThePillGoesOnInputElsewhereAnAppSwitchOrItsSwitch)
 {
     select();
     EXPECT_EQ(layers, 1);
-    mouse->reportOther();
+    environment.mouse->reportOther();
     EXPECT_FALSE(pill->shown());
     EXPECT_EQ(layers, 0);
 
@@ -507,18 +479,18 @@ TEST_F(SelectionPillTest, ThePillGoesOnInputElsewhereAnAppSwitchOrItsSwitch)
     settings.pausedUntil.reset();
 
     select();
-    pillOn = false;
+    environment.on = false;
     Q_EMIT settings.changed();
     EXPECT_FALSE(pill->shown());
     EXPECT_FALSE(pill->isFollowing());
-    pillOn = true;
+    environment.on = true;
     Q_EMIT settings.changed();
     EXPECT_TRUE(pill->isFollowing());
 }
 
 TEST_F(SelectionPillTest, AnotherOverlayOpenKeepsThePillAway)
 {
-    mayShow = false;
+    environment.showable = false;
     LogCapture log;
     select();
     EXPECT_FALSE(pill->shown());

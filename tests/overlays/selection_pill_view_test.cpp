@@ -5,6 +5,7 @@
 #include "speech/speaker.h"
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
+#include "support/overlays/settable_pill_environment.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_mouse_monitor.h"
@@ -116,32 +117,21 @@ protected:
         viewer.localizedName = u"Viewer"_qs;
         workspace.launch(viewer);
         workspace.active = workspace.windowList.first().id;
+        environment.followsMouse = true;
+        environment.read =
+            SelectionRead{.context = SelectionContext{
+                              .text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)}};
+        environment.watches = true;
+        environment.panelScreens = QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}};
         SelectionPillServices services{
-            .makeMouse =
-                [this] {
-                    auto made = std::make_unique<SimulatedMouseMonitor>();
-                    mouse = made.get();
-                    return made;
-                },
+            .environment = environment,
             .workspace = workspace,
             .clock = clock,
             .settings = settings,
             .spots = spots,
             .speaker = speaker,
         };
-        services.readSelection = [this] { return SelectionRead{.context = context}; };
         services.announcer = &announcer;
-        services.watchWindows = [this](qint64 pid, std::function<void()> moved) {
-            watchedPid = pid;
-            windowMoved = std::move(moved);
-            auto watch = std::make_shared<int>(0);
-            windowWatch = watch;
-            return std::shared_ptr<void>(watch);
-        };
-        services.copySelection = [](std::stop_token) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
-        services.screens = [] {
-            return QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}};
-        };
         services.releaseAfter = 200ms;
         pill = std::make_unique<SelectionPill>(std::move(services));
         pill->start();
@@ -157,7 +147,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    SimulatedMouseMonitor* mouse = nullptr;
+    SettablePillEnvironment environment;
     SimulatedWorkspace workspace;
     ManualClock clock;
     FakeInlineSettings settings;
@@ -166,12 +156,7 @@ protected:
     FixedLanguageRecognizer recognizer{std::nullopt};
     FakeSpeechSynthesizer synthesizer;
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
-    std::optional<SelectionContext> context =
-        SelectionContext{.text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)};
     RecordingAnnouncer announcer;
-    qint64 watchedPid = 0;
-    std::function<void()> windowMoved;
-    std::weak_ptr<int> windowWatch;
     std::unique_ptr<SelectionPill> pill;
 };
 
@@ -181,12 +166,12 @@ TEST_F(SelectionPillPanelTest, MovingTheSelectionsWindowTakesThePillAway)
 {
     select({410, 310}, {590, 312});
     ASSERT_TRUE(pill->shown());
-    EXPECT_EQ(watchedPid, 42);
-    ASSERT_TRUE(windowMoved);
-    windowMoved();
+    EXPECT_EQ(environment.watchedPid, 42);
+    ASSERT_TRUE(environment.windowMoved);
+    environment.windowMoved();
     QCoreApplication::processEvents();
     EXPECT_FALSE(pill->shown());
-    EXPECT_TRUE(windowWatch.expired());
+    EXPECT_TRUE(environment.windowWatch.expired());
 }
 
 // A pill hidden a while lets its window go; the next selection makes it again, where it belongs.
@@ -271,10 +256,10 @@ TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItW
 
 TEST_F(SelectionPillPanelTest, ACardStandsInForAPillThatCanNeitherReadNorCopy)
 {
-    context.reset();
+    environment.read.context.reset();
     select({410, 310}, {590, 312});
     EXPECT_FALSE(pill->shown()) << "nothing read and the pointer was never the I-beam";
-    mouse->shape = PointerShape{u"xterm"_qs, {}, {}};
+    environment.mouse->shape = PointerShape{u"xterm"_qs, {}, {}};
     select({410, 310}, {590, 312});
     ASSERT_TRUE(pill->shown());
     pill->translateTapped();
