@@ -82,12 +82,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     // Where a press leads: the windows of the subsystems built after selection capture.
-    m_capture.router.setTargets(m_review.flow.pressRouterTargets({
-        .readOwnSelection = [this] { return m_write.window.readOwnSelection(); },
-        .showSetup = [this](SetupStep step) { m_setup.window.show(step); },
-        .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
-        .pointerPosition = &pointerOnScreen,
-    }));
+    m_capture.router.setTargets(m_review.flow.pressTargets(*this));
     QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
                      [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
     QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
@@ -114,6 +109,26 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                           .updater = m_updates.updater,
                                           .translate = m_translate});
     wireWrite();
+}
+
+std::optional<SelectionContext> AppServices::readOwnSelection()
+{
+    return m_write.window.readOwnSelection();
+}
+
+void AppServices::showSetup(SetupStep step)
+{
+    m_setup.window.show(step);
+}
+
+void AppServices::showWrite(const std::optional<DraftArrival>& arrival)
+{
+    m_write.window.show(arrival);
+}
+
+QPointF AppServices::pointerPosition()
+{
+    return pointerOnScreen();
 }
 
 // The selection pill, and where its actions lead: Translate, Ask, Write and Settings.

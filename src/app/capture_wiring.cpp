@@ -15,7 +15,7 @@ CaptureWiring::CaptureWiring(CaptureNeeds needs)
     : m_desktop(needs.desktop), m_setup(needs.setup),
       copyToRead(m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.secureInput, m_desktop.clock,
                  QCoreApplication::applicationPid()),
-      router(trust, m_desktop.workspace, copyToRead, {}, QCoreApplication::applicationPid()),
+      router(trust, m_desktop.workspace, copyToRead, nullptr, QCoreApplication::applicationPid()),
       servicesProvider(m_desktop.workspace, std::move(needs.showService), std::move(needs.closeActionWindow), &pointerOnScreen),
       servicesBus(servicesProvider)
 {

@@ -37,7 +37,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .copyToRead = needs.capture.copyToRead,
             .actionWindows = actionWindows,
             .account = needs.cloud.account,
-            .writer = [&capture = needs.capture] { return capture.writer(); },
+            .accessibility = needs.capture,
             .popupInputs = [this] { return popupInputs(); },
             .checkStartInputs = [this] { return checkStartInputs(); },
             .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
@@ -76,8 +76,7 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .speaker = translate.speaker(),
         .inlineSettings = m_needs.inlineSettings,
         .readingScreens = desktop.readingScreens,
-        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
-        .writer = [&capture] { return capture.writer(); },
+        .accessibility = capture,
         .translate = {.make =
                           [&translate](const SelectionContext& context, TranslateCardHooks hooks) -> TranslateCardModel* {
                               return translate.makeCard(context, std::move(hooks));
@@ -90,15 +89,13 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
-    ShortcutPressRouter& router = capture.router;
     ProfilesWiring& profiles = m_needs.profiles;
     return {
         .workspace = desktop.workspace,
         .clock = desktop.clock,
-        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
+        .accessibility = capture,
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
-        .cancelCheck = [&router] { router.cancelCheck(); },
         .ownProcessId = QCoreApplication::applicationPid(),
     };
 }

@@ -183,8 +183,7 @@ void SuggestionsWindowController::close()
 {
     if (m_panel)
         Q_EMIT closing();
-    if (m_inputs.cancelCheck)
-        m_inputs.cancelCheck();
+    Q_EMIT checkCancelled();
     tearDown();
 }
 
@@ -215,8 +214,7 @@ void SuggestionsWindowController::tearDown()
 // The panel closed by a path other than ours (the window manager): no fade, speech goes on.
 void SuggestionsWindowController::windowWillClose()
 {
-    if (m_inputs.cancelCheck)
-        m_inputs.cancelCheck();
+    Q_EMIT checkCancelled();
     releaseWatchers();
     if (SuggestionsPanel* panel = m_panel) {
         panel->removeEventFilter(this);

@@ -2,12 +2,14 @@
 
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
+#include "capture/press_targets.h"
 #include "inline/stored_inline_settings.h"
 #include "review/suggestions_panel.h"
 #include "review/review_harness.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/common/manual_clock.h"
 #include "support/flows/action_windows_fixture.h"
+#include "support/flows/recording_press_targets_above.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/stand_in_card.h"
@@ -41,8 +43,8 @@ protected:
     SimulatedSecureEventInput secureInput;
     ManualClock clock;
     CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, reviewOwnPid};
-    ShortcutPressRouter router{trust, desk.workspace, copy, {}, reviewOwnPid};
-    bool writerMade = true;
+    ShortcutPressRouter router{trust, desk.workspace, copy, nullptr, reviewOwnPid};
+    SettableAccessibilitySource flowAccess{&desk.desktop, &writer};  // the flow's writer
     FakeAccount account{calls};
     std::optional<QString> refusal;
     WritingProfile profile = reviewProfile(QStringLiteral("Default"));
@@ -58,12 +60,12 @@ protected:
         .copyToRead = copy,
         .actionWindows = windows,
         .account = account,
-        .writer = [this]() -> AccessibilityWriter* { return writerMade ? &writer : nullptr; },
+        .accessibility = flowAccess,
         .popupInputs = [this]() -> SuggestionsWindowInputs {
             calls << "popupInputs";
             return {.workspace = desk.workspace,
                     .clock = clock,
-                    .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
+                    .accessibility = access,
                     .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                         auto layer = layers.push(Layers::Kind::review, std::move(close));
                         return [this, layer] { layers.pop(layer); };
@@ -78,7 +80,6 @@ protected:
                                                                   .reports = {},
                                                                   .preferredLanguages = {}};
                         },
-                    .cancelCheck = {},
                     .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
                     .ownProcessId = reviewOwnPid};
         },
@@ -142,7 +143,7 @@ TEST_F(ReviewFlowTest, TheLastFixIsWrittenInsideTheSelectionAndRefusedOutsideIt)
     EXPECT_EQ(past.kind(), WriteResult::Kind::writeError);
     EXPECT_EQ(flow.writeLastFix(fix(0, QStringLiteral("Teh"), QStringLiteral("The")), element, std::nullopt).kind(),
               WriteResult::Kind::writeError);
-    writerMade = false;
+    flowAccess.writerPort = nullptr;
     const WriteResult noWriter =
         flow.writeLastFix(fix(0, QStringLiteral("Teh"), QStringLiteral("The")), element, SuggestionRange{0, 12});
     ASSERT_EQ(noWriter.kind(), WriteResult::Kind::writeError);
@@ -194,12 +195,9 @@ TEST_F(ReviewFlowTest, AReviewsOffersLeadToSignInWriteTheUpdaterAndItsRefusal)
 
 TEST_F(ReviewFlowTest, APressLeadsToTheActionWindowsAndTheWindowsAbove)
 {
-    PressRouterTargets targets = flow.pressRouterTargets({
-        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
-        .showSetup = [this](SetupStep) { calls << "showSetup"; },
-        .showWrite = [this](const std::optional<DraftArrival>&) { calls << "showWrite"; },
-        .pointerPosition = [] { return QPointF(300, 300); },
-    });
+    RecordingPressTargetsAbove above{calls};
+    above.pointer = QPointF(300, 300);
+    PressTargets& targets = flow.pressTargets(above);
     targets.showTranslateEmpty(501, QRectF(300, 300, 1, 1));
     ASSERT_NE(windows.panel(), nullptr);
     EXPECT_EQ(windows.targetProcessIdentifier(), 501);
@@ -241,7 +239,8 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
 {
     refusal = QStringLiteral("This version is no longer supported.");
     router.setAccessibility(&desk.desktop);
-    router.setTargets(flow.pressRouterTargets({}));
+    RecordingPressTargetsAbove above{calls};
+    router.setTargets(flow.pressTargets(above));
     router.checkPress(std::nullopt);
     QTRY_COMPARE(checked.size(), 1);
     EXPECT_EQ(checked.front(), QStringLiteral("Teh cat sat."));
