@@ -103,21 +103,10 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
 CheckStartInputs ReviewWiring::checkStartInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
-    CloudWiring& cloud = m_needs.cloud;
-    ProfilesWiring& profiles = m_needs.profiles;
     return {
         .showLoading = {},  // the review flow's
-        .suggestions =
-            [&cloud](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
-                return cloud.operations().suggestions(std::move(request), std::move(observers), token);
-            },
-        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-        .profile = [&profiles](const std::optional<QUuid>& id) { return profiles.profileStore().profile(id); },
-        .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
-        .preferredLanguages = preferredLanguages,
+        .services = *this,
         .inlineSettings = &m_needs.inlineSettings,
-        .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
-        .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
         .recognizer = &desktop.languageRecognizer,
         .clock = &desktop.clock,
         .ownBundleIdentifier = QGuiApplication::desktopFileName(),
@@ -137,10 +126,41 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
                 return capture.writeReplacement(fix, element, axRangeOf(selection));
             },
         .reports = m_needs.cloud.reportServices(),
-        .preferredLanguages = preferredLanguages,
+        .preferredLanguages = ::preferredLanguages,
         .speaker = &m_needs.translate.speaker(),
         .profiles = &m_needs.profiles.profileStore(),
     };
+}
+
+QCoro::Task<SuggestionResponse> ReviewWiring::suggestions(SuggestionRequest request, CheckObservers observers,
+                                                        std::stop_token token)
+{
+    return m_needs.cloud.operations().suggestions(std::move(request), std::move(observers), token);
+}
+
+QCoro::Task<CloudProviderCatalogSnapshot> ReviewWiring::catalogSnapshot()
+{
+    return m_needs.cloud.operations().catalogSnapshot();
+}
+
+std::optional<WritingProfile> ReviewWiring::profile(const std::optional<QUuid>& id)
+{
+    return m_needs.profiles.profileStore().profile(id);
+}
+
+WritingProfile ReviewWiring::defaultProfile()
+{
+    return m_needs.profiles.profileStore().defaultProfile();
+}
+
+QStringList ReviewWiring::preferredLanguages()
+{
+    return ::preferredLanguages();
+}
+
+QStringList ReviewWiring::offeredLanguages()
+{
+    return m_needs.cloud.offeredLanguages().check();
 }
 
 // The front app when the element is its (the usual case after a press), else the bare process.

@@ -34,7 +34,8 @@ struct ReviewNeeds {
     TranslateWiring& translate;
 };
 
-class ReviewWiring {
+// What a check asks of the cloud, the profiles and the desktop is its own.
+class ReviewWiring final : private CheckStartServices {
 public:
     explicit ReviewWiring(ReviewNeeds needs);
     ReviewWiring(const ReviewWiring&) = delete;
@@ -50,7 +51,14 @@ private:
     SuggestionsWindowInputs popupInputs();
     CheckStartInputs checkStartInputs();
     SuggestionsViewModel::Services modelServices();
-    std::optional<RunningApplication> applicationOf(const AXElement& element);
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
+                                                std::stop_token token) override;
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override;
+    std::optional<WritingProfile> profile(const std::optional<QUuid>& id) override;
+    WritingProfile defaultProfile() override;
+    QStringList preferredLanguages() override;
+    std::optional<RunningApplication> applicationOf(const AXElement& element) override;
+    QStringList offeredLanguages() override;
 
     ReviewNeeds m_needs;
 

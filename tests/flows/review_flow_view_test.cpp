@@ -10,6 +10,7 @@
 #include "support/common/manual_clock.h"
 #include "support/flows/action_windows_fixture.h"
 #include "support/flows/recording_press_targets_above.h"
+#include "support/flows/scripted_check_services.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/stand_in_card.h"
@@ -47,9 +48,9 @@ protected:
     SettableAccessibilitySource flowAccess{&desk.desktop, &writer};  // the flow's writer
     FakeAccount account{calls};
     std::optional<QString> refusal;
-    WritingProfile profile = reviewProfile(QStringLiteral("Default"));
+    ScriptedCheckServices services;  // one fix for each check
+    WritingProfile& profile = services.writingProfile;
     RecordingAnnouncer announcer;
-    QStringList checked;  // the texts the AI source was asked to check
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
         desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
@@ -86,19 +87,8 @@ protected:
         .checkStartInputs = [this] {
             return CheckStartInputs{
                 .showLoading = {},  // the flow's
-                .suggestions = [this](SuggestionRequest request, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
-                    checked << request.text;
-                    SuggestionResponse response;
-                    response.suggestions = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
-                    co_return response;
-                },
-                .catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return {}; },
-                .profile = [this](const std::optional<QUuid>&) { return std::optional(profile); },
-                .defaultProfile = [this] { return profile; },
-                .preferredLanguages = {},
+                .services = services,
                 .inlineSettings = nullptr,  // no offer to check as you type
-                .applicationOf = {},
-                .offeredLanguages = {},
                 .recognizer = nullptr,
                 .clock = &clock,
                 .ownBundleIdentifier = {},
@@ -110,6 +100,8 @@ protected:
 
     void SetUp() override
     {
+        profile = reviewProfile(QStringLiteral("Default"));
+        services.answer = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
         QObject::connect(&flow, &ReviewFlow::settingsRequested,
                          [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); });
         QObject::connect(&flow, &ReviewFlow::openInWriteRequested, [this](const QString& text) { calls << "write " + text; });
@@ -242,8 +234,8 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
     RecordingPressTargetsAbove above{calls};
     router.setTargets(flow.pressTargets(above));
     router.checkPress(std::nullopt);
-    QTRY_COMPARE(checked.size(), 1);
-    EXPECT_EQ(checked.front(), QStringLiteral("Teh cat sat."));
+    QTRY_COMPARE(services.checkedTexts().size(), 1);
+    EXPECT_EQ(services.checkedTexts().front(), QStringLiteral("Teh cat sat."));
 
     SuggestionsViewModel* model = flow.popup().model();
     ASSERT_NE(model, nullptr);
@@ -265,7 +257,7 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
     // check in a new popup.
     const QPointer<SuggestionsPanel> first = flow.popup().panel();
     model->recheck();
-    QTRY_COMPARE(checked.size(), 2);
+    QTRY_COMPARE(services.checkedTexts().size(), 2);
     EXPECT_NE(flow.popup().panel(), first.data());
     ASSERT_NE(flow.popup().model(), nullptr);
     EXPECT_NE(flow.popup().model(), model);
