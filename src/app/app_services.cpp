@@ -50,9 +50,6 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .settings = m_settings.opener,
                .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
       m_capture({.desktop = m_desktop,
-                 .showService = [this](SelectionAction action,
-                                       const SelectionContext& context) { showSelectionService(action, context); },
-                 .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
                  .setup = m_setup.window}),
       m_translate(
           {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
@@ -82,7 +79,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     // Where a press leads: the windows of the subsystems built after selection capture.
-    m_capture.router.setTargets(m_review.flow.pressTargets(*this));
+    m_capture.setPressTargets(m_review.flow.pressTargets(*this));
     QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
                      [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
     QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
@@ -263,10 +260,3 @@ AppServices::~AppServices()
     m_settings.releaseWindow();
 }
 
-void AppServices::showSelectionService(SelectionAction action, const SelectionContext& context)
-{
-    if (action == SelectionAction::pronounce)
-        m_review.actionWindows.showPronounce(context);
-    else
-        m_review.actionWindows.showTranslate(context);
-}

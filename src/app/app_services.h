@@ -47,7 +47,6 @@ private:
     // What Setup reaches in the subsystems built after it.
     void wireSetup();
     void wireWrite();
-    void showSelectionService(SelectionAction action, const SelectionContext& context);
     std::optional<SelectionContext> readOwnSelection() override;
     void showSetup(SetupStep step) override;
     void showWrite(const std::optional<DraftArrival>& arrival) override;

@@ -22,9 +22,6 @@
 
 struct CaptureNeeds {
     DesktopPorts& desktop;
-    // What the Services show, and the action window they close.
-    ServicesProvider::Show showService;
-    std::function<void()> closeActionWindow;
     // The accessibility status row opens Setup.
     SetupWindowController& setup;
 };
@@ -35,6 +32,8 @@ public:
     CaptureWiring(const CaptureWiring&) = delete;
     CaptureWiring& operator=(const CaptureWiring&) = delete;
 
+    // Where a press and a Services request lead, once the features they reach are built.
+    void setPressTargets(PressTargets& targets);
     // Once the AT-SPI port exists: the permission, the writer, and the press road over the port.
     void connectAccessibility(Accessibility& accessibility);
     // None until launching finishes.

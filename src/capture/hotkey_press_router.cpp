@@ -11,29 +11,6 @@
 
 PARLAVENT_LOGGER(lcPressRouter, "HotkeyPressRouter")
 
-namespace {
-// Where a press leads before the features it reaches are built: nowhere.
-class NoPressTargets final : public PressTargets {
-public:
-    void closeActionWindow() override {}
-    void closeReviewPopup() override {}
-    std::optional<SelectionContext> readOwnSelection() override { return std::nullopt; }
-    void showSetup(SetupStep) override {}
-    void showWrite(const std::optional<DraftArrival>&) override {}
-    void showTranslate(const SelectionContext&) override {}
-    void showPronounce(const SelectionContext&) override {}
-    void showTranslateEmpty(std::optional<qint64>, const QRectF&) override {}
-    void startCheck(const SelectionContext&, const std::optional<QString>&) override {}
-    QPointF pointerPosition() override { return {}; }
-};
-
-PressTargets& noPressTargets()
-{
-    static NoPressTargets none;
-    return none;
-}
-}  // namespace
-
 ShortcutPressRouter::ShortcutPressRouter(AccessibilityTrust& trust, Workspace& workspace, CopyToRead& copyToRead,
                                          PressTargets* targets, qint64 ownProcessId)
     : m_trust(trust), m_workspace(workspace), m_copyToRead(copyToRead), m_targets(targets ? targets : &noPressTargets()),

@@ -30,3 +30,6 @@ public:
     // The pointer in accessibility screen coordinates (origin top left).
     virtual QPointF pointerPosition() = 0;
 };
+
+// Where a press leads before the features it reaches are built: nowhere.
+PressTargets& noPressTargets();

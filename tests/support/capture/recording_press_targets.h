@@ -5,6 +5,7 @@
 #include "capture/press_targets.h"
 #include "support/common/call_log.h"
 
+#include <utility>
 #include <vector>
 
 class RecordingPressTargets final : public PressTargets {
@@ -28,8 +29,13 @@ public:
     {
         log << "showTranslate";
         shown.push_back(context);
+        opened.emplace_back(SelectionAction::translate, context);
     }
-    void showPronounce(const SelectionContext&) override { log << "showPronounce"; }
+    void showPronounce(const SelectionContext& context) override
+    {
+        log << "showPronounce";
+        opened.emplace_back(SelectionAction::pronounce, context);
+    }
     void showTranslateEmpty(std::optional<qint64> processId, const QRectF& anchor) override
     {
         log << QStringLiteral("showTranslateEmpty %1 at %2,%3").arg(processId.value_or(0)).arg(anchor.x()).arg(anchor.y());
@@ -60,8 +66,10 @@ public:
     CallLog& log;
     std::optional<SelectionContext> ownSelection;
     QPointF pointer;
-    // Translate's selections, the Setup steps, Write's arrivals and the last check's selection.
+    // Translate's selections, both action windows' in order, the Setup steps, Write's arrivals
+    // and the last check's selection.
     std::vector<SelectionContext> shown;
+    std::vector<std::pair<SelectionAction, SelectionContext>> opened;
     std::vector<SetupStep> setups;
     std::vector<std::optional<DraftArrival>> arrivals;
     std::optional<SelectionContext> checked;
