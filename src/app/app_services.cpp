@@ -49,8 +49,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .profiles = m_profiles,
                .settings = m_settings.opener,
                .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
-      m_capture({.desktop = m_desktop,
-                 .setup = m_setup.window}),
+      m_capture({.desktop = m_desktop, .setup = m_setup.window}),
       m_translate(
           {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
       m_review({.desktop = m_desktop,
@@ -259,4 +258,3 @@ AppServices::~AppServices()
     m_setup.window.releaseWindow();
     m_settings.releaseWindow();
 }
-

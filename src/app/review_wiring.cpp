@@ -95,7 +95,7 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .clock = desktop.clock,
         .accessibility = capture,
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
-        .modelServices = [this] { return modelServices(); },
+        .modelServices = modelServices(),
         .ownProcessId = QCoreApplication::applicationPid(),
     };
 }
@@ -133,7 +133,7 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
 }
 
 QCoro::Task<SuggestionResponse> ReviewWiring::suggestions(SuggestionRequest request, CheckObservers observers,
-                                                        std::stop_token token)
+                                                          std::stop_token token)
 {
     return m_needs.cloud.operations().suggestions(std::move(request), std::move(observers), token);
 }

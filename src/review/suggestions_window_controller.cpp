@@ -61,7 +61,7 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
     // that empties the list is written once the text's window has the keyboard again, by the
     // road the app undoes in one step. A field that takes text only by paste gets every fix so,
     // and the keyboard comes back to the popup while cards are left.
-    SuggestionsViewModel::Services services = m_inputs.modelServices();
+    SuggestionsViewModel::Services services = m_inputs.modelServices;
     if (services.writeFix && m_inputs.writeLastFix)
         services.writeFix = [self = QPointer(this), write = std::move(services.writeFix), last = m_inputs.writeLastFix](
                                 const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {

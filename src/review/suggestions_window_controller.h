@@ -41,8 +41,8 @@ struct SuggestionsWindowInputs {
     // told.
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::review);
     std::function<WritingProfile()> defaultProfile;
-    // The services of a new review (the writer, clipboard, announcer, clock, reports).
-    std::function<SuggestionsViewModel::Services()> modelServices;
+    // The services of every review (the writer, clipboard, announcer, clock, reports).
+    SuggestionsViewModel::Services modelServices;
     // Writes the fix that empties the list, once the text's app has the keyboard again, as one
     // step of the app's undo; none: as every other fix.
     SuggestionsViewModel::WriteFix writeLastFix = {};

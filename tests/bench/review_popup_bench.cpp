@@ -89,17 +89,14 @@ int measurePopup()
         .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
         .defaultProfile = [] { return WritingProfile{}; },
         .modelServices =
-            [&] {
-                return SuggestionsViewModel::Services{
-                    .clock = &clock,
-                    .announcer = &announcer,
-                    .pasteboard = &pasteboard,
-                    .writeFix = [](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
-                        return WriteResult::success();
-                    },
-                    .reports = {},
-                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                };
+            SuggestionsViewModel::Services{
+                .clock = &clock,
+                .announcer = &announcer,
+                .pasteboard = &pasteboard,
+                .writeFix = [](const Suggestion&, const AXElement&,
+                               const std::optional<SuggestionRange>&) { return WriteResult::success(); },
+                .reports = {},
+                .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
             },
         .rootModule = ownView ? QStringLiteral("Parlavent") : QStringLiteral("ParlaventBench"),
         .rootType = ownView ? QStringLiteral("SuggestionsRootView") : QStringLiteral("BenchRootView"),

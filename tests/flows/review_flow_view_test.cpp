@@ -72,28 +72,29 @@ protected:
                         return [this, layer] { layers.pop(layer); };
                     },
                     .defaultProfile = [this] { return profile; },
-                    .modelServices =
-                        [this] {
-                            return SuggestionsViewModel::Services{.clock = &clock,
-                                                                  .announcer = &announcer,
-                                                                  .pasteboard = &pasteboard,
-                                                                  .writeFix = {},
-                                                                  .reports = {},
-                                                                  .preferredLanguages = {}};
+                    .modelServices = SuggestionsViewModel::Services{.clock = &clock,
+                                                                    .announcer = &announcer,
+                                                                    .pasteboard = &pasteboard,
+                                                                    .writeFix = {},
+                                                                    .reports = {},
+                                                                    .preferredLanguages = {}},
+                    .screens =
+                        [] {
+                            return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
                         },
-                    .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
                     .ownProcessId = reviewOwnPid};
         },
-        .checkStartInputs = [this] {
-            return CheckStartInputs{
-                .showLoading = {},  // the flow's
-                .services = services,
-                .inlineSettings = nullptr,  // no offer to check as you type
-                .recognizer = nullptr,
-                .clock = &clock,
-                .ownBundleIdentifier = {},
-            };
-        },
+        .checkStartInputs =
+            [this] {
+                return CheckStartInputs{
+                    .showLoading = {},  // the flow's
+                    .services = services,
+                    .inlineSettings = nullptr,  // no offer to check as you type
+                    .recognizer = nullptr,
+                    .clock = &clock,
+                    .ownBundleIdentifier = {},
+                };
+            },
         .refusalMessage = [this] { return refusal; },
         .upgradeURL = QUrl(QStringLiteral("https://example.com/upgrade")),
     }};

@@ -51,22 +51,19 @@ protected:
             .workspace = workspace,
             .clock = Clock::system(),
             .accessibility = access,
-            .registerLayer =
-                [this](std::function<void()> close) -> std::function<void()> {
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                 auto layer = layers.push(Layers::Kind::review, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
             .defaultProfile = [] { return WritingProfile{}; },
             .modelServices =
-                [this] {
-                    return SuggestionsViewModel::Services{
-                        .clock = &Clock::system(),
-                        .announcer = &announcer,
-                        .pasteboard = &pasteboard,
-                        .writeFix = {},
-                        .reports = {},
-                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                    };
+                SuggestionsViewModel::Services{
+                    .clock = &Clock::system(),
+                    .announcer = &announcer,
+                    .pasteboard = &pasteboard,
+                    .writeFix = {},
+                    .reports = {},
+                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                 },
             .ownProcessId = QCoreApplication::applicationPid(),
             .rootModule = QStringLiteral("ParlaventTest"),

@@ -56,18 +56,17 @@ protected:
             },
             .defaultProfile = [] { return reviewProfile(QStringLiteral("Default")); },
             .modelServices =
-                [this] {
-                    return SuggestionsViewModel::Services{
-                        .clock = &clock,
-                        .announcer = &announcer,
-                        .pasteboard = &pasteboard,
-                        .writeFix = [this](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
+                SuggestionsViewModel::Services{
+                    .clock = &clock,
+                    .announcer = &announcer,
+                    .pasteboard = &pasteboard,
+                    .writeFix =
+                        [this](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
                             ++writes;
                             return WriteResult::success();
                         },
-                        .reports = {},
-                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                    };
+                    .reports = {},
+                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                 },
             .writeLastFix = writeLastFix,
             .screens =
