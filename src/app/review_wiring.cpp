@@ -38,9 +38,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .actionWindows = actionWindows,
             .account = needs.cloud.account,
             .accessibility = needs.capture,
-            .popupInputs = [this] { return popupInputs(); },
-            .checkStartInputs = [this] { return checkStartInputs(); },
-            .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
+            .host = *this,
             .upgradeURL = web_links::upgradeURL()})
 {
     QObject::connect(&actionWindows, &SelectionActionWindows::settingsRequested, &actionWindows,
@@ -156,6 +154,11 @@ WritingProfile ReviewWiring::defaultProfile()
 QStringList ReviewWiring::preferredLanguages()
 {
     return ::preferredLanguages();
+}
+
+std::optional<QString> ReviewWiring::refusalMessage()
+{
+    return m_needs.cloud.refusalMessage();
 }
 
 QStringList ReviewWiring::offeredLanguages()

@@ -34,8 +34,9 @@ struct ReviewNeeds {
     TranslateWiring& translate;
 };
 
-// What a check asks of the cloud, the profiles and the desktop is its own.
-class ReviewWiring final : private CheckStartServices {
+// What a check asks of the cloud, the profiles and the desktop is its own, as are the inputs of
+// the review flow's parts.
+class ReviewWiring final : private CheckStartServices, private ReviewFlowHost {
 public:
     explicit ReviewWiring(ReviewNeeds needs);
     ReviewWiring(const ReviewWiring&) = delete;
@@ -48,8 +49,9 @@ public:
 
 private:
     SelectionActionWindowsInputs actionWindowInputs();
-    SuggestionsWindowInputs popupInputs();
-    CheckStartInputs checkStartInputs();
+    SuggestionsWindowInputs popupInputs() override;
+    CheckStartInputs checkStartInputs() override;
+    std::optional<QString> refusalMessage() override;
     SuggestionsViewModel::Services modelServices();
     QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
                                                 std::stop_token token) override;

@@ -55,7 +55,7 @@ ReviewFlow::~ReviewFlow() = default;
 SuggestionsWindowController& ReviewFlow::popup()
 {
     if (!m_popup) {
-        SuggestionsWindowInputs inputs = m_inputs.popupInputs();
+        SuggestionsWindowInputs inputs = m_inputs.host.popupInputs();
         inputs.writeLastFix = [this](const Suggestion& fix, const AXElement& element,
                                      const std::optional<SuggestionRange>& selection) {
             return writeLastFix(fix, element, selection);
@@ -79,7 +79,7 @@ SuggestionsWindowController& ReviewFlow::popup()
 CheckStart& ReviewFlow::checkStart()
 {
     if (!m_checkStart) {
-        CheckStartInputs inputs = m_inputs.checkStartInputs();
+        CheckStartInputs inputs = m_inputs.host.checkStartInputs();
         inputs.showLoading = [this](const SelectionContext& context) {
             std::optional<SuggestionRange> range;
             if (context.selectedTextRange)
@@ -165,6 +165,6 @@ void ReviewFlow::wireReview(SuggestionsViewModel& model)
         const AccountSummary* summary = status.summary();
         return summary && summary->tier != AccountTier::free;
     });
-    if (const std::optional<QString> refusal = m_inputs.refusalMessage())
+    if (const std::optional<QString> refusal = m_inputs.host.refusalMessage())
         model.setUpdateMessage(*refusal);
 }

@@ -8,6 +8,7 @@
 #include "capture/accessibility_writer.h"
 #include "capture/hotkey_press_router.h"
 #include "flows/check_start.h"
+#include "flows/review_flow_host.h"
 #include "flows/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 
@@ -43,11 +44,10 @@ struct ReviewFlowInputs {
     AccountViewModel& account;
     // The writer; none until launching finishes.
     AccessibilitySource& accessibility;
-    // Made at the first check: the popup's and the check start's inputs.
-    std::function<SuggestionsWindowInputs()> popupInputs;
-    std::function<CheckStartInputs()> checkStartInputs;
-    // The refusal of this version by the service, and the pricing page.
-    std::function<std::optional<QString>()> refusalMessage;
+    // The popup's and the check start's inputs, made at the first check, and the refusal of this
+    // version by the service.
+    ReviewFlowHost& host;
+    // The pricing page.
     QUrl upgradeURL;
 };
 

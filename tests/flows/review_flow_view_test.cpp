@@ -11,6 +11,7 @@
 #include "support/flows/action_windows_fixture.h"
 #include "support/flows/recording_press_targets_above.h"
 #include "support/flows/scripted_check_services.h"
+#include "support/flows/settable_review_flow_host.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/stand_in_card.h"
@@ -38,7 +39,34 @@ public:
 // what they are asked.
 class ReviewFlowTest : public ActionWindowsFixture {
 protected:
-    ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid) {}
+    ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid)
+    {
+        host.popup.emplace(SuggestionsWindowInputs{
+            .workspace = desk.workspace,
+            .clock = clock,
+            .accessibility = access,
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
+                auto layer = layers.push(Layers::Kind::review, std::move(close));
+                return [this, layer] { layers.pop(layer); };
+            },
+            .defaultProfile = [this] { return profile; },
+            .modelServices = SuggestionsViewModel::Services{.clock = &clock,
+                                                            .announcer = &announcer,
+                                                            .pasteboard = &pasteboard,
+                                                            .writeFix = {},
+                                                            .reports = {},
+                                                            .preferredLanguages = {}},
+            .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
+            .ownProcessId = reviewOwnPid});
+        host.checkStart.emplace(CheckStartInputs{
+            .showLoading = {},  // the flow's
+            .services = services,
+            .inlineSettings = nullptr,  // no offer to check as you type
+            .recognizer = nullptr,
+            .clock = &clock,
+            .ownBundleIdentifier = {},
+        });
+    }
 
     TrustGranted trust;
     SimulatedSecureEventInput secureInput;
@@ -47,7 +75,8 @@ protected:
     ShortcutPressRouter router{trust, desk.workspace, copy, nullptr, reviewOwnPid};
     SettableAccessibilitySource flowAccess{&desk.desktop, &writer};  // the flow's writer
     FakeAccount account{calls};
-    std::optional<QString> refusal;
+    SettableReviewFlowHost host{calls};
+    std::optional<QString>& refusal = host.refusal;
     ScriptedCheckServices services;  // one fix for each check
     WritingProfile& profile = services.writingProfile;
     RecordingAnnouncer announcer;
@@ -62,40 +91,7 @@ protected:
         .actionWindows = windows,
         .account = account,
         .accessibility = flowAccess,
-        .popupInputs = [this]() -> SuggestionsWindowInputs {
-            calls << "popupInputs";
-            return {.workspace = desk.workspace,
-                    .clock = clock,
-                    .accessibility = access,
-                    .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                        auto layer = layers.push(Layers::Kind::review, std::move(close));
-                        return [this, layer] { layers.pop(layer); };
-                    },
-                    .defaultProfile = [this] { return profile; },
-                    .modelServices = SuggestionsViewModel::Services{.clock = &clock,
-                                                                    .announcer = &announcer,
-                                                                    .pasteboard = &pasteboard,
-                                                                    .writeFix = {},
-                                                                    .reports = {},
-                                                                    .preferredLanguages = {}},
-                    .screens =
-                        [] {
-                            return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
-                        },
-                    .ownProcessId = reviewOwnPid};
-        },
-        .checkStartInputs =
-            [this] {
-                return CheckStartInputs{
-                    .showLoading = {},  // the flow's
-                    .services = services,
-                    .inlineSettings = nullptr,  // no offer to check as you type
-                    .recognizer = nullptr,
-                    .clock = &clock,
-                    .ownBundleIdentifier = {},
-                };
-            },
-        .refusalMessage = [this] { return refusal; },
+        .host = host,
         .upgradeURL = QUrl(QStringLiteral("https://example.com/upgrade")),
     }};
 
