@@ -159,12 +159,7 @@ void ReviewFlow::wireReview(SuggestionsViewModel& model)
     connect(&model, &SuggestionsViewModel::openInWriteRequested, this, &ReviewFlow::openInWriteRequested);
     connect(&model, &SuggestionsViewModel::upgradeRequested, this, [this] { Q_EMIT pageRequested(m_inputs.upgradeURL); });
     connect(&model, &SuggestionsViewModel::updateRequested, this, &ReviewFlow::updateCheckRequested);
-    model.setIsPaid([&account] {
-        // The summary points into the status: keep the status alive while reading it.
-        const AccountStatus status = account.status();
-        const AccountSummary* summary = status.summary();
-        return summary && summary->tier != AccountTier::free;
-    });
+    model.setAccount(&account);
     if (const std::optional<QString> refusal = m_inputs.host.refusalMessage())
         model.setUpdateMessage(*refusal);
 }
