@@ -14,7 +14,8 @@ constexpr qreal aloneCardWidth = 400;
 
 AccessibilityGuideAlone::AccessibilityGuideAlone(Clock& clock, Layers& layers, AccessibilityOnboardingViewModel& access,
                                                  SetupWindowController& setup)
-    : m_access(access), m_statusRow(access, setup), m_guide(clock, hooks(layers, setup))
+    : m_layers(layers), m_setup(setup), m_access(access), m_statusRow(access, setup),
+      m_guide(clock, *this, aloneCardWidth)
 {
 }
 
@@ -23,30 +24,42 @@ AccessibilityGuideAlone::~AccessibilityGuideAlone()
     m_guide.close();
 }
 
-AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers, SetupWindowController& setup)
+bool AccessibilityGuideAlone::setupWaits()
 {
-    return {
-        .waits = [&setup] { return setup.isWaitingForAccessibility(); },
-        .pushLayer =
-            [this, &layers](std::function<void()> close) {
-                Layers::LayerRef layer = layers.push(Layers::Kind::accessibilityGuide, std::move(close));
-                m_popLayer = [&layers, layer] { layers.pop(layer); };
-            },
-        .popLayer =
-            [this] {
-                if (auto pop = std::exchange(m_popLayer, nullptr))
-                    pop();
-            },
-        .makePanel =
-            [this](AccessibilityGuide& guide) { return AccessibilityGuide::quickPanel(sharedQmlEngine(), guide, &m_statusRow); },
-        .setupFrame = [&setup] { return setup.visibleFrame(); },
-        .screenArea = []() -> std::optional<QRectF> {
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
-        },
-        .bringSetupForward = [&setup] { setup.bringForward(); },
-        .cardWidth = aloneCardWidth,
-    };
+    return m_setup.isWaitingForAccessibility();
+}
+
+void AccessibilityGuideAlone::pushLayer(std::function<void()> close)
+{
+    Layers::LayerRef layer = m_layers.push(Layers::Kind::accessibilityGuide, std::move(close));
+    m_popLayer = [&layers = m_layers, layer] { layers.pop(layer); };
+}
+
+void AccessibilityGuideAlone::popLayer()
+{
+    if (auto pop = std::exchange(m_popLayer, nullptr))
+        pop();
+}
+
+std::unique_ptr<GuidePanel> AccessibilityGuideAlone::makePanel(AccessibilityGuide& guide)
+{
+    return AccessibilityGuide::quickPanel(sharedQmlEngine(), guide, &m_statusRow);
+}
+
+std::optional<QRectF> AccessibilityGuideAlone::setupFrame()
+{
+    return m_setup.visibleFrame();
+}
+
+std::optional<QRectF> AccessibilityGuideAlone::screenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
+}
+
+void AccessibilityGuideAlone::bringSetupForward()
+{
+    m_setup.bringForward();
 }
 
 void AccessibilityGuideAlone::show()

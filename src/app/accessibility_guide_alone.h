@@ -7,6 +7,7 @@
 // longer waits for access. Main thread only.
 
 #include "capture/accessibility_guide.h"
+#include "capture/accessibility_guide_host.h"
 #include "capture/accessibility_status_row.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ class Clock;
 class Layers;
 class SetupWindowController;
 
-class AccessibilityGuideAlone {
+class AccessibilityGuideAlone final : private AccessibilityGuideHost {
 public:
     AccessibilityGuideAlone(Clock& clock, Layers& layers, AccessibilityOnboardingViewModel& access, SetupWindowController& setup);
     ~AccessibilityGuideAlone();
@@ -25,8 +26,16 @@ public:
     AccessibilityGuide& guide() { return m_guide; }
 
 private:
-    AccessibilityGuide::Hooks hooks(Layers& layers, SetupWindowController& setup);
+    bool setupWaits() override;
+    void pushLayer(std::function<void()> close) override;
+    void popLayer() override;
+    std::unique_ptr<GuidePanel> makePanel(AccessibilityGuide& guide) override;
+    std::optional<QRectF> setupFrame() override;
+    std::optional<QRectF> screenArea() override;
+    void bringSetupForward() override;
 
+    Layers& m_layers;
+    SetupWindowController& m_setup;
     AccessibilityOnboardingViewModel& m_access;
     AccessibilityStatusRowModel m_statusRow;
     std::function<void()> m_popLayer;

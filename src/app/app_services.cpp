@@ -49,11 +49,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .profiles = m_profiles,
                .settings = m_settings.opener,
                .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
-      m_capture({.desktop = m_desktop,
-                 .showService = [this](SelectionAction action,
-                                       const SelectionContext& context) { showSelectionService(action, context); },
-                 .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
-                 .setup = m_setup.window}),
+      m_capture({.desktop = m_desktop, .setup = m_setup.window}),
       m_translate(
           {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
       m_review({.desktop = m_desktop,
@@ -82,12 +78,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     // Where a press leads: the windows of the subsystems built after selection capture.
-    m_capture.router.setTargets(m_review.flow.pressRouterTargets({
-        .readOwnSelection = [this] { return m_write.window.readOwnSelection(); },
-        .showSetup = [this](SetupStep step) { m_setup.window.show(step); },
-        .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
-        .pointerPosition = &pointerOnScreen,
-    }));
+    m_capture.setPressTargets(m_review.flow.pressTargets(*this));
     QObject::connect(&m_inline, &InlineWiring::assistantStarted, &m_inline,
                      [this](InlineAssistant& assistant) { m_overlays.follow(assistant); });
     QObject::connect(&m_inline, &InlineWiring::selectionPillDue, &m_inline,
@@ -114,6 +105,26 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                           .updater = m_updates.updater,
                                           .translate = m_translate});
     wireWrite();
+}
+
+std::optional<SelectionContext> AppServices::readOwnSelection()
+{
+    return m_write.window.readOwnSelection();
+}
+
+void AppServices::showSetup(SetupStep step)
+{
+    m_setup.window.show(step);
+}
+
+void AppServices::showWrite(const std::optional<DraftArrival>& arrival)
+{
+    m_write.window.show(arrival);
+}
+
+QPointF AppServices::pointerPosition()
+{
+    return pointerOnScreen();
 }
 
 // The selection pill, and where its actions lead: Translate, Ask, Write and Settings.
@@ -246,12 +257,4 @@ AppServices::~AppServices()
     // Settings and Setup (destroyed before them).
     m_setup.window.releaseWindow();
     m_settings.releaseWindow();
-}
-
-void AppServices::showSelectionService(SelectionAction action, const SelectionContext& context)
-{
-    if (action == SelectionAction::pronounce)
-        m_review.actionWindows.showPronounce(context);
-    else
-        m_review.actionWindows.showTranslate(context);
 }

@@ -24,9 +24,11 @@
 #include "app/translate_wiring.h"
 #include "app/updates_wiring.h"
 #include "app/write_wiring.h"
+#include "flows/press_targets_above.h"
 #include "ui/motion.h"
 
-class AppServices {
+// Where a press leads beyond the review flow: Write, Setup and the pointer.
+class AppServices final : private PressTargetsAbove {
 public:
     // Builds every service; nothing runs until start(). The channel outlives the services.
     AppServices(InstanceChannel& channel, InstanceRequest launchRequest);
@@ -45,7 +47,10 @@ private:
     // What Setup reaches in the subsystems built after it.
     void wireSetup();
     void wireWrite();
-    void showSelectionService(SelectionAction action, const SelectionContext& context);
+    std::optional<SelectionContext> readOwnSelection() override;
+    void showSetup(SetupStep step) override;
+    void showWrite(const std::optional<DraftArrival>& arrival) override;
+    QPointF pointerPosition() override;
 
     DesktopPorts m_desktop;
     // The views' clock is the desktop's from here on until every member below is gone: a window

@@ -15,13 +15,19 @@ CaptureWiring::CaptureWiring(CaptureNeeds needs)
     : m_desktop(needs.desktop), m_setup(needs.setup),
       copyToRead(m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.secureInput, m_desktop.clock,
                  QCoreApplication::applicationPid()),
-      router(trust, m_desktop.workspace, copyToRead, {}, QCoreApplication::applicationPid()),
-      servicesProvider(m_desktop.workspace, std::move(needs.showService), std::move(needs.closeActionWindow), &pointerOnScreen),
+      router(trust, m_desktop.workspace, copyToRead, nullptr, QCoreApplication::applicationPid()),
+      servicesProvider(m_desktop.workspace, nullptr),
       servicesBus(servicesProvider)
 {
     // The app written to fetches a paste from our event loop, and gives up after about a second.
     QObject::connect(&writes, &WriteActivity::began, &writes, [] { ReleaseHold::instance().hold(); });
     QObject::connect(&writes, &WriteActivity::settled, &writes, [] { ReleaseHold::instance().letGo(); });
+}
+
+void CaptureWiring::setPressTargets(PressTargets& targets)
+{
+    router.setTargets(targets);
+    servicesProvider.setTargets(targets);
 }
 
 void CaptureWiring::connectAccessibility(Accessibility& accessibility)

@@ -5,6 +5,7 @@
 // Until then the shell reads the permission through the relay, as not granted.
 
 #include "capture/accessibility_onboarding.h"
+#include "capture/accessibility_source.h"
 #include "capture/accessibility_writer.h"
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
@@ -21,23 +22,23 @@
 
 struct CaptureNeeds {
     DesktopPorts& desktop;
-    // What the Services show, and the action window they close.
-    ServicesProvider::Show showService;
-    std::function<void()> closeActionWindow;
     // The accessibility status row opens Setup.
     SetupWindowController& setup;
 };
 
-class CaptureWiring {
+class CaptureWiring final : public AccessibilitySource {
 public:
     explicit CaptureWiring(CaptureNeeds needs);
     CaptureWiring(const CaptureWiring&) = delete;
     CaptureWiring& operator=(const CaptureWiring&) = delete;
 
+    // Where a press and a Services request lead, once the features they reach are built.
+    void setPressTargets(PressTargets& targets);
     // Once the AT-SPI port exists: the permission, the writer, and the press road over the port.
     void connectAccessibility(Accessibility& accessibility);
     // None until launching finishes.
-    AccessibilityWriter* writer() { return m_writer ? &*m_writer : nullptr; }
+    Accessibility* accessibility() override { return m_desktop.accessibilityPort(); }
+    AccessibilityWriter* writer() override { return m_writer ? &*m_writer : nullptr; }
     // A fix over the selection it was made for; refused as the accessibility interface off until
     // launching finishes.
     WriteResult writeReplacement(const Suggestion& fix, const AXElement& element, std::optional<AXRange> selectedRange);

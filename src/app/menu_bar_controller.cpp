@@ -234,23 +234,23 @@ void MenuBarController::act(TrayTile tile)
     case TrayTile::newDraft: targets.write.show(std::nullopt); break;
     case TrayTile::otherExtension:
         if (inputs.extensionStoreLink)
-            targets.openUrl(*inputs.extensionStoreLink);
+            Q_EMIT pageRequested(*inputs.extensionStoreLink);
         break;
-    case TrayTile::otherWeb: targets.openUrl(*OtherApps::link(OtherApps::App::web)); break;
-    case TrayTile::otherAll: targets.openUrl(*OtherApps::link(OtherApps::App::all)); break;
+    case TrayTile::otherWeb: Q_EMIT pageRequested(*OtherApps::link(OtherApps::App::web)); break;
+    case TrayTile::otherAll: Q_EMIT pageRequested(*OtherApps::link(OtherApps::App::all)); break;
     case TrayTile::update: inputs.updater.checkForUpdates(); break;
     case TrayTile::checkForUpdates:
         checkForUpdatesInAbout(inputs.updater, targets.settings);
         break;
     case TrayTile::updated:
         if (const auto version = inputs.updatedNotice.version()) {
-            targets.openUrl(web_links::changelogURL(*version));
+            Q_EMIT pageRequested(web_links::changelogURL(*version));
             inputs.updatedNotice.dismiss();
         }
         break;
     case TrayTile::updatedDismiss: inputs.updatedNotice.dismiss(); break;
-    case TrayTile::help: targets.openUrl(web_links::docsLink(QStringLiteral("help"))); break;
+    case TrayTile::help: Q_EMIT pageRequested(web_links::docsLink(QStringLiteral("help"))); break;
     case TrayTile::feedback: inputs.feedback.open(); break;
-    case TrayTile::quit: targets.quit(); break;
+    case TrayTile::quit: Q_EMIT quitRequested(); break;
     }
 }

@@ -32,10 +32,6 @@ struct TrayCommandTargets {
     ManualInputWindowController& write;
     UpdateCardWindow& updateCard;
     CloudOperationsPort& cloud;
-    // Opens a web page in the default browser; a failure is not reported.
-    std::function<void(const QUrl&)> openUrl;
-    // Quits the app through the quit checks.
-    std::function<void()> quit;
     // The status item's frame on screen, when known.
     std::function<std::optional<QRect>()> statusItemFrame;
     // Runs a command that reads the front app once the closed tray has given the focus back;
@@ -72,6 +68,10 @@ Q_SIGNALS:
     // The tray view shows and hides with these.
     void panelOpened();
     void panelClosed();
+    // A web page to open in the default browser; a failure is not reported.
+    void pageRequested(const QUrl& url);
+    // Quit the app through the quit checks.
+    void quitRequested();
 
 private:
     // The pause ended while the tray is open: the times move on and the mascot wakes.

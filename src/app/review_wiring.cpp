@@ -37,10 +37,8 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
             .copyToRead = needs.capture.copyToRead,
             .actionWindows = actionWindows,
             .account = needs.cloud.account,
-            .writer = [&capture = needs.capture] { return capture.writer(); },
-            .popupInputs = [this] { return popupInputs(); },
-            .checkStartInputs = [this] { return checkStartInputs(); },
-            .refusalMessage = [&cloud = needs.cloud] { return cloud.refusalMessage(); },
+            .accessibility = needs.capture,
+            .host = *this,
             .upgradeURL = web_links::upgradeURL()})
 {
     QObject::connect(&actionWindows, &SelectionActionWindows::settingsRequested, &actionWindows,
@@ -76,8 +74,7 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .speaker = translate.speaker(),
         .inlineSettings = m_needs.inlineSettings,
         .readingScreens = desktop.readingScreens,
-        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
-        .writer = [&capture] { return capture.writer(); },
+        .accessibility = capture,
         .translate = {.make =
                           [&translate](const SelectionContext& context, TranslateCardHooks hooks) -> TranslateCardModel* {
                               return translate.makeCard(context, std::move(hooks));
@@ -90,15 +87,13 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
     CaptureWiring& capture = m_needs.capture;
-    ShortcutPressRouter& router = capture.router;
     ProfilesWiring& profiles = m_needs.profiles;
     return {
         .workspace = desktop.workspace,
         .clock = desktop.clock,
-        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
+        .accessibility = capture,
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
-        .modelServices = [this] { return modelServices(); },
-        .cancelCheck = [&router] { router.cancelCheck(); },
+        .modelServices = modelServices(),
         .ownProcessId = QCoreApplication::applicationPid(),
     };
 }
@@ -106,21 +101,10 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
 CheckStartInputs ReviewWiring::checkStartInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
-    CloudWiring& cloud = m_needs.cloud;
-    ProfilesWiring& profiles = m_needs.profiles;
     return {
         .showLoading = {},  // the review flow's
-        .suggestions =
-            [&cloud](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
-                return cloud.operations().suggestions(std::move(request), std::move(observers), token);
-            },
-        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-        .profile = [&profiles](const std::optional<QUuid>& id) { return profiles.profileStore().profile(id); },
-        .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
-        .preferredLanguages = preferredLanguages,
+        .services = *this,
         .inlineSettings = &m_needs.inlineSettings,
-        .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
-        .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
         .recognizer = &desktop.languageRecognizer,
         .clock = &desktop.clock,
         .ownBundleIdentifier = QGuiApplication::desktopFileName(),
@@ -140,10 +124,46 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
                 return capture.writeReplacement(fix, element, axRangeOf(selection));
             },
         .reports = m_needs.cloud.reportServices(),
-        .preferredLanguages = preferredLanguages,
+        .preferredLanguages = ::preferredLanguages,
         .speaker = &m_needs.translate.speaker(),
         .profiles = &m_needs.profiles.profileStore(),
     };
+}
+
+QCoro::Task<SuggestionResponse> ReviewWiring::suggestions(SuggestionRequest request, CheckObservers observers,
+                                                          std::stop_token token)
+{
+    return m_needs.cloud.operations().suggestions(std::move(request), std::move(observers), token);
+}
+
+QCoro::Task<CloudProviderCatalogSnapshot> ReviewWiring::catalogSnapshot()
+{
+    return m_needs.cloud.operations().catalogSnapshot();
+}
+
+std::optional<WritingProfile> ReviewWiring::profile(const std::optional<QUuid>& id)
+{
+    return m_needs.profiles.profileStore().profile(id);
+}
+
+WritingProfile ReviewWiring::defaultProfile()
+{
+    return m_needs.profiles.profileStore().defaultProfile();
+}
+
+QStringList ReviewWiring::preferredLanguages()
+{
+    return ::preferredLanguages();
+}
+
+std::optional<QString> ReviewWiring::refusalMessage()
+{
+    return m_needs.cloud.refusalMessage();
+}
+
+QStringList ReviewWiring::offeredLanguages()
+{
+    return m_needs.cloud.offeredLanguages().check();
 }
 
 // The front app when the element is its (the usual case after a press), else the bare process.

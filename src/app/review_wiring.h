@@ -34,7 +34,9 @@ struct ReviewNeeds {
     TranslateWiring& translate;
 };
 
-class ReviewWiring {
+// What a check asks of the cloud, the profiles and the desktop is its own, as are the inputs of
+// the review flow's parts.
+class ReviewWiring final : private CheckStartServices, private ReviewFlowHost {
 public:
     explicit ReviewWiring(ReviewNeeds needs);
     ReviewWiring(const ReviewWiring&) = delete;
@@ -47,10 +49,18 @@ public:
 
 private:
     SelectionActionWindowsInputs actionWindowInputs();
-    SuggestionsWindowInputs popupInputs();
-    CheckStartInputs checkStartInputs();
+    SuggestionsWindowInputs popupInputs() override;
+    CheckStartInputs checkStartInputs() override;
+    std::optional<QString> refusalMessage() override;
     SuggestionsViewModel::Services modelServices();
-    std::optional<RunningApplication> applicationOf(const AXElement& element);
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
+                                                std::stop_token token) override;
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override;
+    std::optional<WritingProfile> profile(const std::optional<QUuid>& id) override;
+    WritingProfile defaultProfile() override;
+    QStringList preferredLanguages() override;
+    std::optional<RunningApplication> applicationOf(const AXElement& element) override;
+    QStringList offeredLanguages() override;
 
     ReviewNeeds m_needs;
 

@@ -68,6 +68,9 @@ void ShellWiring::wireQuitPaths()
                      [this](const InstanceRequest& request) { handleRequest(request); });
     // The tray shows the account as it is: opening it ends the start-up's wait for idle.
     QObject::connect(&menuBarController, &MenuBarController::panelOpened, &delegate, [this] { startup.markInUse(); });
+    QObject::connect(&menuBarController, &MenuBarController::pageRequested, &menuBarController,
+                     [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    QObject::connect(&menuBarController, &MenuBarController::quitRequested, &delegate, [this] { delegate.terminate(); });
 }
 
 // The family's other apps: asked when the tray opens, marked in the tray's card.
@@ -129,8 +132,6 @@ TrayCommandTargets ShellWiring::trayCommandTargets()
         .write = m_needs.write.window,
         .updateCard = m_needs.review.updateCard,
         .cloud = m_needs.cloud.port,
-        .openUrl = &QDesktopServices::openUrl,
-        .quit = [this] { delegate.terminate(); },
         .statusItemFrame = [this] { return statusItem.frame(); },
         .afterTrayCloses = [this](std::function<void()> command) { statusItem.panel().runWhenFocusReturned(std::move(command)); },
     };

@@ -1,5 +1,6 @@
 #include "capture/accessibility_guide.h"
 
+#include "capture/accessibility_guide_host.h"
 #include "common/clock.h"
 
 #include <QPointer>
@@ -16,8 +17,8 @@ constexpr qreal guideBottomInset = 56;
 
 }  // namespace
 
-AccessibilityGuide::AccessibilityGuide(Clock& clock, Hooks hooks, QObject* parent)
-    : QObject(parent), m_clock(clock), m_hooks(std::move(hooks)), m_width(m_hooks.cardWidth)
+AccessibilityGuide::AccessibilityGuide(Clock& clock, AccessibilityGuideHost& host, qreal cardWidth, QObject* parent)
+    : QObject(parent), m_clock(clock), m_host(host), m_cardWidth(cardWidth), m_width(cardWidth)
 {
     m_ticker.setTimerType(Qt::PreciseTimer);
     m_ticker.setInterval(guideTickInterval);
@@ -106,16 +107,16 @@ void AccessibilityGuide::show(AccessibilityOnboardingViewModel& access)
     m_access = &access;
     m_flow = Flow{};
     publish();
-    if (!m_hasLayer && m_hooks.pushLayer) {
+    if (!m_hasLayer) {
         m_hasLayer = true;
         QPointer<AccessibilityGuide> guide(this);
-        m_hooks.pushLayer([guide] {
+        m_host.pushLayer([guide] {
             if (guide)
                 guide->close();
         });
     }
-    if (!m_panel && m_hooks.makePanel)
-        m_panel = m_hooks.makePanel(*this);
+    if (!m_panel)
+        m_panel = m_host.makePanel(*this);
     m_lastTick = 0;
     m_ticker.start();
 }
@@ -124,8 +125,7 @@ void AccessibilityGuide::close()
 {
     if (m_hasLayer) {
         m_hasLayer = false;
-        if (m_hooks.popLayer)
-            m_hooks.popLayer();
+        m_host.popLayer();
     }
     m_ticker.stop();
     m_isHiding = false;
@@ -165,7 +165,7 @@ void AccessibilityGuide::tick()
     m_lastTick = now;
 
     const bool granted = m_access && m_access->isGranted();
-    if (!granted && m_hooks.waits && !m_hooks.waits()) {
+    if (!granted && !m_host.setupWaits()) {
         close();
         return;
     }
@@ -209,8 +209,7 @@ void AccessibilityGuide::tick()
         if (m_flow.elapsed >= grantedShowing) {
             publish();
             close();
-            if (m_hooks.bringSetupForward)
-                m_hooks.bringSetupForward();
+            m_host.bringSetupForward();
             return;
         }
         publish();
@@ -224,14 +223,14 @@ void AccessibilityGuide::place()
     if (!m_panel)
         return;
     const QSizeF fit = m_panel->fittingSize();
-    std::optional<QRectF> anchor = m_hooks.setupFrame ? m_hooks.setupFrame() : std::nullopt;
-    if (!anchor && m_hooks.screenArea)
-        anchor = m_hooks.screenArea();
+    std::optional<QRectF> anchor = m_host.setupFrame();
+    if (!anchor)
+        anchor = m_host.screenArea();
     const QRectF area = anchor.value_or(QRectF());
     const QRectF target(area.right() - guideRightInset - fit.width(), area.bottom() - guideBottomInset - fit.height(),
                         fit.width(), fit.height());
-    if (m_width != m_hooks.cardWidth) {
-        m_width = m_hooks.cardWidth;
+    if (m_width != m_cardWidth) {
+        m_width = m_cardWidth;
         Q_EMIT widthChanged();
     }
     if (!m_panel->isVisible() || m_isHiding) {

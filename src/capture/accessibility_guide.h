@@ -15,12 +15,12 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class AccessibilityGuideHost;
 class Clock;
 class QQmlEngine;
 
@@ -78,26 +78,8 @@ public:
         friend bool operator==(const Flow&, const Flow&) = default;
     };
 
-    struct Hooks {
-        // Whether the Setup window still waits for the permission; the guide closes when not.
-        std::function<bool()> waits;
-        // The overlay registry: registering closes every other overlay; the guide's entry is
-        // closed with `close` and taken out with popLayer.
-        std::function<void(std::function<void()> close)> pushLayer;
-        std::function<void()> popLayer;
-        // The panel of the card for this guide.
-        std::function<std::unique_ptr<GuidePanel>(AccessibilityGuide& guide)> makePanel;
-        // The Setup window's frame while it is visible; none otherwise.
-        std::function<std::optional<QRectF>()> setupFrame;
-        // The primary screen's area without panels and docks; none without a screen.
-        std::function<std::optional<QRectF>()> screenArea;
-        // Activates the app and brings the Setup window to the front (when it is visible).
-        std::function<void()> bringSetupForward;
-        // The card's width in points.
-        qreal cardWidth = 300;
-    };
-
-    AccessibilityGuide(Clock& clock, Hooks hooks, QObject* parent = nullptr);
+    // `cardWidth` is the card's width in points.
+    AccessibilityGuide(Clock& clock, AccessibilityGuideHost& host, qreal cardWidth = 300, QObject* parent = nullptr);
     ~AccessibilityGuide() override;
 
     // Starts or restarts the guide unless access is on or the settings could not be opened.
@@ -148,7 +130,8 @@ private:
     void hideSoftly();
 
     Clock& m_clock;
-    Hooks m_hooks;
+    AccessibilityGuideHost& m_host;
+    qreal m_cardWidth;
     Step m_step = Step::opening;
     Flow m_flow;
     qreal m_width;

@@ -8,13 +8,11 @@
 PARLAVENT_LOGGER(lcAccessibilityOnboarding, "AccessibilityOnboarding")
 PARLAVENT_LOGGER(lcAccessibilityPermission, "AccessibilityPermission")
 
-AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(CheckTrust checkTrust,
-                                                                   RequestSystemPrompt requestSystemPrompt,
+AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch,
                                                                    OpenSystemSettings openSystemSettings, Announce announce,
                                                                    QObject* parent)
-    : AccessibilityTrust(parent), m_checkTrust(std::move(checkTrust)), m_requestSystemPrompt(std::move(requestSystemPrompt)),
-      m_openSystemSettings(std::move(openSystemSettings)), m_announce(std::move(announce)),
-      m_status(m_checkTrust() ? Status::granted : Status::ungranted)
+    : AccessibilityTrust(parent), m_switch(accessibilitySwitch), m_openSystemSettings(std::move(openSystemSettings)),
+      m_announce(std::move(announce)), m_status(m_switch.isTrusted() ? Status::granted : Status::ungranted)
 {
     m_pollTimer.setInterval(1000);
     connect(&m_pollTimer, &QTimer::timeout, this, &AccessibilityOnboardingViewModel::refreshTrust);
@@ -28,32 +26,23 @@ AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(CheckTrust ch
     updatePolling();
 }
 
-AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch,
-                                                                   OpenSystemSettings openSystemSettings, Announce announce,
-                                                                   QObject* parent)
-    : AccessibilityOnboardingViewModel([&accessibilitySwitch] { return accessibilitySwitch.isTrusted(); },
-                                       [&accessibilitySwitch] { accessibilitySwitch.requestAccess(); },
-                                       std::move(openSystemSettings), std::move(announce), parent)
-{
-}
-
 void AccessibilityOnboardingViewModel::requestAccess()
 {
     if (!m_hasRequestedAccess) {
         m_hasRequestedAccess = true;
         Q_EMIT hasRequestedAccessChanged();
     }
-    m_requestSystemPrompt();
+    m_switch.requestAccess();
     // Where the desktop let the request turn the switch on, there is nothing left to do in the
     // desktop's settings: they open only for a user who must turn it on there.
-    if (!m_checkTrust())
+    if (!m_switch.isTrusted())
         setDeepLinkFailed(!m_openSystemSettings());
     refreshTrust();
 }
 
 void AccessibilityOnboardingViewModel::refreshTrust()
 {
-    const Status status = m_checkTrust() ? Status::granted : Status::ungranted;
+    const Status status = m_switch.isTrusted() ? Status::granted : Status::ungranted;
     if (status == m_status)
         return;
     m_status = status;

@@ -28,13 +28,9 @@ public:
     enum class Status { ungranted, granted };
     Q_ENUM(Status)
 
-    using CheckTrust = std::function<bool()>;
-    using RequestSystemPrompt = std::function<void()>;
     using OpenSystemSettings = std::function<bool()>;  // true when the settings opened
     using Announce = std::function<void(const QString&)>;
 
-    AccessibilityOnboardingViewModel(CheckTrust checkTrust, RequestSystemPrompt requestSystemPrompt,
-                                     OpenSystemSettings openSystemSettings, Announce announce, QObject* parent = nullptr);
     // Over the desktop's switch: asking turns it on where the desktop lets a program do so.
     AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch, OpenSystemSettings openSystemSettings,
                                      Announce announce, QObject* parent = nullptr);
@@ -76,8 +72,7 @@ private:
     void setDidConfirmGrant(bool confirmed);
     void updatePolling();
 
-    const CheckTrust m_checkTrust;
-    const RequestSystemPrompt m_requestSystemPrompt;
+    AccessibilitySwitch& m_switch;
     const OpenSystemSettings m_openSystemSettings;
     const Announce m_announce;
     Status m_status;

@@ -2,6 +2,7 @@
 
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
+#include "capture/press_targets.h"
 #include "capture/selection_reader.h"
 #include "common/async.h"
 #include "common/logging.h"
@@ -11,8 +12,8 @@
 PARLAVENT_LOGGER(lcPressRouter, "HotkeyPressRouter")
 
 ShortcutPressRouter::ShortcutPressRouter(AccessibilityTrust& trust, Workspace& workspace, CopyToRead& copyToRead,
-                                         PressRouterTargets targets, qint64 ownProcessId)
-    : m_trust(trust), m_workspace(workspace), m_copyToRead(copyToRead), m_targets(std::move(targets)),
+                                         PressTargets* targets, qint64 ownProcessId)
+    : m_trust(trust), m_workspace(workspace), m_copyToRead(copyToRead), m_targets(targets ? targets : &noPressTargets()),
       m_ownProcessId(ownProcessId), m_runningTask(lcPressRouter)
 {
 }
@@ -33,7 +34,7 @@ bool ShortcutPressRouter::isTrusted()
 
 void ShortcutPressRouter::showAccessGuide()
 {
-    m_targets.showSetup(SetupStep::signIn);
+    m_targets->showSetup(SetupStep::signIn);
 }
 
 QString ShortcutPressRouter::serviceTitle(SelectionAction action)
@@ -46,24 +47,24 @@ std::optional<SelectionContext> ShortcutPressRouter::read(std::optional<Selectio
 {
     ++m_pressCounter;
     m_runningTask.cancelAll();
-    m_targets.closeActionWindow();
+    m_targets->closeActionWindow();
 
     if (action == SelectionAction::translate) {
-        if (auto own = m_targets.readOwnSelection()) {
-            m_targets.closeReviewPopup();
+        if (auto own = m_targets->readOwnSelection()) {
+            m_targets->closeReviewPopup();
             qCInfo(lcPressRouter) << "Hotkey pressed with Write in front -- Translate takes its text";
             return own;
         }
     }
     if (!isTrusted()) {
-        m_targets.closeReviewPopup();
+        m_targets->closeReviewPopup();
         qCInfo(lcPressRouter) << "Hotkey pressed without Accessibility access -- opening the permission guide";
         showAccessGuide();
         return std::nullopt;
     }
 
     SelectionRead result = m_reader->readContext(true);
-    m_targets.closeReviewPopup();
+    m_targets->closeReviewPopup();
     if (result.context)
         return std::move(result.context);
 
@@ -84,7 +85,7 @@ std::optional<SelectionContext> ShortcutPressRouter::read(std::optional<Selectio
     // A Chromium app that must restart keeps its own note: no Service reads it either.
     if (action && miss && miss->kind == Kind::unreadable && miss->appName && !miss->needsRestart)
         miss = DraftArrival::unreadableTryServices(miss->appName, serviceTitle(*action));
-    m_targets.showWrite(miss);
+    m_targets->showWrite(miss);
     return std::nullopt;
 }
 
@@ -93,7 +94,7 @@ void ShortcutPressRouter::checkPress(std::optional<QString> profileId)
     const auto context = read(std::nullopt);
     if (!context)
         return;
-    m_targets.startCheck(*context, profileId);
+    m_targets->startCheck(*context, profileId);
 }
 
 std::optional<qint64> ShortcutPressRouter::frontProcessId()
@@ -104,7 +105,7 @@ std::optional<qint64> ShortcutPressRouter::frontProcessId()
 
 QRectF ShortcutPressRouter::pointerAnchor() const
 {
-    return QRectF(m_targets.pointerPosition(), QSizeF(1, 1));
+    return QRectF(m_targets->pointerPosition(), QSizeF(1, 1));
 }
 
 void ShortcutPressRouter::copyToReadForAction()
@@ -133,25 +134,25 @@ void ShortcutPressRouter::copyToReadForAction()
         context.selectionRect = anchor;
         context.isReadOnly = true;
         context.viaCopy = true;
-        m_targets.showTranslate(context);
+        m_targets->showTranslate(context);
     });
 }
 
 void ShortcutPressRouter::showTranslateEmptyAtMouse()
 {
-    m_targets.showTranslateEmpty(frontProcessId(), pointerAnchor());
+    m_targets->showTranslateEmpty(frontProcessId(), pointerAnchor());
 }
 
 void ShortcutPressRouter::openActionWindow(SelectionAction action, const SelectionContext& context)
 {
     ++m_pressCounter;
     m_runningTask.cancelAll();
-    m_targets.closeActionWindow();
-    m_targets.closeReviewPopup();
+    m_targets->closeActionWindow();
+    m_targets->closeReviewPopup();
     if (action == SelectionAction::pronounce)
-        m_targets.showPronounce(context);
+        m_targets->showPronounce(context);
     else
-        m_targets.showTranslate(context);
+        m_targets->showTranslate(context);
 }
 
 void ShortcutPressRouter::cancelCheck()

@@ -10,18 +10,17 @@
 
 #include "capture/selection_context.h"
 #include "common/task_scope.h"
-#include "navigation/setup_window_controller.h"
 
-#include <QPointF>
 #include <QRectF>
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
 class AccessibilityTrust;
 class CopyToRead;
+class PressTargets;
 class SelectionReader;
 class Workspace;
 
@@ -35,35 +34,17 @@ public:
     virtual std::optional<SelectionContext> read(std::optional<SelectionAction> action) = 0;
 };
 
-// The windows and services of other subsystems that a press reaches.
-struct PressRouterTargets {
-    // Takes the open Translate or Pronounce window away, fading it out over 0.2 s.
-    std::function<void()> closeActionWindow;
-    std::function<void()> closeReviewPopup;
-    // Write's own selection while Write is the active main window.
-    std::function<std::optional<SelectionContext>()> readOwnSelection;
-    std::function<void(SetupStep)> showSetup;
-    std::function<void(const std::optional<DraftArrival>&)> showWrite;
-    std::function<void(const SelectionContext&)> showTranslate;
-    std::function<void(const SelectionContext&)> showPronounce;
-    std::function<void(std::optional<qint64> processId, const QRectF& anchor)> showTranslateEmpty;
-    // The check of a read selection: opens the review popup in its loading state and starts the
-    // check with the profile (none: the default one). Until the check start lands it is a no-op.
-    std::function<void(const SelectionContext&, const std::optional<QString>& profileId)> startCheck;
-    // The pointer in accessibility screen coordinates (origin top left).
-    std::function<QPointF()> pointerPosition;
-};
-
 class ShortcutPressRouter final : public HotkeyPressRouter {
 public:
-    ShortcutPressRouter(AccessibilityTrust& trust, Workspace& workspace, CopyToRead& copyToRead, PressRouterTargets targets,
+    // Until its targets are set, a press leads nowhere.
+    ShortcutPressRouter(AccessibilityTrust& trust, Workspace& workspace, CopyToRead& copyToRead, PressTargets* targets,
                         qint64 ownProcessId);
     ~ShortcutPressRouter() override;
 
     // The accessibility port, once it is made; until then every press finds no access.
     void setAccessibility(Accessibility* ax);
     // Where a press leads, once the features it leads to are built (before the first press).
-    void setTargets(PressRouterTargets targets) { m_targets = std::move(targets); }
+    void setTargets(PressTargets& targets) { m_targets = &targets; }
     SelectionReader* reader() { return m_reader.get(); }
 
     void checkPress(std::optional<QString> profileId) override;
@@ -92,7 +73,7 @@ private:
     AccessibilityTrust& m_trust;
     Workspace& m_workspace;
     CopyToRead& m_copyToRead;
-    PressRouterTargets m_targets;
+    PressTargets* m_targets;
     qint64 m_ownProcessId;
     Accessibility* m_ax = nullptr;
     std::unique_ptr<SelectionReader> m_reader;

@@ -1,6 +1,7 @@
 #include "capture/services_provider.h"
 
 #include "capture/ax_attributes.h"
+#include "capture/press_targets.h"
 #include "capture/selection_reader.h"
 #include "common/logging.h"
 #include "model/inline_block.h"
@@ -9,10 +10,8 @@
 
 PARLAVENT_LOGGER(lcServicesProvider, "ServicesProvider")
 
-ServicesProvider::ServicesProvider(Workspace& workspace, Show show, std::function<void()> closeActionWindow,
-                                   std::function<QPointF()> pointerPosition)
-    : m_workspace(workspace), m_show(std::move(show)), m_closeActionWindow(std::move(closeActionWindow)),
-      m_pointerPosition(std::move(pointerPosition))
+ServicesProvider::ServicesProvider(Workspace& workspace, PressTargets* targets)
+    : m_workspace(workspace), m_targets(targets ? targets : &noPressTargets())
 {
 }
 
@@ -34,7 +33,7 @@ std::optional<QString> ServicesProvider::serveRequest(SelectionAction action, co
             front->processIdentifier,
         };
     }
-    return readServicesSelection(action, text, sender, m_pointerPosition());
+    return readServicesSelection(action, text, sender, m_targets->pointerPosition());
 }
 
 std::optional<QString> ServicesProvider::readServicesSelection(SelectionAction action, const std::optional<QString>& text,
@@ -59,7 +58,10 @@ std::optional<QString> ServicesProvider::readServicesSelection(SelectionAction a
     context.selectionRect = QRectF(pointer, QSizeF(1, 1));
     context.viaServices = true;
 
-    m_closeActionWindow();
-    m_show(action, context);
+    m_targets->closeActionWindow();
+    if (action == SelectionAction::pronounce)
+        m_targets->showPronounce(context);
+    else
+        m_targets->showTranslate(context);
     return std::nullopt;
 }

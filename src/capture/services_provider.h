@@ -10,9 +10,9 @@
 
 #include <QPointF>
 
-#include <functional>
 #include <memory>
 
+class PressTargets;
 class SelectionReader;
 
 class ServicesProvider {
@@ -23,12 +23,9 @@ public:
         std::optional<QString> name;
         std::optional<qint64> processIdentifier;
     };
-    using Show = std::function<void(SelectionAction, const SelectionContext&)>;
-
-    // `closeActionWindow` takes the open action window away (fading it out); `pointerPosition`
-    // is in accessibility screen coordinates.
-    ServicesProvider(Workspace& workspace, Show show, std::function<void()> closeActionWindow,
-                     std::function<QPointF()> pointerPosition);
+    // A request closes the open action window and opens Translate or Pronounce through the
+    // targets, at their pointer; until they are set, it leads nowhere.
+    ServicesProvider(Workspace& workspace, PressTargets* targets);
     ~ServicesProvider();
 
     // The accessibility port, once it is made; until then no selection counts as read-only.
@@ -39,13 +36,11 @@ public:
     std::optional<QString> readServicesSelection(SelectionAction action, const std::optional<QString>& text,
                                                  const std::optional<Sender>& sender, QPointF pointer);
 
-    void setShow(Show show) { m_show = std::move(show); }
+    void setTargets(PressTargets& targets) { m_targets = &targets; }
 
 private:
     Workspace& m_workspace;
-    Show m_show;
-    std::function<void()> m_closeActionWindow;
-    std::function<QPointF()> m_pointerPosition;
+    PressTargets* m_targets;
     Accessibility* m_ax = nullptr;
     std::unique_ptr<SelectionReader> m_reader;
 };

@@ -67,13 +67,13 @@ void CheckStart::checkSelection(const SelectionContext& context, const std::opti
             [this, model, context](ToneLabel label) { rewriteTone(label, model, context); });
     std::optional<WritingProfile> profile;
     if (profileId)
-        profile = m_inputs.profile(QUuid::fromString(*profileId));
-    startCheck(context, profile ? *profile : m_inputs.defaultProfile(), model, SuggestionMode::check);
+        profile = m_inputs.services.profile(QUuid::fromString(*profileId));
+    startCheck(context, profile ? *profile : m_inputs.services.defaultProfile(), model, SuggestionMode::check);
 }
 
 QString CheckStart::checkLanguage() const
 {
-    const QStringList languages = m_inputs.preferredLanguages ? m_inputs.preferredLanguages() : QStringList();
+    const QStringList languages = m_inputs.services.preferredLanguages();
     return firstLanguage(QString(), languages).value_or(QStringLiteral("en"));
 }
 
@@ -134,7 +134,7 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
 
 QCoro::Task<> CheckStart::refreshSources(QPointer<SuggestionsViewModel> model, std::optional<qint64> generation)
 {
-    const CloudProviderCatalogSnapshot snapshot = co_await m_inputs.catalogSnapshot();
+    const CloudProviderCatalogSnapshot snapshot = co_await m_inputs.services.catalogSnapshot();
     if (model && (!generation || m_router.pressCounter() == *generation))
         model->setSources(CheckSources::make(snapshot));
 }
@@ -200,8 +200,8 @@ void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionCont
     if (model.autoCheckAsked() || !m_inputs.inlineSettings || !m_inputs.clock || !m_inputs.recognizer)
         return;
     InlineSettings& settings = *m_inputs.inlineSettings;
-    const std::optional<RunningApplication> app = m_inputs.applicationOf ? m_inputs.applicationOf(context.element) : std::nullopt;
-    const QStringList languages = m_inputs.offeredLanguages ? m_inputs.offeredLanguages() : QStringList();
+    const std::optional<RunningApplication> app = m_inputs.services.applicationOf(context.element);
+    const QStringList languages = m_inputs.services.offeredLanguages();
     if (!offersAutoCheck(model.sources().cloud, app, settings, m_inputs.clock->now(), m_inputs.ownBundleIdentifier)
         || !isLanguageOffered(context.text, languages, *m_inputs.recognizer))
         return;
@@ -216,7 +216,7 @@ void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionCont
 QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest request, CheckObservers observers,
                                                          std::stop_token token)
 {
-    const CloudProviderCatalogSnapshot snapshot = co_await m_inputs.catalogSnapshot();
+    const CloudProviderCatalogSnapshot snapshot = co_await m_inputs.services.catalogSnapshot();
     std::optional<QString> providerName;
     for (const auto& view : snapshot.providers) {
         if (view.selected) {
@@ -226,7 +226,7 @@ QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest reque
     }
     std::exception_ptr error;
     try {
-        SuggestionResponse response = co_await m_inputs.suggestions(std::move(request), std::move(observers), token);
+        SuggestionResponse response = co_await m_inputs.services.suggestions(std::move(request), std::move(observers), token);
         co_return CheckOutcome{
             CheckOutcome::Suggestions{std::move(response.suggestions), response.leftOutCount, response.answer}};
     } catch (...) {
@@ -264,8 +264,8 @@ void CheckStart::rewriteTone(ToneLabel label, SuggestionsViewModel* model, const
         return;
     std::optional<WritingProfile> found;
     if (model->profileID())
-        found = m_inputs.profile(model->profileID());
-    WritingProfile profile = found ? *found : m_inputs.defaultProfile();
+        found = m_inputs.services.profile(model->profileID());
+    WritingProfile profile = found ? *found : m_inputs.services.defaultProfile();
     if (CheckTargets::sizeLimit(context.text, true, profile.variationCount, true, checkLanguage()))
         profile.variationCount = 1;
     QString instructions = toneInstruction(label);

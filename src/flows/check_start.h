@@ -9,6 +9,7 @@
 #include "capture/check_outcome.h"
 #include "capture/hotkey_press_router.h"
 #include "cloud/check_sources.h"
+#include "flows/check_start_services.h"
 #include "model/check_observers.h"
 #include "model/provider_catalog.h"
 #include "model/suggestion_request.h"
@@ -33,18 +34,9 @@ struct CheckTargets;
 struct CheckStartInputs {
     // Opens the review popup in its loading state for a selection (element, range, rectangle).
     std::function<SuggestionsViewModel*(const SelectionContext&)> showLoading;
-    // The AI source's check; streams groups and the tone reading to the observers when it can.
-    std::function<QCoro::Task<SuggestionResponse>(SuggestionRequest, CheckObservers, std::stop_token)> suggestions;
-    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
-    std::function<std::optional<WritingProfile>(const std::optional<QUuid>&)> profile;
-    std::function<WritingProfile()> defaultProfile;
-    std::function<QStringList()> preferredLanguages;
+    CheckStartServices& services;
     // The offer to check as you type after an answer: none of these, no offer.
     InlineSettings* inlineSettings = nullptr;
-    // The running app of the process that owns an element; none when it cannot be told.
-    std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
-    // The languages the service offers for checking (`offeredLanguagesWanted` asks to refresh them).
-    std::function<QStringList()> offeredLanguages;
     const LanguageRecognizer* recognizer = nullptr;
     Clock* clock = nullptr;
     // This app's own desktop entry id: the offer is never made for it.

@@ -1,6 +1,8 @@
 #include "flows/review_flow.h"
 
 #include "capture/accessibility_trust.h"
+#include "capture/press_targets.h"
+#include "flows/press_targets_above.h"
 #include "cloud/account/account_model.h"
 #include "inline/stored_inline_settings.h"
 
@@ -11,16 +13,49 @@ std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
 {
     return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
 }
+
+// The action windows, the popup and the check start of the flow; the rest lies above it.
+class ReviewPressTargets final : public PressTargets {
+public:
+    ReviewPressTargets(ReviewFlow& flow, SelectionActionWindows& windows, PressTargetsAbove& above)
+        : m_flow(flow), m_windows(windows), m_above(above)
+    {
+    }
+
+    void closeActionWindow() override { m_windows.dismiss(); }
+    void closeReviewPopup() override { m_flow.closePopup(); }
+    std::optional<SelectionContext> readOwnSelection() override { return m_above.readOwnSelection(); }
+    void showSetup(SetupStep step) override { m_above.showSetup(step); }
+    void showWrite(const std::optional<DraftArrival>& arrival) override { m_above.showWrite(arrival); }
+    void showTranslate(const SelectionContext& context) override { m_windows.showTranslate(context); }
+    void showPronounce(const SelectionContext& context) override { m_windows.showPronounce(context); }
+    void showTranslateEmpty(std::optional<qint64> processId, const QRectF& anchor) override
+    {
+        m_windows.showTranslateEmpty(processId, anchor);
+    }
+    void startCheck(const SelectionContext& context, const std::optional<QString>& profileId) override
+    {
+        m_flow.checkStart().checkSelection(context, profileId);
+    }
+    QPointF pointerPosition() override { return m_above.pointerPosition(); }
+
+private:
+    ReviewFlow& m_flow;
+    SelectionActionWindows& m_windows;
+    PressTargetsAbove& m_above;
+};
 }  // namespace
 
 ReviewFlow::ReviewFlow(ReviewFlowInputs inputs, QObject* parent) : QObject(parent), m_inputs(std::move(inputs))
 {
 }
 
+ReviewFlow::~ReviewFlow() = default;
+
 SuggestionsWindowController& ReviewFlow::popup()
 {
     if (!m_popup) {
-        SuggestionsWindowInputs inputs = m_inputs.popupInputs();
+        SuggestionsWindowInputs inputs = m_inputs.host.popupInputs();
         inputs.writeLastFix = [this](const Suggestion& fix, const AXElement& element,
                                      const std::optional<SuggestionRange>& selection) {
             return writeLastFix(fix, element, selection);
@@ -35,6 +70,8 @@ SuggestionsWindowController& ReviewFlow::popup()
         connect(&*m_popup, &SuggestionsWindowController::changeSourceRequested, this,
                 [this] { Q_EMIT settingsRequested(SettingsTab::models); });
         connect(&*m_popup, &SuggestionsWindowController::closing, this, &ReviewFlow::popupClosing);
+        connect(&*m_popup, &SuggestionsWindowController::checkCancelled, this,
+                [&router = m_inputs.router] { router.cancelCheck(); });
     }
     return *m_popup;
 }
@@ -42,7 +79,7 @@ SuggestionsWindowController& ReviewFlow::popup()
 CheckStart& ReviewFlow::checkStart()
 {
     if (!m_checkStart) {
-        CheckStartInputs inputs = m_inputs.checkStartInputs();
+        CheckStartInputs inputs = m_inputs.host.checkStartInputs();
         inputs.showLoading = [this](const SelectionContext& context) {
             std::optional<SuggestionRange> range;
             if (context.selectedTextRange)
@@ -65,25 +102,10 @@ void ReviewFlow::closePopup()
         m_popup->close();
 }
 
-PressRouterTargets ReviewFlow::pressRouterTargets(PressTargetsAbove above)
+PressTargets& ReviewFlow::pressTargets(PressTargetsAbove& above)
 {
-    SelectionActionWindows& windows = m_inputs.actionWindows;
-    return {
-        .closeActionWindow = [&windows] { windows.dismiss(); },
-        .closeReviewPopup = [this] { closePopup(); },
-        .readOwnSelection = std::move(above.readOwnSelection),
-        .showSetup = std::move(above.showSetup),
-        .showWrite = std::move(above.showWrite),
-        .showTranslate = [&windows](const SelectionContext& context) { windows.showTranslate(context); },
-        .showPronounce = [&windows](const SelectionContext& context) { windows.showPronounce(context); },
-        .showTranslateEmpty = [&windows](std::optional<qint64> processId,
-                                         const QRectF& anchor) { windows.showTranslateEmpty(processId, anchor); },
-        .startCheck =
-            [this](const SelectionContext& context, const std::optional<QString>& profileId) {
-                checkStart().checkSelection(context, profileId);
-            },
-        .pointerPosition = std::move(above.pointerPosition),
-    };
+    m_pressTargets = std::make_unique<ReviewPressTargets>(*this, m_inputs.actionWindows, above);
+    return *m_pressTargets;
 }
 
 SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings)
@@ -100,7 +122,7 @@ SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings
 WriteResult ReviewFlow::writeLastFix(const Suggestion& fix, const AXElement& element,
                                      const std::optional<SuggestionRange>& selection)
 {
-    AccessibilityWriter* writer = m_inputs.writer();
+    AccessibilityWriter* writer = m_inputs.accessibility.writer();
     if (!writer)
         return WriteResult::writeError(AXError::apiDisabled);
     if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
@@ -137,12 +159,7 @@ void ReviewFlow::wireReview(SuggestionsViewModel& model)
     connect(&model, &SuggestionsViewModel::openInWriteRequested, this, &ReviewFlow::openInWriteRequested);
     connect(&model, &SuggestionsViewModel::upgradeRequested, this, [this] { Q_EMIT pageRequested(m_inputs.upgradeURL); });
     connect(&model, &SuggestionsViewModel::updateRequested, this, &ReviewFlow::updateCheckRequested);
-    model.setIsPaid([&account] {
-        // The summary points into the status: keep the status alive while reading it.
-        const AccountStatus status = account.status();
-        const AccountSummary* summary = status.summary();
-        return summary && summary->tier != AccountTier::free;
-    });
-    if (const std::optional<QString> refusal = m_inputs.refusalMessage())
+    model.setAccount(&account);
+    if (const std::optional<QString> refusal = m_inputs.host.refusalMessage())
         model.setUpdateMessage(*refusal);
 }

@@ -8,6 +8,7 @@
 #include "capture/accessibility_writer.h"
 #include "capture/hotkey_press_router.h"
 #include "flows/check_start.h"
+#include "flows/review_flow_host.h"
 #include "flows/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 
@@ -15,11 +16,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessibilityTrust;
 class AccountViewModel;
 class CopyToRead;
+class PressTargets;
+class PressTargetsAbove;
 class StoredInlineSettings;
 
 // What the selection pill reads beyond the overlays: its switches, the selection's reads and
@@ -38,37 +42,29 @@ struct ReviewFlowInputs {
     CopyToRead& copyToRead;
     SelectionActionWindows& actionWindows;
     AccountViewModel& account;
-    // None until launching finishes.
-    std::function<AccessibilityWriter*()> writer;
-    // Made at the first check: the popup's and the check start's inputs.
-    std::function<SuggestionsWindowInputs()> popupInputs;
-    std::function<CheckStartInputs()> checkStartInputs;
-    // The refusal of this version by the service, and the pricing page.
-    std::function<std::optional<QString>()> refusalMessage;
+    // The writer; none until launching finishes.
+    AccessibilitySource& accessibility;
+    // The popup's and the check start's inputs, made at the first check, and the refusal of this
+    // version by the service.
+    ReviewFlowHost& host;
+    // The pricing page.
     QUrl upgradeURL;
-};
-
-// The press targets that lie above the flows: Write's own selection and its window, Setup, and
-// the pointer.
-struct PressTargetsAbove {
-    std::function<std::optional<SelectionContext>()> readOwnSelection;
-    std::function<void(SetupStep)> showSetup;
-    std::function<void(const std::optional<DraftArrival>&)> showWrite;
-    std::function<QPointF()> pointerPosition;
 };
 
 class ReviewFlow : public QObject {
     Q_OBJECT
 public:
     explicit ReviewFlow(ReviewFlowInputs inputs, QObject* parent = nullptr);
+    ~ReviewFlow() override;
 
     SuggestionsWindowController& popup();
     CheckStart& checkStart();
     // Closes the popup, when it was ever made.
     void closePopup();
 
-    // Where a press leads.
-    PressRouterTargets pressRouterTargets(PressTargetsAbove above);
+    // Where a press leads: the action windows, the popup and the check start, else `above`, which
+    // must outlive the flow.
+    PressTargets& pressTargets(PressTargetsAbove& above);
     // What the selection pill reads: its switches in the settings, the selection's reads and copy.
     SelectionPillNeeds selectionPillNeeds(StoredInlineSettings& settings);
     // The popup's fix at its place in the read selection, in one step; a fix that does not lie
@@ -97,4 +93,5 @@ private:
     ReviewFlowInputs m_inputs;
     std::optional<SuggestionsWindowController> m_popup;
     std::optional<CheckStart> m_checkStart;
+    std::unique_ptr<PressTargets> m_pressTargets;
 };

@@ -550,7 +550,7 @@ QCoro::Task<WriteResult> SelectionActionWindows::writeAnswer(QPointer<SelectionA
     std::function<void()> goOn = [] {};
     QCoro::Task<> frontmost = SuggestionsWindowController::waitUntilFrontmost(workspace, clock, pid, std::move(goOn));
     co_await std::move(frontmost);
-    AccessibilityWriter* writer = self && self->m_inputs.writer ? self->m_inputs.writer() : nullptr;
+    AccessibilityWriter* writer = self ? self->m_inputs.accessibility.writer() : nullptr;
     if (!writer)
         co_return WriteResult::writeError(AXError::cannotComplete);
     if (how == InlineAskModel::Write::insertBelow)

@@ -8,6 +8,7 @@
 // this controller turns their requests into window actions and keeps the panel fitted to them.
 
 #include "ask/ask_card_models.h"
+#include "capture/accessibility_source.h"
 #include "capture/selection_context.h"
 #include "capture/write_result.h"
 #include "navigation/settings_navigator.h"
@@ -114,8 +115,7 @@ struct SelectionActionWindowsInputs {
     // unless told.
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::actionWindow);
     // The accessibility port and the writer; none until they are made.
-    std::function<Accessibility*()> accessibility;
-    std::function<AccessibilityWriter*()> writer;
+    AccessibilitySource& accessibility;
     TranslateCards translate;
     // Loads the pronouncing dictionary off the main thread; the app's own by default.
     PronounceModel::DictionaryLoader pronouncingDictionary = {};
@@ -192,7 +192,7 @@ private:
     std::optional<qint64> processIdentifierOf(const AXElement& element);
     WindowActions* windowActions(const ActionTarget& target);
     void wireAskModel(InlineAskModel& model);
-    Accessibility* accessibility() const { return m_inputs.accessibility ? m_inputs.accessibility() : nullptr; }
+    Accessibility* accessibility() const { return m_inputs.accessibility.accessibility(); }
 
     void closeAndReturn(const ActionTarget& target);
     void returnToText(const ActionTarget& target);

@@ -59,6 +59,7 @@
 #include <variant>
 #include <vector>
 
+class AccountViewModel;
 class Announcer;
 class Clock;
 class Pasteboard;
@@ -306,8 +307,9 @@ public:
     Q_INVOKABLE void announceState();
     Q_INVOKABLE void announceCountChange(int before, int after);
 
-    // Whether the account pays (a failure then offers no upgrade); none: a free account.
-    void setIsPaid(std::function<bool()> isPaid) { m_isPaid = std::move(isPaid); }
+    // The account, whose tier says whether a failure offers an upgrade (none to a paying one); none:
+    // a free account. It outlives the review.
+    void setAccount(const AccountViewModel* account) { m_account = account; }
     // The refusal message the client floor holds, shown on the update card.
     void setUpdateMessage(const std::optional<QString>& message) { assign(m_updateMessage, message); }
 
@@ -371,7 +373,7 @@ private:
     std::optional<AutoCheckOffer> m_autoCheckOffer;
     bool m_autoCheckAsked = false;
     bool m_offersRechecks = false;
-    std::function<bool()> m_isPaid;
+    const AccountViewModel* m_account = nullptr;
     std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 

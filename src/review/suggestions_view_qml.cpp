@@ -1,6 +1,7 @@
 // The review model as the popup's views read it: the shapes of the QML properties, the actions
 // the views call and the announcements the popup speaks. The QML type registrations of the review
 // live here too, so linking the model is enough to load its views.
+#include "cloud/account/account_model.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/json.h"
 #include "mascot/animated_mark_item.h"
@@ -266,7 +267,13 @@ QVariantList SuggestionsViewModel::statusActions() const
     QVariantList actions;
     if (failureCode() < 0)
         return actions;
-    const bool paid = m_isPaid && m_isPaid();
+    bool paid = false;
+    if (m_account) {
+        // The summary points into the status: keep the status alive while reading it.
+        const AccountStatus status = m_account->status();
+        const AccountSummary* summary = status.summary();
+        paid = summary && summary->tier != AccountTier::free;
+    }
     for (const ReviewStatusAction& action :
          failureActions(CheckSources::FailureAction(failureCode()), m_checkedText.has_value(), paid))
         actions << QVariantMap{{"title", action.title}, {"prominent", action.isProminent}};

@@ -61,7 +61,7 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
     // that empties the list is written once the text's window has the keyboard again, by the
     // road the app undoes in one step. A field that takes text only by paste gets every fix so,
     // and the keyboard comes back to the popup while cards are left.
-    SuggestionsViewModel::Services services = m_inputs.modelServices();
+    SuggestionsViewModel::Services services = m_inputs.modelServices;
     if (services.writeFix && m_inputs.writeLastFix)
         services.writeFix = [self = QPointer(this), write = std::move(services.writeFix), last = m_inputs.writeLastFix](
                                 const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
@@ -183,8 +183,7 @@ void SuggestionsWindowController::close()
 {
     if (m_panel)
         Q_EMIT closing();
-    if (m_inputs.cancelCheck)
-        m_inputs.cancelCheck();
+    Q_EMIT checkCancelled();
     tearDown();
 }
 
@@ -215,8 +214,7 @@ void SuggestionsWindowController::tearDown()
 // The panel closed by a path other than ours (the window manager): no fade, speech goes on.
 void SuggestionsWindowController::windowWillClose()
 {
-    if (m_inputs.cancelCheck)
-        m_inputs.cancelCheck();
+    Q_EMIT checkCancelled();
     releaseWatchers();
     if (SuggestionsPanel* panel = m_panel) {
         panel->removeEventFilter(this);

@@ -10,6 +10,7 @@
 // window of this app) closes the popup, as does another app becoming active. Closing by any
 // route cancels the running check.
 
+#include "capture/accessibility_source.h"
 #include "common/task_scope.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
@@ -33,20 +34,18 @@ struct SuggestionsWindowInputs {
     Workspace& workspace;
     Clock& clock;
     // The accessibility port; none until it is made.
-    std::function<Accessibility*()> accessibility;
+    AccessibilitySource& accessibility;
     // Registers the popup as the review overlay with its close action (closing every overlay
     // registered before); gives the function that takes the entry out again, closing what was
     // registered after it, without running its own close action. The shared registry's unless
     // told.
     Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::review);
     std::function<WritingProfile()> defaultProfile;
-    // The services of a new review (the writer, clipboard, announcer, clock, reports).
-    std::function<SuggestionsViewModel::Services()> modelServices;
+    // The services of every review (the writer, clipboard, announcer, clock, reports).
+    SuggestionsViewModel::Services modelServices;
     // Writes the fix that empties the list, once the text's app has the keyboard again, as one
     // step of the app's undo; none: as every other fix.
     SuggestionsViewModel::WriteFix writeLastFix = {};
-    // Advances the shortcut router's press counter and cancels its running check.
-    std::function<void()> cancelCheck;
     std::function<QList<PanelScreen>()> screens = {};  // the desktop's by default
     qint64 ownProcessId = 0;
     // The popup's root view, a QML type with `required property … model` and the signals
@@ -100,6 +99,9 @@ Q_SIGNALS:
     void editProfilesRequested(const std::optional<QUuid>& profileID);
     // After the popup closed: Settings where the AI source is chosen.
     void changeSourceRequested();
+    // The popup closed, by any route: the running check is cancelled (the shortcut router's press
+    // counter moves past it).
+    void checkCancelled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,7 +129,7 @@ private:
     void observeActivation();
     void stopObservingActivation();
     void activeChanged();
-    Accessibility* accessibility() const { return m_inputs.accessibility ? m_inputs.accessibility() : nullptr; }
+    Accessibility* accessibility() const { return m_inputs.accessibility.accessibility(); }
 
     SuggestionsWindowInputs m_inputs;
     std::function<void()> m_layer;  // takes this popup's registry entry out

@@ -79,8 +79,6 @@ struct MenuBarFixture {
                                      .write = write,
                                      .updateCard = updateCard,
                                      .cloud = cloud,
-                                     .openUrl = [this](const QUrl& url) { opened.push_back(url); },
-                                     .quit = [this] { ++quits; },
                                      .statusItemFrame = [this] { return statusFrame; },
                                      .afterTrayCloses =
                                          [this](std::function<void()> command) {
@@ -93,6 +91,8 @@ struct MenuBarFixture {
 
     MenuBarFixture()
     {
+        QObject::connect(&controller, &MenuBarController::pageRequested, [this](const QUrl& url) { opened.push_back(url); });
+        QObject::connect(&controller, &MenuBarController::quitRequested, [this] { ++quits; });
         settings.setWindowOpener([this] { ++settingsWindowOpens; });
         // A set-up user: hosted source ready, everything on the checklist done.
         CheckSources::Cloud hosted{.provider = "Parlavent",

@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "review/suggestions_panel.h"
 #include "review/suggestions_window_controller.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/simulated_desktop.h"
 #include "support/platform/simulated_pasteboard.h"
@@ -80,26 +81,23 @@ int measurePopup()
     auto& app = desktop.addApp(501, QStringLiteral("Notes"));
     auto& window = desktop.addWindow(app, QStringLiteral("Notes"), {100, 100, 600, 400});
     auto& field = desktop.addTextArea(window, QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
+    SettableAccessibilitySource access{&desktop, nullptr};
     SuggestionsWindowController controller(SuggestionsWindowInputs{
         .workspace = workspace,
         .clock = clock,
-        .accessibility = [&]() -> Accessibility* { return &desktop; },
+        .accessibility = access,
         .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
         .defaultProfile = [] { return WritingProfile{}; },
         .modelServices =
-            [&] {
-                return SuggestionsViewModel::Services{
-                    .clock = &clock,
-                    .announcer = &announcer,
-                    .pasteboard = &pasteboard,
-                    .writeFix = [](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
-                        return WriteResult::success();
-                    },
-                    .reports = {},
-                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                };
+            SuggestionsViewModel::Services{
+                .clock = &clock,
+                .announcer = &announcer,
+                .pasteboard = &pasteboard,
+                .writeFix = [](const Suggestion&, const AXElement&,
+                               const std::optional<SuggestionRange>&) { return WriteResult::success(); },
+                .reports = {},
+                .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
             },
-        .cancelCheck = [] {},
         .rootModule = ownView ? QStringLiteral("Parlavent") : QStringLiteral("ParlaventBench"),
         .rootType = ownView ? QStringLiteral("SuggestionsRootView") : QStringLiteral("BenchRootView"),
     });

@@ -14,6 +14,7 @@
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
+#include "capture/press_targets.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
@@ -294,32 +295,44 @@ int main(int argc, char** argv)
     BenchClock::time_point pressed;
     BenchClock::time_point arrived;
     std::vector<double> road;
-    PressRouterTargets targets{
-        .closeActionWindow = [] {},
-        .closeReviewPopup = [] {},
-        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
-        .showSetup =
-            [&](SetupStep) {
-                otherWay = "the router asked for Setup";
-                waiting.quit();
-            },
-        .showWrite =
-            [&](const std::optional<DraftArrival>&) {
-                otherWay = "the router found nothing selected and opened Write";
-                waiting.quit();
-            },
-        .showTranslate = [](const SelectionContext&) {},
-        .showPronounce = [](const SelectionContext&) {},
-        .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
-        .startCheck =
-            [&](const SelectionContext& context, const std::optional<QString>&) {
-                road.push_back(elapsedMs(arrived));
-                checked = context;
-                waiting.quit();
-            },
-        .pointerPosition = [] { return QPointF(); },
-    };
-    ShortcutPressRouter router(trust, workspace, copy, targets, QCoreApplication::applicationPid());
+    // A press ends the wait: the check with its selection, else the way the router went.
+    struct BenchPressTargets final : public PressTargets {
+        BenchPressTargets(QEventLoop& loop, const char*& way, std::optional<SelectionContext>& read,
+                          std::vector<double>& times, const BenchClock::time_point& start)
+            : waiting(loop), otherWay(way), checked(read), road(times), arrived(start)
+        {
+        }
+        void closeActionWindow() override {}
+        void closeReviewPopup() override {}
+        std::optional<SelectionContext> readOwnSelection() override { return std::nullopt; }
+        void showSetup(SetupStep) override
+        {
+            otherWay = "the router asked for Setup";
+            waiting.quit();
+        }
+        void showWrite(const std::optional<DraftArrival>&) override
+        {
+            otherWay = "the router found nothing selected and opened Write";
+            waiting.quit();
+        }
+        void showTranslate(const SelectionContext&) override {}
+        void showPronounce(const SelectionContext&) override {}
+        void showTranslateEmpty(std::optional<qint64>, const QRectF&) override {}
+        void startCheck(const SelectionContext& context, const std::optional<QString>&) override
+        {
+            road.push_back(elapsedMs(arrived));
+            checked = context;
+            waiting.quit();
+        }
+        QPointF pointerPosition() override { return {}; }
+
+        QEventLoop& waiting;
+        const char*& otherWay;
+        std::optional<SelectionContext>& checked;
+        std::vector<double>& road;
+        const BenchClock::time_point& arrived;
+    } targets(waiting, otherWay, checked, road, arrived);
+    ShortcutPressRouter router(trust, workspace, copy, &targets, QCoreApplication::applicationPid());
     TimedAccessibility timedAx(ax);
     const bool breakdown = qEnvironmentVariableIsSet("PARLAVENT_BENCH_BREAKDOWN");
     router.setAccessibility(breakdown ? static_cast<Accessibility*>(&timedAx) : &ax);

@@ -2,6 +2,7 @@
 // panel that records what the guide does with it.
 #include "capture/accessibility_guide.h"
 
+#include "support/capture/recording_guide_host.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/simulated_accessibility_switch.h"
 
@@ -12,53 +13,13 @@ using GuideStep = AccessibilityGuide::Step;
 
 namespace {
 
-struct RecordedPanel final : GuidePanel {
-    explicit RecordedPanel(QStringList& log) : log(log) {}
-    bool isVisible() const override { return visible; }
-    QSizeF fittingSize() const override { return {300, 90}; }
-    QRectF frame() const override { return at; }
-    void setFrame(const QRectF& frame) override
-    {
-        at = frame;
-        log.append(QStringLiteral("frame"));
-    }
-    void fadeIn() override
-    {
-        visible = true;
-        log.append(QStringLiteral("fadeIn"));
-    }
-    void fadeOutSoftly() override
-    {
-        visible = false;  // ordered out once the 0.1 s fade is over
-        log.append(QStringLiteral("fadeOut"));
-    }
-    void dismiss() override { log.append(QStringLiteral("dismiss")); }
-
-    QStringList& log;
-    bool visible = false;
-    QRectF at;
-};
-
 struct GuideDesk {
     GuideDesk()
     {
         trust.emplace(accessibilitySwitch, [this] { return opensSettings; }, [](const QString&) {});
-        AccessibilityGuide::Hooks hooks;
-        hooks.waits = [this] { return setupWaits; };
-        hooks.pushLayer = [this](std::function<void()> close) {
-            log.append(QStringLiteral("push"));
-            layerClose = std::move(close);
-        };
-        hooks.popLayer = [this] { log.append(QStringLiteral("pop")); };
-        hooks.makePanel = [this](AccessibilityGuide&) -> std::unique_ptr<GuidePanel> {
-            auto made = std::make_unique<RecordedPanel>(log);
-            panel = made.get();
-            return made;
-        };
-        hooks.setupFrame = [this] { return setupFrame; };
-        hooks.screenArea = [] { return std::optional<QRectF>(QRectF(0, 0, 1920, 1040)); };
-        hooks.bringSetupForward = [this] { log.append(QStringLiteral("setupForward")); };
-        guide.emplace(clock, std::move(hooks));
+        host.frame = QRectF(100, 100, 800, 600);
+        host.area = QRectF(0, 0, 1920, 1040);
+        guide.emplace(clock, host);
     }
 
     // Ticks for `seconds`, one tick per 1/30 s, the first at once.
@@ -82,11 +43,12 @@ struct GuideDesk {
     SimulatedAccessibilitySwitch accessibilitySwitch;
     bool opensSettings = true;
     std::optional<AccessibilityOnboardingViewModel> trust;
-    bool setupWaits = true;
-    std::optional<QRectF> setupFrame = QRectF(100, 100, 800, 600);
     QStringList log;
-    std::function<void()> layerClose;
-    RecordedPanel* panel = nullptr;
+    RecordingGuideHost host{log};
+    bool& setupWaits = host.waits;
+    std::optional<QRectF>& setupFrame = host.frame;
+    std::function<void()>& layerClose = host.layerClose;
+    RecordedGuidePanel*& panel = host.panel;
     std::optional<AccessibilityGuide> guide;
 };
 

@@ -1,5 +1,6 @@
 #include "capture/accessibility_guide.h"
 #include "mascot/animated_mark_item.h"
+#include "support/capture/recording_guide_host.h"
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/ui/view_harness.h"
 #include "ui/palette.h"
@@ -15,9 +16,8 @@ struct GuideCardDesk {
     {
         registerMascotQmlTypes();
         trust.emplace(accessibilitySwitch, [] { return true; }, [](const QString&) {});
-        AccessibilityGuide::Hooks hooks;
-        hooks.waits = [] { return true; };
-        guide.emplace(view.clock, std::move(hooks));
+        host.makesPanels = false;
+        guide.emplace(view.clock, host);
         guide->show(*trust);
     }
     bool load() { return view.load("AccessibilityGuideCard", {{"guide", QVariant::fromValue<QObject*>(&*guide)}}); }
@@ -55,6 +55,8 @@ struct GuideCardDesk {
     ViewHarness view;
     SimulatedAccessibilitySwitch accessibilitySwitch;
     std::optional<AccessibilityOnboardingViewModel> trust;
+    QStringList calls;
+    RecordingGuideHost host{calls};
     std::optional<AccessibilityGuide> guide;
 };
 

@@ -4,6 +4,7 @@
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
 #include "support/capture/front_app_desk.h"
+#include "support/capture/recording_press_targets.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/common/manual_clock.h"
@@ -35,22 +36,6 @@ public:
     mutable std::vector<bool> answers{true};
 };
 
-QString arrivalText(const std::optional<DraftArrival>& arrival)
-{
-    if (!arrival)
-        return QStringLiteral("none");
-    switch (arrival->kind) {
-    case DraftArrival::Kind::unreadable: return QStringLiteral("unreadable ") + arrival->appName.value_or("-");
-    case DraftArrival::Kind::unreadableTryServices:
-        return QStringLiteral("unreadableTryServices ") + arrival->appName.value_or("-") + u' ' + arrival->service;
-    case DraftArrival::Kind::excluded: return QStringLiteral("excluded ") + arrival->appName.value_or("-");
-    case DraftArrival::Kind::nothingSelected: return QStringLiteral("nothingSelected");
-    case DraftArrival::Kind::ownWindow: return QStringLiteral("ownWindow");
-    default: return arrival->message();
-    }
-    return {};
-}
-
 class PressRouterTest : public ::testing::Test {
 protected:
     FrontAppDesk desk;
@@ -61,9 +46,10 @@ protected:
     ManualClock clock;
     CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, routerAppPid};
     CallLog log;
-    std::optional<SelectionContext> ownSelection;
-    std::vector<SelectionContext> shown;
-    ShortcutPressRouter router{trust, desk.workspace, copy, targets(), routerAppPid};
+    RecordingPressTargets targets{log};
+    std::optional<SelectionContext>& ownSelection = targets.ownSelection;
+    std::vector<SelectionContext>& shown = targets.shown;
+    ShortcutPressRouter router{trust, desk.workspace, copy, &targets, routerAppPid};
 
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
@@ -71,37 +57,9 @@ protected:
 
     void SetUp() override
     {
+        targets.pointer = QPointF(300, 200);
         router.setAccessibility(&desk.desktop);
         desk.bringForward(field);
-    }
-
-    PressRouterTargets targets()
-    {
-        return {
-            .closeActionWindow = [this] { log << "closeActionWindow"; },
-            .closeReviewPopup = [this] { log << "closeReviewPopup"; },
-            .readOwnSelection = [this] { return ownSelection; },
-            .showSetup = [this](SetupStep step) { log << QStringLiteral("showSetup %1").arg(int(step)); },
-            .showWrite = [this](const std::optional<DraftArrival>& arrival) { log << "showWrite " + arrivalText(arrival); },
-            .showTranslate =
-                [this](const SelectionContext& context) {
-                    log << "showTranslate";
-                    shown.push_back(context);
-                },
-            .showPronounce = [this](const SelectionContext&) { log << "showPronounce"; },
-            .showTranslateEmpty =
-                [this](std::optional<qint64> pid, const QRectF& anchor) {
-                    log << QStringLiteral("showTranslateEmpty %1 at %2,%3")
-                               .arg(pid.value_or(0))
-                               .arg(anchor.x())
-                               .arg(anchor.y());
-                },
-            .startCheck =
-                [this](const SelectionContext& context, const std::optional<QString>& profile) {
-                    log << QStringLiteral("startCheck %1 %2").arg(context.text, profile.value_or("default"));
-                },
-            .pointerPosition = [] { return QPointF(300, 200); },
-        };
     }
 };
 
@@ -162,7 +120,7 @@ TEST_F(PressRouterTest, AccessTurnedOffJustBeforeThePressOpensSetup)
     SimulatedAccessibilitySwitch accessibilitySwitch;
     accessibilitySwitch.enabled = true;
     AccessibilityOnboardingViewModel permission(accessibilitySwitch, [] { return true; }, [](const QString&) {});
-    ShortcutPressRouter pressRouter{permission, desk.workspace, copy, targets(), routerAppPid};
+    ShortcutPressRouter pressRouter{permission, desk.workspace, copy, &targets, routerAppPid};
     pressRouter.setAccessibility(&desk.desktop);
     field.setSelection({4, 5});
     accessibilitySwitch.enabled = false;

@@ -13,6 +13,7 @@
 #include "platform/linux/x11_secure_event_input.h"
 #include "platform/linux/x11_workspace.h"
 #include "support/capture/capture_fakes.h"
+#include "support/capture/recording_press_targets.h"
 #include "support/common/run_task.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/in_memory_defaults.h"
@@ -39,23 +40,15 @@ protected:
         ASSERT_TRUE(center.isRegistered(ShortcutName::readSelection));
     }
 
-    PressRouterTargets targets()
+    // Where the press went instead of the check: Setup, or Write with the miss's kind.
+    QStringList misses() const
     {
-        return {
-            .closeActionWindow = [] {},
-            .closeReviewPopup = [] {},
-            .readOwnSelection = [] { return std::optional<SelectionContext>(); },
-            .showSetup = [this](SetupStep) { misses << "setup"; },
-            .showWrite =
-                [this](const std::optional<DraftArrival>& arrival) {
-                    misses << QStringLiteral("write %1").arg(arrival ? int(arrival->kind) : -1);
-                },
-            .showTranslate = [](const SelectionContext&) {},
-            .showPronounce = [](const SelectionContext&) {},
-            .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
-            .startCheck = [this](const SelectionContext& context, const std::optional<QString>&) { checked = context; },
-            .pointerPosition = [] { return QPointF(); },
-        };
+        QStringList found;
+        for (std::size_t i = 0; i < targets.setups.size(); ++i)
+            found << QStringLiteral("setup");
+        for (const std::optional<DraftArrival>& arrival : targets.arrivals)
+            found << QStringLiteral("write %1").arg(arrival ? int(arrival->kind) : -1);
+        return found;
     }
 
     // Brings the app forward and waits until the desktop has it in front.
@@ -94,8 +87,8 @@ protected:
         const auto d = keys.keyCodeForCharacter(QStringLiteral("d"));
         EXPECT_TRUE(d);
         keys.postKeystroke(d.value_or(40), Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return checked.has_value() || !misses.isEmpty(); }, 5000));
-        EXPECT_TRUE(misses.isEmpty()) << misses.join(u',').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checked.has_value() || !misses().isEmpty(); }, 5000));
+        EXPECT_TRUE(misses().isEmpty()) << misses().join(u',').toStdString();
         return checked;
     }
 
@@ -139,9 +132,10 @@ protected:
     X11KeyPoster keys{Clock::system()};
     X11SecureEventInput secureInput;
     CopyToRead copy{pasteboard, keys, workspace, secureInput, Clock::system(), QCoreApplication::applicationPid()};
-    std::optional<SelectionContext> checked;
-    QStringList misses;
-    ShortcutPressRouter router{trust, workspace, copy, targets(), QCoreApplication::applicationPid()};
+    CallLog presses;
+    RecordingPressTargets targets{presses};
+    std::optional<SelectionContext>& checked = targets.checked;
+    ShortcutPressRouter router{trust, workspace, copy, &targets, QCoreApplication::applicationPid()};
     InMemoryDefaults defaults;
     X11HotkeyCenter center{defaults};
 };
@@ -339,7 +333,7 @@ TEST_F(EditorCaptureDesktopTest, ACheckPressReadsTheSelectionOfTheGtkEditor)
     // A caret only: nothing selected, and Write opens with that note.
     ASSERT_TRUE(select(*view, {noteText.indexOf(QStringLiteral("after")), 0}));
     EXPECT_EQ(router.read(std::nullopt), std::nullopt);
-    EXPECT_EQ(misses, QStringList{QStringLiteral("write %1").arg(int(DraftArrival::Kind::nothingSelected))});
+    EXPECT_EQ(misses(), QStringList{QStringLiteral("write %1").arg(int(DraftArrival::Kind::nothingSelected))});
 }
 
 TEST_F(EditorCaptureDesktopTest, CopyToReadTakesTheSelectionAndGivesTheClipboardBack)

@@ -1,6 +1,7 @@
 #include "capture/services_provider.h"
 
 #include "support/capture/front_app_desk.h"
+#include "support/capture/recording_press_targets.h"
 #include "support/common/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,16 @@ namespace {
 class ServicesProviderTest : public ::testing::Test {
 protected:
     FrontAppDesk desk;
-    std::vector<std::pair<SelectionAction, SelectionContext>> shown;
-    int actionWindowsClosed = 0;
-    ServicesProvider provider{desk.workspace,
-                              [this](SelectionAction action, const SelectionContext& context) {
-                                  shown.emplace_back(action, context);
-                              },
-                              [this] { ++actionWindowsClosed; }, [] { return QPointF(100, 700); }};
+    CallLog calls;
+    RecordingPressTargets targets{calls};
+    std::vector<std::pair<SelectionAction, SelectionContext>>& shown = targets.opened;
+    ServicesProvider provider{desk.workspace, &targets};
     SimulatedElement& editor = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field = desk.desktop.addTextArea(desk.windowOf(editor), QStringLiteral("a word"), {10, 10, 300, 100});
 
     void SetUp() override
     {
+        targets.pointer = QPointF(100, 700);
         provider.setAccessibility(&desk.desktop);
         desk.bringForward(field);
     }
@@ -40,7 +39,7 @@ TEST_F(ServicesProviderTest, ServesTheUntrimmedTextAtThePointer)
     EXPECT_FALSE(context.canWriteBack);
     EXPECT_FALSE(context.selectedTextRange);
     EXPECT_EQ(context.selectionRect, QRectF(100, 700, 1, 1));
-    EXPECT_EQ(actionWindowsClosed, 1);
+    EXPECT_EQ(calls.count("closeActionWindow"), 1);
 
     // Static text of a web page in front: read-only.
     auto& label = desk.desktop.addElement(desk.windowOf(editor), AXRole::staticText, {10, 120, 300, 20});
@@ -65,7 +64,7 @@ TEST_F(ServicesProviderTest, RefusesBlankTextAndPasswordManagers)
                                              ServicesProvider::Sender{QStringLiteral("org.keepassxc.KeePassXC"), {}, 601}, {}),
               QStringLiteral("Parlavent never reads password fields."));
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(actionWindowsClosed, 0) << "an open action window stays";
+    EXPECT_EQ(calls.count("closeActionWindow"), 0) << "an open action window stays";
 }
 
 TEST_F(ServicesProviderTest, WithoutAFrontAppTheSystemWideElementIsUsed)

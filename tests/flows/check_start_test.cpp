@@ -11,6 +11,7 @@
 #include "review/review_harness.h"
 #include "support/capture/front_app_desk.h"
 #include "support/common/log_capture.h"
+#include "support/flows/scripted_check_services.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_secure_event_input.h"
@@ -46,42 +47,29 @@ protected:
     SimulatedSecureEventInput secureInput;
     ManualClock clock;
     CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, 42};
-    ShortcutPressRouter router{trust, desk.workspace, copy, {}, 42};
+    ShortcutPressRouter router{trust, desk.workspace, copy, nullptr, 42};
     ReviewHarness review{QStringLiteral("Teh cat sat.")};
 
-    std::vector<std::vector<Suggestion>> groups;
-    std::optional<ToneReading> tone;
-    std::exception_ptr failure;
-    std::vector<SuggestionRequest> requests;
-    CloudProviderCatalogSnapshot catalog;
-    WritingProfile profile = reviewProfile(QStringLiteral("Work"), 3);
+    ScriptedCheckServices services;
+    std::vector<std::vector<Suggestion>>& groups = services.groups;
+    std::optional<ToneReading>& tone = services.tone;
+    std::exception_ptr& failure = services.failure;
+    std::vector<SuggestionRequest>& requests = services.requests;
+    CloudProviderCatalogSnapshot& catalog = services.catalog;
+    WritingProfile& profile = services.writingProfile;
     int sawSuggestion = 0;
     FakeInlineSettings inlineSettings;
     FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("en"), 0.99}};
-    std::optional<RunningApplication> app;
-    QStringList offered{QStringLiteral("en"), QStringLiteral("de")};
-    QStringList refreshedOffer = offered;  // what the service answers when asked
+    std::optional<RunningApplication>& app = services.app;
+    QStringList& offered = services.offered;
+    QStringList refreshedOffer{QStringLiteral("en"), QStringLiteral("de")};  // what the service answers when asked
     int languageRefreshes = 0;
 
     CheckStart start{router,
                      CheckStartInputs{
                          .showLoading = [this](const SelectionContext&) { return &review.model; },
-                         .suggestions = [this](SuggestionRequest request, CheckObservers observers,
-                                               std::stop_token token) { return answer(request, observers, token); },
-                         .catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
-                             // A copy: GCC 12 moves from a member named in co_return.
-                             co_return CloudProviderCatalogSnapshot(catalog);
-                         },
-                         .profile = [this](const std::optional<QUuid>& id) -> std::optional<WritingProfile> {
-                             if (id == profile.id)
-                                 return profile;
-                             return std::nullopt;
-                         },
-                         .defaultProfile = [this] { return profile; },
-                         .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
+                         .services = services,
                          .inlineSettings = &inlineSettings,
-                         .applicationOf = [this](const AXElement&) { return app; },
-                         .offeredLanguages = [this] { return offered; },
                          .recognizer = &recognizer,
                          .clock = &clock,
                          .ownBundleIdentifier = QStringLiteral("parlavent"),
@@ -89,27 +77,15 @@ protected:
 
     CheckStartTest()
     {
+        services.clock = &clock;
+        services.writingProfile = reviewProfile(QStringLiteral("Work"), 3);
+        services.preferred = {QStringLiteral("en-GB")};
+        services.offered = refreshedOffer;
         QObject::connect(&start, &CheckStart::suggestionSeen, [this] { ++sawSuggestion; });
         QObject::connect(&start, &CheckStart::offeredLanguagesWanted, [this] {
             ++languageRefreshes;
             offered = refreshedOffer;
         });
-    }
-
-    QCoro::Task<SuggestionResponse> answer(SuggestionRequest request, CheckObservers observers, std::stop_token token)
-    {
-        requests.push_back(request);
-        SuggestionResponse response;
-        for (const auto& group : groups) {
-            co_await clock.sleep(100ms, token);
-            observers.suggestions(group);
-            response.suggestions.insert(response.suggestions.end(), group.begin(), group.end());
-        }
-        if (tone)
-            observers.tone(*tone);
-        if (failure)
-            std::rethrow_exception(failure);
-        co_return response;
     }
 
     SelectionContext context(const QString& text)

@@ -2,12 +2,16 @@
 
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
+#include "capture/press_targets.h"
 #include "inline/stored_inline_settings.h"
 #include "review/suggestions_panel.h"
 #include "review/review_harness.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/common/manual_clock.h"
 #include "support/flows/action_windows_fixture.h"
+#include "support/flows/recording_press_targets_above.h"
+#include "support/flows/scripted_check_services.h"
+#include "support/flows/settable_review_flow_host.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/stand_in_card.h"
@@ -35,19 +39,47 @@ public:
 // what they are asked.
 class ReviewFlowTest : public ActionWindowsFixture {
 protected:
-    ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid) {}
+    ReviewFlowTest() : ActionWindowsFixture(reviewOwnPid)
+    {
+        host.popup.emplace(SuggestionsWindowInputs{
+            .workspace = desk.workspace,
+            .clock = clock,
+            .accessibility = access,
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
+                auto layer = layers.push(Layers::Kind::review, std::move(close));
+                return [this, layer] { layers.pop(layer); };
+            },
+            .defaultProfile = [this] { return profile; },
+            .modelServices = SuggestionsViewModel::Services{.clock = &clock,
+                                                            .announcer = &announcer,
+                                                            .pasteboard = &pasteboard,
+                                                            .writeFix = {},
+                                                            .reports = {},
+                                                            .preferredLanguages = {}},
+            .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
+            .ownProcessId = reviewOwnPid});
+        host.checkStart.emplace(CheckStartInputs{
+            .showLoading = {},  // the flow's
+            .services = services,
+            .inlineSettings = nullptr,  // no offer to check as you type
+            .recognizer = nullptr,
+            .clock = &clock,
+            .ownBundleIdentifier = {},
+        });
+    }
 
     TrustGranted trust;
     SimulatedSecureEventInput secureInput;
     ManualClock clock;
     CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, reviewOwnPid};
-    ShortcutPressRouter router{trust, desk.workspace, copy, {}, reviewOwnPid};
-    bool writerMade = true;
+    ShortcutPressRouter router{trust, desk.workspace, copy, nullptr, reviewOwnPid};
+    SettableAccessibilitySource flowAccess{&desk.desktop, &writer};  // the flow's writer
     FakeAccount account{calls};
-    std::optional<QString> refusal;
-    WritingProfile profile = reviewProfile(QStringLiteral("Default"));
+    SettableReviewFlowHost host{calls};
+    std::optional<QString>& refusal = host.refusal;
+    ScriptedCheckServices services;  // one fix for each check
+    WritingProfile& profile = services.writingProfile;
     RecordingAnnouncer announcer;
-    QStringList checked;  // the texts the AI source was asked to check
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
         desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
@@ -58,57 +90,15 @@ protected:
         .copyToRead = copy,
         .actionWindows = windows,
         .account = account,
-        .writer = [this]() -> AccessibilityWriter* { return writerMade ? &writer : nullptr; },
-        .popupInputs = [this]() -> SuggestionsWindowInputs {
-            calls << "popupInputs";
-            return {.workspace = desk.workspace,
-                    .clock = clock,
-                    .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-                    .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                        auto layer = layers.push(Layers::Kind::review, std::move(close));
-                        return [this, layer] { layers.pop(layer); };
-                    },
-                    .defaultProfile = [this] { return profile; },
-                    .modelServices =
-                        [this] {
-                            return SuggestionsViewModel::Services{.clock = &clock,
-                                                                  .announcer = &announcer,
-                                                                  .pasteboard = &pasteboard,
-                                                                  .writeFix = {},
-                                                                  .reports = {},
-                                                                  .preferredLanguages = {}};
-                        },
-                    .cancelCheck = {},
-                    .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
-                    .ownProcessId = reviewOwnPid};
-        },
-        .checkStartInputs = [this] {
-            return CheckStartInputs{
-                .showLoading = {},  // the flow's
-                .suggestions = [this](SuggestionRequest request, CheckObservers, std::stop_token) -> QCoro::Task<SuggestionResponse> {
-                    checked << request.text;
-                    SuggestionResponse response;
-                    response.suggestions = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
-                    co_return response;
-                },
-                .catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return {}; },
-                .profile = [this](const std::optional<QUuid>&) { return std::optional(profile); },
-                .defaultProfile = [this] { return profile; },
-                .preferredLanguages = {},
-                .inlineSettings = nullptr,  // no offer to check as you type
-                .applicationOf = {},
-                .offeredLanguages = {},
-                .recognizer = nullptr,
-                .clock = &clock,
-                .ownBundleIdentifier = {},
-            };
-        },
-        .refusalMessage = [this] { return refusal; },
+        .accessibility = flowAccess,
+        .host = host,
         .upgradeURL = QUrl(QStringLiteral("https://example.com/upgrade")),
     }};
 
     void SetUp() override
     {
+        profile = reviewProfile(QStringLiteral("Default"));
+        services.answer = {fix(0, QStringLiteral("Teh"), QStringLiteral("The"))};
         QObject::connect(&flow, &ReviewFlow::settingsRequested,
                          [this](SettingsTab tab) { calls << (tab == SettingsTab::account ? "settings.account" : "settings"); });
         QObject::connect(&flow, &ReviewFlow::openInWriteRequested, [this](const QString& text) { calls << "write " + text; });
@@ -142,7 +132,7 @@ TEST_F(ReviewFlowTest, TheLastFixIsWrittenInsideTheSelectionAndRefusedOutsideIt)
     EXPECT_EQ(past.kind(), WriteResult::Kind::writeError);
     EXPECT_EQ(flow.writeLastFix(fix(0, QStringLiteral("Teh"), QStringLiteral("The")), element, std::nullopt).kind(),
               WriteResult::Kind::writeError);
-    writerMade = false;
+    flowAccess.writerPort = nullptr;
     const WriteResult noWriter =
         flow.writeLastFix(fix(0, QStringLiteral("Teh"), QStringLiteral("The")), element, SuggestionRange{0, 12});
     ASSERT_EQ(noWriter.kind(), WriteResult::Kind::writeError);
@@ -194,12 +184,9 @@ TEST_F(ReviewFlowTest, AReviewsOffersLeadToSignInWriteTheUpdaterAndItsRefusal)
 
 TEST_F(ReviewFlowTest, APressLeadsToTheActionWindowsAndTheWindowsAbove)
 {
-    PressRouterTargets targets = flow.pressRouterTargets({
-        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
-        .showSetup = [this](SetupStep) { calls << "showSetup"; },
-        .showWrite = [this](const std::optional<DraftArrival>&) { calls << "showWrite"; },
-        .pointerPosition = [] { return QPointF(300, 300); },
-    });
+    RecordingPressTargetsAbove above{calls};
+    above.pointer = QPointF(300, 300);
+    PressTargets& targets = flow.pressTargets(above);
     targets.showTranslateEmpty(501, QRectF(300, 300, 1, 1));
     ASSERT_NE(windows.panel(), nullptr);
     EXPECT_EQ(windows.targetProcessIdentifier(), 501);
@@ -241,10 +228,11 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
 {
     refusal = QStringLiteral("This version is no longer supported.");
     router.setAccessibility(&desk.desktop);
-    router.setTargets(flow.pressRouterTargets({}));
+    RecordingPressTargetsAbove above{calls};
+    router.setTargets(flow.pressTargets(above));
     router.checkPress(std::nullopt);
-    QTRY_COMPARE(checked.size(), 1);
-    EXPECT_EQ(checked.front(), QStringLiteral("Teh cat sat."));
+    QTRY_COMPARE(services.checkedTexts().size(), 1);
+    EXPECT_EQ(services.checkedTexts().front(), QStringLiteral("Teh cat sat."));
 
     SuggestionsViewModel* model = flow.popup().model();
     ASSERT_NE(model, nullptr);
@@ -266,7 +254,7 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
     // check in a new popup.
     const QPointer<SuggestionsPanel> first = flow.popup().panel();
     model->recheck();
-    QTRY_COMPARE(checked.size(), 2);
+    QTRY_COMPARE(services.checkedTexts().size(), 2);
     EXPECT_NE(flow.popup().panel(), first.data());
     ASSERT_NE(flow.popup().model(), nullptr);
     EXPECT_NE(flow.popup().model(), model);

@@ -2,6 +2,7 @@
 // skips, accept all with its undo window, the copy fallback, profile answers and reports.
 
 #include "review_harness.h"
+#include "support/cloud/account/account_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,34 @@ TEST(ReviewState, WholeAnswersFailuresAndTone)
     h.model.receiveTone({ToneLabel::formal}, true, {});
     ASSERT_TRUE(h.model.tone());
     EXPECT_EQ(h.model.tone()->labels, std::vector<ToneLabel>{ToneLabel::formal});
+}
+
+// Used-up credits offer an upgrade while the account is free (or none is known), and nothing once
+// it pays.
+TEST(ReviewState, UsedUpCreditsOfferAnUpgradeOnlyToAFreeAccount)
+{
+    ReviewHarness h(QStringLiteral("Text."));
+    h.begin(reviewProfile("A"));
+    h.model.fail(CheckSources::creditsUsedTitle(), std::nullopt);
+    const auto titles = [&h] {
+        QStringList shown;
+        for (const QVariant& action : h.model.statusActions())
+            shown << action.toMap().value("title").toString();
+        return shown;
+    };
+    const QStringList upgrade{QStringLiteral("Upgrade to Velto \u2197")};
+    EXPECT_EQ(titles(), upgrade);
+
+    CallLog calls;
+    FakeAccount account{calls};
+    AccountSummary summary;
+    summary.email = QStringLiteral("ada@example.com");
+    account.current = AccountStatus::signedIn(summary);
+    h.model.setAccount(&account);
+    EXPECT_EQ(titles(), upgrade);
+    summary.tier = AccountTier::paid;
+    account.current = AccountStatus::signedIn(summary);
+    EXPECT_TRUE(titles().isEmpty());
 }
 
 TEST(ReviewState, UnchangedValuesSendNoNotificationButTheLayoutHookAlwaysRuns)

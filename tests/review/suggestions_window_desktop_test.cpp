@@ -9,6 +9,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "review/suggestions_panel.h"
 #include "review/suggestions_window_controller.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/common/log_capture.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/simulated_pasteboard.h"
@@ -49,25 +50,21 @@ protected:
         controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
             .workspace = workspace,
             .clock = Clock::system(),
-            .accessibility = [this]() -> Accessibility* { return &ax; },
-            .registerLayer =
-                [this](std::function<void()> close) -> std::function<void()> {
+            .accessibility = access,
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                 auto layer = layers.push(Layers::Kind::review, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
             .defaultProfile = [] { return WritingProfile{}; },
             .modelServices =
-                [this] {
-                    return SuggestionsViewModel::Services{
-                        .clock = &Clock::system(),
-                        .announcer = &announcer,
-                        .pasteboard = &pasteboard,
-                        .writeFix = {},
-                        .reports = {},
-                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                    };
+                SuggestionsViewModel::Services{
+                    .clock = &Clock::system(),
+                    .announcer = &announcer,
+                    .pasteboard = &pasteboard,
+                    .writeFix = {},
+                    .reports = {},
+                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                 },
-            .cancelCheck = [] {},
             .ownProcessId = QCoreApplication::applicationPid(),
             .rootModule = QStringLiteral("ParlaventTest"),
             .rootType = QStringLiteral("StandInRootView"),
@@ -121,6 +118,7 @@ protected:
     }
 
     LinuxAccessibility ax{Clock::system()};
+    SettableAccessibilitySource access{&ax, nullptr};
     X11Workspace workspace;
     Layers layers;
     RecordingAnnouncer announcer;

@@ -3,6 +3,7 @@
 #include "review/suggestions_panel.h"
 #include "review/suggestions_window_controller.h"
 #include "support/capture/front_app_desk.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/review/stand_in_root_view.h"
@@ -24,6 +25,7 @@ constexpr qint64 popupOwnPid = 42;
 class SuggestionsWindowTest : public ::testing::Test {
 protected:
     FrontAppDesk desk;
+    SettableAccessibilitySource access{&desk.desktop, nullptr};
     ManualClock clock;
     Layers layers;
     CallLog calls;
@@ -47,28 +49,26 @@ protected:
         controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
             .workspace = desk.workspace,
             .clock = clock,
-            .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
+            .accessibility = access,
             .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                 auto layer = layers.push(Layers::Kind::review, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
             .defaultProfile = [] { return reviewProfile(QStringLiteral("Default")); },
             .modelServices =
-                [this] {
-                    return SuggestionsViewModel::Services{
-                        .clock = &clock,
-                        .announcer = &announcer,
-                        .pasteboard = &pasteboard,
-                        .writeFix = [this](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
+                SuggestionsViewModel::Services{
+                    .clock = &clock,
+                    .announcer = &announcer,
+                    .pasteboard = &pasteboard,
+                    .writeFix =
+                        [this](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
                             ++writes;
                             return WriteResult::success();
                         },
-                        .reports = {},
-                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                    };
+                    .reports = {},
+                    .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                 },
             .writeLastFix = writeLastFix,
-            .cancelCheck = [this] { calls << "cancelCheck"; },
             .screens =
                 [] {
                     return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
@@ -85,6 +85,7 @@ protected:
         QObject::connect(controller.get(), &SuggestionsWindowController::changeSourceRequested,
                          [this] { calls << "changeSource"; });
         QObject::connect(controller.get(), &SuggestionsWindowController::closing, [this] { calls << "stopSpeech"; });
+        QObject::connect(controller.get(), &SuggestionsWindowController::checkCancelled, [this] { calls << "cancelCheck"; });
     }
     void TearDown() override { controller.reset(); }
 

@@ -10,6 +10,7 @@
 #include "platform/language_recognizer.h"
 #include "speech/speaker.h"
 #include "support/capture/front_app_desk.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/common/call_log.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/fake_speech_synthesizer.h"
@@ -37,8 +38,7 @@ protected:
                 auto layer = layers.push(Layers::Kind::actionWindow, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
-            .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-            .writer = [this]() -> AccessibilityWriter* { return &writer; },
+            .accessibility = access,
             .translate = {},
             .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
             .ownProcessId = m_ownProcessId,
@@ -67,6 +67,7 @@ protected:
     SimulatedPasteboard pasteboard;
     SimulatedKeyPoster keys;
     AccessibilityWriter writer{{desk.desktop, pasteboard, keys, desk.workspace, Clock::system()}};
+    SettableAccessibilitySource access{&desk.desktop, &writer};
 
 private:
     qint64 m_ownProcessId = 0;
