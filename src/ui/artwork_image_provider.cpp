@@ -25,7 +25,9 @@ QImage ArtworkImageProvider::render(const QString& name, QSize pixelSize)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
-    return image;
+    painter.end();
+    // Without the paint engine the painted image would keep for its life (symbol_image_provider.cpp).
+    return image.copy();
 }
 
 QImage ArtworkImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

@@ -46,7 +46,10 @@ QImage SymbolImageProvider::render(const QString& name, const QColor& color, int
     // Tint: keep the drawn shape's coverage, take the colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
-    return image;
+    painter.end();
+    // A painted image keeps its paint engine as long as it lives (in the image cache, after its
+    // view has gone); a copy holds the pixels only.
+    return image.copy();
 }
 
 QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

@@ -56,6 +56,8 @@ std::optional<std::vector<AtSpiFocusSearch::Node>> AtSpiFocusSearch::childrenOf(
         if (!bus.isEmpty() && !path.path().isEmpty() && path.path() != noObject)
             children.push_back({bus, path.path()});
     }
+    // Without it the array's reader stays, and with it the whole answer.
+    list.endArray();
     return children;
 }
 
