@@ -86,15 +86,15 @@ TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
     EXPECT_TRUE(editor.view->document()->isUndoAvailable());
     EXPECT_EQ(editor.view->selectedRange(), (Markdown::Range{4, 0}));
     // A canonically equal text is no difference either.
-    editor.modelText = QStringLiteral("Cafe\u0301");
+    editor.port.changeText(QStringLiteral("Cafe\u0301"));
     editor.coordinator->update(editor.editor());
-    editor.modelText = QStringLiteral("Caf\u00E9");
+    editor.port.changeText(QStringLiteral("Caf\u00E9"));
     editor.coordinator->update(editor.editor());
     EXPECT_EQ(editor.view->text(), QStringLiteral("Cafe\u0301"));
     // The account's newer copy replaces the text, writes nothing back, and leaves nothing to undo
     // (undoing local edits over it would corrupt it).
     EXPECT_FALSE(editor.view->document()->isUndoAvailable());
-    editor.modelText = QStringLiteral("Newer copy");
+    editor.port.changeText(QStringLiteral("Newer copy"));
     editor.coordinator->update(editor.editor());
     EXPECT_EQ(editor.view->text(), QStringLiteral("Newer copy"));
     EXPECT_EQ(editor.textWrites, writes);
@@ -470,7 +470,7 @@ TEST(DraftEditor, WindowsLineBreaksKeepTheImagesThroughLoadEditAndSave)
     // The same text for the host: no reload, so the history stays.
     editor.caret(editor.view->text().size());
     editor.type(QStringLiteral("z"));
-    editor.modelText = u"x\r\n\uFFFC\r\nyz"_qs;
+    editor.port.changeText(u"x\r\n\uFFFC\r\nyz"_qs);
     editor.coordinator->update(editor.editor());
     EXPECT_TRUE(editor.view->document()->isUndoAvailable());
     editor.type(QStringLiteral("!"));
