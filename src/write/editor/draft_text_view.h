@@ -106,8 +106,11 @@ public:
     // keeps its own copy. A load (setText) ends the following.
     void setSource(const QString* source);
     bool followsSource() const { return m_source != nullptr; }
-    // Whether the last load took this very string as it came (shared, not read out again).
-    bool isLoadedFrom(const QString& text) const { return !m_source && m_textValid && m_text.isSharedWith(text); }
+    // Whether the view holds this very text, as the last load took it.
+    bool isLoadedFrom(const QString& text) const
+    {
+        return !m_source && m_textValid && (m_text.isSharedWith(text) || m_text == text);
+    }
     struct Edit {
         Markdown::Range range;
         QString replacement;

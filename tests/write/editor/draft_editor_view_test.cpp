@@ -71,6 +71,9 @@ TEST(DraftEditor, SourceTextFollowsEveryKindOfChange)
     step([&] { editor.key(Qt::Key_Z, Qt::ControlModifier); });
     step([&] { editor.view->setSelectedRange({0, 3}), editor.key(Qt::Key_X, Qt::ControlModifier); });
     EXPECT_TRUE(editor.modelText.contains(QChar(0x00A0)));
+    // Every one reached the model as a range and its replacement, never as the whole text.
+    EXPECT_EQ(editor.port.wholeTexts, 0);
+    EXPECT_GE(editor.port.edits.size(), 6u);
 }
 
 TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
