@@ -269,6 +269,10 @@ void DraftEditorCoordinator::textDidChange()
         if (entries != m_port->images())
             m_port->setImages(entries);
     }
+    // A change of the model that the view has not followed yet (its update is queued) leaves the
+    // view's ranges without their text: the view's whole text goes instead, as typed.
+    if (m_view->followsSource() && m_port->textRevision() != m_writtenRevision)
+        m_view->setSource(nullptr);
     if (m_view->followsSource()) {
         DraftTextView::Changes changes = m_view->takeChanges();
         if (changes.whole)

@@ -76,6 +76,20 @@ TEST(DraftEditor, SourceTextFollowsEveryKindOfChange)
     EXPECT_GE(editor.port.edits.size(), 6u);
 }
 
+TEST(DraftEditor, AKeyBeforeTheViewFollowedAChangeOfTheModelWritesTheTextAsTyped)
+{
+    DraftEditorHarness editor(QStringLiteral("Hello"));
+    editor.caret(5);
+    editor.type(QStringLiteral(","));
+    // The model's own change, of the same length, whose update has not reached the view yet.
+    editor.port.changeText(QStringLiteral("Jello,"));
+    editor.type(QStringLiteral("!"));
+    EXPECT_EQ(editor.modelText, QStringLiteral("Hello,!"));
+    EXPECT_EQ(editor.view->documentText(), QStringLiteral("Hello,!"));
+    editor.type(QStringLiteral("?"));
+    EXPECT_EQ(editor.modelText, QStringLiteral("Hello,!?"));
+}
+
 TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
 {
     DraftEditorHarness editor(QStringLiteral("One"));
