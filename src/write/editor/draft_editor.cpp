@@ -263,16 +263,16 @@ void DraftEditorCoordinator::textDidChange()
     if (m_isSyncing || !m_view)
         return;
     const QScopedValueRollback writing(m_writingBack, true);
+    // A change of the model that the view has not followed yet (its update is queued) leaves the
+    // view's ranges without their text: the view's whole text goes instead, as typed.
+    if (m_view->followsSource() && m_port->textRevision() != m_writtenRevision)
+        m_view->setSource(nullptr);
     // Most drafts hold no image: the view's count of them spares the walk over the document.
     if (m_view->holdsImages() || !m_port->images().empty()) {
         const auto entries = imageEntries(*m_view->document());
         if (entries != m_port->images())
             m_port->setImages(entries);
     }
-    // A change of the model that the view has not followed yet (its update is queued) leaves the
-    // view's ranges without their text: the view's whole text goes instead, as typed.
-    if (m_view->followsSource() && m_port->textRevision() != m_writtenRevision)
-        m_view->setSource(nullptr);
     if (m_view->followsSource()) {
         DraftTextView::Changes changes = m_view->takeChanges();
         if (changes.whole)
