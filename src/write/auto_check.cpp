@@ -74,7 +74,8 @@ QString skipPairKey(const InlineIssue& issue)
 
 DraftTypingMarks::DraftTypingMarks(const QString& text, bool isSample, bool isOn, DraftTypingMarksServices services,
                                    QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_isOn(isOn), m_text(text), m_pending(lcDraftTypingMarks)
+    : QObject(parent), m_services(std::move(services)), m_isOn(isOn), m_text(text.size() <= textLimit ? text : QString()),
+      m_length(text.size()), m_pending(lcDraftTypingMarks)
 {
     connect(&m_cards, &AutoCheckCards::skipRequested, this, &DraftTypingMarks::skip);
     recallAnswers();
@@ -172,7 +173,7 @@ QCoro::Task<> DraftTypingMarks::pass(std::stop_token token)
 {
     SharedInlineChecks& shared = *m_services.shared;
     for (;;) {
-        if (m_text.size() > textLimit)
+        if (m_length > textLimit)
             co_return;
         const std::vector<Paragraph> picked = EditorSession::pickParagraphs(m_split.paragraphs(m_text), m_checked, m_baseline, m_failed, {}, false);
         if (picked.empty())
@@ -261,16 +262,17 @@ QCoro::Task<> DraftTypingMarks::checkParagraph(QString paragraph, SuggestionStee
 
 void DraftTypingMarks::textDidChange(const QString& text)
 {
-    if (text == m_text)
+    if (text.size() == m_length && text == m_text)
         return;
-    const qsizetype oldLength = m_text.size();
+    const qsizetype oldLength = m_length;
     // Past the limit nothing is kept (below), so nothing is carried.
     if (text.size() <= textLimit) {
         if (const auto change = InlineIssue::changedSpan(m_text, text))
             carryResults(*change, text);
     }
     m_accepted.reset();
-    m_text = text;
+    m_text = text.size() <= textLimit ? text : QString();
+    m_length = text.size();
     const QSet<QString> live = text.size() <= textLimit ? EditorSession::paragraphTexts(m_split.paragraphs(text)) : QSet<QString>();
     for (auto it = m_results.begin(); it != m_results.end();)
         it = live.contains(it.key()) ? std::next(it) : m_results.erase(it);
@@ -322,7 +324,7 @@ void DraftTypingMarks::carryResults(const InlineIssue::ChangedSpan& change, cons
 
 void DraftTypingMarks::recallAnswers()
 {
-    if (m_text.size() > textLimit)
+    if (m_length > textLimit)
         return;
     const SuggestionSteeringContext context = steering();
     const QStringList languages = checkLanguages();

@@ -168,7 +168,10 @@ private:
     std::vector<InlineIssue> m_allIssues;
     std::optional<SuggestionRange> m_caret;
     bool m_isMarkdown = false;
+    // The text last read, none past textLimit (nothing of it is checked or kept then, and a copy
+    // held here would make the editor's next key copy the whole draft); its length either way.
     QString m_text;
+    qsizetype m_length = 0;
     ParagraphSplitter m_split;  // of the text last read, kept for the marks' refreshes
     QHash<QString, std::vector<InlineIssue>> m_results;
     QSet<QString> m_checked;

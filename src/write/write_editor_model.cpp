@@ -57,9 +57,40 @@ void ManualInputViewModel::setText(const QString& text)
         return;
     const std::optional<TextChange> change = InlineIssue::changedSpan(m_text, text);
     m_text = text;
+    ++m_textRevision;
+    followTextChange(change);
+    Q_EMIT draftTextChanged();
+}
+
+void ManualInputViewModel::editText(Range range, const QString& replacement)
+{
+    if (range.location < 0 || range.length < 0 || range.end() > m_text.size())
+        return;
+    // Only the units that really change count, as a comparison of the two texts would find them
+    // (a change of formats alone changes nothing).
+    const qsizetype most = std::min(range.length, replacement.size());
+    qsizetype head = 0;
+    while (head < most && m_text[range.location + head] == replacement[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && m_text[range.end() - 1 - tail] == replacement[replacement.size() - 1 - tail])
+        ++tail;
+    const TextChange change{range.location + head, range.length - head - tail, replacement.size() - head - tail};
+    if (change.removed == 0 && change.inserted == 0)
+        return;
+    Q_EMIT textAboutToChange();
+    m_text.replace(change.location, change.removed, replacement.constData() + head, change.inserted);
+    ++m_textRevision;
+    // The Write model takes its share back before anything else reads the draft.
+    Q_EMIT draftTextChanged();
+    followTextChange(change);
+}
+
+void ManualInputViewModel::followTextChange(const std::optional<TextChange>& change)
+{
     Q_EMIT changed();
     if (m_typingMarks)
-        m_typingMarks->textDidChange(text);
+        m_typingMarks->textDidChange(m_text);
     if (!m_isApplyingInternalPatch && change) {
         // With Auto-check on, the first edit after a check that showed nothing hands the draft
         // back to it.
@@ -69,7 +100,6 @@ void ManualInputViewModel::setText(const QString& text)
         if (m_arrival && m_arrival->kind != DraftArrival::Kind::pasteToTranslate)
             assign(m_arrival, std::optional<DraftArrival>());
     }
-    Q_EMIT draftTextChanged();
 }
 
 void ManualInputViewModel::shiftForEdit(const TextChange& change)

@@ -19,6 +19,7 @@
 #include "profiles/dictionary_store.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestions_view_model.h"
+#include "write/editor/draft_editor.h"
 #include "write/editor/draft_text_view.h"
 
 #include <QCoro/QCoroTask>
@@ -64,10 +65,10 @@ struct ManualInputServices {
     Clock* clock = nullptr;  // how long a check took (uptime)
 };
 
-class ManualInputViewModel final : public QObject {
+class ManualInputViewModel final : public QObject, public DraftEditorPort {
     Q_OBJECT
 public:
-    using Images = DraftImages;
+    using Images = DraftEditorPort::Images;
     using Range = Markdown::Range;
 
     // The length hint: how much of the text to check one check takes.
@@ -86,13 +87,16 @@ public:
 
     static QString openedAnnouncement();
 
-    // ---- The editor's bindings ----
-    const QString& text() const { return m_text; }
-    void setText(const QString& text);
-    const Images& images() const { return m_images; }
-    void setImages(const Images& images);
-    Range selection() const { return m_selection; }
-    void setSelection(Range selection);
+    // ---- The editor's port ----
+    const QString& text() const override { return m_text; }
+    quint64 textRevision() const override { return m_textRevision; }
+    void setText(const QString& text) override;
+    // Changes the text in place: a key in a long draft copies none of it.
+    void editText(Range range, const QString& replacement) override;
+    const Images& images() const override { return m_images; }
+    void setImages(const Images& images) override;
+    Range selection() const override { return m_selection; }
+    void setSelection(Range selection) override;
     bool isMarkdown() const { return m_isMarkdown; }
     void setMarkdown(bool markdown);
     const std::optional<DraftArrival>& arrival() const { return m_arrival; }
@@ -186,6 +190,9 @@ Q_SIGNALS:
     void changed();
     // For the Write model: after every change of the text or the images, and of the profile.
     void draftTextChanged();
+    // Just before an edit in place: whoever shares the text lets go of it now, or the edit copies
+    // it whole (draftTextChanged follows at once).
+    void textAboutToChange();
     void draftProfileChanged();
 
 private:
@@ -198,6 +205,7 @@ private:
     }
 
     void shiftForEdit(const TextChange& change);
+    void followTextChange(const std::optional<TextChange>& change);
     void clearRows();
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
     void removeRow(qsizetype index);
@@ -212,6 +220,7 @@ private:
 
     ManualInputServices m_services;
     QString m_text;
+    quint64 m_textRevision = 0;
     Images m_images;
     Range m_selection;
     bool m_isMarkdown = false;

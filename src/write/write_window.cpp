@@ -196,12 +196,7 @@ DraftEditor WriteWindow::editor()
     ManualInputViewModel* draft = m_editorModel.get();
     const int focused = m_column ? m_column->focusedCardIndex() : -1;
     return DraftEditor{
-        .bindings = {.text = [draft] { return draft->text(); },
-                     .setText = [draft](const QString& text) { draft->setText(text); },
-                     .images = [draft] { return draft->images(); },
-                     .setImages = [draft](const DraftImages& images) { draft->setImages(images); },
-                     .selection = [draft] { return draft->selection(); },
-                     .setSelection = [draft](Markdown::Range range) { draft->setSelection(range); }},
+        .port = draft,
         .draftID = m_draftID,
         .markdown = m_markdown,
         .marked = draft->editedRanges(),
@@ -258,6 +253,7 @@ void WriteWindow::openDraft(const Draft& draft)
     model.setImages(draft.images);
     model.setMarkdown(m_markdown);
     model.setProfile(draft.profileID ? std::optional(QUuid::fromString(*draft.profileID)) : std::nullopt);
+    connect(&model, &ManualInputViewModel::textAboutToChange, this, [this] { m_model.letGoOfOpenText(); });
     connect(&model, &ManualInputViewModel::draftTextChanged, this, [this] {
         if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());

@@ -168,6 +168,12 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     scheduleSave();
 }
 
+void WriteWindowModel::letGoOfOpenText()
+{
+    if (const int index = indexOf(m_currentID); index >= 0)
+        m_drafts[index].text = QString();
+}
+
 void WriteWindowModel::scheduleSave()
 {
     // Steady typing never pauses for a second: the edits still wait at most longestSaveWait.

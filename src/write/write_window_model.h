@@ -89,6 +89,9 @@ public:
     // The editor's text or images changed: the open draft moves to the top and is saved a second
     // later.
     void textChanged(const QString& text, const DraftImages& images);
+    // Just before the editor changes its text in place: the open draft lets go of its share of it,
+    // which textChanged gives back at once (shared, the edit would copy the whole text).
+    void letGoOfOpenText();
     // Another writing profile was picked for the open draft (none: the default one).
     void profileChanged(const std::optional<QUuid>& profile);
     // Writes every unsaved draft; false when a write failed (the rest stay unsaved).

@@ -2,6 +2,7 @@
 // A draft editor as the Write window makes it, with the editor model's text kept in a string, for
 // the benchmarks that time keystrokes.
 
+#include "support/write/recording_editor_port.h"
 #include "write/editor/draft_editor.h"
 
 #include <benchmark/benchmark.h>
@@ -25,15 +26,10 @@ inline QString benchMarkdownDraft(qsizetype size)
 }
 
 struct BenchDraftEditor {
-    explicit BenchDraftEditor(QString draft) : text(std::move(draft))
+    explicit BenchDraftEditor(QString draft) : port(std::move(draft))
     {
         const DraftEditor inputs{
-            .bindings = {.text = [this] { return text; },
-                         .setText = [this](const QString& t) { text = t; },
-                         .images = [] { return std::vector<std::optional<DraftImage>>{}; },
-                         .setImages = [](const auto&) {},
-                         .selection = [this] { return selection; },
-                         .setSelection = [this](Markdown::Range range) { selection = range; }},
+            .port = &port,
             .draftID = QUuid::createUuid(),
             .markdown = true,
             .marked = {},
@@ -58,8 +54,8 @@ struct BenchDraftEditor {
         benchmark::DoNotOptimize(text.size());
     }
 
-    QString text;
-    Markdown::Range selection;
+    RecordingEditorPort port;
+    QString& text = port.modelText;
     DraftEditorController controller;
     std::unique_ptr<DraftEditorCoordinator> coordinator;
     std::unique_ptr<DraftTextView> view;

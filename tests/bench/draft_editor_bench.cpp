@@ -68,6 +68,8 @@ void keystrokeWithTitle(benchmark::State& state, int lines)
         draft.text = editor.text;
         shown += Draft::firstDisplayLine(draft).value_or(QString()).size();
         shown += Draft::previewStart(draft, DraftRowsModel::lineLimit).size();
+        // The Write model lets go of its share before the next key changes the text in place.
+        draft.text = QString();
         state.PauseTiming();
         editor.view->deleteBackward();
         state.ResumeTiming();

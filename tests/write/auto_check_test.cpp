@@ -301,6 +301,8 @@ TEST_F(AutoCheckTest, PastTheLimitNothingShowsAndComingBackSendsNothing)
     ASSERT_EQ(marks->allIssues().size(), 1u);
     const QString big = QStringLiteral("Start wrod.\n") + QString(20000, QLatin1Char('b'));
     marks->textDidChange(big);
+    // Nothing of it is kept, so the editor's next key changes its string in place.
+    EXPECT_TRUE(big.isDetached());
     clock.advance(2s);
     EXPECT_TRUE(marks->allIssues().empty());
     EXPECT_TRUE(marks->results().isEmpty());

@@ -7,10 +7,11 @@
 #include "write/editor/draft_style.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 void DraftEditorController::replace(const Markdown::Edit& edit)
 {
-    if (!textView || textView->text().size() < edit.range.end())
+    if (!textView || textView->length() < edit.range.end())
         return;
     if (!textView->changeText(edit.range, edit.replacement, nullptr, true))
         return;
@@ -33,7 +34,7 @@ void DraftEditorController::apply(Markdown::Command command)
 
 bool DraftEditorController::replaceText(Markdown::Range range, const QString& text)
 {
-    if (!textView || range.end() > textView->text().size())
+    if (!textView || range.end() > textView->length())
         return false;
     return textView->changeText(range, text, nullptr, true);
 }
@@ -45,8 +46,15 @@ void DraftEditorController::focus()
 }
 
 DraftEditorCoordinator::DraftEditorCoordinator(const DraftEditor& editor, QObject* parent)
-    : QObject(parent), beep([] { QApplication::beep(); }), m_bindings(editor.bindings), m_controller(editor.controller)
+    : QObject(parent), beep([] { QApplication::beep(); }), m_port(editor.port), m_controller(editor.controller)
 {
+}
+
+DraftEditorCoordinator::~DraftEditorCoordinator()
+{
+    // The view may outlive the model it followed.
+    if (m_view)
+        m_view->setSource(nullptr);
 }
 
 DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidget* parent)
@@ -71,7 +79,7 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     });
     connect(view, &DraftTextView::imagesChanged, this, [this, view = QPointer<DraftTextView>(view)] {
         if (view)
-            m_bindings.setImages(imageEntries(*view->document()));
+            m_port->setImages(imageEntries(*view->document()));
     });
     m_markdown = editor.markdown;
     view->setMarkdown(editor.markdown);
@@ -113,9 +121,9 @@ void DraftEditorCoordinator::setImages(const DraftEditor& editor, DraftTextView*
 
 void DraftEditorCoordinator::load(const DraftEditor& editor)
 {
-    const QString text = editor.bindings.text();
+    const QString text = m_port->text();
     m_view->draftID = editor.draftID;
-    std::vector<std::optional<DraftImage>> entries = alignImages(editor.bindings.images(), text);
+    std::vector<std::optional<DraftImage>> entries = alignImages(m_port->images(), text);
     // A linked image stored after its editor had gone left its entry without a size: the file
     // has it, unless the image is still being fetched.
     bool sized = false;
@@ -129,8 +137,12 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
         }
     }
     m_view->setText(text, entries);
+    // The view follows the model's own string when it took it as it came.
+    if (m_view->isLoadedFrom(m_port->text()))
+        m_view->setSource(&m_port->text());
     if (sized)
-        m_bindings.setImages(entries);
+        m_port->setImages(entries);
+    m_writtenRevision = m_port->textRevision();
 }
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
@@ -144,18 +156,28 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
     m_controller = editor.controller;
     if (m_controller)
         m_controller->textView = m_view;
-    m_bindings = editor.bindings;
-    // What the view wrote back itself (the same string, its images) needs no comparing: a key in
-    // a long draft costs no pass over it here.
-    const QString viewText = m_view->text();
-    const bool ownEdit = m_bindings.text().isSharedWith(viewText) && m_bindings.images() == m_writtenImages;
+    if (editor.port != m_port) {
+        m_view->setSource(nullptr);
+        m_port = editor.port;
+        m_writtenRevision = ~m_port->textRevision();
+    }
+    // What the view wrote back itself (the text's revision, its images) needs no comparing: a key
+    // in a long draft costs no pass over it here.
+    const bool ownEdit = m_writingBack || (m_port->textRevision() == m_writtenRevision && m_port->images() == m_writtenImages);
     bool reload = false;
     if (!ownEdit) {
         // The view holds every line break as "\n": a draft written with CR LF is the same text.
-        const QString modelText = DraftTextView::documentForm(m_bindings.text());
-        reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
+        const QString viewText = m_view->documentText();
+        const QString modelText = DraftTextView::documentForm(m_port->text());
+        const bool same = viewText == modelText;
+        reload = !same && !icu_text::canonicallyEqual(viewText, modelText);
         if (!reload && m_view->holdsImages())
-            reload = imageEntries(*m_view->document()) != alignImages(m_bindings.images(), modelText);
+            reload = imageEntries(*m_view->document()) != alignImages(m_port->images(), modelText);
+        // Edits told as ranges fit only the very text the view holds.
+        if (!reload)
+            m_view->setSource(same && modelText.isSharedWith(m_port->text()) ? &m_port->text() : nullptr);
+        m_writtenRevision = m_port->textRevision();
+        m_writtenImages = m_port->images();
     }
     if (reload) {
         m_isSyncing = true;
@@ -218,14 +240,17 @@ bool DraftEditorCoordinator::doCommand(DraftTextView::TextCommand command)
 {
     if (!m_markdown || !m_view)
         return false;
-    const QString text = m_view->text();
-    const Markdown::Range selection = m_view->selectedRange();
-    std::optional<Markdown::Edit> edit;
-    switch (command) {
-    case DraftTextView::TextCommand::insertNewline: edit = Markdown::continueLine(text, selection); break;
-    case DraftTextView::TextCommand::insertTab: edit = Markdown::indent(text, selection, false); break;
-    case DraftTextView::TextCommand::insertBacktab: edit = Markdown::indent(text, selection, true); break;
-    }
+    // The text is let go of before the edit, which then changes the model's string in place.
+    const std::optional<Markdown::Edit> edit = [&]() -> std::optional<Markdown::Edit> {
+        const QString text = m_view->text();
+        const Markdown::Range selection = m_view->selectedRange();
+        switch (command) {
+        case DraftTextView::TextCommand::insertNewline: return Markdown::continueLine(text, selection);
+        case DraftTextView::TextCommand::insertTab: return Markdown::indent(text, selection, false);
+        case DraftTextView::TextCommand::insertBacktab: return Markdown::indent(text, selection, true);
+        }
+        return std::nullopt;
+    }();
     if (!edit)
         return false;
     if (m_controller)
@@ -237,15 +262,35 @@ void DraftEditorCoordinator::textDidChange()
 {
     if (m_isSyncing || !m_view)
         return;
-    const QString text = m_view->text();
+    const QScopedValueRollback writing(m_writingBack, true);
+    // A change of the model that the view has not followed yet (its update is queued) leaves the
+    // view's ranges without their text: the view's whole text goes instead, as typed.
+    if (m_view->followsSource() && m_port->textRevision() != m_writtenRevision)
+        m_view->setSource(nullptr);
     // Most drafts hold no image: the view's count of them spares the walk over the document.
-    if (m_view->holdsImages() || !m_bindings.images().empty()) {
+    if (m_view->holdsImages() || !m_port->images().empty()) {
         const auto entries = imageEntries(*m_view->document());
-        if (entries != m_bindings.images())
-            m_bindings.setImages(entries);
+        if (entries != m_port->images())
+            m_port->setImages(entries);
     }
-    m_bindings.setText(text);
-    m_writtenImages = m_bindings.images();
+    if (m_view->followsSource()) {
+        DraftTextView::Changes changes = m_view->takeChanges();
+        if (changes.whole)
+            m_port->setText(*changes.whole);
+        for (const DraftTextView::Edit& edit : changes.edits)
+            m_port->editText(edit.range, edit.replacement);
+        // Should the model's string ever part from the view's text, the whole text goes.
+        if (m_port->text().size() != m_view->length())
+            m_port->setText(m_view->documentText());
+    } else {
+        const QString text = m_view->text();
+        m_port->setText(text);
+        // The model now holds the view's own string: from here on the view follows it.
+        if (m_port->text().isSharedWith(text))
+            m_view->setSource(&m_port->text());
+    }
+    m_writtenImages = m_port->images();
+    m_writtenRevision = m_port->textRevision();
 }
 
 void DraftEditorCoordinator::selectionDidChange()
@@ -253,6 +298,6 @@ void DraftEditorCoordinator::selectionDidChange()
     if (m_isSyncing || !m_view)
         return;
     const Markdown::Range selection = m_view->selectedRange();
-    if (selection != m_bindings.selection())
-        m_bindings.setSelection(selection);
+    if (selection != m_port->selection())
+        m_port->setSelection(selection);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The draft editor's host: makes the text view, keeps it in step with the Write window's editor
 // model (reloading only when the text or the images really differ), writes the user's edits
-// back, keeps the draft within 100,000 UTF-16 units, turns Return, Tab and Shift-Tab into list
+// back as ranges and their replacements (the model's one string is edited in place, never copied
+// whole for a key), keeps the draft within 100,000 UTF-16 units, turns Return, Tab and Shift-Tab into list
 // edits in Markdown drafts, and tints edited ranges and focused issues. DraftEditorController is
 // the handle through which code outside the editor edits the text, with undo.
 
@@ -36,21 +37,37 @@ public:
     void focus();
 };
 
-// The two-way values of the editor model that the editor follows and writes.
-struct DraftEditorBindings {
-    std::function<QString()> text;
-    std::function<void(const QString&)> setText;
-    std::function<std::vector<std::optional<DraftImage>>()> images;
-    std::function<void(const std::vector<std::optional<DraftImage>>&)> setImages;
-    std::function<Markdown::Range()> selection;
-    std::function<void(Markdown::Range)> setSelection;
+// The editor model as the editor sees it: the values it follows and the edits it writes back.
+class DraftEditorPort {
+public:
+    using Images = std::vector<std::optional<DraftImage>>;
+
+    virtual ~DraftEditorPort() = default;
+    virtual const QString& text() const = 0;
+    // Counts the changes of the text, whoever made them: the editor compares its text with the
+    // model's only after a change it did not write itself.
+    virtual quint64 textRevision() const = 0;
+    // A whole new text (a change the view could not tell as a range).
+    virtual void setText(const QString& text) = 0;
+    // One edit of the view: `range` of the text becomes `replacement`, in place.
+    virtual void editText(Markdown::Range range, const QString& replacement) = 0;
+    virtual const Images& images() const = 0;
+    virtual void setImages(const Images& images) = 0;
+    virtual Markdown::Range selection() const = 0;
+    virtual void setSelection(Markdown::Range range) = 0;
+
+protected:
+    DraftEditorPort() = default;
+    DraftEditorPort(const DraftEditorPort&) = default;
+    DraftEditorPort& operator=(const DraftEditorPort&) = default;
 };
 
 // The editor's inputs, given again on every update.
 struct DraftEditor {
     static constexpr qsizetype limit = 100'000;
 
-    DraftEditorBindings bindings;
+    // The editor model; it outlives the coordinator.
+    DraftEditorPort* port = nullptr;
     QUuid draftID;
     bool markdown = true;
     std::vector<Markdown::Range> marked;
@@ -71,6 +88,7 @@ class DraftEditorCoordinator final : public QObject {
     Q_OBJECT
 public:
     explicit DraftEditorCoordinator(const DraftEditor& editor, QObject* parent = nullptr);
+    ~DraftEditorCoordinator() override;
 
     // Makes the text view (owned by `parent`), loads it and only then starts following it.
     DraftTextView* makeView(const DraftEditor& editor, QWidget* parent = nullptr);
@@ -92,15 +110,18 @@ private:
     void selectionDidChange();
     void applyHighlights(const DraftEditor& editor);
 
-    DraftEditorBindings m_bindings;
+    DraftEditorPort* m_port = nullptr;
     bool m_markdown = false;
     bool m_isSyncing = false;
+    // While the view's change is written back: what the model says meanwhile is that change.
+    bool m_writingBack = false;
     QPointer<DraftEditorController> m_controller;
     std::function<void()> m_onCutAtLimit = [] {};
     std::function<void()> m_onRefusedAtLimit = [] {};
     std::function<void(const QString&)> m_onImagesLeftOut = [](const QString&) {};
     QPointer<DraftImagesModel> m_images;
     QPointer<DraftTextView> m_view;
-    // The images as the view last wrote them back with its text.
+    // The images and the text's revision as the view last wrote them back.
     std::vector<std::optional<DraftImage>> m_writtenImages;
+    quint64 m_writtenRevision = 0;
 };

@@ -240,6 +240,8 @@ void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)
 
 QString DraftTextView::text() const
 {
+    if (m_source)
+        return *m_source;
     if (!m_textValid) {
         m_text = document()->toRawText();
         m_text.replace(paragraphSeparator, u'\n');
@@ -249,21 +251,60 @@ QString DraftTextView::text() const
     return m_text;
 }
 
+QString DraftTextView::documentText() const
+{
+    if (!m_source)
+        return text();
+    QString text = document()->toRawText();
+    text.replace(paragraphSeparator, u'\n');
+    return text;
+}
+
 bool DraftTextView::holdsImages() const
 {
-    text();
+    if (!m_source)
+        text();
     return m_imageCount > 0;
+}
+
+void DraftTextView::setSource(const QString* source)
+{
+    m_edits.clear();
+    m_editsValid = true;
+    if (source) {
+        m_imageCount = source->count(imageCharacter);
+        m_text = QString();
+        m_textValid = false;
+    }
+    m_source = source;
+}
+
+DraftTextView::Changes DraftTextView::takeChanges()
+{
+    Changes changes;
+    changes.edits = std::exchange(m_edits, {});
+    if (!std::exchange(m_editsValid, true)) {
+        changes.edits.clear();
+        changes.whole = documentText();
+        m_imageCount = changes.whole->count(imageCharacter);
+    }
+    return changes;
 }
 
 void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
 {
     // The source text follows each change in place, so that a keystroke does not copy the whole
-    // document out of it; a change it cannot place (a whole reload) makes it read the document again.
-    if (!m_textValid)
+    // document out of it: kept here, or told to the host that keeps it as an edit. A change it
+    // cannot place (a whole reload) makes it read the document again.
+    const QString* text = m_source ? (m_editsValid ? m_source : nullptr) : (m_textValid ? &m_text : nullptr);
+    if (!text)
         return;
+    const qsizetype before = text->size();
     const qsizetype length = textLength();
-    if (position < 0 || position + removed > m_text.size() || position + added > length) {
-        m_textValid = false;
+    if ((m_source && !m_edits.empty()) || position < 0 || removed < 0 || added < 0 || position + removed > before ||
+        position + added > length || before - removed + added != length) {
+        m_edits.clear();
+        (m_source ? m_editsValid : m_textValid) = false;
         return;
     }
     QTextCursor cursor(document());
@@ -271,10 +312,11 @@ void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsiz
     cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
     QString inserted = cursor.selectedText();
     inserted.replace(paragraphSeparator, u'\n');
-    m_imageCount += inserted.count(imageCharacter) - QStringView(m_text).mid(position, removed).count(imageCharacter);
-    m_text.replace(position, removed, inserted);
-    if (m_text.size() != length)
-        m_textValid = false;
+    m_imageCount += inserted.count(imageCharacter) - QStringView(*text).mid(position, removed).count(imageCharacter);
+    if (m_source)
+        m_edits.push_back({{position, removed}, std::move(inserted)});
+    else
+        m_text.replace(position, removed, inserted);
 }
 
 qsizetype DraftTextView::textLength() const
@@ -319,6 +361,7 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
     // local edits over a newer copy would corrupt it).
     document()->setUndoRedoEnabled(false);
     const QString text = documentForm(source);
+    setSource(nullptr);
     m_loading = true;
     setPlainText(text);
     size_t index = 0;

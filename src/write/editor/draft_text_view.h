@@ -96,6 +96,32 @@ public:
 
     // The draft's source: the document's text with "\n" between paragraphs.
     QString text() const;
+    // The same, read out of the document even when the view follows a source.
+    QString documentText() const;
+    qsizetype length() const { return textLength(); }
+
+    // The host's own string of the text (the editor model's), which the view then follows instead
+    // of keeping a copy: the caller makes sure it holds the document's text unit for unit, and
+    // applies every change the view tells (takeChanges) before the next one. Nothing: the view
+    // keeps its own copy. A load (setText) ends the following.
+    void setSource(const QString* source);
+    bool followsSource() const { return m_source != nullptr; }
+    // Whether the view holds this very text, as the last load took it.
+    bool isLoadedFrom(const QString& text) const
+    {
+        return !m_source && m_textValid && (m_text.isSharedWith(text) || m_text == text);
+    }
+    struct Edit {
+        Markdown::Range range;
+        QString replacement;
+    };
+    // The changes since the last call for the source, in order; the whole text instead when one
+    // could not be told as a range.
+    struct Changes {
+        std::vector<Edit> edits;
+        std::optional<QString> whole;
+    };
+    Changes takeChanges();
     // Whether the text holds an image character (kept count of, not searched for).
     bool holdsImages() const;
     Markdown::Range selectedRange() const;
@@ -210,8 +236,12 @@ private:
     quint64 m_editSerial = 0;
     quint64 m_pasteSerial = 0;
     bool m_quietEdit = false;
-    // The source text, kept in step with the document (see followTextChange).
+    // The followed source and the changes it has not taken yet (see followTextChange).
+    const QString* m_source = nullptr;
+    std::vector<Edit> m_edits;
+    bool m_editsValid = true;
+    // The source text, kept in step with the document when no source is followed.
     mutable QString m_text;
     mutable bool m_textValid = false;
-    mutable qsizetype m_imageCount = 0;  // of m_text
+    mutable qsizetype m_imageCount = 0;  // of the text
 };

@@ -2,6 +2,7 @@
 // The Write window's side of a draft editor in tests: the editor model's values, the controller,
 // an optional images model and one shown window.
 
+#include "support/write/recording_editor_port.h"
 #include "write/draft_images.h"
 #include "write/editor/draft_editor.h"
 
@@ -15,7 +16,7 @@ class DraftEditorHarness {
 public:
     explicit DraftEditorHarness(const QString& text, bool markdown = true, std::vector<std::optional<DraftImage>> entries = {},
                                 DraftImagesModel* imagesModel = nullptr, QUuid draft = QUuid::createUuid())
-        : modelText(text), modelImages(std::move(entries)), draftID(draft), images(imagesModel)
+        : port(text, std::move(entries)), draftID(draft), images(imagesModel)
     {
         coordinator = std::make_unique<DraftEditorCoordinator>(editor(markdown));
         coordinator->beep = [this] { ++beeps; };
@@ -32,12 +33,7 @@ public:
     DraftEditor editor(bool markdown = true)
     {
         return DraftEditor{
-            .bindings = {.text = [this] { return modelText; },
-                         .setText = [this](const QString& text) { modelText = text, ++textWrites; },
-                         .images = [this] { return modelImages; },
-                         .setImages = [this](const auto& images) { modelImages = images; },
-                         .selection = [this] { return modelSelection; },
-                         .setSelection = [this](Markdown::Range range) { modelSelection = range; }},
+            .port = &port,
             .draftID = draftID,
             .markdown = markdown,
             .marked = {},
@@ -54,10 +50,11 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, key, modifiers); }
     void caret(qsizetype at) { view->setSelectedRange({at, 0}); }
 
-    QString modelText;
-    std::vector<std::optional<DraftImage>> modelImages;
-    Markdown::Range modelSelection;
-    int textWrites = 0;
+    RecordingEditorPort port;
+    QString& modelText = port.modelText;
+    std::vector<std::optional<DraftImage>>& modelImages = port.modelImages;
+    Markdown::Range& modelSelection = port.modelSelection;
+    int& textWrites = port.textWrites;
     int beeps = 0;
     int cuts = 0;
     int refusals = 0;

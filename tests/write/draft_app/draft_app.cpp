@@ -20,6 +20,41 @@ void reportDraftText(const QString& text)
     std::fflush(stdout);
 }
 
+// The draft's values, reported after each write.
+class ReportingPort final : public DraftEditorPort {
+public:
+    explicit ReportingPort(QString text) : m_text(std::move(text)) {}
+
+    const QString& text() const override { return m_text; }
+    quint64 textRevision() const override { return m_revision; }
+    void setText(const QString& text) override
+    {
+        m_text = text;
+        written();
+    }
+    void editText(Markdown::Range range, const QString& replacement) override
+    {
+        m_text.replace(range.location, range.length, replacement);
+        written();
+    }
+    const Images& images() const override { return m_images; }
+    void setImages(const Images& images) override { m_images = images; }
+    Markdown::Range selection() const override { return m_selection; }
+    void setSelection(Markdown::Range range) override { m_selection = range; }
+
+private:
+    void written()
+    {
+        ++m_revision;
+        reportDraftText(m_text);
+    }
+
+    QString m_text;
+    quint64 m_revision = 0;
+    Images m_images;
+    Markdown::Range m_selection;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -31,21 +66,10 @@ int main(int argc, char** argv)
     parser.addOption(textOption);
     parser.process(app);
 
-    QString draftText = parser.value(textOption);
-    std::vector<std::optional<DraftImage>> images;
-    Markdown::Range selection;
+    ReportingPort port(parser.value(textOption));
     DraftEditorController controller;
     const DraftEditor editor{
-        .bindings = {.text = [&] { return draftText; },
-                     .setText =
-                         [&](const QString& text) {
-                             draftText = text;
-                             reportDraftText(text);
-                         },
-                     .images = [&] { return images; },
-                     .setImages = [&](const auto& changed) { images = changed; },
-                     .selection = [&] { return selection; },
-                     .setSelection = [&](Markdown::Range range) { selection = range; }},
+        .port = &port,
         .draftID = QUuid::createUuid(),
         .markdown = true,
         .marked = {},

@@ -71,6 +71,23 @@ TEST(DraftEditor, SourceTextFollowsEveryKindOfChange)
     step([&] { editor.key(Qt::Key_Z, Qt::ControlModifier); });
     step([&] { editor.view->setSelectedRange({0, 3}), editor.key(Qt::Key_X, Qt::ControlModifier); });
     EXPECT_TRUE(editor.modelText.contains(QChar(0x00A0)));
+    // Every one reached the model as a range and its replacement, never as the whole text.
+    EXPECT_EQ(editor.port.wholeTexts, 0);
+    EXPECT_GE(editor.port.edits.size(), 6u);
+}
+
+TEST(DraftEditor, AKeyBeforeTheViewFollowedAChangeOfTheModelWritesTheTextAsTyped)
+{
+    DraftEditorHarness editor(QStringLiteral("Hello"));
+    editor.caret(5);
+    editor.type(QStringLiteral(","));
+    // The model's own change, of the same length, whose update has not reached the view yet.
+    editor.port.changeText(QStringLiteral("Jello,"));
+    editor.type(QStringLiteral("!"));
+    EXPECT_EQ(editor.modelText, QStringLiteral("Hello,!"));
+    EXPECT_EQ(editor.view->documentText(), QStringLiteral("Hello,!"));
+    editor.type(QStringLiteral("?"));
+    EXPECT_EQ(editor.modelText, QStringLiteral("Hello,!?"));
 }
 
 TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
@@ -86,15 +103,15 @@ TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
     EXPECT_TRUE(editor.view->document()->isUndoAvailable());
     EXPECT_EQ(editor.view->selectedRange(), (Markdown::Range{4, 0}));
     // A canonically equal text is no difference either.
-    editor.modelText = QStringLiteral("Cafe\u0301");
+    editor.port.changeText(QStringLiteral("Cafe\u0301"));
     editor.coordinator->update(editor.editor());
-    editor.modelText = QStringLiteral("Caf\u00E9");
+    editor.port.changeText(QStringLiteral("Caf\u00E9"));
     editor.coordinator->update(editor.editor());
     EXPECT_EQ(editor.view->text(), QStringLiteral("Cafe\u0301"));
     // The account's newer copy replaces the text, writes nothing back, and leaves nothing to undo
     // (undoing local edits over it would corrupt it).
     EXPECT_FALSE(editor.view->document()->isUndoAvailable());
-    editor.modelText = QStringLiteral("Newer copy");
+    editor.port.changeText(QStringLiteral("Newer copy"));
     editor.coordinator->update(editor.editor());
     EXPECT_EQ(editor.view->text(), QStringLiteral("Newer copy"));
     EXPECT_EQ(editor.textWrites, writes);
@@ -470,7 +487,7 @@ TEST(DraftEditor, WindowsLineBreaksKeepTheImagesThroughLoadEditAndSave)
     // The same text for the host: no reload, so the history stays.
     editor.caret(editor.view->text().size());
     editor.type(QStringLiteral("z"));
-    editor.modelText = u"x\r\n\uFFFC\r\nyz"_qs;
+    editor.port.changeText(u"x\r\n\uFFFC\r\nyz"_qs);
     editor.coordinator->update(editor.editor());
     EXPECT_TRUE(editor.view->document()->isUndoAvailable());
     editor.type(QStringLiteral("!"));
