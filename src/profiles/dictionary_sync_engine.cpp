@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "profiles/account_sync_passes.h"
+#include "profiles/account_sync_remotes.h"
 #include "profiles/dictionary_store.h"
 
 PARLAVENT_LOGGER(lcDictionarySyncEngine, "DictionarySync")
@@ -41,7 +42,7 @@ QCoro::Task<> DictionarySyncEngine::sync()
 QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
 {
     DictionaryStore& store = *m_parts.store;
-    const std::optional<QString> account = co_await m_parts.account();
+    const std::optional<QString> account = co_await m_parts.remote->account();
     throwIfCancelled(token);
     if (!account) {
         m_core.setStatus({.kind = account_sync::Status::Case::idle, .date = {}});
@@ -64,7 +65,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
         QStringList remove;
         for (const PersonalDictionary::Change& change : batch)
             (change.adds ? add : remove) << change.word;
-        const DictionaryPush pushed = co_await m_parts.push(add, remove);
+        const DictionaryPush pushed = co_await m_parts.remote->push(add, remove);
         throwIfCancelled(token);
         switch (pushed.outcome) {
         case DictionaryPush::Outcome::saved:
@@ -84,7 +85,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
     if (!fresh) {
         const DictionaryStore::Copy& held = store.copy();
         const std::optional<qint64> knownRev = held.account == account ? held.rev : std::nullopt;
-        const DictionaryPull pulled = co_await m_parts.pull(knownRev);
+        const DictionaryPull pulled = co_await m_parts.remote->pull(knownRev);
         throwIfCancelled(token);
         if (pulled.outcome == DictionaryPull::Outcome::words) {
             // Changes queued while the pass ran stay queued.
