@@ -30,18 +30,29 @@ std::optional<AppResults::UploadOutcome> uploadOutcome(ProbesClient::Outcome out
 
 }  // namespace
 
+QCoro::Task<bool> InlineWiring::CloudAnswers::hasSource()
+{
+    return m_cloud().operations().hasCredential();
+}
+
+std::optional<bool> InlineWiring::CloudAnswers::ownKeySelected()
+{
+    return m_cloud().operations().selectsOwnProvider();
+}
+
+QCoro::Task<bool> InlineWiring::CloudAnswers::hasSession()
+{
+    return m_cloud().operations().hasAccountSession();
+}
+
+QCoro::Task<std::optional<AppResults::UploadOutcome>> InlineWiring::CloudAnswers::send(std::vector<AppResultLine> lines)
+{
+    co_return uploadOutcome(co_await m_cloud().operations().sendAppResults(std::move(lines)));
+}
+
 InlineWiring::InlineWiring(InlineNeeds needs)
-    : settings(needs.defaults, needs.desktop.clock),
-      appResults(needs.defaults, needs.desktop.clock,
-                 AppResultsUploads{
-                     .hasSession = [cloud = needs.cloud] { return cloud().operations().hasAccountSession(); },
-                     .send = [cloud = needs.cloud](
-                                 std::vector<AppResultLine> lines) -> QCoro::Task<std::optional<AppResults::UploadOutcome>> {
-                         co_return uploadOutcome(co_await cloud().operations().sendAppResults(std::move(lines)));
-                     },
-                     .uploadWait = &AppResultsReporter::randomUploadWait,
-                 }),
-      m_needs(std::move(needs)), m_reports(lcInlineWiring)
+    : m_cloudAnswers(needs.cloud), settings(needs.defaults, needs.desktop.clock),
+      appResults(needs.defaults, needs.desktop.clock, &m_cloudAnswers), m_needs(std::move(needs)), m_reports(lcInlineWiring)
 {
     settings.reportTurnOn = [this](AutoCheckSource source) {
         m_reports.start([this, source](std::stop_token) { return m_needs.cloud().operations().reportAutoCheckOn(source); });
@@ -64,12 +75,12 @@ void InlineWiring::startAssistant()
         .settings = settings,
         .records = settings.records(),
         .ownProcessId = QCoreApplication::applicationPid(),
-        .hasSource = [this] { return m_needs.cloud().operations().hasCredential(); },
-        .ownKeySelected = [this] { return m_needs.cloud().operations().selectsOwnProvider(); },
+        .source = m_cloudAnswers,
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
-        .reportProbe =
-            [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
         .writes = m_needs.writes(),
+    });
+    QObject::connect(m_assistant.get(), &InlineAssistant::probeConcluded, &appResults, [this](const InlineProbeOutcome& outcome) {
+        appResults.record(probeReport(outcome, currentOperatingSystemTexts()));
     });
     // A word added or removed (here, in Write or on another device) changes what the field shows.
     QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {

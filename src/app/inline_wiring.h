@@ -4,6 +4,7 @@
 // start-up steps still to come.
 
 #include "common/task_scope.h"
+#include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
 #include "inline/inline_assistant.h"
 #include "inline/shared_inline_checks.h"
@@ -35,6 +36,22 @@ struct InlineNeeds {
 
 class InlineWiring : public QObject {
     Q_OBJECT
+    // The cloud operations' answers to the assistant, and the app results' uploads.
+    class CloudAnswers final : public AISourceState, public AppResultsUploads {
+    public:
+        explicit CloudAnswers(std::function<CloudWiring&()> cloud) : m_cloud(std::move(cloud)) {}
+        QCoro::Task<bool> hasSource() override;
+        std::optional<bool> ownKeySelected() override;
+        QCoro::Task<bool> hasSession() override;
+        QCoro::Task<std::optional<AppResults::UploadOutcome>> send(std::vector<AppResultLine> lines) override;
+        std::chrono::seconds uploadWait() override { return AppResultsReporter::randomUploadWait(); }
+
+    private:
+        std::function<CloudWiring&()> m_cloud;
+    };
+    // First, so that it outlasts the reporter's tasks.
+    CloudAnswers m_cloudAnswers;
+
 public:
     explicit InlineWiring(InlineNeeds needs);
     ~InlineWiring() override;

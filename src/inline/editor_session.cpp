@@ -20,7 +20,7 @@ EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorS
 {
     // Places that a slow app answered later are drawn once per turn of the event loop, however
     // many answers came in it.
-    m_geometry.onPlacesArrived([this] {
+    connect(&m_geometry, &EditorGeometry::placesArrived, this, [this] {
         if (std::exchange(m_placesQueued, true))
             return;
         QMetaObject::invokeMethod(
