@@ -91,6 +91,31 @@ void InlineWiring::startAssistant()
     Q_EMIT assistantStarted(*m_assistant);
 }
 
+SuggestionSteeringContext InlineWiring::WritingContext::profileSteering() const
+{
+    return m_needs.profiles().defaultProfile().steeringContext();
+}
+
+QStringList InlineWiring::WritingContext::offeredLanguages() const
+{
+    return m_needs.cloud().offeredLanguages().check();
+}
+
+void InlineWiring::WritingContext::refreshOfferedLanguages()
+{
+    m_needs.cloud().refreshOfferedLanguages();
+}
+
+QStringList InlineWiring::WritingContext::preferredLanguages() const
+{
+    return ::preferredLanguages();
+}
+
+const DictionaryMatcher& InlineWiring::WritingContext::dictionary() const
+{
+    return m_needs.dictionary().matcher();
+}
+
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)
 {
     DesktopPorts& desktop = m_needs.desktop;
@@ -111,11 +136,7 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             // A refused version shows no issue and sends nothing.
             .updateRequired = &cloud.updateRequired,
             .calls = std::move(calls),
-            .profileSteering = [this] { return m_needs.profiles().defaultProfile().steeringContext(); },
-            .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
-            .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
-            .preferredLanguages = [] { return preferredLanguages(); },
-            .dictionary = [this]() -> const DictionaryMatcher& { return m_needs.dictionary().matcher(); },
+            .context = m_writingContext,
             .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
                 return CaptureWiring::replaceInOneStep(m_needs.writer(), location, length, std::move(oldText),
                                                        std::move(replacement), std::move(target));

@@ -7,6 +7,7 @@
 #include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
 #include "inline/inline_assistant.h"
+#include "inline/inline_writing_context.h"
 #include "inline/shared_inline_checks.h"
 #include "inline/stored_inline_settings.h"
 
@@ -75,9 +76,24 @@ Q_SIGNALS:
     void selectionPillDue();
 
 private:
+    // The default profile's steering, the offered and preferred languages, the dictionary.
+    class WritingContext final : public InlineWritingContext {
+    public:
+        explicit WritingContext(InlineNeeds& needs) : m_needs(needs) {}
+        SuggestionSteeringContext profileSteering() const override;
+        QStringList offeredLanguages() const override;
+        void refreshOfferedLanguages() override;
+        QStringList preferredLanguages() const override;
+        const DictionaryMatcher& dictionary() const override;
+
+    private:
+        InlineNeeds& m_needs;
+    };
+
     std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);
 
     InlineNeeds m_needs;
+    WritingContext m_writingContext{m_needs};
     std::unique_ptr<AccessibilitySwitch> m_accessibilitySwitch;
     std::unique_ptr<InlineAssistant> m_assistant;
     // Last, so that its tasks end before the rest.

@@ -13,6 +13,7 @@
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/desktop_pointer.h"
 #include "support/platform/in_memory_defaults.h"
@@ -62,7 +63,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     SimulatedSecureEventInput secure;
     SharedInlineChecks shared;
     ParagraphMemory memory;
-    DictionaryMatcher dictionary;
+    SettableWritingContext context;
     InlineCheckCalls calls;
     calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
         co_return InlineEditsReply{
@@ -78,11 +79,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
                               .clock = Clock::system(),
                               .shared = shared,
                               .calls = std::move(calls),
-                              .profileSteering = [] { return SuggestionSteeringContext(); },
-                              .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                              .refreshOfferedLanguages = [] {},
-                              .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                              .dictionary = [&]() -> const DictionaryMatcher& { return dictionary; },
+                              .context = context,
                               .replace = {},
                           });
     session.attach(std::nullopt);

@@ -1,10 +1,11 @@
 #pragma once
-// Doubles of the inline settings, the AI source and the app results' uploads;
+// Doubles of the inline settings, the AI source, the writing context and the app results' uploads;
 // each records what it was asked and answers what the test set.
 
 #include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
 #include "inline/inline_pause.h"
+#include "inline/inline_writing_context.h"
 #include "inline/inline_settings.h"
 #include "support/platform/in_memory_defaults.h"
 
@@ -94,4 +95,19 @@ public:
     bool session = true;
     std::optional<AppResults::UploadOutcome> answer = AppResults::UploadOutcome::accepted;
     std::vector<std::size_t> batches;
+};
+
+// No steering, the languages and words the test set; counts the asks to refresh.
+class SettableWritingContext final : public InlineWritingContext {
+public:
+    SuggestionSteeringContext profileSteering() const override { return {}; }
+    QStringList offeredLanguages() const override { return offered; }
+    void refreshOfferedLanguages() override { ++refreshes; }
+    QStringList preferredLanguages() const override { return preferred; }
+    const DictionaryMatcher& dictionary() const override { return words; }
+
+    QStringList offered{QStringLiteral("en")};
+    QStringList preferred{QStringLiteral("en")};
+    DictionaryMatcher words;
+    int refreshes = 0;
 };
