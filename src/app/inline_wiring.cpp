@@ -54,9 +54,9 @@ InlineWiring::InlineWiring(InlineNeeds needs)
     : m_cloudAnswers(needs.cloud), settings(needs.defaults, needs.desktop.clock),
       appResults(needs.defaults, needs.desktop.clock, &m_cloudAnswers), m_needs(std::move(needs)), m_reports(lcInlineWiring)
 {
-    settings.reportTurnOn = [this](AutoCheckSource source) {
+    connect(&settings, &StoredInlineSettings::autoCheckTurnedOn, this, [this](AutoCheckSource source) {
         m_reports.start([this, source](std::stop_token) { return m_needs.cloud().operations().reportAutoCheckOn(source); });
-    };
+    });
 }
 
 InlineWiring::~InlineWiring() = default;
