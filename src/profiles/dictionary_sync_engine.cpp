@@ -12,11 +12,10 @@ DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcDictionarySyncEngine,
                                                           .name = "Dictionary sync",
                                                           .clock = m_parts.clock,
-                                                          .showsSignInEnded = false,
-                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
-                                                          .pushChanged = {}},
+                                                          .showsSignInEnded = false},
                                                          [this](std::stop_token token) { return pass(token); })
 {
+    connect(&m_core, &account_sync::EngineCore::statusChanged, this, &DictionarySyncEngine::statusChanged);
 }
 
 DictionarySyncEngine::Status DictionarySyncEngine::status() const

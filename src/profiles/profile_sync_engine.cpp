@@ -15,11 +15,11 @@ ProfileSyncEngine::ProfileSyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcProfileSyncEngine,
                                                           .name = "Profile sync",
                                                           .clock = m_parts.clock,
-                                                          .showsSignInEnded = true,
-                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
-                                                          .pushChanged = [this] { updateSleepHold(); }},
+                                                          .showsSignInEnded = true},
                                                          [this](std::stop_token token) { return pass(token); })
 {
+    connect(&m_core, &account_sync::EngineCore::statusChanged, this, &ProfileSyncEngine::statusChanged);
+    connect(&m_core, &account_sync::EngineCore::pushChanged, this, &ProfileSyncEngine::updateSleepHold);
 }
 
 ProfileSyncEngine::~ProfileSyncEngine()
