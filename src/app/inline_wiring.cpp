@@ -32,26 +32,26 @@ std::optional<AppResults::UploadOutcome> uploadOutcome(ProbesClient::Outcome out
 
 QCoro::Task<bool> InlineWiring::CloudAnswers::hasSource()
 {
-    return m_cloud().operations().hasCredential();
+    return cloud().operations().hasCredential();
 }
 
 std::optional<bool> InlineWiring::CloudAnswers::ownKeySelected()
 {
-    return m_cloud().operations().selectsOwnProvider();
+    return cloud().operations().selectsOwnProvider();
 }
 
 QCoro::Task<bool> InlineWiring::CloudAnswers::hasSession()
 {
-    return m_cloud().operations().hasAccountSession();
+    return cloud().operations().hasAccountSession();
 }
 
 QCoro::Task<std::optional<AppResults::UploadOutcome>> InlineWiring::CloudAnswers::send(std::vector<AppResultLine> lines)
 {
-    co_return uploadOutcome(co_await m_cloud().operations().sendAppResults(std::move(lines)));
+    co_return uploadOutcome(co_await cloud().operations().sendAppResults(std::move(lines)));
 }
 
 InlineWiring::InlineWiring(InlineNeeds needs)
-    : m_cloudAnswers(needs.cloud), settings(needs.defaults, needs.desktop.clock),
+    : m_cloudAnswers(*this), settings(needs.defaults, needs.desktop.clock),
       appResults(needs.defaults, needs.desktop.clock, &m_cloudAnswers), m_needs(std::move(needs)), m_reports(lcInlineWiring)
 {
     connect(&settings, &StoredInlineSettings::autoCheckTurnedOn, this, [this](AutoCheckSource source) {

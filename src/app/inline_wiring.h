@@ -40,7 +40,7 @@ class InlineWiring : public QObject {
     // The cloud operations' answers to the assistant, and the app results' uploads.
     class CloudAnswers final : public AISourceState, public AppResultsUploads {
     public:
-        explicit CloudAnswers(std::function<CloudWiring&()> cloud) : m_cloud(std::move(cloud)) {}
+        explicit CloudAnswers(InlineWiring& wiring) : m_wiring(wiring) {}
         QCoro::Task<bool> hasSource() override;
         std::optional<bool> ownKeySelected() override;
         QCoro::Task<bool> hasSession() override;
@@ -48,7 +48,8 @@ class InlineWiring : public QObject {
         std::chrono::seconds uploadWait() override { return AppResultsReporter::randomUploadWait(); }
 
     private:
-        std::function<CloudWiring&()> m_cloud;
+        CloudWiring& cloud() { return m_wiring.m_needs.cloud(); }
+        InlineWiring& m_wiring;
     };
     // First, so that it outlasts the reporter's tasks.
     CloudAnswers m_cloudAnswers;
