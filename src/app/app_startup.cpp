@@ -66,31 +66,27 @@ QCoro::Task<> AppStartup::run()
 
     // The status item waits for this decision, so the tray never shows a switch about to flip.
     co_await switchInlineOffOnceForOwnKey();
-    s.installStatusItem();
-    if (s.afterStatusItem)
-        co_await s.afterStatusItem();
+    s.steps.installStatusItem();
+    co_await s.steps.afterStatusItem();
     co_await waitUntilIdle();
 
     s.account.apply(co_await s.account.sessionStatus());
     s.account.startObserving();
-    s.startInlineAssistant();
-    s.startSelectionPill();
-    s.startProbeReporter();
+    s.steps.startInlineAssistant();
+    s.steps.startSelectionPill();
+    s.steps.startProbeReporter();
     s.dictionarySync.followStoreChanges();
     s.profileSync.start();
     s.setup.showIfNeeded();
-    if (s.prepareViews)
-        s.prepareViews();
+    s.steps.prepareViews();
     m_done = true;
     qCInfo(lcStartup) << "start: services up";
 }
 
 QCoro::Task<> AppStartup::waitUntilIdle()
 {
-    if (!m_services.untilIdle)
-        co_return;
     try {
-        co_await m_services.untilIdle(m_idleWait.get_token());
+        co_await m_services.steps.untilIdle(m_idleWait.get_token());
     } catch (const Cancelled&) {
         qCInfo(lcStartup) << "start: in use before idle";
     }

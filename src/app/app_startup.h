@@ -9,7 +9,6 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-#include <functional>
 #include <stop_token>
 
 class AccountViewModel;
@@ -29,6 +28,25 @@ class ActionWindowOpener;
 class SetupWindowController;
 class UpdatedNotice;
 
+// The steps the start-up runs in the shell and the features, in the order of run().
+class StartupSteps {
+public:
+    virtual ~StartupSteps() = default;
+    virtual void installStatusItem() = 0;
+    // Awaited right after the status item is installed, before the account is read: the app
+    // lets the icon show and finishes launching there.
+    virtual QCoro::Task<> afterStatusItem() = 0;
+    // Awaited after that, before the account is read: returns once the app is idle after
+    // launching, or at once when the token stops it (something needs the services first).
+    virtual QCoro::Task<> untilIdle(std::stop_token token) = 0;
+    virtual void startInlineAssistant() = 0;
+    virtual void startSelectionPill() = 0;
+    virtual void startProbeReporter() = 0;
+    // Run last: makes ready what the user opens first (the tray's views), while nothing waits
+    // for them.
+    virtual void prepareViews() = 0;
+};
+
 struct AppStartupServices {
     Defaults& defaults;
     DeviceReset& deviceReset;
@@ -45,23 +63,10 @@ struct AppStartupServices {
     AccountViewModel& account;
     ProfileSync& profileSync;
     DictionarySync& dictionarySync;
-    std::function<void()> installStatusItem;
-    std::function<void()> startInlineAssistant;
-    std::function<void()> startSelectionPill;
-    std::function<void()> startProbeReporter;
+    StartupSteps& steps;
     QString draftsFolder;
     // This build's short version ("" when unknown).
     QString version;
-    // Awaited right after the status item is installed, before the account is read: the app
-    // lets the icon show and finishes launching there. Empty: nothing is awaited.
-    std::function<QCoro::Task<>()> afterStatusItem = {};
-    // Awaited after that, before the account is read: returns once the app is idle after
-    // launching, or at once when the token stops it (something needs the services first).
-    // Empty: nothing waits.
-    std::function<QCoro::Task<>(std::stop_token)> untilIdle = {};
-    // Run last: makes ready what the user opens first (the tray's views), while nothing waits
-    // for them. Empty: nothing is made ready.
-    std::function<void()> prepareViews = {};
 };
 
 class AppStartup {

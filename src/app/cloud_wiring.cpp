@@ -10,7 +10,7 @@
 
 CloudWiring::CloudWiring(CloudNeeds needs)
     : m_needs(needs), m_offeredLanguages(needs.defaults, needs.clock, [this]() -> CloudOperations& { return operations(); }),
-      account([this]() -> AccountSession& { return operations().account(); }, accountServices()),
+      account([this]() -> AccountSession& { return operations().account(); }, AccountViewModel::Services{.clock = &needs.clock, .defaults = &needs.defaults, .host = &m_host}),
       port([this]() -> CloudOperations& { return operations(); })
 {
     ProfilesWiring& profiles = m_needs.profiles;
@@ -61,21 +61,29 @@ std::optional<AccountTier> CloudWiring::accountTier() const
     return summary ? std::optional(summary->tier) : std::nullopt;
 }
 
-AccountViewModel::Services CloudWiring::accountServices()
+bool CloudWiring::Host::openURL(const QUrl& url)
 {
-    ProfilesWiring& profiles = m_needs.profiles;
-    return {
-        .clock = &m_needs.clock,
-        .defaults = &m_needs.defaults,
-        // The sign-in address names this attempt's state and listener: never on a command line.
-        .openURL = [this](const QUrl& url) { return m_browserHandOff.open(url); },
-        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-        .announce = [](const QString&) {},  // Qt 6.4 has no route for spoken announcements
-        .syncPredictHold = [this]() -> QCoro::Task<> {
-            operations().syncPredictHold();
-            co_return;
-        },
-        .returnAfterSignIn = m_needs.returnAfterSignIn,
-        .signOutLosses = [&profiles] { return profiles.signOutLosses(); },
-    };
+    // The sign-in address names this attempt's state and listener: never on a command line.
+    return m_wiring.m_browserHandOff.open(url);
+}
+
+void CloudWiring::Host::copyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QCoro::Task<> CloudWiring::Host::syncPredictHold()
+{
+    m_wiring.operations().syncPredictHold();
+    co_return;
+}
+
+bool CloudWiring::Host::returnAfterSignIn()
+{
+    return m_wiring.m_needs.returnAfterSignIn && m_wiring.m_needs.returnAfterSignIn();
+}
+
+QCoro::Task<SignOutLosses> CloudWiring::Host::signOutLosses()
+{
+    return m_wiring.m_needs.profiles.signOutLosses();
 }

@@ -6,6 +6,7 @@
 // reports go.
 
 #include "app/cloud_offered_languages.h"
+#include "cloud/account/account_host.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_adapter.h"
@@ -50,10 +51,24 @@ public:
     std::optional<AccountTier> accountTier() const;
 
 private:
-    AccountViewModel::Services accountServices();
+    // The browser, the clipboard, the operations' prediction hold, Setup and the account syncs.
+    class Host final : public AccountHost {
+    public:
+        explicit Host(CloudWiring& wiring) : m_wiring(wiring) {}
+        bool openURL(const QUrl& url) override;
+        void copyText(const QString& text) override;
+        void announce(const QString&) override {}  // Qt 6.4 has no route for spoken announcements
+        QCoro::Task<> syncPredictHold() override;
+        bool returnAfterSignIn() override;
+        QCoro::Task<SignOutLosses> signOutLosses() override;
+
+    private:
+        CloudWiring& m_wiring;
+    };
 
     CloudNeeds m_needs;
     BrowserHandOff m_browserHandOff;
+    Host m_host{*this};
     std::optional<CloudOperations> m_operations;
     CloudOfferedLanguages m_offeredLanguages;
 

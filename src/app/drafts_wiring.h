@@ -57,7 +57,7 @@ public:
 
     // What the profile sync and the sign-out reach of the drafts: one pass of their sync, the
     // delayed push run at once, and the titles of the drafts the account does not hold.
-    ProfileSyncEngine::Companion syncPass;
+    std::function<QCoro::Task<>()> syncPass;
     std::function<void()> flush;
     std::function<QStringList()> notInAccount;
 

@@ -30,22 +30,33 @@ std::optional<AppResults::UploadOutcome> uploadOutcome(ProbesClient::Outcome out
 
 }  // namespace
 
-InlineWiring::InlineWiring(InlineNeeds needs)
-    : settings(needs.defaults, needs.desktop.clock),
-      appResults(needs.defaults, needs.desktop.clock,
-                 AppResultsUploads{
-                     .hasSession = [cloud = needs.cloud] { return cloud().operations().hasAccountSession(); },
-                     .send = [cloud = needs.cloud](
-                                 std::vector<AppResultLine> lines) -> QCoro::Task<std::optional<AppResults::UploadOutcome>> {
-                         co_return uploadOutcome(co_await cloud().operations().sendAppResults(std::move(lines)));
-                     },
-                     .uploadWait = &AppResultsReporter::randomUploadWait,
-                 }),
-      m_needs(std::move(needs)), m_reports(lcInlineWiring)
+QCoro::Task<bool> InlineWiring::CloudAnswers::hasSource()
 {
-    settings.reportTurnOn = [this](AutoCheckSource source) {
+    return cloud().operations().hasCredential();
+}
+
+std::optional<bool> InlineWiring::CloudAnswers::ownKeySelected()
+{
+    return cloud().operations().selectsOwnProvider();
+}
+
+QCoro::Task<bool> InlineWiring::CloudAnswers::hasSession()
+{
+    return cloud().operations().hasAccountSession();
+}
+
+QCoro::Task<std::optional<AppResults::UploadOutcome>> InlineWiring::CloudAnswers::send(std::vector<AppResultLine> lines)
+{
+    co_return uploadOutcome(co_await cloud().operations().sendAppResults(std::move(lines)));
+}
+
+InlineWiring::InlineWiring(InlineNeeds needs)
+    : m_cloudAnswers(*this), settings(needs.defaults, needs.desktop.clock),
+      appResults(needs.defaults, needs.desktop.clock, &m_cloudAnswers), m_needs(std::move(needs)), m_reports(lcInlineWiring)
+{
+    connect(&settings, &StoredInlineSettings::autoCheckTurnedOn, this, [this](AutoCheckSource source) {
         m_reports.start([this, source](std::stop_token) { return m_needs.cloud().operations().reportAutoCheckOn(source); });
-    };
+    });
 }
 
 InlineWiring::~InlineWiring() = default;
@@ -64,12 +75,12 @@ void InlineWiring::startAssistant()
         .settings = settings,
         .records = settings.records(),
         .ownProcessId = QCoreApplication::applicationPid(),
-        .hasSource = [this] { return m_needs.cloud().operations().hasCredential(); },
-        .ownKeySelected = [this] { return m_needs.cloud().operations().selectsOwnProvider(); },
+        .source = m_cloudAnswers,
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
-        .reportProbe =
-            [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
         .writes = m_needs.writes(),
+    });
+    QObject::connect(m_assistant.get(), &InlineAssistant::probeConcluded, &appResults, [this](const InlineProbeOutcome& outcome) {
+        appResults.record(probeReport(outcome, currentOperatingSystemTexts()));
     });
     // A word added or removed (here, in Write or on another device) changes what the field shows.
     QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
@@ -78,6 +89,31 @@ void InlineWiring::startAssistant()
     });
     m_assistant->start();
     Q_EMIT assistantStarted(*m_assistant);
+}
+
+SuggestionSteeringContext InlineWiring::WritingContext::profileSteering() const
+{
+    return m_needs.profiles().defaultProfile().steeringContext();
+}
+
+QStringList InlineWiring::WritingContext::offeredLanguages() const
+{
+    return m_needs.cloud().offeredLanguages().check();
+}
+
+void InlineWiring::WritingContext::refreshOfferedLanguages()
+{
+    m_needs.cloud().refreshOfferedLanguages();
+}
+
+QStringList InlineWiring::WritingContext::preferredLanguages() const
+{
+    return ::preferredLanguages();
+}
+
+const DictionaryMatcher& InlineWiring::WritingContext::dictionary() const
+{
+    return m_needs.dictionary().matcher();
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)
@@ -100,11 +136,7 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             // A refused version shows no issue and sends nothing.
             .updateRequired = &cloud.updateRequired,
             .calls = std::move(calls),
-            .profileSteering = [this] { return m_needs.profiles().defaultProfile().steeringContext(); },
-            .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
-            .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
-            .preferredLanguages = [] { return preferredLanguages(); },
-            .dictionary = [this]() -> const DictionaryMatcher& { return m_needs.dictionary().matcher(); },
+            .context = m_writingContext,
             .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
                 return CaptureWiring::replaceInOneStep(m_needs.writer(), location, length, std::move(oldText),
                                                        std::move(replacement), std::move(target));

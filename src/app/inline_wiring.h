@@ -4,8 +4,10 @@
 // start-up steps still to come.
 
 #include "common/task_scope.h"
+#include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
 #include "inline/inline_assistant.h"
+#include "inline/inline_writing_context.h"
 #include "inline/shared_inline_checks.h"
 #include "inline/stored_inline_settings.h"
 
@@ -35,6 +37,23 @@ struct InlineNeeds {
 
 class InlineWiring : public QObject {
     Q_OBJECT
+    // The cloud operations' answers to the assistant, and the app results' uploads.
+    class CloudAnswers final : public AISourceState, public AppResultsUploads {
+    public:
+        explicit CloudAnswers(InlineWiring& wiring) : m_wiring(wiring) {}
+        QCoro::Task<bool> hasSource() override;
+        std::optional<bool> ownKeySelected() override;
+        QCoro::Task<bool> hasSession() override;
+        QCoro::Task<std::optional<AppResults::UploadOutcome>> send(std::vector<AppResultLine> lines) override;
+        std::chrono::seconds uploadWait() override { return AppResultsReporter::randomUploadWait(); }
+
+    private:
+        CloudWiring& cloud() { return m_wiring.m_needs.cloud(); }
+        InlineWiring& m_wiring;
+    };
+    // First, so that it outlasts the reporter's tasks.
+    CloudAnswers m_cloudAnswers;
+
 public:
     explicit InlineWiring(InlineNeeds needs);
     ~InlineWiring() override;
@@ -58,9 +77,24 @@ Q_SIGNALS:
     void selectionPillDue();
 
 private:
+    // The default profile's steering, the offered and preferred languages, the dictionary.
+    class WritingContext final : public InlineWritingContext {
+    public:
+        explicit WritingContext(InlineNeeds& needs) : m_needs(needs) {}
+        SuggestionSteeringContext profileSteering() const override;
+        QStringList offeredLanguages() const override;
+        void refreshOfferedLanguages() override;
+        QStringList preferredLanguages() const override;
+        const DictionaryMatcher& dictionary() const override;
+
+    private:
+        InlineNeeds& m_needs;
+    };
+
     std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);
 
     InlineNeeds m_needs;
+    WritingContext m_writingContext{m_needs};
     std::unique_ptr<AccessibilitySwitch> m_accessibilitySwitch;
     std::unique_ptr<InlineAssistant> m_assistant;
     // Last, so that its tasks end before the rest.

@@ -43,10 +43,7 @@ QCoro::Task<SignOutLosses> ProfilesWiring::signOutLosses()
     return findSignOutLosses({
         .profiles = &profileStore(),
         .dictionary = &*m_dictionaryStore,
-        .syncProfiles = [this] { return m_profileSyncEngine->sync(); },
-        .syncDrafts = m_needs.drafts.syncPass,
-        .syncDictionary = [this] { return m_dictionarySyncEngine->sync(); },
-        .draftsNotInAccount = m_needs.drafts.notInAccount,
+        .passes = &m_passes,
     });
 }
 
@@ -60,14 +57,13 @@ SystemSleep& ProfilesWiring::systemSleep()
 AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
 {
     const CloudOperations cloud = m_needs.cloudOperations();
-    const auto account = [cloud] { return cloud.syncAccount(); };
+    m_profileRemote.emplace(cloud);
+    m_dictionaryRemote.emplace(cloud);
     m_dictionaryStore.emplace(m_needs.defaults);
     m_dictionarySyncEngine.emplace(DictionarySyncEngine::Parts{
         .store = &*m_dictionaryStore,
         .clock = &m_needs.clock,
-        .pull = [cloud](std::optional<qint64> knownRev) { return cloud.pullDictionary(knownRev); },
-        .push = [cloud](QStringList add, QStringList remove) { return cloud.pushDictionary(std::move(add), std::move(remove)); },
-        .account = account,
+        .remote = &*m_dictionaryRemote,
     });
     DictionarySyncEngine& dictionary = *m_dictionarySyncEngine;
     Defaults& defaults = m_needs.defaults;
@@ -75,13 +71,9 @@ AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
         .store = &profileStore(),
         .clock = &m_needs.clock,
         .sleep = &systemSleep(),
-        .pull = [cloud] { return cloud.pullProfiles(); },
-        .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
-        .account = account,
+        .remote = &*m_profileRemote,
         .device = currentDeviceName().value_or(QStringLiteral("Linux")),
-        .syncDrafts = m_needs.drafts.syncPass,
-        .syncDictionary = [&dictionary] { return dictionary.sync(); },
-        .flushDrafts = m_needs.drafts.flush,
+        .others = &m_passes,
     });
     ProfileSyncEngine& profiles = *m_profileSyncEngine;
     QObject::connect(&profiles, &ProfileSyncEngine::resetRequested, &profiles, [&defaults, &drafts = m_needs.drafts] {

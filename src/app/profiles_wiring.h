@@ -6,12 +6,14 @@
 
 #include "app/account_syncs.h"
 #include "app/drafts_wiring.h"
+#include "profiles/cloud_sync_remotes.h"
 #include "profiles/device_reset_runner.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
 #include "profiles/sign_out_losses.h"
+#include "profiles/sync_passes.h"
 
 #include <optional>
 
@@ -50,12 +52,29 @@ public:
     AccountSyncs accountSyncs;
 
 private:
+    // The passes the profile sync and the sign-out ask for, over the engines and the drafts.
+    class Passes final : public SyncPasses {
+    public:
+        explicit Passes(ProfilesWiring& wiring) : m_wiring(wiring) {}
+        QCoro::Task<> syncProfiles() override { return m_wiring.m_profileSyncEngine->sync(); }
+        QCoro::Task<> syncDrafts() override { return m_wiring.m_needs.drafts.syncPass(); }
+        QCoro::Task<> syncDictionary() override { return m_wiring.m_dictionarySyncEngine->sync(); }
+        void flushDrafts() override { m_wiring.m_needs.drafts.flush(); }
+        QStringList draftsNotInAccount() override { return m_wiring.m_needs.drafts.notInAccount(); }
+
+    private:
+        ProfilesWiring& m_wiring;
+    };
+
     AccountSyncs::Made makeAccountSyncs();
 
     ProfilesNeeds m_needs;
     std::optional<ProfileStore> m_profileStore;
     std::unique_ptr<LogindSystemSleep> m_systemSleep;
     std::optional<DictionaryStore> m_dictionaryStore;
+    Passes m_passes{*this};
+    std::optional<CloudProfileRemote> m_profileRemote;
+    std::optional<CloudDictionaryRemote> m_dictionaryRemote;
     std::optional<DictionarySyncEngine> m_dictionarySyncEngine;
     std::optional<ProfileSyncEngine> m_profileSyncEngine;
 };

@@ -169,17 +169,32 @@ AppStartupServices ShellWiring::startupServices()
         .account = m_needs.cloud.account,
         .profileSync = m_needs.profiles.accountSyncs,
         .dictionarySync = m_needs.profiles.accountSyncs,
-        .installStatusItem = [this] { installStatusItem(); },
-        .startInlineAssistant = [&inlineChecking] { inlineChecking.startAssistant(); },
-        .startSelectionPill = [&inlineChecking] { inlineChecking.startSelectionPill(); },
-        .startProbeReporter = [&inlineChecking] { inlineChecking.startProbeReporter(); },
+        .steps = m_steps,
         .draftsFolder = m_needs.drafts.folder,
         .version = QStringLiteral(PARLAVENT_VERSION),
-        .afterStatusItem = [this] { return finishLaunching(); },
-        .untilIdle = [this](std::stop_token token) { return untilIdle(std::move(token)); },
-        // At a turn of its own, after what the steps before started has had its turn.
-        .prepareViews = [this] { QTimer::singleShot(0, &statusItem, [this] { statusItem.panel().prepare(); }); },
     };
+}
+
+void ShellWiring::Steps::startInlineAssistant()
+{
+    m_shell.m_needs.inlineChecking.startAssistant();
+}
+
+void ShellWiring::Steps::startSelectionPill()
+{
+    m_shell.m_needs.inlineChecking.startSelectionPill();
+}
+
+void ShellWiring::Steps::startProbeReporter()
+{
+    m_shell.m_needs.inlineChecking.startProbeReporter();
+}
+
+void ShellWiring::Steps::prepareViews()
+{
+    // At a turn of its own, after what the steps before started has had its turn.
+    ShellWiring& shell = m_shell;
+    QTimer::singleShot(0, &shell.statusItem, [&shell] { shell.statusItem.panel().prepare(); });
 }
 
 // The tray icon comes first: what blocks on D-Bus waits until the icon has had a turn of the

@@ -69,6 +69,22 @@ public:
     void takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut);
 
 private:
+    // The start-up's steps over the shell and the inline wiring.
+    class Steps final : public StartupSteps {
+    public:
+        explicit Steps(ShellWiring& shell) : m_shell(shell) {}
+        void installStatusItem() override { m_shell.installStatusItem(); }
+        QCoro::Task<> afterStatusItem() override { return m_shell.finishLaunching(); }
+        QCoro::Task<> untilIdle(std::stop_token token) override { return m_shell.untilIdle(std::move(token)); }
+        void startInlineAssistant() override;
+        void startSelectionPill() override;
+        void startProbeReporter() override;
+        void prepareViews() override;
+
+    private:
+        ShellWiring& m_shell;
+    };
+
     MenuBarInputs menuBarInputs();
     TrayCommandTargets trayCommandTargets();
     AppDelegateTargets delegateTargets();
@@ -88,6 +104,7 @@ private:
     QSystemTrayIcon* m_launcherIcon = nullptr;
     launch::FirstUse m_firstUse = launch::FirstUse::idle;
     QString m_firstShortcut;
+    Steps m_steps{*this};
 
 public:
     ConfiguredFeedbackLink feedback;

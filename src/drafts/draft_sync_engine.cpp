@@ -13,11 +13,10 @@ DraftSyncEngine::DraftSyncEngine(Parts parts, QObject* parent)
       m_core({.category = lcDraftSync,
               .name = "Draft sync",
               .clock = m_parts.clock,
-              .showsSignInEnded = false,
-              .statusChanged = [this] { Q_EMIT statusChanged(); },
-              .pushChanged = {}},
+              .showsSignInEnded = false},
              [this](std::stop_token token) { return pass(token); })
 {
+    connect(&m_core, &account_sync::EngineCore::statusChanged, this, &DraftSyncEngine::statusChanged);
     // Writes are synchronous on this thread, so none is under way: every one found was cut short.
     m_parts.drafts->removeLeftovers();
     // Drafts set aside before a reset come back, listed first so that none is ever sent.

@@ -9,9 +9,9 @@
 
 PARLAVENT_LOGGER(lcAppResults, "AppResults")
 
-AppResultsReporter::AppResultsReporter(Defaults& defaults, Clock& clock, std::optional<AppResultsUploads> uploads,
+AppResultsReporter::AppResultsReporter(Defaults& defaults, Clock& clock, AppResultsUploads* uploads,
                                        DayCalendar calendar, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_uploads(std::move(uploads)), m_calendar(std::move(calendar)),
+    : QObject(parent), m_defaults(defaults), m_clock(clock), m_uploads(uploads), m_calendar(std::move(calendar)),
       m_lookingTask(lcAppResults), m_sendingTask(lcAppResults)
 {
 }

@@ -13,20 +13,21 @@
 #include <QObject>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class Clock;
 class Defaults;
 
-// How the queue reaches the hosted service.
-struct AppResultsUploads {
+// How the queue reaches the hosted service; the app implements it.
+class AppResultsUploads {
+public:
+    virtual ~AppResultsUploads() = default;
     // Whether an account session is stored (an unreadable one counts as none).
-    std::function<QCoro::Task<bool>()> hasSession;
+    virtual QCoro::Task<bool> hasSession() = 0;
     // Sends one batch: accepted or refused (present), or not delivered (none).
-    std::function<QCoro::Task<std::optional<AppResults::UploadOutcome>>(std::vector<AppResultLine>)> send;
+    virtual QCoro::Task<std::optional<AppResults::UploadOutcome>> send(std::vector<AppResultLine> lines) = 0;
     // The wait before an upload: 60 s plus a whole number of seconds drawn from 0 to 3540.
-    std::function<std::chrono::seconds()> uploadWait;
+    virtual std::chrono::seconds uploadWait() = 0;
 };
 
 class AppResultsReporter : public QObject {
@@ -37,7 +38,7 @@ public:
     static constexpr int batchesPerPass = 3;
 
     // Without uploads, the switch and the queue alone: nothing is sent.
-    AppResultsReporter(Defaults& defaults, Clock& clock, std::optional<AppResultsUploads> uploads = std::nullopt,
+    AppResultsReporter(Defaults& defaults, Clock& clock, AppResultsUploads* uploads = nullptr,
                        DayCalendar calendar = DayCalendar(), QObject* parent = nullptr);
 
     // On unless the user turned it off (a stored value that is no Bool reads on).
@@ -70,7 +71,7 @@ private:
 
     Defaults& m_defaults;
     Clock& m_clock;
-    std::optional<AppResultsUploads> m_uploads;
+    AppResultsUploads* m_uploads;
     DayCalendar m_calendar;
     std::optional<AppResults> m_results;
     bool m_looking = false;

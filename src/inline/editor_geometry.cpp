@@ -413,7 +413,7 @@ void EditorGeometry::rectAnswered(std::uint64_t generation, qint64 location, qin
     for (std::size_t each = 0; each < done.runs.size(); ++each)
         runBoxes.push_back(underlineBox(done.runs[each], *done.answers[each], text));
     keep(done.location, done.length, text, done.answers.front(), runBoxes);
-    arrived();
+    Q_EMIT placesArrived();
 }
 
 bool EditorGeometry::askStillInPlace(const QString& text)
@@ -457,14 +457,9 @@ void EditorGeometry::moved(std::uint64_t generation)
     if (generation != m_generation)
         return;
     forgetPlaces();
-    arrived();
+    Q_EMIT placesArrived();
 }
 
-void EditorGeometry::arrived() const
-{
-    if (m_placesArrived)
-        m_placesArrived();
-}
 
 // ---- Keeping what was read ----
 

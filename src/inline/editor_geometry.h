@@ -23,17 +23,18 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QObject>
 #include <QRectF>
 #include <QString>
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class EditorGeometry {
+class EditorGeometry : public QObject {
+    Q_OBJECT
 public:
     enum class Route { ranges, leaves, markers };
     static QString rawValue(Route route);
@@ -52,13 +53,7 @@ public:
 
     // With `controlsMet` the controls found around the editor are kept there for its next sessions.
     EditorGeometry(Accessibility& accessibility, AXElement element, ControlsMet* controlsMet = nullptr);
-    EditorGeometry(const EditorGeometry&) = delete;
-    EditorGeometry& operator=(const EditorGeometry&) = delete;
 
-    // Called when answers asked without waiting changed what rects or stillInPlace give (rectangles
-    // came in, or a check found the field moved): the caller redraws. Several answers may call it
-    // in a row; the caller coalesces.
-    void onPlacesArrived(std::function<void()> arrived) { m_placesArrived = std::move(arrived); }
     // Whether questions asked without waiting are still out.
     bool awaitsAnswers() const { return !m_asked.empty() || m_checksOut > 0; }
 
@@ -113,6 +108,12 @@ public:
     // Each rectangle cut to the clip, without those that vanish or are at most 1 point wide.
     static std::vector<QRectF> clipRects(const std::vector<QRectF>& rects, const QRectF& clip);
 
+Q_SIGNALS:
+    // Answers asked without waiting changed what rects or stillInPlace give (rectangles came in,
+    // or a check found the field moved): the caller redraws. Several answers may come in a row;
+    // the caller coalesces.
+    void placesArrived();
+
 private:
     struct Leaf {
         AXElement element;
@@ -155,7 +156,6 @@ private:
     // Asks the frame and the first kept word without waiting; false when the port cannot.
     bool askStillInPlace(const QString& text);
     void moved(std::uint64_t generation);
-    void arrived() const;
 
     Accessibility& m_ax;
     AXElement m_element;
@@ -200,6 +200,5 @@ private:
     std::vector<Asked> m_asked;
     int m_checksOut = 0;
     std::uint64_t m_generation = 0;
-    std::function<void()> m_placesArrived;
     std::shared_ptr<EditorGeometry*> m_self = std::make_shared<EditorGeometry*>(this);
 };

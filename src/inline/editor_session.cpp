@@ -6,6 +6,7 @@
 #include "capture/marked_keystroke.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "inline/inline_writing_context.h"
 #include "model/language_tags.h"
 #include "platform/secure_event_input.h"
 
@@ -15,12 +16,12 @@ PARLAVENT_LOGGER(lcInlineAssistant, "InlineAssistant")
 
 EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services)
     : m_element(std::move(element)), m_services(std::move(services)), m_memory(memory),
-      m_geometry(m_services.accessibility, m_element, &m_services.shared.controlsMet), m_checkingShows(lcInlineAssistant), m_selectionTimer(lcInlineAssistant),
-      m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
+      m_geometry(m_services.accessibility, m_element, &m_services.shared.controlsMet), m_checkingShows(lcInlineAssistant),
+      m_selectionTimer(lcInlineAssistant), m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
 {
     // Places that a slow app answered later are drawn once per turn of the event loop, however
     // many answers came in it.
-    m_geometry.onPlacesArrived([this] {
+    connect(&m_geometry, &EditorGeometry::placesArrived, this, [this] {
         if (std::exchange(m_placesQueued, true))
             return;
         QMetaObject::invokeMethod(
@@ -42,13 +43,12 @@ bool EditorSession::secureInputOn() const
 
 SuggestionSteeringContext EditorSession::steeringNow() const
 {
-    return inlineSteering(m_services.profileSteering ? m_services.profileSteering() : SuggestionSteeringContext());
+    return inlineSteering(m_services.context.profileSteering());
 }
 
 QStringList EditorSession::languagesNow() const
 {
-    return normalizedLanguageTags(m_services.offeredLanguages ? m_services.offeredLanguages() : QStringList(),
-                                  offeredLanguagesSent);
+    return normalizedLanguageTags(m_services.context.offeredLanguages(), offeredLanguagesSent);
 }
 
 bool EditorSession::registerWith(AXObserver& observer)
@@ -220,8 +220,8 @@ void EditorSession::selectionChanged()
 void EditorSession::resumeSelection(SuggestionRange range, QStringView words)
 {
     if (!m_caret || m_caret->location != range.location || m_caret->length != range.length || range.length <= 0
-        || range.location + range.length > m_text.size()
-        || QStringView(m_text).mid(range.location, range.length) != words || !tier2())
+        || range.location + range.length > m_text.size() || QStringView(m_text).mid(range.location, range.length) != words
+        || !tier2())
         return;
     m_settledSelection = range;
     notifyChange();

@@ -39,6 +39,7 @@
 class Accessibility;
 class AXObserver;
 class Clock;
+class InlineWritingContext;
 class LanguageRecognizer;
 class SecureEventInput;
 class SharedInlineChecks;
@@ -59,13 +60,8 @@ struct EditorSessionServices {
     SharedInlineChecks& shared;
     const UpdateRequired* updateRequired = nullptr;  // none: never outdated
     InlineCheckCalls calls;
-    // The default writing profile's steering context, as it stands.
-    std::function<SuggestionSteeringContext()> profileSteering;
-    // The languages the service offers for checking, as they stand, and the ask to refresh them.
-    std::function<QStringList()> offeredLanguages;
-    std::function<void()> refreshOfferedLanguages;
-    std::function<QStringList()> preferredLanguages;
-    std::function<const DictionaryMatcher&()> dictionary;
+    // The steering, the languages and the personal dictionary.
+    InlineWritingContext& context;
     // AccessibilityWriter::replace.
     std::function<QCoro::Task<WriteResult>(qint64, qint64, QString, QString, AXElement)> replace;
 };

@@ -3,6 +3,7 @@
 // stay, and the session's own writes never count as the user's edits.
 
 #include "inline/editor_session.h"
+#include "inline/inline_writing_context.h"
 #include "model/language_tags.h"
 
 QCoro::Task<WriteResult> EditorSession::accept(InlineIssue issue)
@@ -75,8 +76,7 @@ void EditorSession::applyAccepted(const InlineIssue& issue, const QString& newTe
     m_memory.remember(m_results.value(pair->now.text),
                       language != m_paragraphLanguages.cend() ? std::optional(*language) : std::nullopt, pair->now.text,
                       steeringNow(), languagesNow());
-    if (m_services.refreshOfferedLanguages)
-        m_services.refreshOfferedLanguages();
+    m_services.context.refreshOfferedLanguages();
 }
 
 void EditorSession::dropStale(const InlineIssue& issue)

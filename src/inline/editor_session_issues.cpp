@@ -4,6 +4,7 @@
 // covered by the personal dictionary, and without the word being typed), and the languages shown.
 
 #include "inline/editor_session.h"
+#include "inline/inline_writing_context.h"
 #include "review/update_required.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ template <class Table> void keepOnly(Table& table, const QSet<QString>& texts)
 QString folded(const QString& word)
 {
     return word.normalized(QString::NormalizationForm_C).toLower().replace(QChar(0x2019), u'\'');
-}
-
-const DictionaryMatcher& noWords()
-{
-    static const DictionaryMatcher empty;
-    return empty;
 }
 }  // namespace
 
@@ -119,7 +114,7 @@ std::vector<InlineIssue> EditorSession::allIssues() const
     const bool outdated = m_services.updateRequired != nullptr && m_services.updateRequired->isOutdated();
     if (outdated)
         return {};
-    const DictionaryMatcher& matcher = m_services.dictionary ? m_services.dictionary() : noWords();
+    const DictionaryMatcher& matcher = m_services.context.dictionary();
     std::vector<InlineIssue> all;
     QHash<QString, quint64> seen;
     for (const Paragraph& paragraph : paragraphs()) {

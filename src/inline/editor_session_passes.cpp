@@ -3,9 +3,10 @@
 
 #include "common/clock.h"
 #include "inline/editor_session.h"
+#include "inline/inline_writing_context.h"
 #include "inline/shared_inline_checks.h"
-#include "model/language_tags.h"
 #include "model/check_targets.h"
+#include "model/language_tags.h"
 #include "platform/secure_event_input.h"
 #include "review/update_required.h"
 
@@ -107,8 +108,7 @@ void EditorSession::checkPass(bool force)
     if (!tier2())
         return;
     PassInputs inputs{std::move(picked), shared.backoffUntil, steeringNow(), {}, force};
-    if (m_services.refreshOfferedLanguages)
-        m_services.refreshOfferedLanguages();
+    m_services.context.refreshOfferedLanguages();
     inputs.languages = languagesNow();
     setChecking(true);
     notifyChange();
@@ -145,8 +145,7 @@ QCoro::Task<> EditorSession::checkParagraph(const Paragraph& paragraph, const Pa
     const QString language =
         m_paragraphLanguages.value(paragraph.text)
             .language.value_or(
-                firstLanguageOtherThan(QString(), m_services.preferredLanguages ? m_services.preferredLanguages() : QStringList())
-                    .value_or(QStringLiteral("en")));
+                firstLanguageOtherThan(QString(), m_services.context.preferredLanguages()).value_or(QStringLiteral("en")));
     if (CheckTargets::sizeLimit(paragraph.text, false, 1, false, language)) {
         m_checked.insert(paragraph.text);  // too long to check inline
         co_return;
@@ -162,7 +161,7 @@ QCoro::Task<> EditorSession::checkParagraph(const Paragraph& paragraph, const Pa
     request.supersedes = m_services.shared.takeSuperseded();
     if (!inputs.force)
         m_inFlight = key;
-    const QStringList offered = m_services.offeredLanguages ? m_services.offeredLanguages() : QStringList();
+    const QStringList offered = m_services.context.offeredLanguages();
     const std::weak_ptr<char> alive = m_alive;
     const InlineCheckOutcome outcome = co_await requestCheck(std::move(request), m_services.calls, offered, token);
     if (alive.expired())

@@ -3,6 +3,7 @@
 // the route through the field's geometry that drawing them needs.
 
 #include "inline/editor_session.h"
+#include "inline/inline_writing_context.h"
 
 #include <algorithm>
 
@@ -19,8 +20,7 @@ QSet<QString> EditorSession::baselineParagraphs(QStringView text, const std::opt
 void EditorSession::recallAnswers()
 {
     const SuggestionSteeringContext steering = steeringNow();
-    if (m_services.refreshOfferedLanguages)
-        m_services.refreshOfferedLanguages();
+    m_services.context.refreshOfferedLanguages();
     const QStringList languages = languagesNow();
     for (const Paragraph& paragraph : paragraphs()) {
         if (m_results.contains(paragraph.text))

@@ -4,6 +4,7 @@
 #include "capture/write_activity.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "inline/ai_source_state.h"
 #include "inline/editor_session.h"
 #include "inline/inline_settings.h"
 #include "model/inline_block.h"
@@ -547,7 +548,7 @@ void InlineAssistant::demote(InlineDemotion demotion, Duration tier1)
     m_probe.failure = demotion;
     if (!m_services.records.passedBefore(target.app.bundleIdentifier, target.version))
         m_services.records.record(target.app.bundleIdentifier, target.version, demotion, target.launchDate);
-    m_services.reportProbe(outcome(demotion, tier1));
+    Q_EMIT probeConcluded(outcome(demotion, tier1));
 }
 
 InlineProbeOutcome InlineAssistant::outcome(std::optional<InlineDemotion> failure, Duration tier1) const
@@ -628,7 +629,7 @@ void InlineAssistant::tier2Passed(EditorGeometry::Route route, Duration tier1, D
     InlineProbeOutcome passed = outcome(std::nullopt, tier1);
     passed.route = route;
     passed.tier2 = tier2;
-    m_services.reportProbe(passed);
+    Q_EMIT probeConcluded(passed);
     m_probe.tier = 2;
     m_services.records.record(m_target->app.bundleIdentifier, m_target->version, std::nullopt, std::nullopt);
 }
@@ -640,7 +641,7 @@ void InlineAssistant::tier2Failed(EditorSession* session, Duration tier1, Durati
     const Target& target = *m_target;
     InlineProbeOutcome failed = outcome(InlineDemotion::noLineGeometry, tier1);
     failed.tier2 = tier2;
-    m_services.reportProbe(failed);
+    Q_EMIT probeConcluded(failed);
     m_probe.failure = InlineDemotion::noLineGeometry;
     if (m_services.records.passedBefore(target.app.bundleIdentifier, target.version))
         m_demotedEditors.append(session->element());
@@ -701,10 +702,10 @@ void InlineAssistant::scheduleLapse()
 void InlineAssistant::checkSource()
 {
     m_source.restart([this](std::stop_token token) -> QCoro::Task<> {
-        const bool chosen = co_await m_services.hasSource();
+        const bool chosen = co_await m_services.source.hasSource();
         throwIfCancelled(token);
         // Which prediction switch applies; an unreadable selection leaves it as it is.
-        if (const std::optional<bool> ownKey = m_services.ownKeySelected())
+        if (const std::optional<bool> ownKey = m_services.source.ownKeySelected())
             m_services.settings.setOwnKeyInUse(*ownKey);
         if (chosen == m_providerChosen)
             co_return;

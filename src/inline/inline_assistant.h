@@ -33,6 +33,7 @@
 #include <vector>
 
 class AccessibilitySwitch;
+class AISourceState;
 class Clock;
 class EditorSession;
 class InlineSettings;
@@ -46,13 +47,9 @@ struct InlineAssistantServices {
     InlineSettings& settings;
     ProbeRecords& records;
     qint64 ownProcessId = 0;
-    // Whether an AI source exists: an own-key provider is selected or an account session is stored.
-    std::function<QCoro::Task<bool>()> hasSource;
-    // Whether the selected AI source is an own-key provider; none when the selection cannot be read.
-    std::function<std::optional<bool>()> ownKeySelected = [] { return std::nullopt; };
+    AISourceState& source;
     // The session for a focused editor, over the app's remembered answers.
     std::function<std::unique_ptr<EditorSession>(const AXElement&, ParagraphMemory&)> makeSession;
-    std::function<void(const InlineProbeOutcome&)> reportProbe = [](const InlineProbeOutcome&) {};
     // Our own writes under way: the followed app is read only once they are over.
     WriteActivity* writes = nullptr;
 };
@@ -112,6 +109,8 @@ public:
 Q_SIGNALS:
     // A session attached or ended (the overlays follow it).
     void sessionChanged();
+    // The probe of the followed app ended: demoted, or through tier 2 either way.
+    void probeConcluded(const InlineProbeOutcome& outcome);
 
 private:
     void decide(const std::optional<RunningApplication>& app);

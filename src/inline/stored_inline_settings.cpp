@@ -106,7 +106,7 @@ void StoredInlineSettings::chooseAutoCheck(bool on, AutoCheckSource source)
     setOn(on);
     recordAutoCheckChoice(m_defaults);
     if (on && !wasOn)
-        reportTurnOn(source);
+        Q_EMIT autoCheckTurnedOn(source);
 }
 
 bool StoredInlineSettings::shouldOfferAutoCheck()

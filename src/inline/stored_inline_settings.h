@@ -14,7 +14,6 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class Clock;
@@ -24,10 +23,6 @@ class StoredInlineSettings final : public InlineSettings {
     Q_OBJECT
 public:
     StoredInlineSettings(Defaults& defaults, const Clock& clock, QObject* parent = nullptr);
-
-    // Reports a turn-on of checking as you type, with where it was made (the hosted service's
-    // "auto_check_on" event in the app).
-    std::function<void(AutoCheckSource)> reportTurnOn = [](AutoCheckSource) {};
 
     bool isOn() const override;
     void setOn(bool on) override;
@@ -80,6 +75,11 @@ public:
     bool isSignInDeferred(const QDateTime& now) const;
 
     ProbeRecords& records() { return m_records; }
+
+Q_SIGNALS:
+    // Checking as you type was turned on from off, with where it was made (the hosted service's
+    // "auto_check_on" event in the app).
+    void autoCheckTurnedOn(AutoCheckSource source);
 
 private:
     template <class T> void set(const SettingKey<T>& key, const T& value);

@@ -126,13 +126,13 @@ QCoro::Task<> EngineCore::runPass(std::stop_token token)
         stop(failureOf(std::current_exception()));
     }
     m_pushInPass = false;
-    notifyPush();
+    Q_EMIT pushChanged();
 }
 
 void EngineCore::schedulePush()
 {
     m_pendingPush = true;
-    notifyPush();
+    Q_EMIT pushChanged();
     m_pendingPushTask.restart([this](std::stop_token token) -> QCoro::Task<> {
         co_await m_rules.clock->sleep(pushDelay, token);
         throwIfCancelled(token);  // stopped after the wait was over, before it resumed
@@ -188,14 +188,9 @@ void EngineCore::setStatus(const Status& status)
         m_settled = status;
         settledChanged = true;
     }
-    if ((changed || settledChanged) && m_rules.statusChanged)
-        m_rules.statusChanged();
+    if (changed || settledChanged)
+        Q_EMIT statusChanged();
 }
 
-void EngineCore::notifyPush() const
-{
-    if (m_rules.pushChanged)
-        m_rules.pushChanged();
-}
 
 }  // namespace account_sync

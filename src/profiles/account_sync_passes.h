@@ -10,6 +10,7 @@
 #include "common/task_scope.h"
 
 #include <QDateTime>
+#include <QObject>
 
 #include <chrono>
 #include <exception>
@@ -89,7 +90,8 @@ const char* rawValue(ShownStatus status);
 
 // The passes, status, retry, delayed push and task lifetime of one engine. The engine keeps it as
 // its last member, so that it ends first and no task reaches the engine once it is gone.
-class EngineCore {
+class EngineCore : public QObject {
+    Q_OBJECT
 public:
     struct Rules {
         TaskScope::LogCategory category = nullptr;
@@ -98,10 +100,6 @@ public:
         Clock* clock = nullptr;  // required: the waits
         // An ended sign-in shows as signInEnded; otherwise as idle.
         bool showsSignInEnded = false;
-        // status or settled changed.
-        std::function<void()> statusChanged;
-        // holdsPush may have changed.
-        std::function<void()> pushChanged;
     };
 
     static constexpr std::chrono::seconds pushDelay{3};
@@ -143,9 +141,14 @@ public:
     // The engine's own tasks end with it too.
     TaskScope& tasks() { return m_tasks; }
 
+Q_SIGNALS:
+    // status or settled changed.
+    void statusChanged();
+    // holdsPush may have changed.
+    void pushChanged();
+
 private:
     QCoro::Task<> runPass(std::stop_token token);
-    void notifyPush() const;
 
     Rules m_rules;
     Passes::Pass m_pass;

@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "profiles/account_sync_passes.h"
+#include "profiles/account_sync_remotes.h"
 #include "profiles/dictionary_store.h"
 
 PARLAVENT_LOGGER(lcDictionarySyncEngine, "DictionarySync")
@@ -11,11 +12,10 @@ DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcDictionarySyncEngine,
                                                           .name = "Dictionary sync",
                                                           .clock = m_parts.clock,
-                                                          .showsSignInEnded = false,
-                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
-                                                          .pushChanged = {}},
+                                                          .showsSignInEnded = false},
                                                          [this](std::stop_token token) { return pass(token); })
 {
+    connect(&m_core, &account_sync::EngineCore::statusChanged, this, &DictionarySyncEngine::statusChanged);
 }
 
 DictionarySyncEngine::Status DictionarySyncEngine::status() const
@@ -41,7 +41,7 @@ QCoro::Task<> DictionarySyncEngine::sync()
 QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
 {
     DictionaryStore& store = *m_parts.store;
-    const std::optional<QString> account = co_await m_parts.account();
+    const std::optional<QString> account = co_await m_parts.remote->account();
     throwIfCancelled(token);
     if (!account) {
         m_core.setStatus({.kind = account_sync::Status::Case::idle, .date = {}});
@@ -64,7 +64,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
         QStringList remove;
         for (const PersonalDictionary::Change& change : batch)
             (change.adds ? add : remove) << change.word;
-        const DictionaryPush pushed = co_await m_parts.push(add, remove);
+        const DictionaryPush pushed = co_await m_parts.remote->push(add, remove);
         throwIfCancelled(token);
         switch (pushed.outcome) {
         case DictionaryPush::Outcome::saved:
@@ -84,7 +84,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
     if (!fresh) {
         const DictionaryStore::Copy& held = store.copy();
         const std::optional<qint64> knownRev = held.account == account ? held.rev : std::nullopt;
-        const DictionaryPull pulled = co_await m_parts.pull(knownRev);
+        const DictionaryPull pulled = co_await m_parts.remote->pull(knownRev);
         throwIfCancelled(token);
         if (pulled.outcome == DictionaryPull::Outcome::words) {
             // Changes queued while the pass ran stay queued.

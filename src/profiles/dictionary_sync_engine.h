@@ -6,33 +6,24 @@
 // list costs no transfer. The account applies the changes: there is no merge here.
 // Main thread only.
 
-#include "cloud/hosted/dictionary_client.h"
 #include "profiles/account_sync_passes.h"
 #include "profiles/dictionary_sync.h"
 
 #include <QObject>
 
-#include <functional>
-#include <optional>
-
 class Clock;
 class DictionaryStore;
+class DictionarySyncRemote;
 
 class DictionarySyncEngine final : public QObject, public DictionarySync {
     Q_OBJECT
 public:
     using Status = account_sync::ShownStatus;
 
-    using Pull = std::function<QCoro::Task<DictionaryPull>(std::optional<qint64> knownRev)>;
-    using Push = std::function<QCoro::Task<DictionaryPush>(QStringList add, QStringList remove)>;
-    using Account = std::function<QCoro::Task<std::optional<QString>>()>;
-
     struct Parts {
         DictionaryStore* store = nullptr;  // required
         Clock* clock = nullptr;  // required: the retry's wait
-        Pull pull;
-        Push push;
-        Account account;
+        DictionarySyncRemote* remote = nullptr;  // required
     };
 
     static constexpr int pushesPerPass = 10;

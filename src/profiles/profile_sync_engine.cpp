@@ -5,7 +5,9 @@
 #include "model/synced_settings_merge.h"
 #include "platform/system_sleep.h"
 #include "profiles/account_sync_passes.h"
+#include "profiles/account_sync_remotes.h"
 #include "profiles/profile_store.h"
+#include "profiles/sync_passes.h"
 
 PARLAVENT_LOGGER(lcProfileSyncEngine, "ProfileSync")
 
@@ -13,11 +15,11 @@ ProfileSyncEngine::ProfileSyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcProfileSyncEngine,
                                                           .name = "Profile sync",
                                                           .clock = m_parts.clock,
-                                                          .showsSignInEnded = true,
-                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
-                                                          .pushChanged = [this] { updateSleepHold(); }},
+                                                          .showsSignInEnded = true},
                                                          [this](std::stop_token token) { return pass(token); })
 {
+    connect(&m_core, &account_sync::EngineCore::statusChanged, this, &ProfileSyncEngine::statusChanged);
+    connect(&m_core, &account_sync::EngineCore::pushChanged, this, &ProfileSyncEngine::updateSleepHold);
 }
 
 ProfileSyncEngine::~ProfileSyncEngine()
@@ -52,8 +54,7 @@ void ProfileSyncEngine::start()
 void ProfileSyncEngine::cycle()
 {
     requestSync();
-    startCompanion(m_parts.syncDrafts);
-    startCompanion(m_parts.syncDictionary);
+    startOthers();
 }
 
 void ProfileSyncEngine::syncNow()
@@ -61,10 +62,12 @@ void ProfileSyncEngine::syncNow()
     cycle();
 }
 
-void ProfileSyncEngine::startCompanion(const Companion& companion)
+void ProfileSyncEngine::startOthers()
 {
-    if (companion)
-        m_core.tasks().start([companion](std::stop_token) { return companion(); });
+    if (SyncPasses* others = m_parts.others) {
+        m_core.tasks().start([others](std::stop_token) { return others->syncDrafts(); });
+        m_core.tasks().start([others](std::stop_token) { return others->syncDictionary(); });
+    }
 }
 
 void ProfileSyncEngine::requestSync()
@@ -101,8 +104,8 @@ void ProfileSyncEngine::flushBeforeSleep()
         // Still pending until the pass takes it: the hold stays until that pass ends.
         requestSync();
     }
-    if (m_parts.flushDrafts)
-        m_parts.flushDrafts();
+    if (m_parts.others)
+        m_parts.others->flushDrafts();
 }
 
 QCoro::Task<> ProfileSyncEngine::finishPending()
@@ -117,7 +120,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
         setIdleUnlessEnded();
         co_return;
     }
-    const std::optional<QString> account = co_await m_parts.account();
+    const std::optional<QString> account = co_await m_parts.remote->account();
     throwIfCancelled(token);
     if (!account) {
         setIdleUnlessEnded();
@@ -143,7 +146,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
     JSONValue merged;
     QHash<QString, QString> replaced;
     // A failed request ends the pass: the engine core stops and retries.
-    auto [pulledSet, pulledRev] = co_await m_parts.pull();
+    auto [pulledSet, pulledRev] = co_await m_parts.remote->pull();
     throwIfCancelled(token);
     remote = std::move(pulledSet);
     remoteRev = pulledRev;
@@ -171,7 +174,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
             m_core.setStatus({.kind = Status::Case::tooLarge, .date = {}});
             co_return;
         }
-        const ProfileSyncPush pushed = co_await m_parts.push(merged, remoteRev);
+        const ProfileSyncPush pushed = co_await m_parts.remote->push(merged, remoteRev);
         throwIfCancelled(token);
         if (pushed.outcome == ProfileSyncPush::Outcome::saved) {
             remote = merged;

@@ -9,7 +9,7 @@
 // return, the wake after sleep and syncNow ask the draft and dictionary syncs to sync too.
 // Main thread only.
 
-#include "cloud/hosted/profile_sync_client.h"
+#include "common/json_value.h"
 #include "profiles/account_sync_passes.h"
 #include "profiles/profile_sync.h"
 
@@ -17,11 +17,11 @@
 #include <QObject>
 
 #include <chrono>
-#include <functional>
-#include <optional>
 
 class Clock;
 class ProfileStore;
+class ProfileSyncRemote;
+class SyncPasses;
 class SystemSleep;
 
 class ProfileSyncEngine final : public QObject, public ProfileSync {
@@ -29,25 +29,16 @@ class ProfileSyncEngine final : public QObject, public ProfileSync {
 public:
     using Status = account_sync::Status;
 
-    using Pull = std::function<QCoro::Task<std::pair<JSONValue, qint64>>()>;
-    using Push = std::function<QCoro::Task<ProfileSyncPush>(JSONValue set, qint64 rev)>;
-    using Account = std::function<QCoro::Task<std::optional<QString>>()>;
-    using Companion = std::function<QCoro::Task<>()>;
-
     struct Parts {
         ProfileStore* store = nullptr;  // required
         Clock* clock = nullptr;  // required: the waits
         SystemSleep* sleep = nullptr;  // the sleep notices and the hold; none: no hooks
-        Pull pull;
-        Push push;
-        Account account;
+        ProfileSyncRemote* remote = nullptr;  // required
         // Names this device in the merges (a renamed profile that clashes gets it appended).
         QString device;
-        // The other account syncs: one pass each, asked with every cycle and syncNow.
-        Companion syncDrafts;
-        Companion syncDictionary;
-        // Before sleep: runs the draft sync's delayed push at once, when one is pending.
-        std::function<void()> flushDrafts;
+        // The other account syncs: a draft and a dictionary pass with every cycle and syncNow, and
+        // the drafts' delayed push before sleep; none: no other syncs.
+        SyncPasses* others = nullptr;
     };
 
     static constexpr std::chrono::seconds pushDelay = account_sync::EngineCore::pushDelay;
@@ -106,7 +97,7 @@ private:
     void setIdleUnlessEnded();
     void setAsked(int asked);
     void cycle();
-    void startCompanion(const Companion& companion);
+    void startOthers();
     void updateSleepHold();
 
     Parts m_parts;

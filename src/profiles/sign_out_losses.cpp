@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
+#include "profiles/sync_passes.h"
 
 #include <typeinfo>
 
@@ -10,12 +11,10 @@ PARLAVENT_LOGGER(lcSignOutLosses, "Account")
 
 namespace {
 // A pass that fails leaves its store as it was, which is what the losses then tell.
-QCoro::Task<> runLossPass(std::function<QCoro::Task<>()> pass)
+QCoro::Task<> runLossPass(QCoro::Task<> pass)
 {
-    if (!pass)
-        co_return;
     try {
-        co_await pass();
+        co_await std::move(pass);
     } catch (const std::exception& failure) {
         qCWarning(lcSignOutLosses) << "losses: a sync pass failed:" << typeid(failure).name();
     }
@@ -30,16 +29,18 @@ bool profilesChangedSinceSync(const ProfileStore& store)
 
 QCoro::Task<SignOutLosses> findSignOutLosses(SignOutLossSources sources)
 {
-    // Tasks start at once: the three passes run side by side.
-    auto profiles = runLossPass(sources.syncProfiles);
-    auto drafts = runLossPass(sources.syncDrafts);
-    auto dictionary = runLossPass(sources.syncDictionary);
-    co_await std::move(profiles);
-    co_await std::move(drafts);
-    co_await std::move(dictionary);
+    if (SyncPasses* passes = sources.passes) {
+        // Tasks start at once: the three passes run side by side.
+        auto profiles = runLossPass(passes->syncProfiles());
+        auto drafts = runLossPass(passes->syncDrafts());
+        auto dictionary = runLossPass(passes->syncDictionary());
+        co_await std::move(profiles);
+        co_await std::move(drafts);
+        co_await std::move(dictionary);
+    }
     co_return SignOutLosses{
         .profilesChanged = sources.profiles && profilesChangedSinceSync(*sources.profiles),
-        .draftsNotInAccount = sources.draftsNotInAccount ? sources.draftsNotInAccount() : QStringList(),
+        .draftsNotInAccount = sources.passes ? sources.passes->draftsNotInAccount() : QStringList(),
         .syncsDrafts = sources.profiles && sources.profiles->syncsDrafts(),
         .dictionaryQueued = sources.dictionary && !sources.dictionary->copy().queue.isEmpty(),
     };

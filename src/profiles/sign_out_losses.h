@@ -6,19 +6,15 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
-
 class DictionaryStore;
 class ProfileStore;
+class SyncPasses;
 
 struct SignOutLossSources {
     ProfileStore* profiles = nullptr;
     DictionaryStore* dictionary = nullptr;
-    // One pass each; an absent one is skipped.
-    std::function<QCoro::Task<>()> syncProfiles;
-    std::function<QCoro::Task<>()> syncDrafts;
-    std::function<QCoro::Task<>()> syncDictionary;
-    std::function<QStringList()> draftsNotInAccount;
+    // One pass of each sync and the drafts not in the account; none: no passes, no drafts.
+    SyncPasses* passes = nullptr;
 };
 
 QCoro::Task<SignOutLosses> findSignOutLosses(SignOutLossSources sources);

@@ -29,9 +29,11 @@ std::pair<int, int> tabGradient(SettingsTab tab)
 SettingsViewModel::SettingsViewModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_accountPanel(*m_services.account, m_services.accountPanel),
       m_syncSection(m_services.sync), m_appsPanel(m_services.apps),
-      m_checksCard(*m_services.account, *m_services.clock, [this] { m_services.navigator->setSelection(SettingsTab::account); }),
+      m_checksCard(*m_services.account, *m_services.clock),
       m_loads(lcSettingsWindow), m_tasks(lcSettingsWindow)
 {
+    connect(&m_checksCard, &ChecksWidgetCard::accountTabRequested, this,
+            [this] { m_services.navigator->setSelection(SettingsTab::account); });
     connect(m_services.navigator, &SettingsNavigator::selectionChanged, this, [this] {
         qCInfo(lcSettingsWindow).noquote() << "settings: tab" << selectedTab();
         Q_EMIT selectionChanged();

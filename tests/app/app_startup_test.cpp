@@ -43,6 +43,33 @@ struct StartupFixture {
     AsyncEvent launchFinished;  // ends the wait after the status item, when held
     bool holdUntilIdle = false;
     AsyncEvent idle;  // ends the wait for idle, when held
+    // Logs each step; the waits after the status item and for idle hold while the test asks.
+    struct RecordingSteps final : StartupSteps {
+        explicit RecordingSteps(StartupFixture& fixture) : f(fixture) {}
+        void installStatusItem() override
+        {
+            f.log << "installStatusItem";
+            f.questionsBeforeStatusItem = f.cloud.ownProviderQuestions;
+        }
+        QCoro::Task<> afterStatusItem() override
+        {
+            f.log << "afterStatusItem";
+            if (f.holdAfterStatusItem)
+                co_await f.launchFinished.wait();
+        }
+        QCoro::Task<> untilIdle(std::stop_token token) override
+        {
+            f.log << "untilIdle";
+            if (f.holdUntilIdle)
+                co_await f.idle.wait(token);
+        }
+        void startInlineAssistant() override { f.log << "inlineAssistant.start"; }
+        void startSelectionPill() override { f.log << "selectionPill.start"; }
+        void startProbeReporter() override { f.log << "probeReporter.start"; }
+        void prepareViews() override { f.log << "prepareViews"; }
+        StartupFixture& f;
+    };
+    RecordingSteps steps{*this};
     AppStartup startup{AppStartupServices{
         .defaults = defaults,
         .deviceReset = deviceReset,
@@ -59,27 +86,9 @@ struct StartupFixture {
         .account = account,
         .profileSync = profileSync,
         .dictionarySync = dictionarySync,
-        .installStatusItem =
-            [this] {
-                log << "installStatusItem";
-                questionsBeforeStatusItem = cloud.ownProviderQuestions;
-            },
-        .startInlineAssistant = [this] { log << "inlineAssistant.start"; },
-        .startSelectionPill = [this] { log << "selectionPill.start"; },
-        .startProbeReporter = [this] { log << "probeReporter.start"; },
+        .steps = steps,
         .draftsFolder = "/drafts",
         .version = "2.0",
-        .afterStatusItem = [this]() -> QCoro::Task<> {
-            log << "afterStatusItem";
-            if (holdAfterStatusItem)
-                co_await launchFinished.wait();
-        },
-        .untilIdle = [this](std::stop_token token) -> QCoro::Task<> {
-            log << "untilIdle";
-            if (holdUntilIdle)
-                co_await idle.wait(token);
-        },
-        .prepareViews = [this] { log << "prepareViews"; },
     }};
 
     void start()

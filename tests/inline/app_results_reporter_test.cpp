@@ -2,6 +2,7 @@
 
 #include "platform/settings_keys.h"
 #include "support/common/manual_clock.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 
 #include <QSignalSpy>
@@ -83,24 +84,15 @@ struct ReporterFixture {
     }
     void make()
     {
-        reporter = std::make_unique<AppResultsReporter>(
-            defaults, clock,
-            AppResultsUploads{
-                .hasSession = [this]() -> QCoro::Task<bool> { co_return session; },
-                .send = [this](std::vector<AppResultLine> lines) -> QCoro::Task<std::optional<AppResults::UploadOutcome>> {
-                    batches.push_back(lines.size());
-                    co_return answer;
-                },
-                .uploadWait = [] { return 60s; },
-            },
-            utc);
+        reporter = std::make_unique<AppResultsReporter>(defaults, clock, &uploads, utc);
     }
 
     InMemoryDefaults defaults;
     ManualClock clock;
-    bool session = true;
-    std::optional<AppResults::UploadOutcome> answer = AppResults::UploadOutcome::accepted;
-    std::vector<std::size_t> batches;
+    RecordingAppResultsUploads uploads;
+    bool& session = uploads.session;
+    std::optional<AppResults::UploadOutcome>& answer = uploads.answer;
+    std::vector<std::size_t>& batches = uploads.batches;
     std::unique_ptr<AppResultsReporter> reporter;
 };
 

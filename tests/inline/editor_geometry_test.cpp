@@ -214,7 +214,7 @@ TEST(EditorGeometry, RectanglesAskedWithoutWaitingAreKeptOnceAnswered)
     ASSERT_TRUE(fixture.geometry.findRoute(fixture.field.text(), 0));
     fixture.desktop.askWithoutWaiting(true);
     int arrived = 0;
-    fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+    QObject::connect(&fixture.geometry, &EditorGeometry::placesArrived, [&arrived] { ++arrived; });
     fixture.desktop.clearReads();
     EXPECT_EQ(fixture.geometry.rects(0, 9, fixture.field.text(), noClip), std::nullopt);
     EXPECT_TRUE(fixture.geometry.passCut());
@@ -241,7 +241,7 @@ TEST(EditorGeometry, LateFailedAndMissingAnswersKeepNothingWrong)
         ASSERT_TRUE(fixture.geometry.findRoute(text, 0));
         fixture.desktop.askWithoutWaiting(true);
         int arrived = 0;
-        fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+        QObject::connect(&fixture.geometry, &EditorGeometry::placesArrived, [&arrived] { ++arrived; });
         ASSERT_EQ(fixture.geometry.rects(4, 3, text, noClip), std::nullopt);
         if (then == Then::edited)
             fixture.geometry.textEdited(text, 0, 0, u"x");
@@ -265,7 +265,7 @@ TEST(EditorGeometry, AnAnswerAfterTheGeometryWentIsDropped)
     ASSERT_TRUE(geometry->findRoute(field.text(), 0));
     desktop.askWithoutWaiting(true);
     int arrived = 0;
-    geometry->onPlacesArrived([&arrived] { ++arrived; });
+    QObject::connect(geometry.get(), &EditorGeometry::placesArrived, [&arrived] { ++arrived; });
     ASSERT_EQ(geometry->rects(0, 5, field.text(), noClip), std::nullopt);
     geometry.reset();
     desktop.answerQuestions();
@@ -282,7 +282,7 @@ TEST(EditorGeometry, AMoveFoundWithoutWaitingDropsThePlaces)
     ASSERT_TRUE(fixture.geometry.rects(6, 5, fixture.field.text(), noClip));
     fixture.desktop.askWithoutWaiting(true);
     int arrived = 0;
-    fixture.geometry.onPlacesArrived([&arrived] { ++arrived; });
+    QObject::connect(&fixture.geometry, &EditorGeometry::placesArrived, [&arrived] { ++arrived; });
     fixture.desktop.clearReads();
     EXPECT_TRUE(fixture.geometry.stillInPlace(fixture.field.text()));
     EXPECT_TRUE(fixture.desktop.reads(fixture.field).isEmpty());

@@ -3,6 +3,7 @@
 // with XTest reaches the fake hosted check. The same app under an entry of the Finance category is
 // never followed. A file mousepad opens and reads again is left alone until it is edited.
 
+#include "inline/ai_source_state.h"
 #include "inline/inline_assistant.h"
 #include "inline/stored_inline_settings.h"
 #include "platform/linux/atspi_accessibility_switch.h"
@@ -76,7 +77,7 @@ protected:
             .settings = settings,
             .records = settings.records(),
             .ownProcessId = QCoreApplication::applicationPid(),
-            .hasSource = [this] { return cloud.cloud.hasCredential(); },
+            .source = source,
             .makeSession =
                 [this](const AXElement& element, ParagraphMemory& memory) {
                     return std::make_unique<EditorSession>(element, memory, services());
@@ -85,6 +86,18 @@ protected:
         assistant->start();
     }
 
+    // The cloud operations' answer; the selection is never read.
+    class CloudSource final : public AISourceState {
+    public:
+        explicit CloudSource(InlineAssistantDesktopTest& test) : m_test(test) {}
+        QCoro::Task<bool> hasSource() override { return m_test.cloud.cloud.hasCredential(); }
+        std::optional<bool> ownKeySelected() override { return std::nullopt; }
+
+    private:
+        InlineAssistantDesktopTest& m_test;
+    };
+
+    CloudSource source{*this};
     AtSpiAccessibilitySwitch accessibilitySwitch;
     InMemoryDefaults defaults;
     StoredInlineSettings settings{defaults, Clock::system()};

@@ -206,7 +206,8 @@ TEST(StoredInlineSettings, onlyATurnOnFromOffIsReported)
 {
     SettingsFixture f;
     std::vector<AutoCheckSource> reported;
-    f.settings.reportTurnOn = [&](AutoCheckSource source) { reported.push_back(source); };
+    QObject::connect(&f.settings, &StoredInlineSettings::autoCheckTurnedOn,
+                     [&](AutoCheckSource source) { reported.push_back(source); });
     f.settings.chooseAutoCheck(true, AutoCheckSource::strip);
     f.settings.chooseAutoCheck(true, AutoCheckSource::settings);
     f.settings.chooseAutoCheck(false, AutoCheckSource::tile);

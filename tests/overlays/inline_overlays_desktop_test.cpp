@@ -13,6 +13,7 @@
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/inline/inline_fakes.h"
 #include "support/overlays/settable_overlays_environment.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/desktop_pointer.h"
@@ -63,7 +64,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     SimulatedSecureEventInput secure;
     SharedInlineChecks shared;
     ParagraphMemory memory;
-    DictionaryMatcher dictionary;
+    SettableWritingContext context;
     InlineCheckCalls calls;
     calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
         co_return InlineEditsReply{
@@ -79,11 +80,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
                               .clock = Clock::system(),
                               .shared = shared,
                               .calls = std::move(calls),
-                              .profileSteering = [] { return SuggestionSteeringContext(); },
-                              .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                              .refreshOfferedLanguages = [] {},
-                              .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-                              .dictionary = [&]() -> const DictionaryMatcher& { return dictionary; },
+                              .context = context,
                               .replace = {},
                           });
     session.attach(std::nullopt);

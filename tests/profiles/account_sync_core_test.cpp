@@ -25,11 +25,10 @@ public:
         : m_clock(clock), core({.category = lcCoreTest,
                                 .name = "Test sync",
                                 .clock = &clock,
-                                .showsSignInEnded = showsSignInEnded,
-                                .statusChanged = {},
-                                .pushChanged = [this] { holds.push_back(core.holdsPush()); }},
+                                .showsSignInEnded = showsSignInEnded},
                                [this](std::stop_token) { return pass(); })
     {
+        QObject::connect(&core, &account_sync::EngineCore::pushChanged, [this] { holds.push_back(core.holdsPush()); });
     }
 
     std::deque<AccountSyncError> failures;

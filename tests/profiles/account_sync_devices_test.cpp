@@ -1,5 +1,6 @@
 // Two devices of one account syncing their profiles and dictionaries through the coordinator,
 // over HTTP against the fake hosted service.
+#include "profiles/account_sync_remotes.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
 #include "profiles/profile_store.h"
@@ -20,36 +21,45 @@ namespace {
 
 const QString syncedAccount = QStringLiteral("ada@example.com");
 
+// The coordinator's sync requests, for the account both devices share. `afterPull` runs once,
+// between the next profile pull and the push after it.
+struct SharedAccountRemote final : ProfileSyncRemote, DictionarySyncRemote {
+    explicit SharedAccountRemote(CloudOperations operations) : cloud(std::move(operations)) {}
+    QCoro::Task<std::optional<QString>> account() override { co_return syncedAccount; }
+    QCoro::Task<std::pair<JSONValue, qint64>> pull() override
+    {
+        auto pulled = co_await cloud.pullProfiles();
+        if (afterPull)
+            std::exchange(afterPull, {})();
+        co_return pulled;
+    }
+    QCoro::Task<ProfileSyncPush> push(JSONValue set, qint64 rev) override { return cloud.pushProfiles(std::move(set), rev); }
+    QCoro::Task<DictionaryPull> pull(std::optional<qint64> knownRev) override { return cloud.pullDictionary(knownRev); }
+    QCoro::Task<DictionaryPush> push(QStringList add, QStringList remove) override
+    {
+        return cloud.pushDictionary(std::move(add), std::move(remove));
+    }
+
+    const CloudOperations cloud;
+    std::function<void()> afterPull;
+};
+
 // One device: its own defaults, stores and engines, sharing the account's coordinator.
 struct SyncingDevice {
-    SyncingDevice(CloudOperationsFixture& f, const QString& label)
+    SyncingDevice(CloudOperationsFixture& f, const QString& label) : remote(f.cloud)
     {
-        const CloudOperations cloud = f.cloud;
-        const auto account = []() -> QCoro::Task<std::optional<QString>> { co_return syncedAccount; };
         profileSync.emplace(ProfileSyncEngine::Parts{
             .store = &profiles,
             .clock = &f.clock,
             .sleep = nullptr,
-            .pull = [this, cloud]() -> QCoro::Task<std::pair<JSONValue, qint64>> {
-                auto pulled = co_await cloud.pullProfiles();
-                if (afterPull)
-                    std::exchange(afterPull, {})();
-                co_return pulled;
-            },
-            .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
-            .account = account,
+            .remote = &remote,
             .device = label,
-            .syncDrafts = {},
-            .syncDictionary = {},
-            .flushDrafts = {},
+            .others = nullptr,
         });
         dictionarySync.emplace(DictionarySyncEngine::Parts{
             .store = &dictionary,
             .clock = &f.clock,
-            .pull = [cloud](std::optional<qint64> knownRev) { return cloud.pullDictionary(knownRev); },
-            .push = [cloud](QStringList add,
-                            QStringList remove) { return cloud.pushDictionary(std::move(add), std::move(remove)); },
-            .account = account,
+            .remote = &remote,
         });
     }
     QStringList profileNames() const
@@ -71,7 +81,7 @@ struct SyncingDevice {
     InMemoryDefaults defaults;
     ProfileStore profiles{defaults, [] { return QStringList{"en-US"}; }};
     DictionaryStore dictionary{defaults};
-    std::function<void()> afterPull;  // runs once, between the next pull and the push after it
+    SharedAccountRemote remote;
     std::optional<ProfileSyncEngine> profileSync;
     std::optional<DictionarySyncEngine> dictionarySync;
 };
@@ -140,7 +150,7 @@ TEST(AccountSyncDevices, AWriteFromAnotherDeviceBetweenReadAndWriteIsMergedAgain
     const qint64 agreedRev = document.rev;
 
     desk.profiles.renameProfile(desk.profiles.profiles().first().id, "Desk");
-    desk.afterPull = [&document] {
+    desk.remote.afterPull = [&document] {
         // Another device adds a profile after this one read the set.
         document.content["profiles"].push_back(
             {{"id", "33333333-3333-3333-3333-333333333333"}, {"name", "Phone"}, {"replacementScope", "whole-selection"}});

@@ -1,5 +1,6 @@
 #include "profiles/dictionary_sync_engine.h"
 
+#include "profiles/account_sync_remotes.h"
 #include "profiles/dictionary_store.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
@@ -17,7 +18,8 @@ using Change = PersonalDictionary::Change;
 
 // The account's word list as the engine's requests see it: batches are applied in order, each
 // answered with the whole list; scripted answers and failures come first.
-struct ScriptedDictionaryAccount {
+struct ScriptedDictionaryAccount final : DictionarySyncRemote {
+    std::optional<QString> signedIn = QStringLiteral("me@example.com");
     QStringList words;
     qint64 rev = 0;
     std::deque<DictionaryPush::Outcome> refusals;  // full or refused, for the next pushes
@@ -33,7 +35,12 @@ struct ScriptedDictionaryAccount {
         failures.pop_front();
         throw failure;
     }
-    QCoro::Task<DictionaryPull> pull(std::optional<qint64> knownRev)
+    QCoro::Task<std::optional<QString>> account() override
+    {
+        std::optional<QString> current = signedIn;  // co_return would move from the member
+        co_return current;
+    }
+    QCoro::Task<DictionaryPull> pull(std::optional<qint64> knownRev) override
     {
         pulls << knownRev;
         failIfScripted();
@@ -41,7 +48,7 @@ struct ScriptedDictionaryAccount {
             co_return DictionaryPull{.outcome = DictionaryPull::Outcome::unchanged, .words = {}, .rev = 0};
         co_return DictionaryPull{.outcome = DictionaryPull::Outcome::words, .words = words, .rev = rev};
     }
-    QCoro::Task<DictionaryPush> push(QStringList add, QStringList remove)
+    QCoro::Task<DictionaryPush> push(QStringList add, QStringList remove) override
     {
         pushes << qMakePair(add, remove);
         failIfScripted();
@@ -69,12 +76,7 @@ protected:
             m_engine.emplace(DictionarySyncEngine::Parts{
                 .store = &*m_store,
                 .clock = &clock,
-                .pull = [this](std::optional<qint64> knownRev) { return remote.pull(knownRev); },
-                .push = [this](QStringList add, QStringList remove) { return remote.push(std::move(add), std::move(remove)); },
-                .account = [this]() -> QCoro::Task<std::optional<QString>> {
-                    std::optional<QString> current = signedIn;  // co_return would move from the member
-                    co_return current;
-                },
+                .remote = &remote,
             });
         }
         return *m_engine;
@@ -98,7 +100,6 @@ protected:
     InMemoryDefaults defaults;
     ManualClock clock;
     ScriptedDictionaryAccount remote;
-    std::optional<QString> signedIn = QStringLiteral("me@example.com");
     std::optional<DictionaryStore> m_store;
     std::optional<DictionarySyncEngine> m_engine;
 };
@@ -260,7 +261,7 @@ TEST_F(DictionarySyncEngineTest, EveryLocalChangeAsksForAPassAndSignedOutMakesNo
     EXPECT_EQ(remote.pushes.size(), 1);
     EXPECT_EQ(remote.words, QStringList{"Parlavent"});
 
-    signedIn.reset();
+    remote.signedIn.reset();
     store().add(QStringLiteral("Tessivan"));
     QCoreApplication::processEvents();
     EXPECT_EQ(remote.pushes.size(), 1);

@@ -1,11 +1,13 @@
 #include "profiles/profile_sync_engine.h"
 
 #include "platform/settings_keys.h"
+#include "profiles/account_sync_remotes.h"
 #include "profiles/profile_store.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_system_sleep.h"
+#include "support/profiles/profiles_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ using SyncCase = ProfileSyncEngine::Status::Case;
 
 // The account's copy of the profile sync set as the engine's requests see it. Scripted failures
 // and conflicts answer first; a gate holds a pull until the test opens it.
-struct ScriptedProfileAccount {
+struct ScriptedProfileAccount final : ProfileSyncRemote {
+    std::optional<QString> signedIn = QStringLiteral("me@example.com");
     JSONValue set = JSONValue::object();
     qint64 rev = 0;
     std::deque<AccountSyncError> failures;
@@ -30,7 +33,12 @@ struct ScriptedProfileAccount {
     int pulls = 0;
     QList<JSONValue> pushes;
 
-    QCoro::Task<std::pair<JSONValue, qint64>> pull()
+    QCoro::Task<std::optional<QString>> account() override
+    {
+        std::optional<QString> current = signedIn;  // co_return would move from the member
+        co_return current;
+    }
+    QCoro::Task<std::pair<JSONValue, qint64>> pull() override
     {
         ++pulls;
         if (const auto gate = pullGate)
@@ -42,7 +50,7 @@ struct ScriptedProfileAccount {
         }
         co_return std::pair{set, rev};
     }
-    QCoro::Task<ProfileSyncPush> push(JSONValue sent, qint64 baseRev)
+    QCoro::Task<ProfileSyncPush> push(JSONValue sent, qint64 baseRev) override
     {
         pushes << sent;
         if (const auto gate = pushGate)
@@ -70,22 +78,9 @@ protected:
                 .store = &*m_store,
                 .clock = &clock,
                 .sleep = &sleep,
-                .pull = [this] { return remote.pull(); },
-                .push = [this](JSONValue set, qint64 rev) { return remote.push(std::move(set), rev); },
-                .account = [this]() -> QCoro::Task<std::optional<QString>> {
-                    std::optional<QString> current = signedIn;  // co_return would move from the member
-                    co_return current;
-                },
+                .remote = &remote,
                 .device = QStringLiteral("desk"),
-                .syncDrafts = [this]() -> QCoro::Task<> {
-                    log << "drafts";
-                    co_return;
-                },
-                .syncDictionary = [this]() -> QCoro::Task<> {
-                    log << "dictionary";
-                    co_return;
-                },
-                .flushDrafts = [this] { log << "flushDrafts"; },
+                .others = &others,
             });
             QObject::connect(&*m_engine, &ProfileSyncEngine::resetRequested, [this] { log << "resetDevice"; });
         }
@@ -121,8 +116,8 @@ protected:
     ManualClock clock;
     SimulatedSystemSleep sleep;
     ScriptedProfileAccount remote;
-    std::optional<QString> signedIn = QStringLiteral("me@example.com");
     QStringList log;
+    RecordingSyncPasses others{log};
     std::optional<ProfileStore> m_store;
     std::optional<ProfileSyncEngine> m_engine;
 };
@@ -265,7 +260,7 @@ TEST_F(ProfileSyncEngineTest, AnotherAccountResetsTheDeviceWithoutARequest)
     EXPECT_TRUE(log.filter("resetDevice").isEmpty()) << "letter case alone is the same account";
     EXPECT_EQ(remote.pulls, 1);
 
-    signedIn = QStringLiteral("someone@example.com");
+    remote.signedIn = QStringLiteral("someone@example.com");
     const auto status = engine().status();
     runTask(engine().sync());
     EXPECT_EQ(log.filter("resetDevice").size(), 1);
@@ -278,11 +273,11 @@ TEST_F(ProfileSyncEngineTest, SignedOutOrSyncSwitchedOffOnlySetsIdle)
     remote.failures.push_back(AccountSyncError(AccountSyncError::Case::signInEnded));
     runTask(engine().sync());
     ASSERT_EQ(engine().status().kind, SyncCase::signInEnded);
-    signedIn.reset();
+    remote.signedIn.reset();
     runTask(engine().sync());
     EXPECT_EQ(engine().status().kind, SyncCase::signInEnded) << "kept until a pass with an account begins";
 
-    signedIn = QStringLiteral("me@example.com");
+    remote.signedIn = QStringLiteral("me@example.com");
     store().setSyncsProfiles(false);
     runTask(engine().sync());
     EXPECT_EQ(engine().status().kind, SyncCase::signInEnded);
@@ -290,7 +285,7 @@ TEST_F(ProfileSyncEngineTest, SignedOutOrSyncSwitchedOffOnlySetsIdle)
     store().setSyncsProfiles(true);
     runTask(engine().sync());
     EXPECT_EQ(engine().status().kind, SyncCase::synced);
-    signedIn.reset();
+    remote.signedIn.reset();
     runTask(engine().sync());
     EXPECT_EQ(engine().status().kind, SyncCase::idle);
     EXPECT_EQ(engine().settled().kind, SyncCase::idle);

@@ -4,6 +4,7 @@
 #include "profiles/profile_store.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/profiles/profiles_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +14,14 @@ struct LossesFixture {
     InMemoryDefaults defaults;
     ProfileStore profiles{defaults, [] { return QStringList{"en-US"}; }};
     DictionaryStore dictionary{defaults};
-    std::shared_ptr<AsyncEvent> allStarted = std::make_shared<AsyncEvent>();
-    int started = 0;
-    QStringList finished;
+    CallLog log;
+    RecordingSyncPasses passes{log};
 
-    std::function<QCoro::Task<>()> pass(QString name)
-    {
-        return [this, name]() -> QCoro::Task<> {
-            if (++started == 3)
-                allStarted->set();
-            const auto gate = allStarted;
-            co_await gate->wait();
-            finished << name;
-        };
-    }
     SignOutLosses losses(QStringList drafts = {})
     {
-        return runTask(findSignOutLosses({
-            .profiles = &profiles,
-            .dictionary = &dictionary,
-            .syncProfiles = pass("profiles"),
-            .syncDrafts = pass("drafts"),
-            .syncDictionary = pass("dictionary"),
-            .draftsNotInAccount = [drafts] { return drafts; },
-        }));
+        passes.holdUntilStarted = 3;
+        passes.notInAccount = std::move(drafts);
+        return runTask(findSignOutLosses({.profiles = &profiles, .dictionary = &dictionary, .passes = &passes}));
     }
     void agreeWithAccount() { profiles.saveSyncBase(ProfileStore::SyncBase{"a1", 4, profiles.syncedSet(std::nullopt)}); }
 };
@@ -50,8 +35,8 @@ TEST(SignOutLosses, AllThreePassesRunTogetherBeforeTheStoresAreRead)
     SignOutLosses expected;
     expected.syncsDrafts = true;
     EXPECT_EQ(t.losses(), expected);
-    EXPECT_EQ(t.started, 3);
-    EXPECT_EQ(t.finished.size(), 3);
+    EXPECT_EQ(t.passes.started, 3);
+    EXPECT_EQ(t.passes.finished.size(), 3);
 }
 
 TEST(SignOutLosses, TellWhatIsNotInTheAccount)

@@ -8,6 +8,7 @@
 #include "settings/launch_at_login_view_model.h"
 #include "setup/setup_model.h"
 #include "support/cloud/account/account_session_fixture.h"
+#include "support/cloud/account/recording_account_host.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/setup/setup_fakes.h"
@@ -16,24 +17,11 @@
 struct SetupFixture : AccountSessionFixture {
     SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
 
-    QList<QUrl> opened;
-    bool browserOpens = true;
-    QStringList copied;
-    AccountViewModel account{session,
-                             AccountViewModel::Services{
-                                 .clock = &clock,
-                                 .defaults = &defaults,
-                                 .openURL =
-                                     [this](const QUrl& url) {
-                                         opened.append(url);
-                                         return browserOpens;
-                                     },
-                                 .copyText = [this](const QString& text) { copied.append(text); },
-                                 .announce = {},
-                                 .syncPredictHold = {},
-                                 .returnAfterSignIn = {},
-                                 .signOutLosses = {},
-                             }};
+    RecordingAccountHost host;
+    QList<QUrl>& opened = host.opened;
+    bool& browserOpens = host.browserOpens;
+    QStringList& copied = host.copied;
+    AccountViewModel account{session, AccountViewModel::Services{.clock = &clock, .defaults = &defaults, .host = &host}};
     // The desktop's switch, off; by default the desktop does not let a program turn it on.
     SimulatedAccessibilitySwitch desktopSwitch;
     bool settingsOpen = true;

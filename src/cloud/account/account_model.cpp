@@ -1,5 +1,6 @@
 #include "cloud/account/account_model.h"
 
+#include "cloud/account/account_host.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"
@@ -129,8 +130,8 @@ void AccountViewModel::apply(const AccountStatus& status, quint64 read)
     m_appliedRead = read;
     const bool wasSigningIn = m_status.isSigningIn();
     setStatus(status);
-    if (wasSigningIn && m_status.isSignedIn() && m_services.announce)
-        QTimer::singleShot(200ms, this, [this] { m_services.announce(tr("Signed in to Parlavent.")); });
+    if (wasSigningIn && m_status.isSignedIn() && m_services.host)
+        QTimer::singleShot(200ms, this, [this] { m_services.host->announce(tr("Signed in to Parlavent.")); });
     if (isWaiting(m_status) && !m_polling)
         startPolling();
 }
@@ -182,8 +183,8 @@ QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chron
     auto reading = m_session().readSummary();
     run->summary = co_await std::move(reading);
     throwIfCancelled(alive);
-    if (m_services.syncPredictHold) {
-        auto holding = m_services.syncPredictHold();
+    if (m_services.host) {
+        auto holding = m_services.host->syncPredictHold();
         co_await std::move(holding);
         throwIfCancelled(alive);
     }
@@ -296,7 +297,7 @@ void AccountViewModel::followAttempt(const AccountSignInAttempt& attempt)
 {
     m_appliedRead = beginStatusRead();  // reads started before the attempt are older than it
     setStatus(AccountStatus::signingIn(attempt));
-    const bool opened = !m_services.openURL || m_services.openURL(attempt.authorizationURL);
+    const bool opened = !m_services.host || m_services.host->openURL(attempt.authorizationURL);
     if (!opened)
         qCWarning(lcAccountModel) << "sign-in: the browser did not open the sign-in page";
     setFlag(m_browserFailed, !opened);
@@ -341,8 +342,8 @@ QCoro::Task<> AccountViewModel::cancelSignIn()
 
 void AccountViewModel::copySignInLink()
 {
-    if (const AccountSignInAttempt* attempt = m_status.attempt(); attempt && m_services.copyText)
-        m_services.copyText(attempt->authorizationURL.toString(QUrl::FullyEncoded));
+    if (const AccountSignInAttempt* attempt = m_status.attempt(); attempt && m_services.host)
+        m_services.host->copyText(attempt->authorizationURL.toString(QUrl::FullyEncoded));
 }
 
 QCoro::Task<> AccountViewModel::submitCode()
@@ -399,7 +400,7 @@ QCoro::Task<> AccountViewModel::signOut()
 
 QCoro::Task<> AccountViewModel::handleSignedInLink()
 {
-    const bool setupTookIt = m_services.returnAfterSignIn && m_services.returnAfterSignIn();
+    const bool setupTookIt = m_services.host && m_services.host->returnAfterSignIn();
     qCInfo(lcAccountModel) << "signed-in link:" << (setupTookIt ? "Setup" : "Settings");
     if (!setupTookIt)
         Q_EMIT accountSettingsRequested();
@@ -409,7 +410,7 @@ QCoro::Task<> AccountViewModel::handleSignedInLink()
 
 QCoro::Task<SignOutLosses> AccountViewModel::signOutLosses()
 {
-    if (!m_services.signOutLosses)
+    if (!m_services.host)
         co_return SignOutLosses{};
-    co_return co_await m_services.signOutLosses();
+    co_return co_await m_services.host->signOutLosses();
 }

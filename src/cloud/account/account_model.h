@@ -6,8 +6,8 @@
 // call reports new credits, after a sign-in), announces a finished sign-in, and signs out (which
 // marks this machine for the device reset and relaunches the app). Main thread only.
 //
-// What it reaches in the layers above (the browser, the clipboard, Settings and Setup, the sync
-// engines, the relaunch) comes in as `AccountViewModel::Services`. The operations that the app
+// What it reaches in the layers above (the browser, the clipboard, Setup, the sync engines) comes
+// in through the `AccountHost` port; Settings and the relaunch are asked by signals. The operations that the app
 // shell calls are virtual, so that the shell's tests can use a double (made with the protected
 // constructor, which overrides every operation it is asked).
 
@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+class AccountHost;
 class Clock;
 class Defaults;
 
@@ -40,13 +41,9 @@ public:
     struct Services {
         Clock* clock = nullptr;
         Defaults* defaults = nullptr;  // "resetOnNextLaunch"
-        std::function<bool(const QUrl&)> openURL;  // the user's default browser; false when it did not open
-        std::function<void(const QString&)> copyText;  // the clipboard
-        std::function<void(const QString&)> announce;  // to assistive technologies
-        std::function<QCoro::Task<>()> syncPredictHold;  // after every read of the plan
-        std::function<bool()> returnAfterSignIn;  // Setup brought forward at its sign-in step
-        // One pass of every sync, then what is still not in the account.
-        std::function<QCoro::Task<SignOutLosses>()> signOutLosses;
+        // None: the attempt's page counts as opened, and nothing is copied, announced, held,
+        // brought forward or lost.
+        AccountHost* host = nullptr;
     };
 
     static constexpr std::chrono::seconds pollInterval{1};

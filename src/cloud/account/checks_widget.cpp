@@ -9,10 +9,8 @@
 
 PARLAVENT_LOGGER(lcChecksWidget, "ChecksWidget")
 
-ChecksWidgetCard::ChecksWidgetCard(AccountViewModel& account, const Clock& clock, std::function<void()> selectAccountTab,
-                                   QObject* parent)
-    : QObject(parent), m_account(account), m_clock(clock), m_selectAccountTab(std::move(selectAccountTab)),
-      m_tasks(lcChecksWidget)
+ChecksWidgetCard::ChecksWidgetCard(AccountViewModel& account, const Clock& clock, QObject* parent)
+    : QObject(parent), m_account(account), m_clock(clock), m_tasks(lcChecksWidget)
 {
     connect(&m_account, &AccountViewModel::statusChanged, this, &ChecksWidgetCard::changed);
     connect(&m_account, &AccountViewModel::flagsChanged, this, &ChecksWidgetCard::changed);
@@ -52,7 +50,6 @@ QString ChecksWidgetCard::signInHint()
 
 void ChecksWidgetCard::signIn()
 {
-    if (m_selectAccountTab)
-        m_selectAccountTab();
+    Q_EMIT accountTabRequested();
     m_tasks.start([this](std::stop_token) { return m_account.startSignIn(false); });
 }

@@ -12,8 +12,6 @@
 #include <QObject>
 #include <QVariant>
 
-#include <functional>
-
 class Clock;
 
 class ChecksWidgetCard : public QObject {
@@ -30,9 +28,7 @@ class ChecksWidgetCard : public QObject {
     Q_PROPERTY(QString accessibilityText READ accessibilityText NOTIFY changed)
     Q_PROPERTY(QString signInHint READ signInHint CONSTANT)
 public:
-    // `selectAccountTab` switches the Settings window to the Account tab.
-    ChecksWidgetCard(AccountViewModel& account, const Clock& clock, std::function<void()> selectAccountTab,
-                     QObject* parent = nullptr);
+    ChecksWidgetCard(AccountViewModel& account, const Clock& clock, QObject* parent = nullptr);
 
     void setCatalog(const CloudProviderCatalogSnapshot& catalog);
     // Whether the first selected provider of the catalog is the hosted service.
@@ -57,11 +53,12 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Sign In asks the Settings window for its Account tab, before the sign-in starts.
+    void accountTabRequested();
 
 private:
     AccountViewModel& m_account;
     const Clock& m_clock;
-    std::function<void()> m_selectAccountTab;
     bool m_shown = false;
     TaskScope m_tasks;
 };

@@ -28,7 +28,7 @@ AtSpiApplicationCache::AtSpiApplicationCache(const QString& busAddress)
                      [this](const QString& name) { forget(name); });
     m_watching = true;
     QDBusConnection(bus).connect(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
-                                 QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("ChildrenChanged"), &m_desktop,
+                                 QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("ChildrenChanged"), this,
                                  SLOT(childrenChanged()));
 }
 

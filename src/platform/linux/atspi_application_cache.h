@@ -12,19 +12,10 @@
 #include <QHash>
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
-// The registry's "ChildrenChanged" of the desktop: an app was added (or removed).
-class AtSpiDesktopChildren : public QObject {
+class AtSpiApplicationCache : public QObject {
     Q_OBJECT
-public:
-    std::function<void()> changed = [] {};
-public Q_SLOTS:
-    void childrenChanged() { changed(); }
-};
-
-class AtSpiApplicationCache {
 public:
     // Watches names on the bus at the address; an empty or unreachable address keeps nothing.
     explicit AtSpiApplicationCache(const QString& busAddress);
@@ -36,8 +27,13 @@ public:
     void keep(qint64 processId, const AXElement& application, const QString& busName);
     // The name left the bus: every app under it is forgotten.
     void forget(const QString& busName);
-    // Called whenever the registry adds an app to the desktop (or takes one away).
-    void onDesktopChanged(std::function<void()> changed) { m_desktop.changed = std::move(changed); }
+Q_SIGNALS:
+    // The registry added an app to the desktop (or took one away).
+    void desktopChanged();
+
+private Q_SLOTS:
+    // The registry's "ChildrenChanged" of the desktop.
+    void childrenChanged() { Q_EMIT desktopChanged(); }
 
 private:
     struct Kept {
@@ -47,5 +43,4 @@ private:
     bool m_watching = false;
     QDBusServiceWatcher m_watcher;
     QHash<qint64, Kept> m_apps;
-    AtSpiDesktopChildren m_desktop;
 };

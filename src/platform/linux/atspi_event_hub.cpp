@@ -195,8 +195,7 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
     AtspiAccessible* source = event->source;
     if (source == nullptr || m_closing)
         return;
-    if (m_heard)
-        m_heard(busOf(source));
+    Q_EMIT heard(busOf(source));
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(source, &error);
     if (takeError(error) != AXError::success)
@@ -218,13 +217,11 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
         m_lostFocus.remove(pid);
         deliver(element, pid, AXNotification::focusedUIElementChanged);
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
-        if (m_textTouched)
-            m_textTouched(element);
+        Q_EMIT textTouched(element);
         deliver(element, pid, AXNotification::valueChanged);
     } else if (type.startsWith(QLatin1String("object:text-selection-changed"))
                || type.startsWith(QLatin1String("object:text-caret-moved"))) {
-        if (m_textTouched)
-            m_textTouched(element);
+        Q_EMIT textTouched(element);
         deliver(element, pid, AXNotification::selectedTextChanged);
     } else if (type.startsWith(QLatin1String("object:state-changed:defunct"))) {
         if (event->detail1 != 0)

@@ -22,13 +22,12 @@
 
 class LinuxObserver;
 
-class AtSpiEventHub {
+class AtSpiEventHub : public QObject {
+    Q_OBJECT
 public:
     AtSpiEventHub() = default;
     // Observers still alive stop receiving notifications.
-    ~AtSpiEventHub();
-    AtSpiEventHub(const AtSpiEventHub&) = delete;
-    AtSpiEventHub& operator=(const AtSpiEventHub&) = delete;
+    ~AtSpiEventHub() override;
 
     // Starts listening to focus events; the accessibility bus must have been reached.
     void start();
@@ -45,10 +44,6 @@ public:
     // shortcut's keyboard grab while the shortcut is handled), and the element keeps the app's focus.
     bool lostFocusLastIn(qint64 processId) const { return m_lostFocus.contains(processId); }
 
-    // Called with each element whose text, selection or caret an event says changed.
-    void onTextTouched(std::function<void(const AXElement&)> handler) { m_textTouched = std::move(handler); }
-    // Called with the bus name of the app that sent each event (its main loop runs).
-    void onHeard(std::function<void(const QString& bus)> handler) { m_heard = std::move(handler); }
     // Where the user writes while an element holds the focus (LinuxAccessibility::writingElementOf),
     // asked as the notification is delivered: a focus event names that element, and while it lies
     // inside the focused one, a caret moved into another such element is a focus change to it.
@@ -59,6 +54,12 @@ public:
     // Notifications wait while held (Accessibility::beginNotificationHold); holds nest.
     void hold();
     void letGo();
+
+Q_SIGNALS:
+    // An event says the element's text, selection or caret changed.
+    void textTouched(const AXElement& element);
+    // The app under the bus name sent an event (its main loop runs).
+    void heard(const QString& bus);
 
 private:
     friend class LinuxObserver;
@@ -81,8 +82,6 @@ private:
     QObject m_turns;  // the context of the queued deliveries: they end with the hub
 
     AtspiEventListener* m_listener = nullptr;
-    std::function<void(const AXElement&)> m_textTouched;
-    std::function<void(const QString&)> m_heard;
     std::function<AXElement(const AXElement&)> m_writingElementOf;
     // Per process, the focused element and where the user writes while it holds the focus.
     struct WritingIn {

@@ -348,9 +348,9 @@ LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
     const QString busAddress = accessibility_bus::address(QDBusConnection::sessionBus(), 2000);
     d->applications = std::make_unique<AtSpiApplicationCache>(busAddress);
     d->pingBus = QDBusConnection::connectToBus(busAddress, QStringLiteral("parlavent-accessibility-pings"));
-    d->events.onHeard([this](const QString& bus) { d->stalls.heard(bus); });
-    d->applications->onDesktopChanged([this] { d->desktopChanged(); });
-    d->events.onTextTouched([this](const AXElement& element) { d->texts.drop(element.identity()); });
+    connect(&d->events, &AtSpiEventHub::heard, this, [this](const QString& bus) { d->stalls.heard(bus); });
+    connect(d->applications.get(), &AtSpiApplicationCache::desktopChanged, this, [this] { d->desktopChanged(); });
+    connect(&d->events, &AtSpiEventHub::textTouched, this, [this](const AXElement& element) { d->texts.drop(element.identity()); });
     d->events.onWritingElement([this](const AXElement& element) { return d->writingElementAsked(element); });
     d->events.start();
     // Events arrive on the default GLib context; Qt's GLib-based dispatcher runs it, any other

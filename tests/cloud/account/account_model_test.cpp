@@ -3,6 +3,7 @@
 #include "platform/settings_keys.h"
 #include "support/cloud/account/account_session_fixture.h"
 #include "support/cloud/account/fake_account_service.h"
+#include "support/cloud/account/recording_account_host.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_defaults.h"
@@ -20,29 +21,14 @@ using namespace std::chrono_literals;
 namespace {
 
 struct ModelFixture : AccountSessionFixture {
-    QList<QUrl> opened;
-    bool browserOpens = true;
-    QStringList copied, announced;
-    int profileSyncs = 0, relaunches = 0, settingsOpened = 0, holdsSynced = 0;
-    bool setupAtSignIn = false;
-    AccountViewModel model{session,
-                           AccountViewModel::Services{
-                               .clock = &clock,
-                               .defaults = &defaults,
-                               .openURL =
-                                   [this](const QUrl& url) {
-                                       opened.append(url);
-                                       return browserOpens;
-                                   },
-                               .copyText = [this](const QString& text) { copied.append(text); },
-                               .announce = [this](const QString& text) { announced.append(text); },
-                               .syncPredictHold = [this]() -> QCoro::Task<> {
-                                   ++holdsSynced;
-                                   co_return;
-                               },
-                               .returnAfterSignIn = [this] { return setupAtSignIn; },
-                               .signOutLosses = {},
-                           }};
+    RecordingAccountHost host;
+    QList<QUrl>& opened = host.opened;
+    bool& browserOpens = host.browserOpens;
+    QStringList &copied = host.copied, &announced = host.announced;
+    int& holdsSynced = host.holdsSynced;
+    int profileSyncs = 0, relaunches = 0, settingsOpened = 0;
+    bool& setupAtSignIn = host.setupAtSignIn;
+    AccountViewModel model{session, AccountViewModel::Services{.clock = &clock, .defaults = &defaults, .host = &host}};
 
     ModelFixture()
     {

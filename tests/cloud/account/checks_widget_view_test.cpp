@@ -33,9 +33,13 @@ struct CreditsCardView {
     CallLog log;
     FakeAccount account{log};
     ViewHarness view;
-    ChecksWidgetCard card{account, view.clock, [this] { log << "settings.selectAccountTab"; }};
+    ChecksWidgetCard card{account, view.clock};
 
-    CreditsCardView() { card.setCatalog(catalogSelecting(QStringLiteral("parlavent"))); }
+    CreditsCardView()
+    {
+        QObject::connect(&card, &ChecksWidgetCard::accountTabRequested, [this] { log << "settings.selectAccountTab"; });
+        card.setCatalog(catalogSelecting(QStringLiteral("parlavent")));
+    }
     bool load() { return view.load("ChecksWidget", {{"card", QVariant::fromValue<QObject*>(&card)}, {"width", 220}}); }
     void show(const AccountStatus& status)
     {

@@ -30,15 +30,15 @@ struct AssistantFixture : EditorSessionFixture {
             .settings = stored ? static_cast<InlineSettings&>(storedSettings) : settings,
             .records = records,
             .ownProcessId = 42,
-            .hasSource = [this]() -> QCoro::Task<bool> { co_return source; },
-            .ownKeySelected = [this] { return ownKey; },
+            .source = aiSource,
             .makeSession =
                 [this](const AXElement& element, ParagraphMemory& memory) {
                     return std::make_unique<EditorSession>(element, memory, services());
                 },
-            .reportProbe = [this](const InlineProbeOutcome& outcome) { reports.push_back(outcome); },
             .writes = &writes,
         });
+        QObject::connect(assistant.get(), &InlineAssistant::probeConcluded,
+                         [this](const InlineProbeOutcome& outcome) { reports.push_back(outcome); });
     }
     void deliver()
     {
@@ -60,8 +60,9 @@ struct AssistantFixture : EditorSessionFixture {
     InMemoryDefaults recordStore;
     ProbeRecords records{recordStore, clock};
     StoredInlineSettings storedSettings{recordStore, clock};
-    bool source = true;
-    std::optional<bool> ownKey;
+    SettableAISource aiSource;
+    bool& source = aiSource.source;
+    std::optional<bool>& ownKey = aiSource.ownKey;
     std::vector<InlineProbeOutcome> reports;
     WriteActivity writes;
     std::unique_ptr<InlineAssistant> assistant;

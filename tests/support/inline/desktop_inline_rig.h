@@ -11,6 +11,7 @@
 #include "platform/linux/x11_pasteboard.h"
 #include "platform/linux/x11_workspace.h"
 #include "support/cloud/cloud_operations_fixture.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_secure_event_input.h"
 
 struct DesktopInlineRig {
@@ -28,11 +29,7 @@ struct DesktopInlineRig {
             .shared = shared,
             .updateRequired = nullptr,
             .calls = std::move(calls),
-            .profileSteering = [] { return SuggestionSteeringContext(); },
-            .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-            .refreshOfferedLanguages = [] {},
-            .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-            .dictionary = [this]() -> const DictionaryMatcher& { return dictionary; },
+            .context = context,
             .replace =
                 [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
                     return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
@@ -48,5 +45,5 @@ struct DesktopInlineRig {
     SimulatedSecureEventInput secure;
     CloudOperationsFixture cloud;
     SharedInlineChecks shared;
-    DictionaryMatcher dictionary;
+    SettableWritingContext context;
 };

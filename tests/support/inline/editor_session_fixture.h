@@ -9,6 +9,7 @@
 #include "model/cloud_check_error.h"
 #include "platform/language_recognizer.h"
 #include "support/common/manual_clock.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_desktop.h"
 #include "support/platform/simulated_secure_event_input.h"
 #include "support/review/review_fakes.h"
@@ -67,11 +68,7 @@ struct EditorSessionFixture {
             .shared = shared,
             .updateRequired = &updateRequired,
             .calls = std::move(calls),
-            .profileSteering = [] { return SuggestionSteeringContext(); },
-            .offeredLanguages = [this] { return offered; },
-            .refreshOfferedLanguages = [] {},
-            .preferredLanguages = [] { return QStringList{u"en"_qs}; },
-            .dictionary = [this]() -> const DictionaryMatcher& { return dictionary; },
+            .context = context,
             .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement,
                               AXElement) -> QCoro::Task<WriteResult> {
                 writes.push_back({location, length, oldText, replacement});
@@ -120,8 +117,9 @@ struct EditorSessionFixture {
     ParagraphMemory memory;
     FakeUpdateRequired updateRequired;
     FixedLanguageRecognizer recognizer{std::nullopt};
-    DictionaryMatcher dictionary;
-    QStringList offered{u"en"_qs};
+    SettableWritingContext context;
+    DictionaryMatcher& dictionary = context.words;
+    QStringList& offered = context.offered;
     // The providers the checks see (none selected: failures read as the generic one).
     CloudProviderCatalogSnapshot catalog;
     std::chrono::milliseconds serviceTakes{0};

@@ -1,8 +1,11 @@
 #pragma once
-// A double of the inline settings;
-// it records what it was asked and answers what the test set.
+// Doubles of the inline settings, the AI source, the writing context and the app results' uploads;
+// each records what it was asked and answers what the test set.
 
+#include "inline/ai_source_state.h"
+#include "inline/app_results_reporter.h"
 #include "inline/inline_pause.h"
+#include "inline/inline_writing_context.h"
 #include "inline/inline_settings.h"
 #include "support/platform/in_memory_defaults.h"
 
@@ -58,4 +61,53 @@ public:
     std::vector<bool> settledFresh;
     std::vector<std::pair<bool, AutoCheckSource>> chosen;
     InMemoryDefaults store;
+};
+
+class SettableAISource final : public AISourceState {
+public:
+    QCoro::Task<bool> hasSource() override
+    {
+        const bool answer = source;
+        co_return answer;
+    }
+    std::optional<bool> ownKeySelected() override { return ownKey; }
+
+    bool source = true;
+    std::optional<bool> ownKey;
+};
+
+// Records the size of each batch sent; each upload waits 60 s.
+class RecordingAppResultsUploads final : public AppResultsUploads {
+public:
+    QCoro::Task<bool> hasSession() override
+    {
+        const bool answer = session;
+        co_return answer;
+    }
+    QCoro::Task<std::optional<AppResults::UploadOutcome>> send(std::vector<AppResultLine> lines) override
+    {
+        batches.push_back(lines.size());
+        const std::optional<AppResults::UploadOutcome> outcome = answer;
+        co_return outcome;
+    }
+    std::chrono::seconds uploadWait() override { return std::chrono::seconds(60); }
+
+    bool session = true;
+    std::optional<AppResults::UploadOutcome> answer = AppResults::UploadOutcome::accepted;
+    std::vector<std::size_t> batches;
+};
+
+// No steering, the languages and words the test set; counts the asks to refresh.
+class SettableWritingContext final : public InlineWritingContext {
+public:
+    SuggestionSteeringContext profileSteering() const override { return {}; }
+    QStringList offeredLanguages() const override { return offered; }
+    void refreshOfferedLanguages() override { ++refreshes; }
+    QStringList preferredLanguages() const override { return preferred; }
+    const DictionaryMatcher& dictionary() const override { return words; }
+
+    QStringList offered{QStringLiteral("en")};
+    QStringList preferred{QStringLiteral("en")};
+    DictionaryMatcher words;
+    int refreshes = 0;
 };

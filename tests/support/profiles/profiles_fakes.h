@@ -1,10 +1,12 @@
 #pragma once
-// Doubles of the profile, dictionary sync and device reset ports;
+// Doubles of the profile, dictionary sync, sync passes and device reset ports;
 // each records what it was asked and answers what the test set.
 
+#include "common/async.h"
 #include "profiles/device_reset.h"
 #include "profiles/dictionary_sync.h"
 #include "profiles/profile_sync.h"
+#include "profiles/sync_passes.h"
 #include "support/common/call_log.h"
 
 #include <functional>
@@ -47,4 +49,36 @@ public:
     bool requested = false;
     bool ran = false;
     QString draftsFolder;
+};
+
+// Each pass logs its name ("profiles", "drafts", "dictionary") as it starts and, when
+// `holdUntilStarted` is set, waits until that many passes have started.
+class RecordingSyncPasses final : public SyncPasses {
+public:
+    explicit RecordingSyncPasses(CallLog& callLog) : log(callLog) {}
+    QCoro::Task<> syncProfiles() override { return pass(QStringLiteral("profiles")); }
+    QCoro::Task<> syncDrafts() override { return pass(QStringLiteral("drafts")); }
+    QCoro::Task<> syncDictionary() override { return pass(QStringLiteral("dictionary")); }
+    void flushDrafts() override { log << "flushDrafts"; }
+    QStringList draftsNotInAccount() override { return notInAccount; }
+
+    CallLog& log;
+    QStringList notInAccount;
+    int holdUntilStarted = 0;
+    int started = 0;
+    QStringList finished;
+
+private:
+    QCoro::Task<> pass(QString name)
+    {
+        log << name;
+        if (++started == holdUntilStarted)
+            m_allStarted->set();
+        if (holdUntilStarted > 0) {
+            const auto gate = m_allStarted;
+            co_await gate->wait();
+        }
+        finished << name;
+    }
+    std::shared_ptr<AsyncEvent> m_allStarted = std::make_shared<AsyncEvent>();
 };
