@@ -13,10 +13,31 @@
 #include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
 #include "review/announcer.h"
+#include "settings/settings_sources.h"
 #include "ui/current_appearance.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+
+namespace {
+
+// The Settings window's re-reads: the catalog through the cloud operations, the rest the account's.
+class SettingsAccountSources final : public SettingsSources {
+public:
+    SettingsAccountSources(std::function<CloudOperations&()> operations, AccountViewModel& account)
+        : m_operations(std::move(operations)), m_account(account)
+    {
+    }
+    QCoro::Task<CloudProviderCatalogSnapshot> loadCatalog() override { return m_operations().catalogSnapshot(); }
+    QCoro::Task<> reloadAccount() override { return m_account.reload(); }
+    QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now) override { return m_account.refreshPlanIfDue(now); }
+
+private:
+    std::function<CloudOperations&()> m_operations;
+    AccountViewModel& m_account;
+};
+
+}  // namespace
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
     : opener(navigator, [] {}),
@@ -47,6 +68,7 @@ SettingsWiring::~SettingsWiring()
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
     m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
+    m_sources = std::make_unique<SettingsAccountSources>(needs.cloudOperations, needs.account);
     // Built on the first opening: the stores behind it are read only after the device reset.
     m_windowServices = [this, needs] {
         ProfilesWiring& profiles = needs.profiles;
@@ -57,11 +79,8 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .account = &needs.account,
             .store = &profiles.profileStore(),
             .clock = &needs.clock,
-            .loadCatalog = [operations = needs.cloudOperations]() { return operations().catalogSnapshot(); },
-            .reloadAccount = [&account = needs.account] { return account.reload(); },
-            .refreshPlanIfDue = [&account =
-                                     needs.account](std::chrono::milliseconds now) { return account.refreshPlanIfDue(now); },
-            .observed = {{.begin = [this] { launchAtLogin.beginObserving(); }, .end = [this] { launchAtLogin.endObserving(); }}},
+            .sources = m_sources.get(),
+            .observed = {&launchAtLogin},
             .openURL = openURL,
             .privacyLink = campaignLink(web_links::siteURL(QStringLiteral("/privacy"))),
             .termsLink = campaignLink(web_links::siteURL(QStringLiteral("/terms"))),

@@ -16,7 +16,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks())
+SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window({.environment = *this, .onboarding = onboarding})
 {
     QObject::connect(&window, &QuickSetupWindowController::accessibilityDocsRequested, &window,
                      [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); });
@@ -27,74 +27,83 @@ void SetupWiring::wire(SetupLinks links)
     m_links = std::move(links);
 }
 
-QuickSetupWindowController::Hooks SetupWiring::hooks()
+bool SetupWiring::isReady()
 {
-    return {
-        .isReady = [this] { return m_links.account && m_links.accessibility && m_links.accessibility(); },
-        .modelServices =
-            [this] {
-                m_cloudAI.emplace(m_links.cloudOperations(),
-                                  CloudAIPanelViewModel::Services{
-                                      .inlineSettings = m_links.inlineSettings,
-                                      .announcer = m_links.announcer,
-                                      .account = m_links.account,
-                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                  });
-                if (SettingsOpener* settings = m_links.settings)
-                    QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
-                                     [settings] { settings->openSettings(SettingsTab::account); });
-                return SetupModel::Services{
-                    .cloudAI = *m_cloudAI,
-                    .accessibility = *m_links.accessibility(),
-                    .account = *m_links.account,
-                    .onboarding = onboarding,
-                    .launchAtLogin = m_links.launchAtLogin,
-                    .checkShortcut = m_links.checkShortcut,
-                    .announce = m_links.announce,
-                    .stopSpeech = m_links.stopSpeech,
-                    .speak = m_links.speak};
-            },
-        .onboarding = &onboarding,
-        .isTrusted =
-            [this] {
-                AccessibilityOnboardingViewModel* access = m_links.accessibility ? m_links.accessibility() : nullptr;
-                if (!access)
-                    return false;
-                access->refreshTrust();
-                return access->isGranted();
-            },
-        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
-            return QuickSetupWindow::make(m_needs.workspace, model, actions);
-        },
-        .stopSpeech =
-            [this] {
-                if (m_links.stopSpeech)
-                    m_links.stopSpeech();
-            },
-        .statusItemFrame = [this] { return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt; },
-        .screenArea = []() -> std::optional<QRectF> {
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
-        },
-        .fly =
-            [](const QRectF& from, const QRectF& to) {
-                static const X11WindowCompositing compositing;
-                AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
-            },
-        .clock = nullptr,
-        .startHelloSounds =
-            [this] {
-                // Qt Multimedia's output is made with the first entry, not at start-up.
-                if (!m_soundOutput)
-                    m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
-                HelloSounds(*m_soundOutput).play();
-            },
-        .makeHelloOverlay = [](SetupWindowHost& window) -> std::unique_ptr<HelloOverlay> {
-            static const X11WindowCompositing compositing;
-            auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
-            if (!quick || !compositing.isActive())
-                return nullptr;
-            return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
-        },
-    };
+    return m_links.account && m_links.accessibility && m_links.accessibility();
+}
+
+SetupModel::Services SetupWiring::modelServices()
+{
+    m_cloudAI.emplace(m_links.cloudOperations(), CloudAIPanelViewModel::Services{
+                                                     .inlineSettings = m_links.inlineSettings,
+                                                     .announcer = m_links.announcer,
+                                                     .account = m_links.account,
+                                                     .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                                 });
+    if (SettingsOpener* settings = m_links.settings)
+        QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
+                         [settings] { settings->openSettings(SettingsTab::account); });
+    return SetupModel::Services{.cloudAI = *m_cloudAI,
+                                .accessibility = *m_links.accessibility(),
+                                .account = *m_links.account,
+                                .onboarding = onboarding,
+                                .launchAtLogin = m_links.launchAtLogin,
+                                .checkShortcut = m_links.checkShortcut,
+                                .announce = m_links.announce,
+                                .stopSpeech = m_links.stopSpeech,
+                                .speak = m_links.speak};
+}
+
+bool SetupWiring::isTrusted()
+{
+    AccessibilityOnboardingViewModel* access = m_links.accessibility ? m_links.accessibility() : nullptr;
+    if (!access)
+        return false;
+    access->refreshTrust();
+    return access->isGranted();
+}
+
+std::unique_ptr<SetupWindowHost> SetupWiring::makeWindow(SetupModel& model, SetupWindowActions& actions)
+{
+    return QuickSetupWindow::make(m_needs.workspace, model, actions);
+}
+
+std::unique_ptr<HelloOverlay> SetupWiring::makeHelloOverlay(SetupWindowHost& window)
+{
+    static const X11WindowCompositing compositing;
+    auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
+    if (!quick || !compositing.isActive())
+        return nullptr;
+    return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
+}
+
+void SetupWiring::startHelloSounds()
+{
+    // Qt Multimedia's output is made with the first entry, not at start-up.
+    if (!m_soundOutput)
+        m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
+    HelloSounds(*m_soundOutput).play();
+}
+
+void SetupWiring::stopSpeech()
+{
+    if (m_links.stopSpeech)
+        m_links.stopSpeech();
+}
+
+std::optional<QRectF> SetupWiring::statusItemFrame()
+{
+    return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt;
+}
+
+std::optional<QRectF> SetupWiring::screenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
+}
+
+void SetupWiring::fly(const QRectF& from, const QRectF& to)
+{
+    static const X11WindowCompositing compositing;
+    AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
 }

@@ -51,7 +51,7 @@ struct SetupLinks {
     std::function<void(const QString&)> announce;
 };
 
-class SetupWiring {
+class SetupWiring final : private SetupWindowEnvironment {
 public:
     explicit SetupWiring(SetupNeeds needs);
     SetupWiring(const SetupWiring&) = delete;
@@ -60,7 +60,16 @@ public:
     void wire(SetupLinks links);
 
 private:
-    QuickSetupWindowController::Hooks hooks();
+    bool isReady() override;
+    SetupModel::Services modelServices() override;
+    bool isTrusted() override;
+    std::unique_ptr<SetupWindowHost> makeWindow(SetupModel& model, SetupWindowActions& actions) override;
+    std::unique_ptr<HelloOverlay> makeHelloOverlay(SetupWindowHost& window) override;
+    void startHelloSounds() override;
+    void stopSpeech() override;
+    std::optional<QRectF> statusItemFrame() override;
+    std::optional<QRectF> screenArea() override;
+    void fly(const QRectF& from, const QRectF& to) override;
 
     SetupNeeds m_needs;
     SetupLinks m_links;

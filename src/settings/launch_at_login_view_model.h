@@ -6,13 +6,14 @@
 
 #include "platform/login_item.h"
 #include "settings/launch_at_login.h"
+#include "settings/observed_poller.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 
-class LaunchAtLoginViewModel final : public QObject, public LaunchAtLogin {
+class LaunchAtLoginViewModel final : public QObject, public LaunchAtLogin, public ObservedPoller {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY statusChanged)
     Q_PROPERTY(bool changeFailed READ changeFailed NOTIFY changeFailedChanged)
@@ -31,8 +32,8 @@ public:
     // Re-reads the status now and publishes a change.
     Q_INVOKABLE void refreshStatus();
     // A view showing the state calls these when it comes on screen and when it leaves.
-    Q_INVOKABLE void beginObserving();
-    Q_INVOKABLE void endObserving();
+    Q_INVOKABLE void beginObserving() override;
+    Q_INVOKABLE void endObserving() override;
 
     LoginItemStatus status() const { return m_status; }
     bool isEnabled() const { return m_status == LoginItemStatus::enabled; }

@@ -1,8 +1,11 @@
 #pragma once
-// A double of the shortcut status;
-// it records what it was asked and answers what the test set.
+// Doubles of the shortcut status, the Settings window's re-reads and a poller a view observes;
+// each records what it was asked and answers what the test set.
 
 #include "settings/hotkey_status.h"
+#include "settings/observed_poller.h"
+#include "settings/settings_sources.h"
+#include "support/common/call_log.h"
 
 #include <QMap>
 
@@ -12,4 +15,34 @@ public:
     void refresh() override { ++refreshes; }
     QMap<QString, QString> problemTexts;
     int refreshes = 0;
+};
+
+class RecordingSettingsSources final : public SettingsSources {
+public:
+    explicit RecordingSettingsSources(CallLog& callLog) : log(callLog) {}
+    QCoro::Task<CloudProviderCatalogSnapshot> loadCatalog() override
+    {
+        log << "catalog.load";
+        co_return catalog;
+    }
+    QCoro::Task<> reloadAccount() override
+    {
+        log << "account.reload";
+        co_return;
+    }
+    QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now) override
+    {
+        log << QStringLiteral("account.refreshPlanIfDue %1").arg(now.count());
+        co_return;
+    }
+    CallLog& log;
+    CloudProviderCatalogSnapshot catalog;
+};
+
+// Counts the views observing it.
+class CountingPoller final : public ObservedPoller {
+public:
+    void beginObserving() override { ++observers; }
+    void endObserving() override { --observers; }
+    int observers = 0;
 };
