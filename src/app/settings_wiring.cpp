@@ -13,6 +13,7 @@
 #include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
 #include "review/announcer.h"
+#include "settings/general_panel_environment.h"
 #include "settings/settings_sources.h"
 #include "ui/current_appearance.h"
 
@@ -35,6 +36,38 @@ public:
 private:
     std::function<CloudOperations&()> m_operations;
     AccountViewModel& m_account;
+};
+
+// The General tab's reach: the desktop's languages, the relaunch, the updater, and the
+// Accessibility row, made once the trust model exists.
+class SettingsGeneralEnvironment final : public GeneralPanelEnvironment {
+public:
+    SettingsGeneralEnvironment(AppUpdater& updater, std::function<AccessibilityOnboardingViewModel*()> accessibility,
+                               SetupWindowController& setup)
+        : m_updater(updater), m_accessibility(std::move(accessibility)), m_setup(setup)
+    {
+    }
+    QStringList preferredLanguages() override { return ::preferredLanguages(); }
+    void relaunch() override { relaunchApp(); }
+    bool relaunchUnderWay() override { return relaunch::isRequested(); }
+    bool automaticUpdates() override { return m_updater.automaticChecks(); }
+    void setAutomaticUpdates(bool on) override { m_updater.setAutomaticChecks(on); }
+    QObject* accessibilityRow() override
+    {
+        if (!m_row) {
+            AccessibilityOnboardingViewModel* trust = m_accessibility ? m_accessibility() : nullptr;
+            if (!trust)
+                return nullptr;
+            m_row = std::make_unique<AccessibilityStatusRowModel>(*trust, m_setup);
+        }
+        return m_row.get();
+    }
+
+private:
+    AppUpdater& m_updater;
+    std::function<AccessibilityOnboardingViewModel*()> m_accessibility;
+    SetupWindowController& m_setup;
+    std::unique_ptr<AccessibilityStatusRowModel> m_row;
 };
 
 }  // namespace
@@ -154,25 +187,13 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
 
         auto* feedUpdater = dynamic_cast<FeedAppUpdater*>(&needs.updater);
+        m_generalEnvironment = std::make_unique<SettingsGeneralEnvironment>(needs.updater, needs.accessibility, needs.setup);
         m_generalPanel = std::make_unique<GeneralPanelModel>(GeneralPanelModel::Services{
             .defaults = &m_defaults,
             .launchAtLogin = &launchAtLogin,
             .runningLanguage = m_runningLanguage,
-            .preferredLanguages = [] { return preferredLanguages(); },
-            .relaunch = [] { relaunchApp(); },
-            .relaunchUnderWay = [] { return relaunch::isRequested(); },
+            .environment = *m_generalEnvironment,
             .showsUpdates = feedUpdater && feedUpdater->hasFeed(),
-            .automaticUpdates = [&updater = needs.updater] { return updater.automaticChecks(); },
-            .setAutomaticUpdates = [&updater = needs.updater](bool on) { updater.setAutomaticChecks(on); },
-            .accessibilityRow = [this, accessibility = needs.accessibility, &setup = needs.setup]() -> QObject* {
-                if (!m_accessibilityRow) {
-                    AccessibilityOnboardingViewModel* trust = accessibility ? accessibility() : nullptr;
-                    if (!trust)
-                        return nullptr;
-                    m_accessibilityRow = std::make_unique<AccessibilityStatusRowModel>(*trust, setup);
-                }
-                return m_accessibilityRow.get();
-            },
         });
         QObject::connect(&needs.updater, &AppUpdater::changed, m_generalPanel.get(), &GeneralPanelModel::updatesChanged);
         setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),

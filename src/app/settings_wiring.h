@@ -37,6 +37,7 @@ class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
 class DraftsWiring;
+class GeneralPanelEnvironment;
 class SettingsSources;
 
 struct SettingsNeeds {
@@ -104,7 +105,7 @@ private:
     std::unique_ptr<DictionarySectionModel> m_dictionarySection;
     std::unique_ptr<HotkeyPanelModel> m_hotkeyPanel;
     std::unique_ptr<CloudAIPanelViewModel> m_cloudAI;
-    std::unique_ptr<AccessibilityStatusRowModel> m_accessibilityRow;
+    std::unique_ptr<GeneralPanelEnvironment> m_generalEnvironment;
     std::unique_ptr<GeneralPanelModel> m_generalPanel;
     HotkeyCenter& m_shortcuts;
     Defaults& m_defaults;

@@ -355,16 +355,13 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     FakeSetup setup{log};
     AccessibilityStatusRowModel row(trust, setup);
     LaunchAtLoginViewModel launchAtLogin([] { return LoginItemStatus::disabled; }, [](bool) { return true; }, [](const QString&) {});
+    FakeGeneralPanelEnvironment environment;
+    environment.row = &row;
     GeneralPanelModel general({.defaults = &defaults,
                                .launchAtLogin = &launchAtLogin,
                                .runningLanguage = "en",
-                               .preferredLanguages = [] { return QStringList{"en-GB"}; },
-                               .relaunch = [] {},
-                               .relaunchUnderWay = [] { return false; },
-                               .showsUpdates = false,
-                               .automaticUpdates = {},
-                               .setAutomaticUpdates = {},
-                               .accessibilityRow = [&row]() -> QObject* { return &row; }});
+                               .environment = environment,
+                               .showsUpdates = false});
     SettingsWindow window({.model = f.services(), .activateWindow = {}});
     window.setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"), {{"model", QVariant::fromValue<QObject*>(&general)}});
     window.open();

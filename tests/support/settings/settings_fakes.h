@@ -1,7 +1,9 @@
 #pragma once
-// Doubles of the shortcut status, the Settings window's re-reads and a poller a view observes;
+// Doubles of the shortcut status, the Settings window's re-reads, a poller a view observes and
+// what the General tab reaches;
 // each records what it was asked and answers what the test set.
 
+#include "settings/general_panel_environment.h"
 #include "settings/hotkey_status.h"
 #include "settings/observed_poller.h"
 #include "settings/settings_sources.h"
@@ -45,4 +47,21 @@ public:
     void beginObserving() override { ++observers; }
     void endObserving() override { --observers; }
     int observers = 0;
+};
+
+// A desktop in British English, relaunches counted (none goes ahead until the test says so),
+// automatic updates on, and no Accessibility row until the test gives one.
+class FakeGeneralPanelEnvironment final : public GeneralPanelEnvironment {
+public:
+    QStringList preferredLanguages() override { return languages; }
+    void relaunch() override { ++relaunches; }
+    bool relaunchUnderWay() override { return relaunchGoesAhead; }
+    bool automaticUpdates() override { return updates; }
+    void setAutomaticUpdates(bool on) override { updates = on; }
+    QObject* accessibilityRow() override { return row; }
+    QStringList languages{"en-GB"};
+    int relaunches = 0;
+    bool relaunchGoesAhead = false;
+    bool updates = true;
+    QObject* row = nullptr;
 };
