@@ -7,6 +7,7 @@
 #include "flows/selection_action_windows.h"
 #include "speech/speaker.h"
 #include "translate/translate_model.h"
+#include "translate/translate_surroundings.h"
 
 #include <optional>
 
@@ -24,7 +25,7 @@ struct TranslateNeeds {
     AppUpdater& updater;  // the update card's
 };
 
-class TranslateWiring {
+class TranslateWiring final : private TranslateSurroundings {
 public:
     explicit TranslateWiring(TranslateNeeds needs);
     ~TranslateWiring();
@@ -42,6 +43,12 @@ private:
     // the updater its requests reach.
     TranslateModel::Account accountHooks();
     void connectStatus(TranslationStatus& status);
+
+    std::optional<QString> surroundingText(const SelectionContext& selection) override;
+    WriteResult writeBack(const Suggestion& fix, const SelectionContext& selection) override;
+    std::optional<QString> appName(const SelectionContext& selection) override;
+    bool isOwnWindow(const SelectionContext& selection) override;
+    QStringList pickableLanguages() override;
 
     TranslateNeeds m_needs;
     std::unique_ptr<SpeechSynthesizer> m_speechSynthesizer;

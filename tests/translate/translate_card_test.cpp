@@ -6,6 +6,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
+#include "support/translate/fake_translate_surroundings.h"
 #include "support/translate/scripted_translations.h"
 #include "translate/translate_model.h"
 
@@ -38,8 +39,7 @@ struct TranslateCardRig {
         services.defaults = &defaults;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.appName = [this](const SelectionContext&) { return appName; };
-        services.isOwnWindow = [this](const SelectionContext&) { return ownWindow; };
+        services.surroundings = &surroundings;
         services.account.tier = [this] { return tier; };
         model = std::make_unique<TranslateModel>(context, services);
         TranslationStatus& status = *model->status();
@@ -76,8 +76,9 @@ struct TranslateCardRig {
     SimulatedPasteboard pasteboard;
     RecordingAnnouncer announcer;
     SelectionContext context;
-    std::optional<QString> appName;
-    bool ownWindow = false;
+    FakeTranslateSurroundings surroundings;
+    std::optional<QString>& appName = surroundings.app;
+    bool& ownWindow = surroundings.ownWindow;
     std::optional<AccountTier> tier;
     QStringList calls;
     std::unique_ptr<TranslateModel> model;
