@@ -1,10 +1,13 @@
 #include "app/setup_wiring.h"
 
 #include "app/settings_opener.h"
+#include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
 #include "mascot/mascot_definition.h"
+#include "platform/hotkey_center.h"
+#include "review/announcer.h"
 #include "platform/linux/qt_sound_output.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "setup/hello_sounds.h"
@@ -47,11 +50,8 @@ SetupModel::Services SetupWiring::modelServices()
                                 .accessibility = *m_links.accessibility(),
                                 .account = *m_links.account,
                                 .onboarding = onboarding,
-                                .launchAtLogin = m_links.launchAtLogin,
-                                .checkShortcut = m_links.checkShortcut,
-                                .announce = m_links.announce,
-                                .stopSpeech = m_links.stopSpeech,
-                                .speak = m_links.speak};
+                                .pages = *this,
+                                .launchAtLogin = m_links.launchAtLogin};
 }
 
 bool SetupWiring::isTrusted()
@@ -87,8 +87,25 @@ void SetupWiring::startHelloSounds()
 
 void SetupWiring::stopSpeech()
 {
-    if (m_links.stopSpeech)
-        m_links.stopSpeech();
+    if (m_links.translate)
+        m_links.translate->stopSpeech();
+}
+
+void SetupWiring::speak(const QString& text)
+{
+    if (m_links.translate)
+        m_links.translate->speaker().speak(text);
+}
+
+std::optional<QKeyCombination> SetupWiring::checkShortcut()
+{
+    return m_links.shortcuts ? m_links.shortcuts->shortcut(ShortcutName::readSelection) : std::nullopt;
+}
+
+void SetupWiring::announce(const QString& text)
+{
+    if (m_links.announcer)
+        m_links.announcer->post(text);
 }
 
 std::optional<QRectF> SetupWiring::statusItemFrame()

@@ -14,7 +14,11 @@
 #include "support/write/write_fakes.h"
 
 struct SetupFixture : AccountSessionFixture {
-    SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
+    SetupFixture()
+    {
+        desktopSwitch.desktopAllowsRequest = false;
+        checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
+    }
 
     QList<QUrl> opened;
     bool browserOpens = true;
@@ -63,19 +67,18 @@ struct SetupFixture : AccountSessionFixture {
                                          },
                                          [](const QString&) {}};
     FakeWrite write;
-    std::optional<QKeyCombination> checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
-    QStringList announcements;
-    int demoSpeechStops = 0;
+    FakeSetupPages pages;
+    std::optional<QKeyCombination>& checkShortcut = pages.shortcut;
+    QStringList& announcements = pages.announcements;
+    int& demoSpeechStops = pages.speechStops;
     SetupModel::Services services()
     {
         return {.cloudAI = cloudAI,
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .launchAtLogin = &launchAtLogin,
-                .checkShortcut = [this] { return checkShortcut; },
-                .announce = [this](const QString& text) { announcements << text; },
-                .stopSpeech = [this] { ++demoSpeechStops; }};
+                .pages = pages,
+                .launchAtLogin = &launchAtLogin};
     }
 
     // Counts the requests of a setup model, or of the controller that passes its model's on.

@@ -5,6 +5,7 @@
 #include "navigation/setup_window_controller.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
+#include "setup/setup_page_services.h"
 #include "setup/setup_window_environment.h"
 #include "support/common/call_log.h"
 
@@ -134,4 +135,18 @@ public:
 
 private:
     SetupModel::Services m_services;
+};
+
+// What the Setup pages reach: the shortcut the test set, announcements, read-alouds and speech
+// stops recorded.
+class FakeSetupPages final : public SetupPageServices {
+public:
+    std::optional<QKeyCombination> checkShortcut() override { return shortcut; }
+    void announce(const QString& text) override { announcements << text; }
+    void speak(const QString& text) override { spoken << text; }
+    void stopSpeech() override { ++speechStops; }
+    std::optional<QKeyCombination> shortcut;
+    QStringList announcements;
+    QStringList spoken;
+    int speechStops = 0;
 };
