@@ -54,17 +54,8 @@ ChatSummaryCardModel::ChatSummaryCardModel(QString appName, QString bundleID, Se
     m_summary = m_services.makeAsk ? m_services.makeAsk() : nullptr;
     m_follow = m_services.makeAsk ? m_services.makeAsk() : nullptr;
     const QPointer<ChatSummaryCardModel> self(this);
-    const auto conversation = [self]() -> std::optional<Conversation> { return self ? self->conversation() : std::nullopt; };
-    const auto language = [self, store = m_services.store] {
-        if (self)
-            return self->m_language;
-        return store ? store->readingLanguage() : QStringLiteral("en");
-    };
-    for (AskModel* ask : {m_summary.get(), m_follow.get()}) {
-        ask->conversation = conversation;
-        ask->chatLanguage = language;
-    }
-    m_summary->style = [self]() -> std::optional<SummaryStyle> { return self ? std::optional(self->m_style) : std::nullopt; };
+    m_summary->setChat(this, true);
+    m_follow->setChat(this, false);
 
     if (m_services.lookUp)
         m_lookUp.start([self, lookUp = m_services.lookUp](std::stop_token) -> QCoro::Task<> {

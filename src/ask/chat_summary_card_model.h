@@ -4,6 +4,7 @@
 // the summary and one for follow-up questions. Draws nothing; main thread only.
 
 #include "ask/ask_card_models.h"
+#include "ask/ask_chat.h"
 #include "ask/ask_model.h"
 #include "common/task_scope.h"
 #include "model/chat_read.h"
@@ -23,7 +24,7 @@ class CloudOperations;
 class Defaults;
 class ProfileStore;
 
-class ChatSummaryCardModel final : public ChatSummaryModel {
+class ChatSummaryCardModel final : public ChatSummaryModel, private AskChat {
     Q_OBJECT
     Q_PROPERTY(QObject* summaryModel READ summaryObject CONSTANT)
     Q_PROPERTY(QObject* followModel READ followObject CONSTANT)
@@ -156,7 +157,7 @@ public:
     Q_INVOKABLE QObject* makePicker();
 
     // --- Values for the card ---
-    std::optional<Conversation> conversation() const;
+    std::optional<Conversation> conversation() const override;
     QString scopeTitle() const;
     bool canReadMore() const;
     QList<ScopeChoice> scopeChoices() const;
@@ -176,6 +177,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What the two Ask models ask about.
+    QString chatLanguage() const override { return m_language; }
+    SummaryStyle summaryStyle() const override { return m_style; }
     QObject* summaryObject() const { return m_summary.get(); }
     QObject* followObject() const { return m_follow.get(); }
     void callChange();
