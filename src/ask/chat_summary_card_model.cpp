@@ -51,29 +51,28 @@ ChatSummaryCardModel::ChatSummaryCardModel(QString appName, QString bundleID, Se
         stored ? json::fromRawValue<SummaryStyle>(*stored).value_or(SummaryStyle::topics) : SummaryStyle::topics;
     m_language = m_services.store ? m_services.store->readingLanguage() : QStringLiteral("en");
 
-    m_summary = m_services.makeAsk ? m_services.makeAsk() : nullptr;
-    m_follow = m_services.makeAsk ? m_services.makeAsk() : nullptr;
+    m_summary = m_services.backend.makeAsk();
+    m_follow = m_services.backend.makeAsk();
     const QPointer<ChatSummaryCardModel> self(this);
     m_summary->setChat(this, true);
     m_follow->setChat(this, false);
 
-    if (m_services.lookUp)
-        m_lookUp.start([self, lookUp = m_services.lookUp](std::stop_token) -> QCoro::Task<> {
-            const LookUp found = co_await lookUp();
-            if (!self)
+    m_lookUp.start([self, backend = &m_services.backend](std::stop_token) -> QCoro::Task<> {
+        const LookUp found = co_await backend->lookUp();
+        if (!self)
+            co_return;
+        self->m_ownKeyName = found.ownKeyName;
+        self->m_providerKnown = true;
+        Q_EMIT self->changed();
+        if (found.agreed) {
+            self->m_noticeWaiting = false;
+            if (self->started && !self->m_closed) {
+                self->start();
                 co_return;
-            self->m_ownKeyName = found.ownKeyName;
-            self->m_providerKnown = true;
-            Q_EMIT self->changed();
-            if (found.agreed) {
-                self->m_noticeWaiting = false;
-                if (self->started && !self->m_closed) {
-                    self->start();
-                    co_return;
-                }
             }
-            self->callChange();
-        });
+        }
+        self->callChange();
+    });
 }
 
 ChatSummaryCardModel::~ChatSummaryCardModel() = default;
@@ -255,11 +254,8 @@ void ChatSummaryCardModel::acceptNotice()
     m_saveFailed = false;
     callChange();
     const QPointer<ChatSummaryCardModel> self(this);
-    m_agreeing.start([self, agree = m_services.agree](std::stop_token) -> QCoro::Task<> {
-        // Not a conditional expression: g++ 12 destroys a co_await's temporaries twice there.
-        bool recorded = false;
-        if (agree)
-            recorded = co_await agree(consentVersion);
+    m_agreeing.start([self, backend = &m_services.backend](std::stop_token) -> QCoro::Task<> {
+        const bool recorded = co_await backend->agree(consentVersion);
         if (!self || self->m_closed)
             co_return;
         self->m_saving = false;
@@ -339,7 +335,8 @@ void ChatSummaryCardModel::openStyleMenu(QObject* anchor)
     menu->addSection(ChatSummaryCardModelTexts::tr("Sum up as"));
     const QPointer<ChatSummaryCardModel> self(this);
     for (SummaryStyle style : {SummaryStyle::topics, SummaryStyle::gist, SummaryStyle::todos, SummaryStyle::people}) {
-        const QString title = style == m_defaultStyle ? ChatSummaryCardModelTexts::tr("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
+        const QString title =
+            style == m_defaultStyle ? ChatSummaryCardModelTexts::tr("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
         QAction* entry = MenuAnchor::menuItem(
             title,
             [self, style] {
@@ -371,7 +368,7 @@ QObject* ChatSummaryCardModel::makePicker()
     LanguagePicker::Host host;
     host.title = ChatSummaryCardModelTexts::tr("Summarize in");
     host.confirmTitle = ChatSummaryCardModelTexts::tr("Summarize");
-    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
+    host.languages = m_services.backend.pickableLanguages();
     host.current = m_language;
     const QPointer<ChatSummaryCardModel> self(this);
     host.onPick = [self](const QString& code) {
@@ -418,7 +415,8 @@ QString ChatSummaryCardModel::styleLabel(SummaryStyle style)
 QString ChatSummaryCardModel::titleOf(ChatPick pick, qsizetype count) const
 {
     const bool tookAll = pickLimit(pick) > 0 && count < pickLimit(pick);
-    return (tookAll ? ChatSummaryCardModelTexts::tr("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ") + QString::number(count);
+    return (tookAll ? ChatSummaryCardModelTexts::tr("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ")
+        + QString::number(count);
 }
 
 QString ChatSummaryCardModel::scopeTitle() const
@@ -463,7 +461,9 @@ QString ChatSummaryCardModel::chatLine() const
     const std::optional<Conversation> chat = conversation();
     const qsizetype sent = chat ? chat->messages.size() : 0;
     const qsizetype total = m_read ? m_read->pickCount(m_pick) : sent;
-    const QString count = sent < total ? ChatSummaryCardModelTexts::tr("%1 of %2 messages", nullptr, int(total)).arg(sent).arg(total) : ChatSummaryCardModelTexts::tr("%1 messages", nullptr, int(sent)).arg(sent);
+    const QString count = sent < total
+        ? ChatSummaryCardModelTexts::tr("%1 of %2 messages", nullptr, int(total)).arg(sent).arg(total)
+        : ChatSummaryCardModelTexts::tr("%1 messages", nullptr, int(sent)).arg(sent);
     if (m_read && m_read->title())
         return *m_read->title() + QStringLiteral(" \u00B7 ") + count;
     return count;
@@ -483,7 +483,8 @@ std::optional<QString> ChatSummaryCardModel::readNote() const
     if (text.size() > 48)
         text = text.left(48).trimmed() + QChar(0x2026);
     const QString sender = oldest.from.isEmpty() ? QString(QChar(0x2026)) : oldest.from;
-    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”", nullptr, int(total))
+    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”",
+                                         nullptr, int(total))
         .arg(total)
         .arg(sent)
         .arg(sender, text);
@@ -506,7 +507,8 @@ QVariantList ChatSummaryCardModel::messageRows() const
 QString ChatSummaryCardModel::noticeText() const
 {
     if (m_ownKeyName)
-        return ChatSummaryCardModelTexts::tr("Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
+        return ChatSummaryCardModelTexts::tr(
+                   "Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
             .arg(m_appName, *m_ownKeyName);
     return ChatSummaryCardModelTexts::tr(
                "Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.")

@@ -6,6 +6,7 @@
 #include "ask/ask_card_models.h"
 #include "ask/ask_chat.h"
 #include "ask/ask_model.h"
+#include "ask/chat_summary_backend.h"
 #include "common/task_scope.h"
 #include "model/chat_read.h"
 #include "model/provider_catalog.h"
@@ -56,25 +57,16 @@ public:
     static constexpr qsizetype shortestMessages = 3;
     static constexpr qsizetype shortestLength = 200;  // UTF-16 units of senders and texts
 
-    struct LookUp {
-        std::optional<QString> ownKeyName;  // the active own-key provider's name; none for the hosted service
-        bool agreed = false;  // the account has agreed to chat summaries
-    };
+    using LookUp = ChatSummaryLookUp;
 
     struct Services {
-        // Makes an empty Ask model that reads (no write-back); the summary's and the follow-ups'.
-        std::function<std::unique_ptr<AskModel>()> makeAsk;
-        // The AI source and the agreement, looked up once at creation.
-        std::function<QCoro::Task<LookUp>()> lookUp;
-        // Records the agreement to the consent version; true when it was recorded.
-        std::function<QCoro::Task<bool>(QString version)> agree;
-        // Reads the chat (off the main thread); none when no chat was found.
+        // The Ask models, the look-up and the agreement, the picker's languages.
+        ChatSummaryBackend& backend;
+        // Reads this card's chat (off the main thread); none when no chat was found.
         std::function<QCoro::Task<std::optional<ChatRead>>()> readChat;
         Defaults* defaults = nullptr;  // the stored summary style
         ProfileStore* store = nullptr;  // the reading language
         Announcer* announcer = nullptr;
-        // The languages of the installed voices, offered by the language picker.
-        std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
     };
 
     // What the look-up of the AI source and the agreement reads.

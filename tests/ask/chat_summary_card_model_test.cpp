@@ -5,6 +5,7 @@
 
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/call_log.h"
 #include "support/platform/in_memory_defaults.h"
@@ -25,13 +26,10 @@ QList<ChatMessage> chatMessages(int count, const QString& text = QStringLiteral(
 struct SummaryRig {
     std::unique_ptr<ChatSummaryCardModel> make(ChatSummaryCardModel::LookUp found = {std::nullopt, true})
     {
-        ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
-        services.lookUp = [found]() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return found; };
-        services.agree = [this](QString version) -> QCoro::Task<bool> {
-            log << "agree " + version;
-            co_return agrees;
-        };
+        backend.store = &store;
+        backend.announcer = &announcer;
+        backend.found = found;
+        ChatSummaryCardModel::Services services{.backend = backend};
         services.readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
             log << "read";
             if (holdRead)
@@ -59,8 +57,9 @@ struct SummaryRig {
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
     RecordingAnnouncer announcer;
     CallLog log;
+    FakeChatSummaryBackend backend{log, sends};
     int changes = 0;
-    bool agrees = true;
+    bool& agrees = backend.agrees;
     bool holdRead = false;
     AsyncEvent readGate;
     std::optional<ChatRead> chat =

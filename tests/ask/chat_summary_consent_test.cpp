@@ -2,6 +2,7 @@
 // of the AI source and of the agreement on the account, the agreement recorded there, a refresh
 // that outlasts its limit, and the summary and a follow-up asked of the hosted service.
 #include "ask/chat_summary_card_model.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/common/loop_until.h"
@@ -121,13 +122,22 @@ TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedS
     desk.signedIn(QStringLiteral("2026-12-02"));
     desk.hosted.route(
         "ask", [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
-    ChatSummaryCardModel::Services services;
-    services.makeAsk = [&] {
-        AskModel::Services ask;
-        ask.send = AskModel::cloudSend(desk.cloud);
-        return std::make_unique<AskModel>(QString(), true, false, false, ask);
+    // Ask models that send to the hosted service, and the look-up over the desk's cloud.
+    struct HostedBackend final : FakeChatSummaryBackend {
+        HostedBackend(ConsentDesk& over, CallLog& log, ScriptedSends& unused) : FakeChatSummaryBackend(log, unused), desk(over) {}
+        std::unique_ptr<AskModel> makeAsk() override
+        {
+            AskModel::Services ask;
+            ask.send = AskModel::cloudSend(desk.cloud);
+            return std::make_unique<AskModel>(QString(), true, false, false, ask);
+        }
+        QCoro::Task<ChatSummaryLookUp> lookUp() override { return ChatSummaryCardModel::lookUpSource(desk.source()); }
+        ConsentDesk& desk;
     };
-    services.lookUp = [&] { return ChatSummaryCardModel::lookUpSource(desk.source()); };
+    CallLog log;
+    ScriptedSends unused;
+    HostedBackend backend(desk, log, unused);
+    ChatSummaryCardModel::Services services{.backend = backend};
     services.readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
         QList<ChatMessage> messages;
         for (int i = 0; i < 6; ++i)

@@ -2,6 +2,7 @@
 
 #include "ask/chat_summary_card_model.h"
 #include "review/suggestions_panel.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/log_capture.h"
 #include "support/common/run_task.h"
@@ -398,9 +399,7 @@ protected:
     // The summary of a chat of `count` messages, which the account agreed to summarise.
     std::unique_ptr<ChatSummaryCardModel> chatSummary(int count)
     {
-        ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends); };
-        services.lookUp = []() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return {std::nullopt, true}; };
+        ChatSummaryCardModel::Services services{.backend = summaryBackend};
         services.readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
             calls << "read";
             QList<ChatMessage> messages;
@@ -415,6 +414,8 @@ protected:
 
     ScriptedSends sends;
     InMemoryDefaults defaults;
+    CallLog agreements;
+    FakeChatSummaryBackend summaryBackend{agreements, sends};
 };
 
 TEST_F(ChatSummaryWindowTest, TheCardReadsTheChatAndClosesItsWindow)
