@@ -370,17 +370,11 @@ QObject* ChatSummaryCardModel::makePicker()
     host.confirmTitle = ChatSummaryCardModelTexts::tr("Summarize");
     host.languages = m_services.backend.pickableLanguages();
     host.current = m_language;
-    const QPointer<ChatSummaryCardModel> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self)
-            self->pickLanguage(code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            self->setPicking(false);
-    };
     // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
+    auto* picker = new LanguagePicker(std::move(host));
+    connect(picker, &LanguagePicker::picked, this, &ChatSummaryCardModel::pickLanguage);
+    connect(picker, &LanguagePicker::cancelled, this, [this] { setPicking(false); });
+    return picker;
 }
 
 // ---- Values for the card ----

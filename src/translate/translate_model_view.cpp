@@ -116,11 +116,9 @@ std::optional<QString> TranslateModel::resultAnnouncement() const
 
 QObject* TranslateModel::makeAroundInfo()
 {
-    const QPointer<TranslateModel> self(this);
-    return new AroundInfo(m_services.store->explainAround(), [self] {
-        if (self)
-            Q_EMIT self->aroundSettingsRequested();
-    });
+    auto* info = new AroundInfo(m_services.store->explainAround());
+    connect(info, &AroundInfo::settingsRequested, this, &TranslateModel::aroundSettingsRequested);
+    return info;
 }
 
 void TranslateModel::announceResult()
