@@ -32,13 +32,14 @@ void TranslateWiring::stopSpeech()
         m_speaker->stop();
 }
 
-TranslateModel::Account TranslateWiring::accountHooks()
+std::optional<AccountTier> TranslateWiring::tier() const
 {
-    CloudWiring& cloud = m_needs.cloud;
-    return {
-        .tier = [&cloud] { return cloud.accountTier(); },
-        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
-    };
+    return m_needs.cloud.accountTier();
+}
+
+std::optional<QString> TranslateWiring::refusalMessage() const
+{
+    return m_needs.cloud.refusalMessage();
 }
 
 void TranslateWiring::connectStatus(TranslationStatus& status)
@@ -66,7 +67,7 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
         .speaker = &speaker(),
         .surroundings = this,
         .reports = m_needs.cloud.reportServices(),
-        .account = accountHooks(),
+        .account = this,
     };
     auto* model = new TranslateModel(context, std::move(services));
     connectStatus(*model->status());

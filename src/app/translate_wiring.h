@@ -8,6 +8,7 @@
 #include "speech/speaker.h"
 #include "translate/translate_model.h"
 #include "translate/translate_surroundings.h"
+#include "translate/translation_account.h"
 
 #include <optional>
 
@@ -25,7 +26,7 @@ struct TranslateNeeds {
     AppUpdater& updater;  // the update card's
 };
 
-class TranslateWiring final : private TranslateSurroundings {
+class TranslateWiring final : private TranslateSurroundings, private TranslationAccount {
 public:
     explicit TranslateWiring(TranslateNeeds needs);
     ~TranslateWiring();
@@ -39,10 +40,13 @@ public:
     TranslateModel* makeCard(const SelectionContext& context, TranslateCardHooks hooks);
 
 private:
-    // The account behind the status card, and the sign-in, the pricing page, the support mail and
-    // the updater its requests reach.
-    TranslateModel::Account accountHooks();
+    // The sign-in, the pricing page, the support mail and the updater the status card's requests
+    // reach.
     void connectStatus(TranslationStatus& status);
+
+    // The account behind the status card.
+    std::optional<AccountTier> tier() const override;
+    std::optional<QString> refusalMessage() const override;
 
     std::optional<QString> surroundingText(const SelectionContext& selection) override;
     WriteResult writeBack(const Suggestion& fix, const SelectionContext& selection) override;

@@ -123,7 +123,7 @@ public:
         // and no other language is offered.
         TranslateSurroundings* surroundings = nullptr;
         SuggestionReporter::Services reports;
-        Account account;
+        Account* account = nullptr;
     };
 
     // The cloud operations' translate call.

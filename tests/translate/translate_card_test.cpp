@@ -7,6 +7,7 @@
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
 #include "support/translate/fake_translate_surroundings.h"
+#include "support/translate/fake_translation_account.h"
 #include "support/translate/scripted_translations.h"
 #include "translate/translate_model.h"
 
@@ -40,7 +41,7 @@ struct TranslateCardRig {
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
         services.surroundings = &surroundings;
-        services.account.tier = [this] { return tier; };
+        services.account = &account;
         model = std::make_unique<TranslateModel>(context, services);
         TranslationStatus& status = *model->status();
         QObject::connect(&status, &TranslationStatus::upgradeRequested, [this] { calls << "upgrade"; });
@@ -79,7 +80,8 @@ struct TranslateCardRig {
     FakeTranslateSurroundings surroundings;
     std::optional<QString>& appName = surroundings.app;
     bool& ownWindow = surroundings.ownWindow;
-    std::optional<AccountTier> tier;
+    FakeTranslationAccount account;
+    std::optional<AccountTier>& tier = account.signedInTier;
     QStringList calls;
     std::unique_ptr<TranslateModel> model;
 };
