@@ -38,6 +38,31 @@ private:
     AccountViewModel& m_account;
 };
 
+// The Apps tab's reach: the predictions hold, the workspace's desktop entries, the browser.
+class SettingsAppsEnvironment final : public AppsPanelEnvironment {
+public:
+    SettingsAppsEnvironment(std::function<CloudOperations&()> operations, X11Workspace& workspace)
+        : m_operations(std::move(operations)), m_workspace(workspace)
+    {
+    }
+    std::optional<QDateTime> predictSpentUntil(const QDateTime& now) override
+    {
+        return m_operations().predictHold().spentUntil(now);
+    }
+    std::optional<AppEntryInfo> lookupApp(const QString& id) override
+    {
+        const auto entry = m_workspace.desktopEntry(id);
+        if (!entry)
+            return std::nullopt;
+        return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
+    }
+    void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
+
+private:
+    std::function<CloudOperations&()> m_operations;
+    X11Workspace& m_workspace;
+};
+
 // The General tab's reach: the desktop's languages, the relaunch, the updater, and the
 // Accessibility row, made once the trust model exists.
 class SettingsGeneralEnvironment final : public GeneralPanelEnvironment {
@@ -102,6 +127,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
     m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
     m_sources = std::make_unique<SettingsAccountSources>(needs.cloudOperations, needs.account);
+    m_appsEnvironment = std::make_unique<SettingsAppsEnvironment>(needs.cloudOperations, needs.workspace);
     // Built on the first opening: the stores behind it are read only after the device reset.
     m_windowServices = [this, needs] {
         ProfilesWiring& profiles = needs.profiles;
@@ -130,15 +156,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                      .navigator = &navigator,
                      .clock = &needs.clock,
                      .appSwitches = m_appSwitches.get(),
-                     .predictSpentUntil = [operations = needs.cloudOperations](
-                                              const QDateTime& now) { return operations().predictHold().spentUntil(now); },
-                     .lookupApp = [&workspace](const QString& id) -> std::optional<AppEntryInfo> {
-                         const auto entry = workspace.desktopEntry(id);
-                         if (!entry)
-                             return std::nullopt;
-                         return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
-                     },
-                     .openURL = openURL,
+                     .environment = m_appsEnvironment.get(),
                      .extensionLink = web_links::extensionStoreLink()},
         };
         return SettingsWindow::Services{

@@ -37,6 +37,7 @@ class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
 class DraftsWiring;
+class AppsPanelEnvironment;
 class GeneralPanelEnvironment;
 class SettingsSources;
 
@@ -97,6 +98,7 @@ private:
 
     std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
     std::unique_ptr<SettingsSources> m_sources;
+    std::unique_ptr<AppsPanelEnvironment> m_appsEnvironment;
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
     // The models of the panels this subsystem plugs in, made with the window.

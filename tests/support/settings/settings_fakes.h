@@ -1,14 +1,16 @@
 #pragma once
 // Doubles of the shortcut status, the Settings window's re-reads, a poller a view observes and
-// what the General tab reaches;
+// what the General and Apps tabs reach;
 // each records what it was asked and answers what the test set.
 
+#include "settings/apps_panel_environment.h"
 #include "settings/general_panel_environment.h"
 #include "settings/hotkey_status.h"
 #include "settings/observed_poller.h"
 #include "settings/settings_sources.h"
 #include "support/common/call_log.h"
 
+#include <QHash>
 #include <QMap>
 
 class FakeHotkeyStatus final : public HotkeyStatus {
@@ -64,4 +66,19 @@ public:
     bool relaunchGoesAhead = false;
     bool updates = true;
     QObject* row = nullptr;
+};
+
+// No hold known, the desktop entries the test lists, and the links opened recorded.
+class FakeAppsPanelEnvironment final : public AppsPanelEnvironment {
+public:
+    std::optional<QDateTime> predictSpentUntil(const QDateTime&) override { return spentUntil; }
+    std::optional<AppEntryInfo> lookupApp(const QString& id) override
+    {
+        const auto found = apps.constFind(id);
+        return found == apps.constEnd() ? std::nullopt : std::optional(*found);
+    }
+    void openURL(const QUrl& url) override { opened << url; }
+    std::optional<QDateTime> spentUntil;
+    QHash<QString, AppEntryInfo> apps;
+    QList<QUrl> opened;
 };

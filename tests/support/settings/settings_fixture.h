@@ -70,9 +70,7 @@ struct SettingsFixture {
                      .navigator = &navigator,
                      .clock = time,
                      .appSwitches = nullptr,
-                     .predictSpentUntil = {},
-                     .lookupApp = {},
-                     .openURL = {},
+                     .environment = nullptr,
                      .extensionLink = std::nullopt},
         };
     }
