@@ -161,7 +161,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
         };
         return SettingsWindow::Services{
             .model = std::move(model),
-            .activateWindow = [&workspace](quint64 window) { workspace.activateWindow(window); },
+            .workspace = &workspace,
         };
     };
     m_makePanels = [this, needs] {

@@ -296,7 +296,7 @@ TEST(SettingsView, TheAppearancePicturesKeepWithinTheirRoundedFrames)
 TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
 {
     SettingsFixture f;
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         window.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
@@ -362,7 +362,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
                                .runningLanguage = "en",
                                .environment = environment,
                                .showsUpdates = false});
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     window.setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"), {{"model", QVariant::fromValue<QObject*>(&general)}});
     window.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
@@ -402,7 +402,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
 TEST(SettingsWindowSize, KeepsWithinASmallScreen)
 {
     SettingsFixture f;
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     window.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
     const QSize available = window.window()->screen()->availableGeometry().size();
