@@ -69,7 +69,7 @@ QString setupDefaultModel(const QString& providerID)
 }
 
 SetupModel::SetupModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
+    : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, *this),
       m_accessPage(m_services.accessibility),
       m_hello(), m_donePage({.onboarding = m_services.onboarding,
                              .pages = m_services.pages,
