@@ -1,6 +1,6 @@
 #include "ask/ask_model.h"
-#include "ask/ask_chat.h"
 
+#include "ask/ask_chat.h"
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "cloud/cloud_operations.h"

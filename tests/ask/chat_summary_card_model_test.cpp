@@ -29,12 +29,14 @@ struct SummaryRig {
         backend.store = &store;
         backend.announcer = &announcer;
         backend.found = found;
-        ChatSummaryCardModel::Services services{.backend = backend};
-        services.readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
-            log << "read";
-            if (holdRead)
-                co_await readGate.wait({});
-            co_return chat;
+        ChatSummaryCardModel::Services services{
+            .backend = backend,
+            .readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
+                log << "read";
+                if (holdRead)
+                    co_await readGate.wait({});
+                co_return chat;
+            },
         };
         services.defaults = &defaults;
         services.store = &store;

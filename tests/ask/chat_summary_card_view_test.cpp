@@ -38,10 +38,12 @@ struct CardDesk {
         backend.found = found;
         backend.holdLookUp = holdLookUp;
         backend.languages = QStringList{"en", "fr", "de"};
-        ChatSummaryCardModel::Services services{.backend = backend};
-        services.readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
-            log << "read";
-            co_return chat;
+        ChatSummaryCardModel::Services services{
+            .backend = backend,
+            .readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
+                log << "read";
+                co_return chat;
+            },
         };
         services.defaults = &defaults;
         services.store = &store;

@@ -137,13 +137,15 @@ TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedS
     CallLog log;
     ScriptedSends unused;
     HostedBackend backend(desk, log, unused);
-    ChatSummaryCardModel::Services services{.backend = backend};
-    services.readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
-        QList<ChatMessage> messages;
-        for (int i = 0; i < 6; ++i)
-            messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
-                                    QStringLiteral("Message %1 about the launch, long enough to sum up.").arg(i)};
-        co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+    ChatSummaryCardModel::Services services{
+        .backend = backend,
+        .readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
+            QList<ChatMessage> messages;
+            for (int i = 0; i < 6; ++i)
+                messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                        QStringLiteral("Message %1 about the launch, long enough to sum up.").arg(i)};
+            co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+        },
     };
     ChatSummaryCardModel model(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
     ASSERT_TRUE(loopUntil([&] { return model.providerKnown(); }));

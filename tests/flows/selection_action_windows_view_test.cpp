@@ -399,14 +399,16 @@ protected:
     // The summary of a chat of `count` messages, which the account agreed to summarise.
     std::unique_ptr<ChatSummaryCardModel> chatSummary(int count)
     {
-        ChatSummaryCardModel::Services services{.backend = summaryBackend};
-        services.readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
-            calls << "read";
-            QList<ChatMessage> messages;
-            for (int i = 0; i < count; ++i)
-                messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
-                                        QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
-            co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+        ChatSummaryCardModel::Services services{
+            .backend = summaryBackend,
+            .readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
+                calls << "read";
+                QList<ChatMessage> messages;
+                for (int i = 0; i < count; ++i)
+                    messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                            QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
+                co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+            },
         };
         services.defaults = &defaults;
         return std::make_unique<ChatSummaryCardModel>(QStringLiteral("Notes"), QStringLiteral("org.example.Notes"), services);
