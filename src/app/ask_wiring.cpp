@@ -102,12 +102,9 @@ std::unique_ptr<AskModel> AskWiring::makeAsk()
 
 QCoro::Task<ChatSummaryLookUp> AskWiring::lookUp()
 {
-    CloudOperations& cloud = m_needs.cloud.operations();
-    return ChatSummaryCardModel::lookUpSource({
-        .catalogSnapshot = [&cloud] { return cloud.catalogSnapshot(); },
-        .refresh = [&cloud] { return ChatSummaryCardModel::refreshAccount(cloud); },
-        .clock = &m_needs.desktop.clock,
-    });
+    if (!m_chatSource)
+        m_chatSource.emplace(m_needs.cloud.operations());
+    return ChatSummaryCardModel::lookUpSource(*m_chatSource, &m_needs.desktop.clock);
 }
 
 QCoro::Task<bool> AskWiring::agree(QString version)

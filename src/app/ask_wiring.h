@@ -65,4 +65,5 @@ private:
     std::unique_ptr<AskModel> m_shown;
     std::unique_ptr<ChatSummaryCardModel> m_shownSummary;
     std::unique_ptr<ChatTree> m_chatTree;
+    std::optional<CloudChatSummarySource> m_chatSource;  // the look-ups' reads, made with the first
 };

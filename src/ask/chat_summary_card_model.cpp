@@ -79,7 +79,8 @@ ChatSummaryCardModel::~ChatSummaryCardModel() = default;
 
 // ---- The AI source and the agreement ----
 
-QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Source source)
+QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(ChatSummarySource& source, Clock* clock,
+                                                                             std::chrono::milliseconds limit)
 {
     const CloudProviderCatalogSnapshot snapshot = co_await source.catalogSnapshot();
     LookUp found{ownKeyProviderName(snapshot), false};
@@ -96,17 +97,15 @@ QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Sou
         TaskScope tasks{lcChatSummary};
     };
     auto race = std::make_shared<Race>();
-    race->tasks.start([race, refresh = source.refresh](std::stop_token) -> QCoro::Task<> {
-        std::optional<AccountSummary> summary;
-        if (refresh)
-            summary = co_await refresh();
+    race->tasks.start([race, source = &source](std::stop_token) -> QCoro::Task<> {
+        std::optional<AccountSummary> summary = co_await source->refresh();
         if (race->ended.isSet())
             co_return;
         race->refreshed = std::move(summary);
         race->ended.set();
     });
-    if (source.clock && !race->ended.isSet())
-        race->tasks.start([race, clock = source.clock, limit = source.limit](std::stop_token) -> QCoro::Task<> {
+    if (clock && !race->ended.isSet())
+        race->tasks.start([race, clock, limit](std::stop_token) -> QCoro::Task<> {
             co_await clock->sleep(limit, race->timer.get_token());
             if (!race->ended.isSet())
                 race->ended.set();
@@ -115,21 +114,6 @@ QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Sou
     race->timer.request_stop();
     found.agreed = race->refreshed && race->refreshed->hasAgreedToChatCopy(consentVersion);
     co_return found;
-}
-
-QCoro::Task<std::optional<AccountSummary>> ChatSummaryCardModel::refreshAccount(const CloudOperations& cloud)
-{
-    std::optional<AccountSummary> summary;
-    try {
-        summary = co_await cloud.account().readSummary();
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        // A failed read counts as no account: the notice is shown.
-        co_return std::nullopt;
-    }
-    cloud.syncPredictHold();
-    co_return summary;
 }
 
 void ChatSummaryCardModel::callChange()

@@ -7,6 +7,7 @@
 #include "ask/ask_chat.h"
 #include "ask/ask_model.h"
 #include "ask/chat_summary_backend.h"
+#include "ask/chat_summary_source.h"
 #include "common/task_scope.h"
 #include "model/chat_read.h"
 #include "model/provider_catalog.h"
@@ -69,22 +70,12 @@ public:
         Announcer* announcer = nullptr;
     };
 
-    // What the look-up of the AI source and the agreement reads.
-    struct Source {
-        std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
-        // Reads the account anew; none when the read fails.
-        std::function<QCoro::Task<std::optional<AccountSummary>>()> refresh;
-        Clock* clock = nullptr;
-        std::chrono::milliseconds limit{3000};  // for the refresh
-    };
     // The own-key provider's name, and whether the account agreed to the consent version: the
     // snapshot's account tells when it has agreed; without an account nothing is refreshed;
-    // otherwise the account is read anew, and a read that fails or outlasts the limit counts as
-    // not agreed.
-    static QCoro::Task<LookUp> lookUpSource(Source source);
-    // Reads the account through the account session and lets the cloud operations reconcile
-    // their prediction hold with it; none when the read fails.
-    static QCoro::Task<std::optional<AccountSummary>> refreshAccount(const CloudOperations& cloud);
+    // otherwise the account is read anew, and a read that fails or outlasts the limit on `clock`
+    // (none: no limit) counts as not agreed. `source` must outlive the late read.
+    static QCoro::Task<LookUp> lookUpSource(ChatSummarySource& source, Clock* clock,
+                                            std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
 
     struct ScopeChoice {
         ChatPick pick = ChatPick::last50;

@@ -19,15 +19,8 @@ namespace {
 struct ConsentDesk : CloudOperationsFixture {
     ConsentDesk() : CloudOperationsFixture(true) {}
 
-    ChatSummaryCardModel::Source source()
-    {
-        return {
-            .catalogSnapshot = [this] { return cloud.catalogSnapshot(); },
-            .refresh = [this] { return ChatSummaryCardModel::refreshAccount(cloud); },
-            .clock = &clock,
-        };
-    }
-    ChatSummaryCardModel::LookUp lookUp() { return runTask(ChatSummaryCardModel::lookUpSource(source())); }
+    CloudChatSummarySource source{cloud};
+    ChatSummaryCardModel::LookUp lookUp() { return runTask(ChatSummaryCardModel::lookUpSource(source, &clock)); }
     qsizetype meReads() const { return accountService.requests("/v1/me").size(); }
     // Signed in, with the account as last read and recorded.
     void signedIn(std::optional<QString> chatAgreed = std::nullopt)
@@ -93,15 +86,27 @@ TEST(ChatSummaryConsent, ARefreshThatOutlastsItsLimitCountsAsNotAgreed)
     desk.signedIn();
     AsyncEvent refreshed;
     bool refreshEnded = false;
-    ChatSummaryCardModel::Source source = desk.source();
-    source.refresh = [&]() -> QCoro::Task<std::optional<AccountSummary>> {
-        co_await refreshed.wait();
-        refreshEnded = true;
-        co_return AccountSummary{QStringLiteral("ada@example.com"), AccountTier::free, std::nullopt, QStringLiteral("2026-12-02"),
-                                 std::nullopt};
+    // The desk's catalog, and a refresh that ends only when the test lets it.
+    struct SlowRefresh final : ChatSummarySource {
+        SlowRefresh(ChatSummarySource& catalog, AsyncEvent& gate, bool& ended)
+            : reads(catalog), refreshed(gate), refreshEnded(ended)
+        {
+        }
+        QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return reads.catalogSnapshot(); }
+        QCoro::Task<std::optional<AccountSummary>> refresh() override
+        {
+            co_await refreshed.wait();
+            refreshEnded = true;
+            co_return AccountSummary{QStringLiteral("ada@example.com"), AccountTier::free, std::nullopt,
+                                     QStringLiteral("2026-12-02"), std::nullopt};
+        }
+        ChatSummarySource& reads;
+        AsyncEvent& refreshed;
+        bool& refreshEnded;
     };
+    SlowRefresh source(desk.source, refreshed, refreshEnded);
     const std::size_t sleepers = desk.clock.sleeperCount();
-    auto lookingUp = ChatSummaryCardModel::lookUpSource(source);
+    auto lookingUp = ChatSummaryCardModel::lookUpSource(source, &desk.clock);
     // Let the snapshot arrive and the race begin, then pass the limit.
     for (int i = 0; i < 100 && desk.clock.sleeperCount() == sleepers; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -131,7 +136,7 @@ TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedS
             ask.send = AskModel::cloudSend(desk.cloud);
             return std::make_unique<AskModel>(QString(), true, false, false, ask);
         }
-        QCoro::Task<ChatSummaryLookUp> lookUp() override { return ChatSummaryCardModel::lookUpSource(desk.source()); }
+        QCoro::Task<ChatSummaryLookUp> lookUp() override { return ChatSummaryCardModel::lookUpSource(desk.source, &desk.clock); }
         ConsentDesk& desk;
     };
     CallLog log;
