@@ -99,7 +99,7 @@ private:
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
     : opener(navigator, [] {}),
-      launchAtLogin(needs.loginItem, [&announcer = needs.announcer](const QString& text) { announcer.post(text); }),
+      launchAtLogin(needs.loginItem, needs.announcer),
       hotkeyStatus(needs.shortcuts), m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
       m_runningLanguage(
           language_row::storedAppLanguage(needs.defaults).value_or(language_row::matchInterfaceLanguage(preferredLanguages())))

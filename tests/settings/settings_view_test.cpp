@@ -5,6 +5,7 @@
 #include "settings/settings_window.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_accessibility_switch.h"
+#include "support/review/review_fakes.h"
 #include "support/setup/setup_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
@@ -354,7 +355,9 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     CallLog log;
     FakeSetup setup{log};
     AccessibilityStatusRowModel row(trust, setup);
-    LaunchAtLoginViewModel launchAtLogin([] { return LoginItemStatus::disabled; }, [](bool) { return true; }, [](const QString&) {});
+    FakeLoginItem loginItem;
+    RecordingAnnouncer announcer;
+    LaunchAtLoginViewModel launchAtLogin(loginItem, announcer);
     FakeGeneralPanelEnvironment environment;
     environment.row = &row;
     GeneralPanelModel general({.defaults = &defaults,

@@ -10,6 +10,8 @@
 #include "support/cloud/account/account_session_fixture.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/platform/simulated_accessibility_switch.h"
+#include "support/review/review_fakes.h"
+#include "support/settings/settings_fakes.h"
 #include "support/setup/setup_fakes.h"
 #include "support/write/write_fakes.h"
 
@@ -56,16 +58,11 @@ struct SetupFixture : AccountSessionFixture {
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.
-    LoginItemStatus loginStatus = LoginItemStatus::disabled;
-    bool loginRefused = false;
-    LaunchAtLoginViewModel launchAtLogin{[this] { return loginStatus; },
-                                         [this](bool enabled) {
-                                             if (loginRefused)
-                                                 return false;
-                                             loginStatus = enabled ? LoginItemStatus::enabled : LoginItemStatus::disabled;
-                                             return true;
-                                         },
-                                         [](const QString&) {}};
+    FakeLoginItem loginItem;
+    LoginItemStatus& loginStatus = loginItem.current;
+    bool& loginRefused = loginItem.refuses;
+    RecordingAnnouncer loginAnnouncer;
+    LaunchAtLoginViewModel launchAtLogin{loginItem, loginAnnouncer};
     FakeWrite write;
     FakeSetupPages pages;
     std::optional<QKeyCombination>& checkShortcut = pages.shortcut;

@@ -5,6 +5,7 @@
 
 #include "settings/apps_panel_environment.h"
 #include "settings/general_panel_environment.h"
+#include "platform/login_item.h"
 #include "settings/hotkey_status.h"
 #include "settings/observed_poller.h"
 #include "settings/settings_sources.h"
@@ -81,4 +82,28 @@ public:
     std::optional<QDateTime> spentUntil;
     QHash<QString, AppEntryInfo> apps;
     QList<QUrl> opened;
+};
+
+// A login registration whose status and answers the test sets; reads and changes are counted.
+class FakeLoginItem final : public LoginItemControlling {
+public:
+    LoginItemStatus status() const override
+    {
+        ++reads;
+        return current;
+    }
+    bool setRegistered(bool registered) override
+    {
+        ++applies;
+        if (refuses)
+            return false;
+        current = registered ? statusWhenRegistered : LoginItemStatus::disabled;
+        return true;
+    }
+    LoginItemStatus current = LoginItemStatus::disabled;
+    bool refuses = false;
+    // What the desktop reports after a successful change to on.
+    LoginItemStatus statusWhenRegistered = LoginItemStatus::enabled;
+    int applies = 0;
+    mutable int reads = 0;
 };
