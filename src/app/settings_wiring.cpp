@@ -15,6 +15,7 @@
 #include "review/announcer.h"
 #include "settings/general_panel_environment.h"
 #include "settings/settings_sources.h"
+#include "settings/settings_syncs.h"
 #include "ui/current_appearance.h"
 
 #include <QApplication>
@@ -36,6 +37,29 @@ public:
 private:
     std::function<CloudOperations&()> m_operations;
     AccountViewModel& m_account;
+};
+
+// The account's syncs once the profiles wiring has made them, and the drafts' sync pass.
+class SettingsAccountSyncs final : public SettingsSyncs {
+public:
+    SettingsAccountSyncs(ProfilesWiring& profiles, DraftsWiring& drafts) : m_profiles(profiles), m_drafts(drafts) {}
+    ProfileSyncEngine* profileEngine() override
+    {
+        return dynamic_cast<ProfileSyncEngine*>(&m_profiles.accountSyncs.made().profiles);
+    }
+    DictionarySyncEngine* dictionaryEngine() override
+    {
+        return dynamic_cast<DictionarySyncEngine*>(&m_profiles.accountSyncs.made().dictionary);
+    }
+    QCoro::Task<> syncDrafts() override
+    {
+        if (m_drafts.syncPass)
+            co_await m_drafts.syncPass();
+    }
+
+private:
+    ProfilesWiring& m_profiles;
+    DraftsWiring& m_drafts;
 };
 
 // The Apps tab's reach: the predictions hold, the workspace's desktop entries, the browser.
@@ -128,6 +152,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
     m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
     m_sources = std::make_unique<SettingsAccountSources>(needs.cloudOperations, needs.account);
     m_appsEnvironment = std::make_unique<SettingsAppsEnvironment>(needs.cloudOperations, needs.workspace);
+    m_syncs = std::make_unique<SettingsAccountSyncs>(needs.profiles, needs.drafts);
     // Built on the first opening: the stores behind it are read only after the device reset.
     m_windowServices = [this, needs] {
         ProfilesWiring& profiles = needs.profiles;
@@ -147,10 +172,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                              .openURL = openURL,
                              .upgradeLink = web_links::upgradeURL(),
                              .confirmSignOut = {}},
-            .sync = {.store = &profiles.profileStore(),
-                     .engine = [&profiles] { return dynamic_cast<ProfileSyncEngine*>(&profiles.accountSyncs.made().profiles); },
-                     .syncDrafts = needs.drafts.syncPass,
-                     .clock = &needs.clock},
+            .sync = {.store = &profiles.profileStore(), .syncs = m_syncs.get(), .clock = &needs.clock},
             .apps = {.inlineSettings = &needs.inlineSettings,
                      .store = &profiles.profileStore(),
                      .navigator = &navigator,
@@ -170,7 +192,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
         m_dictionarySection = std::make_unique<DictionarySectionModel>(DictionarySectionModel::Services{
             .store = &profiles.dictionaryStore(),
             .account = &needs.account,
-            .sync = [&profiles] { return dynamic_cast<DictionarySyncEngine*>(&profiles.accountSyncs.made().dictionary); },
+            .syncs = m_syncs.get(),
             .clock = &needs.clock,
         });
         setPanel(SettingsTab::profile, QStringLiteral("ProfilePanel"),

@@ -40,6 +40,7 @@ class DraftsWiring;
 class AppsPanelEnvironment;
 class GeneralPanelEnvironment;
 class SettingsSources;
+class SettingsSyncs;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
     std::unique_ptr<SettingsSources> m_sources;
     std::unique_ptr<AppsPanelEnvironment> m_appsEnvironment;
+    std::unique_ptr<SettingsSyncs> m_syncs;
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
     // The models of the panels this subsystem plugs in, made with the window.

@@ -204,7 +204,7 @@ struct ProfileViewFixture {
     CallLog log;
     FakeAccount account{log};
     DictionaryStore dictionaryStore{defaults};
-    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .sync = {}, .clock = &clock}};
+    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .syncs = nullptr, .clock = &clock}};
     ViewHarness view;  // last: taken down before the models
 };
 

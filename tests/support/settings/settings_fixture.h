@@ -64,7 +64,7 @@ struct SettingsFixture {
                              .openURL = [this](const QUrl& url) { opened << url; },
                              .upgradeLink = QUrl("https://example.com/pricing"),
                              .confirmSignOut = {}},
-            .sync = {.store = &store, .engine = {}, .syncDrafts = {}, .clock = time},
+            .sync = {.store = &store, .syncs = nullptr, .clock = time},
             .apps = {.inlineSettings = &inlineSettings,
                      .store = &store,
                      .navigator = &navigator,
