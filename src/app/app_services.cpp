@@ -205,15 +205,13 @@ void AppServices::wireSetup()
         .announcer = &m_desktop.announcer,
         .settings = &m_settings.opener,
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
-        .stopSpeech = [this] { m_translate.stopSpeech(); },
-        .speak = [this](const QString& text) { m_translate.speaker().speak(text); },
+        .translate = &m_translate,
         .statusItemFrame = [this]() -> std::optional<QRectF> {
             const std::optional<QRect> frame = m_shell.statusItem.frame();
             return frame ? std::optional<QRectF>(*frame) : std::nullopt;
         },
         .launchAtLogin = &m_settings.launchAtLogin,
-        .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
-        .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
+        .shortcuts = &m_desktop.shortcuts,
     });
     QObject::connect(&m_setup.window, &QuickSetupWindowController::accessibilityGuideRequested, &m_setup.window,
                      [this] { m_capture.showAccessibilityGuide(); });

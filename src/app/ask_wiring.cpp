@@ -85,26 +85,36 @@ void AskWiring::summarizeChat(const QString& appName, const QString& appID, cons
 std::unique_ptr<ChatSummaryCardModel> AskWiring::makeChatSummary(const QString& appName, const QString& appID,
                                                                  std::function<QCoro::Task<std::optional<ChatRead>>()> readChat)
 {
-    CloudOperations& cloud = m_needs.cloud.operations();
-    Clock& clock = m_needs.desktop.clock;
     ChatSummaryCardModel::Services services{
-        .makeAsk = [this] { return makeModel(QString(), true, false, false); },
-        .lookUp =
-            [&cloud, &clock] {
-                return ChatSummaryCardModel::lookUpSource({
-                    .catalogSnapshot = [&cloud] { return cloud.catalogSnapshot(); },
-                    .refresh = [&cloud] { return ChatSummaryCardModel::refreshAccount(cloud); },
-                    .clock = &clock,
-                });
-            },
-        .agree = [&cloud](QString version) { return cloud.account().agreeToChatSummaries(std::move(version)); },
+        .backend = *this,
         .readChat = std::move(readChat),
         .defaults = &m_needs.desktop.defaults,
         .store = &m_needs.profiles.profileStore(),
         .announcer = &m_needs.desktop.announcer,
-        .pickableLanguages = [&speaker = m_needs.translate.speaker()] { return spokenLanguages(speaker.voiceChoice().voices); },
     };
     return std::make_unique<ChatSummaryCardModel>(appName, appID, std::move(services));
+}
+
+std::unique_ptr<AskModel> AskWiring::makeAsk()
+{
+    return makeModel(QString(), true, false, false);
+}
+
+QCoro::Task<ChatSummaryLookUp> AskWiring::lookUp()
+{
+    if (!m_chatSource)
+        m_chatSource.emplace(m_needs.cloud.operations());
+    return ChatSummaryCardModel::lookUpSource(*m_chatSource, &m_needs.desktop.clock);
+}
+
+QCoro::Task<bool> AskWiring::agree(QString version)
+{
+    return m_needs.cloud.operations().account().agreeToChatSummaries(std::move(version));
+}
+
+QStringList AskWiring::pickableLanguages()
+{
+    return spokenLanguages(m_needs.translate.speaker().voiceChoice().voices);
 }
 
 ChatTree& AskWiring::chatTree()

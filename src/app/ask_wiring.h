@@ -27,7 +27,7 @@ struct AskNeeds {
     ReviewWiring& review;
 };
 
-class AskWiring final : public AskCards {
+class AskWiring final : public AskCards, private ChatSummaryBackend {
 public:
     explicit AskWiring(AskNeeds needs);
     ~AskWiring() override;
@@ -52,6 +52,11 @@ public:
     ChatTree& chatTree();
 
 private:
+    std::unique_ptr<AskModel> makeAsk() override;
+    QCoro::Task<ChatSummaryLookUp> lookUp() override;
+    QCoro::Task<bool> agree(QString version) override;
+    QStringList pickableLanguages() override;
+
     void show(std::unique_ptr<AskModel> model, const AXElement& in, std::optional<AXRange> range, std::optional<QRectF> near,
               std::optional<QString> bundleID);
 
@@ -60,4 +65,5 @@ private:
     std::unique_ptr<AskModel> m_shown;
     std::unique_ptr<ChatSummaryCardModel> m_shownSummary;
     std::unique_ptr<ChatTree> m_chatTree;
+    std::optional<CloudChatSummarySource> m_chatSource;  // the look-ups' reads, made with the first
 };

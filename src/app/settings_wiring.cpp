@@ -13,14 +13,117 @@
 #include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
 #include "review/announcer.h"
+#include "settings/general_panel_environment.h"
+#include "settings/settings_sources.h"
+#include "settings/settings_syncs.h"
 #include "ui/current_appearance.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 
+namespace {
+
+// The Settings window's re-reads: the catalog through the cloud operations, the rest the account's.
+class SettingsAccountSources final : public SettingsSources {
+public:
+    SettingsAccountSources(std::function<CloudOperations&()> operations, AccountViewModel& account)
+        : m_operations(std::move(operations)), m_account(account)
+    {
+    }
+    QCoro::Task<CloudProviderCatalogSnapshot> loadCatalog() override { return m_operations().catalogSnapshot(); }
+    QCoro::Task<> reloadAccount() override { return m_account.reload(); }
+    QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now) override { return m_account.refreshPlanIfDue(now); }
+
+private:
+    std::function<CloudOperations&()> m_operations;
+    AccountViewModel& m_account;
+};
+
+// The account's syncs once the profiles wiring has made them, and the drafts' sync pass.
+class SettingsAccountSyncs final : public SettingsSyncs {
+public:
+    SettingsAccountSyncs(ProfilesWiring& profiles, DraftsWiring& drafts) : m_profiles(profiles), m_drafts(drafts) {}
+    ProfileSyncEngine* profileEngine() override
+    {
+        return dynamic_cast<ProfileSyncEngine*>(&m_profiles.accountSyncs.made().profiles);
+    }
+    DictionarySyncEngine* dictionaryEngine() override
+    {
+        return dynamic_cast<DictionarySyncEngine*>(&m_profiles.accountSyncs.made().dictionary);
+    }
+    QCoro::Task<> syncDrafts() override
+    {
+        if (m_drafts.syncPass)
+            co_await m_drafts.syncPass();
+    }
+
+private:
+    ProfilesWiring& m_profiles;
+    DraftsWiring& m_drafts;
+};
+
+// The Apps tab's reach: the predictions hold, the workspace's desktop entries, the browser.
+class SettingsAppsEnvironment final : public AppsPanelEnvironment {
+public:
+    SettingsAppsEnvironment(std::function<CloudOperations&()> operations, X11Workspace& workspace)
+        : m_operations(std::move(operations)), m_workspace(workspace)
+    {
+    }
+    std::optional<QDateTime> predictSpentUntil(const QDateTime& now) override
+    {
+        return m_operations().predictHold().spentUntil(now);
+    }
+    std::optional<AppEntryInfo> lookupApp(const QString& id) override
+    {
+        const auto entry = m_workspace.desktopEntry(id);
+        if (!entry)
+            return std::nullopt;
+        return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
+    }
+    void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
+
+private:
+    std::function<CloudOperations&()> m_operations;
+    X11Workspace& m_workspace;
+};
+
+// The General tab's reach: the desktop's languages, the relaunch, the updater, and the
+// Accessibility row, made once the trust model exists.
+class SettingsGeneralEnvironment final : public GeneralPanelEnvironment {
+public:
+    SettingsGeneralEnvironment(AppUpdater& updater, std::function<AccessibilityOnboardingViewModel*()> accessibility,
+                               SetupWindowController& setup)
+        : m_updater(updater), m_accessibility(std::move(accessibility)), m_setup(setup)
+    {
+    }
+    QStringList preferredLanguages() override { return ::preferredLanguages(); }
+    void relaunch() override { relaunchApp(); }
+    bool relaunchUnderWay() override { return relaunch::isRequested(); }
+    bool automaticUpdates() override { return m_updater.automaticChecks(); }
+    void setAutomaticUpdates(bool on) override { m_updater.setAutomaticChecks(on); }
+    QObject* accessibilityRow() override
+    {
+        if (!m_row) {
+            AccessibilityOnboardingViewModel* trust = m_accessibility ? m_accessibility() : nullptr;
+            if (!trust)
+                return nullptr;
+            m_row = std::make_unique<AccessibilityStatusRowModel>(*trust, m_setup);
+        }
+        return m_row.get();
+    }
+
+private:
+    AppUpdater& m_updater;
+    std::function<AccessibilityOnboardingViewModel*()> m_accessibility;
+    SetupWindowController& m_setup;
+    std::unique_ptr<AccessibilityStatusRowModel> m_row;
+};
+
+}  // namespace
+
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
     : opener(navigator, [] {}),
-      launchAtLogin(needs.loginItem, [&announcer = needs.announcer](const QString& text) { announcer.post(text); }),
+      launchAtLogin(needs.loginItem, needs.announcer),
       hotkeyStatus(needs.shortcuts), m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
       m_runningLanguage(
           language_row::storedAppLanguage(needs.defaults).value_or(language_row::matchInterfaceLanguage(preferredLanguages())))
@@ -47,6 +150,9 @@ SettingsWiring::~SettingsWiring()
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
     m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
+    m_sources = std::make_unique<SettingsAccountSources>(needs.cloudOperations, needs.account);
+    m_appsEnvironment = std::make_unique<SettingsAppsEnvironment>(needs.cloudOperations, needs.workspace);
+    m_syncs = std::make_unique<SettingsAccountSyncs>(needs.profiles, needs.drafts);
     // Built on the first opening: the stores behind it are read only after the device reset.
     m_windowServices = [this, needs] {
         ProfilesWiring& profiles = needs.profiles;
@@ -57,11 +163,8 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .account = &needs.account,
             .store = &profiles.profileStore(),
             .clock = &needs.clock,
-            .loadCatalog = [operations = needs.cloudOperations]() { return operations().catalogSnapshot(); },
-            .reloadAccount = [&account = needs.account] { return account.reload(); },
-            .refreshPlanIfDue = [&account =
-                                     needs.account](std::chrono::milliseconds now) { return account.refreshPlanIfDue(now); },
-            .observed = {{.begin = [this] { launchAtLogin.beginObserving(); }, .end = [this] { launchAtLogin.endObserving(); }}},
+            .sources = m_sources.get(),
+            .observed = {&launchAtLogin},
             .openURL = openURL,
             .privacyLink = campaignLink(web_links::siteURL(QStringLiteral("/privacy"))),
             .termsLink = campaignLink(web_links::siteURL(QStringLiteral("/terms"))),
@@ -69,29 +172,18 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                              .openURL = openURL,
                              .upgradeLink = web_links::upgradeURL(),
                              .confirmSignOut = {}},
-            .sync = {.store = &profiles.profileStore(),
-                     .engine = [&profiles] { return dynamic_cast<ProfileSyncEngine*>(&profiles.accountSyncs.made().profiles); },
-                     .syncDrafts = needs.drafts.syncPass,
-                     .clock = &needs.clock},
+            .sync = {.store = &profiles.profileStore(), .syncs = m_syncs.get(), .clock = &needs.clock},
             .apps = {.inlineSettings = &needs.inlineSettings,
                      .store = &profiles.profileStore(),
                      .navigator = &navigator,
                      .clock = &needs.clock,
                      .appSwitches = m_appSwitches.get(),
-                     .predictSpentUntil = [operations = needs.cloudOperations](
-                                              const QDateTime& now) { return operations().predictHold().spentUntil(now); },
-                     .lookupApp = [&workspace](const QString& id) -> std::optional<AppEntryInfo> {
-                         const auto entry = workspace.desktopEntry(id);
-                         if (!entry)
-                             return std::nullopt;
-                         return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
-                     },
-                     .openURL = openURL,
+                     .environment = m_appsEnvironment.get(),
                      .extensionLink = web_links::extensionStoreLink()},
         };
         return SettingsWindow::Services{
             .model = std::move(model),
-            .activateWindow = [&workspace](quint64 window) { workspace.activateWindow(window); },
+            .workspace = &workspace,
         };
     };
     m_makePanels = [this, needs] {
@@ -100,7 +192,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
         m_dictionarySection = std::make_unique<DictionarySectionModel>(DictionarySectionModel::Services{
             .store = &profiles.dictionaryStore(),
             .account = &needs.account,
-            .sync = [&profiles] { return dynamic_cast<DictionarySyncEngine*>(&profiles.accountSyncs.made().dictionary); },
+            .syncs = m_syncs.get(),
             .clock = &needs.clock,
         });
         setPanel(SettingsTab::profile, QStringLiteral("ProfilePanel"),
@@ -135,25 +227,13 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
 
         auto* feedUpdater = dynamic_cast<FeedAppUpdater*>(&needs.updater);
+        m_generalEnvironment = std::make_unique<SettingsGeneralEnvironment>(needs.updater, needs.accessibility, needs.setup);
         m_generalPanel = std::make_unique<GeneralPanelModel>(GeneralPanelModel::Services{
             .defaults = &m_defaults,
             .launchAtLogin = &launchAtLogin,
             .runningLanguage = m_runningLanguage,
-            .preferredLanguages = [] { return preferredLanguages(); },
-            .relaunch = [] { relaunchApp(); },
-            .relaunchUnderWay = [] { return relaunch::isRequested(); },
+            .environment = *m_generalEnvironment,
             .showsUpdates = feedUpdater && feedUpdater->hasFeed(),
-            .automaticUpdates = [&updater = needs.updater] { return updater.automaticChecks(); },
-            .setAutomaticUpdates = [&updater = needs.updater](bool on) { updater.setAutomaticChecks(on); },
-            .accessibilityRow = [this, accessibility = needs.accessibility, &setup = needs.setup]() -> QObject* {
-                if (!m_accessibilityRow) {
-                    AccessibilityOnboardingViewModel* trust = accessibility ? accessibility() : nullptr;
-                    if (!trust)
-                        return nullptr;
-                    m_accessibilityRow = std::make_unique<AccessibilityStatusRowModel>(*trust, setup);
-                }
-                return m_accessibilityRow.get();
-            },
         });
         QObject::connect(&needs.updater, &AppUpdater::changed, m_generalPanel.get(), &GeneralPanelModel::updatesChanged);
         setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),

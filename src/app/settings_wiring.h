@@ -37,6 +37,10 @@ class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
 class DraftsWiring;
+class AppsPanelEnvironment;
+class GeneralPanelEnvironment;
+class SettingsSources;
+class SettingsSyncs;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
@@ -94,6 +98,9 @@ private:
     void applyInterfaceLanguage();
 
     std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
+    std::unique_ptr<SettingsSources> m_sources;
+    std::unique_ptr<AppsPanelEnvironment> m_appsEnvironment;
+    std::unique_ptr<SettingsSyncs> m_syncs;
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
     // The models of the panels this subsystem plugs in, made with the window.
@@ -102,7 +109,7 @@ private:
     std::unique_ptr<DictionarySectionModel> m_dictionarySection;
     std::unique_ptr<HotkeyPanelModel> m_hotkeyPanel;
     std::unique_ptr<CloudAIPanelViewModel> m_cloudAI;
-    std::unique_ptr<AccessibilityStatusRowModel> m_accessibilityRow;
+    std::unique_ptr<GeneralPanelEnvironment> m_generalEnvironment;
     std::unique_ptr<GeneralPanelModel> m_generalPanel;
     HotkeyCenter& m_shortcuts;
     Defaults& m_defaults;

@@ -1,10 +1,13 @@
 #include "app/setup_wiring.h"
 
 #include "app/settings_opener.h"
+#include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
 #include "mascot/mascot_definition.h"
+#include "platform/hotkey_center.h"
+#include "review/announcer.h"
 #include "platform/linux/qt_sound_output.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "setup/hello_sounds.h"
@@ -16,7 +19,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks())
+SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window({.environment = *this, .onboarding = onboarding})
 {
     QObject::connect(&window, &QuickSetupWindowController::accessibilityDocsRequested, &window,
                      [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); });
@@ -27,74 +30,97 @@ void SetupWiring::wire(SetupLinks links)
     m_links = std::move(links);
 }
 
-QuickSetupWindowController::Hooks SetupWiring::hooks()
+bool SetupWiring::isReady()
 {
-    return {
-        .isReady = [this] { return m_links.account && m_links.accessibility && m_links.accessibility(); },
-        .modelServices =
-            [this] {
-                m_cloudAI.emplace(m_links.cloudOperations(),
-                                  CloudAIPanelViewModel::Services{
-                                      .inlineSettings = m_links.inlineSettings,
-                                      .announcer = m_links.announcer,
-                                      .account = m_links.account,
-                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                  });
-                if (SettingsOpener* settings = m_links.settings)
-                    QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
-                                     [settings] { settings->openSettings(SettingsTab::account); });
-                return SetupModel::Services{
-                    .cloudAI = *m_cloudAI,
-                    .accessibility = *m_links.accessibility(),
-                    .account = *m_links.account,
-                    .onboarding = onboarding,
-                    .launchAtLogin = m_links.launchAtLogin,
-                    .checkShortcut = m_links.checkShortcut,
-                    .announce = m_links.announce,
-                    .stopSpeech = m_links.stopSpeech,
-                    .speak = m_links.speak};
-            },
-        .onboarding = &onboarding,
-        .isTrusted =
-            [this] {
-                AccessibilityOnboardingViewModel* access = m_links.accessibility ? m_links.accessibility() : nullptr;
-                if (!access)
-                    return false;
-                access->refreshTrust();
-                return access->isGranted();
-            },
-        .makeWindow = [this](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
-            return QuickSetupWindow::make(m_needs.workspace, model, actions);
-        },
-        .stopSpeech =
-            [this] {
-                if (m_links.stopSpeech)
-                    m_links.stopSpeech();
-            },
-        .statusItemFrame = [this] { return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt; },
-        .screenArea = []() -> std::optional<QRectF> {
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
-        },
-        .fly =
-            [](const QRectF& from, const QRectF& to) {
-                static const X11WindowCompositing compositing;
-                AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
-            },
-        .clock = nullptr,
-        .startHelloSounds =
-            [this] {
-                // Qt Multimedia's output is made with the first entry, not at start-up.
-                if (!m_soundOutput)
-                    m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
-                HelloSounds(*m_soundOutput).play();
-            },
-        .makeHelloOverlay = [](SetupWindowHost& window) -> std::unique_ptr<HelloOverlay> {
-            static const X11WindowCompositing compositing;
-            auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
-            if (!quick || !compositing.isActive())
-                return nullptr;
-            return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
-        },
-    };
+    return m_links.account && m_links.accessibility && m_links.accessibility();
+}
+
+SetupModel::Services SetupWiring::modelServices()
+{
+    m_cloudAI.emplace(m_links.cloudOperations(), CloudAIPanelViewModel::Services{
+                                                     .inlineSettings = m_links.inlineSettings,
+                                                     .announcer = m_links.announcer,
+                                                     .account = m_links.account,
+                                                     .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                                 });
+    if (SettingsOpener* settings = m_links.settings)
+        QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
+                         [settings] { settings->openSettings(SettingsTab::account); });
+    return SetupModel::Services{.cloudAI = *m_cloudAI,
+                                .accessibility = *m_links.accessibility(),
+                                .account = *m_links.account,
+                                .onboarding = onboarding,
+                                .pages = *this,
+                                .launchAtLogin = m_links.launchAtLogin};
+}
+
+bool SetupWiring::isTrusted()
+{
+    AccessibilityOnboardingViewModel* access = m_links.accessibility ? m_links.accessibility() : nullptr;
+    if (!access)
+        return false;
+    access->refreshTrust();
+    return access->isGranted();
+}
+
+std::unique_ptr<SetupWindowHost> SetupWiring::makeWindow(SetupModel& model, SetupWindowActions& actions)
+{
+    return QuickSetupWindow::make(m_needs.workspace, model, actions);
+}
+
+std::unique_ptr<HelloOverlay> SetupWiring::makeHelloOverlay(SetupWindowHost& window)
+{
+    static const X11WindowCompositing compositing;
+    auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
+    if (!quick || !compositing.isActive())
+        return nullptr;
+    return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
+}
+
+void SetupWiring::startHelloSounds()
+{
+    // Qt Multimedia's output is made with the first entry, not at start-up.
+    if (!m_soundOutput)
+        m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
+    HelloSounds(*m_soundOutput).play();
+}
+
+void SetupWiring::stopSpeech()
+{
+    if (m_links.translate)
+        m_links.translate->stopSpeech();
+}
+
+void SetupWiring::speak(const QString& text)
+{
+    if (m_links.translate)
+        m_links.translate->speaker().speak(text);
+}
+
+std::optional<QKeyCombination> SetupWiring::checkShortcut()
+{
+    return m_links.shortcuts ? m_links.shortcuts->shortcut(ShortcutName::readSelection) : std::nullopt;
+}
+
+void SetupWiring::announce(const QString& text)
+{
+    if (m_links.announcer)
+        m_links.announcer->post(text);
+}
+
+std::optional<QRectF> SetupWiring::statusItemFrame()
+{
+    return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt;
+}
+
+std::optional<QRectF> SetupWiring::screenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
+}
+
+void SetupWiring::fly(const QRectF& from, const QRectF& to)
+{
+    static const X11WindowCompositing compositing;
+    AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
 }

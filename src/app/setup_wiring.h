@@ -9,6 +9,7 @@
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
+#include "setup/setup_page_services.h"
 
 #include <QRectF>
 
@@ -22,8 +23,10 @@ class InlineSettings;
 class AccessibilityOnboardingViewModel;
 class CloudOperations;
 class Defaults;
+class HotkeyCenter;
 class LaunchAtLoginViewModel;
 class SettingsOpener;
+class TranslateWiring;
 class Workspace;
 
 struct SetupNeeds {
@@ -42,16 +45,16 @@ struct SetupLinks {
     SettingsOpener* settings = nullptr;
     // None until launching has connected the accessibility switch.
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
-    std::function<void()> stopSpeech;
-    std::function<void(const QString&)> speak;
+    // The speaker the demos read with.
+    TranslateWiring* translate = nullptr;
     std::function<std::optional<QRectF>()> statusItemFrame;
-    // The done page's.
+    // The done page's; the announcer above speaks its announcements.
     LaunchAtLoginViewModel* launchAtLogin = nullptr;
-    std::function<std::optional<QKeyCombination>()> checkShortcut;
-    std::function<void(const QString&)> announce;
+    // The check shortcut the pages show.
+    HotkeyCenter* shortcuts = nullptr;
 };
 
-class SetupWiring {
+class SetupWiring final : private SetupWindowEnvironment, private SetupPageServices {
 public:
     explicit SetupWiring(SetupNeeds needs);
     SetupWiring(const SetupWiring&) = delete;
@@ -60,7 +63,19 @@ public:
     void wire(SetupLinks links);
 
 private:
-    QuickSetupWindowController::Hooks hooks();
+    bool isReady() override;
+    SetupModel::Services modelServices() override;
+    bool isTrusted() override;
+    std::unique_ptr<SetupWindowHost> makeWindow(SetupModel& model, SetupWindowActions& actions) override;
+    std::unique_ptr<HelloOverlay> makeHelloOverlay(SetupWindowHost& window) override;
+    void startHelloSounds() override;
+    void stopSpeech() override;
+    std::optional<QRectF> statusItemFrame() override;
+    std::optional<QRectF> screenArea() override;
+    void fly(const QRectF& from, const QRectF& to) override;
+    std::optional<QKeyCombination> checkShortcut() override;
+    void announce(const QString& text) override;
+    void speak(const QString& text) override;
 
     SetupNeeds m_needs;
     SetupLinks m_links;

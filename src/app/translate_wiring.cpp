@@ -32,13 +32,14 @@ void TranslateWiring::stopSpeech()
         m_speaker->stop();
 }
 
-TranslateModel::Account TranslateWiring::accountHooks()
+std::optional<AccountTier> TranslateWiring::tier() const
 {
-    CloudWiring& cloud = m_needs.cloud;
-    return {
-        .tier = [&cloud] { return cloud.accountTier(); },
-        .refusalMessage = [&cloud] { return cloud.refusalMessage(); },
-    };
+    return m_needs.cloud.accountTier();
+}
+
+std::optional<QString> TranslateWiring::refusalMessage() const
+{
+    return m_needs.cloud.refusalMessage();
 }
 
 void TranslateWiring::connectStatus(TranslationStatus& status)
@@ -57,7 +58,6 @@ void TranslateWiring::connectStatus(TranslationStatus& status)
 TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
 {
     DesktopPorts& desktop = m_needs.desktop;
-    CaptureWiring& capture = m_needs.capture;
     TranslateModel::Services services{
         .translate = TranslateModel::cloudTranslate(m_needs.cloud.operations()),
         .store = &m_needs.profiles.profileStore(),
@@ -65,31 +65,9 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
         .pasteboard = &desktop.pasteboard,
         .announcer = &desktop.announcer,
         .speaker = &speaker(),
-        .surroundingText = [&capture](const SelectionContext& selection) -> std::optional<QString> {
-            SelectionReader* reader = capture.router.reader();
-            return reader ? reader->surroundingText(selection) : std::nullopt;
-        },
-        .writeBack =
-            [&capture](const Suggestion& fix, const SelectionContext& selection) {
-                return capture.writeReplacement(fix, selection.element, selection.selectedTextRange);
-            },
-        .appName = [&desktop](const SelectionContext& selection) -> std::optional<QString> {
-            const auto front = desktop.workspace.frontmostApplication();
-            if (!desktop.accessibility || !front)
-                return std::nullopt;
-            const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
-            return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
-        },
+        .surroundings = this,
         .reports = m_needs.cloud.reportServices(),
-        .pickableLanguages = [this] { return spokenLanguages(speaker().voiceChoice().voices); },
-        .isOwnWindow =
-            [&desktop](const SelectionContext& selection) {
-                if (!desktop.accessibility)
-                    return false;
-                const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
-                return pid.ok() && *pid == QCoreApplication::applicationPid();
-            },
-        .account = accountHooks(),
+        .account = this,
     };
     auto* model = new TranslateModel(context, std::move(services));
     connectStatus(*model->status());
@@ -103,4 +81,39 @@ TranslateModel* TranslateWiring::makeCard(const SelectionContext& context, Trans
                          onDone(range);
                      });
     return model;
+}
+
+std::optional<QString> TranslateWiring::surroundingText(const SelectionContext& selection)
+{
+    SelectionReader* reader = m_needs.capture.router.reader();
+    return reader ? reader->surroundingText(selection) : std::nullopt;
+}
+
+WriteResult TranslateWiring::writeBack(const Suggestion& fix, const SelectionContext& selection)
+{
+    return m_needs.capture.writeReplacement(fix, selection.element, selection.selectedTextRange);
+}
+
+std::optional<QString> TranslateWiring::appName(const SelectionContext& selection)
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    const auto front = desktop.workspace.frontmostApplication();
+    if (!desktop.accessibility || !front)
+        return std::nullopt;
+    const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
+    return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
+}
+
+bool TranslateWiring::isOwnWindow(const SelectionContext& selection)
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    if (!desktop.accessibility)
+        return false;
+    const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
+    return pid.ok() && *pid == QCoreApplication::applicationPid();
+}
+
+QStringList TranslateWiring::pickableLanguages()
+{
+    return spokenLanguages(speaker().voiceChoice().voices);
 }

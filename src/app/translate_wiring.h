@@ -7,6 +7,8 @@
 #include "flows/selection_action_windows.h"
 #include "speech/speaker.h"
 #include "translate/translate_model.h"
+#include "translate/translate_surroundings.h"
+#include "translate/translation_account.h"
 
 #include <optional>
 
@@ -24,7 +26,7 @@ struct TranslateNeeds {
     AppUpdater& updater;  // the update card's
 };
 
-class TranslateWiring {
+class TranslateWiring final : private TranslateSurroundings, private TranslationAccount {
 public:
     explicit TranslateWiring(TranslateNeeds needs);
     ~TranslateWiring();
@@ -38,10 +40,19 @@ public:
     TranslateModel* makeCard(const SelectionContext& context, TranslateCardHooks hooks);
 
 private:
-    // The account behind the status card, and the sign-in, the pricing page, the support mail and
-    // the updater its requests reach.
-    TranslateModel::Account accountHooks();
+    // The sign-in, the pricing page, the support mail and the updater the status card's requests
+    // reach.
     void connectStatus(TranslationStatus& status);
+
+    // The account behind the status card.
+    std::optional<AccountTier> tier() const override;
+    std::optional<QString> refusalMessage() const override;
+
+    std::optional<QString> surroundingText(const SelectionContext& selection) override;
+    WriteResult writeBack(const Suggestion& fix, const SelectionContext& selection) override;
+    std::optional<QString> appName(const SelectionContext& selection) override;
+    bool isOwnWindow(const SelectionContext& selection) override;
+    QStringList pickableLanguages() override;
 
     TranslateNeeds m_needs;
     std::unique_ptr<SpeechSynthesizer> m_speechSynthesizer;

@@ -1,5 +1,6 @@
 #include "ask/ask_model.h"
 
+#include "ask/ask_chat.h"
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "cloud/cloud_operations.h"
@@ -175,14 +176,20 @@ bool AskModel::canReport() const
 
 // ---- Asking ----
 
+void AskModel::setChat(const AskChat* chat, bool withStyle)
+{
+    m_chat = chat;
+    m_chatStyle = withStyle;
+}
+
 AskRequest AskModel::request(const std::optional<QString>& words, const std::optional<AskPreset>& preset) const
 {
     AskRequest request;
-    const std::optional<Conversation> chat = conversation ? conversation() : std::nullopt;
+    const std::optional<Conversation> chat = m_chat ? m_chat->conversation() : std::nullopt;
     const QString readingLanguage = m_services.store ? m_services.store->readingLanguage() : QStringLiteral("en");
     if (chat) {
         request.conversation = chat;
-        request.language = chatLanguage ? chatLanguage() : readingLanguage;
+        request.language = m_chat->chatLanguage();
     } else if (m_reading) {
         request.language = readingLanguage;
     } else {
@@ -195,8 +202,8 @@ AskRequest AskModel::request(const std::optional<QString>& words, const std::opt
         if (!instructions.isEmpty())
             request.instructions = instructions;
     }
-    if (preset == AskPreset::summarizeChat && style)
-        request.style = style();
+    if (preset == AskPreset::summarizeChat && m_chat && m_chatStyle)
+        request.style = m_chat->summaryStyle();
     request.reading = m_reading || chat.has_value();
     request.text = m_text.trimmed();
     if (words)

@@ -23,6 +23,7 @@
 #include <stop_token>
 
 class Announcer;
+class AskChat;
 class CloudOperations;
 class Pasteboard;
 class ProfileStore;
@@ -133,18 +134,16 @@ public:
     AskModel(QString text, bool reading, bool canReplace, bool canInsert, Services services, QObject* parent = nullptr);
     ~AskModel() override;
 
-    // Set by the chat summary model only: the chat to ask about, the summary style and the
-    // answer language (the reading language when unset).
-    std::function<std::optional<Conversation>()> conversation;
-    std::function<std::optional<SummaryStyle>()> style;
-    std::function<QString()> chatLanguage;
+    // Set by the chat summary model only: the chat to ask about and its answer language, and
+    // whether the chat's summary style goes with a summary.
+    void setChat(const AskChat* chat, bool withStyle);
 
     // --- Fields ---
     QString text() const override { return m_text; }
     bool reading() const { return m_reading; }
     bool canReplace() const { return m_canReplace; }
     bool canInsert() const { return m_canInsert; }
-    bool chatMode() const { return bool(conversation); }
+    bool chatMode() const { return m_chat != nullptr; }
     const QString& draft() const { return m_draft; }
     // Cut to the first 500 UTF-16 units; kept as it was when that would split a character.
     void setDraft(const QString& draft);
@@ -265,6 +264,8 @@ private:
     const bool m_reading;
     const bool m_canReplace;
     const bool m_canInsert;
+    const AskChat* m_chat = nullptr;
+    bool m_chatStyle = false;
     Services m_services;
     QString m_draft;
     Phase m_phase;

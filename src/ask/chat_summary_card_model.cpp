@@ -51,45 +51,36 @@ ChatSummaryCardModel::ChatSummaryCardModel(QString appName, QString bundleID, Se
         stored ? json::fromRawValue<SummaryStyle>(*stored).value_or(SummaryStyle::topics) : SummaryStyle::topics;
     m_language = m_services.store ? m_services.store->readingLanguage() : QStringLiteral("en");
 
-    m_summary = m_services.makeAsk ? m_services.makeAsk() : nullptr;
-    m_follow = m_services.makeAsk ? m_services.makeAsk() : nullptr;
+    m_summary = m_services.backend.makeAsk();
+    m_follow = m_services.backend.makeAsk();
     const QPointer<ChatSummaryCardModel> self(this);
-    const auto conversation = [self]() -> std::optional<Conversation> { return self ? self->conversation() : std::nullopt; };
-    const auto language = [self, store = m_services.store] {
-        if (self)
-            return self->m_language;
-        return store ? store->readingLanguage() : QStringLiteral("en");
-    };
-    for (AskModel* ask : {m_summary.get(), m_follow.get()}) {
-        ask->conversation = conversation;
-        ask->chatLanguage = language;
-    }
-    m_summary->style = [self]() -> std::optional<SummaryStyle> { return self ? std::optional(self->m_style) : std::nullopt; };
+    m_summary->setChat(this, true);
+    m_follow->setChat(this, false);
 
-    if (m_services.lookUp)
-        m_lookUp.start([self, lookUp = m_services.lookUp](std::stop_token) -> QCoro::Task<> {
-            const LookUp found = co_await lookUp();
-            if (!self)
+    m_lookUp.start([self, backend = &m_services.backend](std::stop_token) -> QCoro::Task<> {
+        const LookUp found = co_await backend->lookUp();
+        if (!self)
+            co_return;
+        self->m_ownKeyName = found.ownKeyName;
+        self->m_providerKnown = true;
+        Q_EMIT self->changed();
+        if (found.agreed) {
+            self->m_noticeWaiting = false;
+            if (self->started && !self->m_closed) {
+                self->start();
                 co_return;
-            self->m_ownKeyName = found.ownKeyName;
-            self->m_providerKnown = true;
-            Q_EMIT self->changed();
-            if (found.agreed) {
-                self->m_noticeWaiting = false;
-                if (self->started && !self->m_closed) {
-                    self->start();
-                    co_return;
-                }
             }
-            self->callChange();
-        });
+        }
+        self->callChange();
+    });
 }
 
 ChatSummaryCardModel::~ChatSummaryCardModel() = default;
 
 // ---- The AI source and the agreement ----
 
-QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Source source)
+QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(ChatSummarySource& source, Clock* clock,
+                                                                             std::chrono::milliseconds limit)
 {
     const CloudProviderCatalogSnapshot snapshot = co_await source.catalogSnapshot();
     LookUp found{ownKeyProviderName(snapshot), false};
@@ -106,17 +97,15 @@ QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Sou
         TaskScope tasks{lcChatSummary};
     };
     auto race = std::make_shared<Race>();
-    race->tasks.start([race, refresh = source.refresh](std::stop_token) -> QCoro::Task<> {
-        std::optional<AccountSummary> summary;
-        if (refresh)
-            summary = co_await refresh();
+    race->tasks.start([race, source = &source](std::stop_token) -> QCoro::Task<> {
+        std::optional<AccountSummary> summary = co_await source->refresh();
         if (race->ended.isSet())
             co_return;
         race->refreshed = std::move(summary);
         race->ended.set();
     });
-    if (source.clock && !race->ended.isSet())
-        race->tasks.start([race, clock = source.clock, limit = source.limit](std::stop_token) -> QCoro::Task<> {
+    if (clock && !race->ended.isSet())
+        race->tasks.start([race, clock, limit](std::stop_token) -> QCoro::Task<> {
             co_await clock->sleep(limit, race->timer.get_token());
             if (!race->ended.isSet())
                 race->ended.set();
@@ -125,21 +114,6 @@ QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Sou
     race->timer.request_stop();
     found.agreed = race->refreshed && race->refreshed->hasAgreedToChatCopy(consentVersion);
     co_return found;
-}
-
-QCoro::Task<std::optional<AccountSummary>> ChatSummaryCardModel::refreshAccount(const CloudOperations& cloud)
-{
-    std::optional<AccountSummary> summary;
-    try {
-        summary = co_await cloud.account().readSummary();
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        // A failed read counts as no account: the notice is shown.
-        co_return std::nullopt;
-    }
-    cloud.syncPredictHold();
-    co_return summary;
 }
 
 void ChatSummaryCardModel::callChange()
@@ -264,11 +238,8 @@ void ChatSummaryCardModel::acceptNotice()
     m_saveFailed = false;
     callChange();
     const QPointer<ChatSummaryCardModel> self(this);
-    m_agreeing.start([self, agree = m_services.agree](std::stop_token) -> QCoro::Task<> {
-        // Not a conditional expression: g++ 12 destroys a co_await's temporaries twice there.
-        bool recorded = false;
-        if (agree)
-            recorded = co_await agree(consentVersion);
+    m_agreeing.start([self, backend = &m_services.backend](std::stop_token) -> QCoro::Task<> {
+        const bool recorded = co_await backend->agree(consentVersion);
         if (!self || self->m_closed)
             co_return;
         self->m_saving = false;
@@ -348,7 +319,8 @@ void ChatSummaryCardModel::openStyleMenu(QObject* anchor)
     menu->addSection(ChatSummaryCardModelTexts::tr("Sum up as"));
     const QPointer<ChatSummaryCardModel> self(this);
     for (SummaryStyle style : {SummaryStyle::topics, SummaryStyle::gist, SummaryStyle::todos, SummaryStyle::people}) {
-        const QString title = style == m_defaultStyle ? ChatSummaryCardModelTexts::tr("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
+        const QString title =
+            style == m_defaultStyle ? ChatSummaryCardModelTexts::tr("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
         QAction* entry = MenuAnchor::menuItem(
             title,
             [self, style] {
@@ -380,19 +352,13 @@ QObject* ChatSummaryCardModel::makePicker()
     LanguagePicker::Host host;
     host.title = ChatSummaryCardModelTexts::tr("Summarize in");
     host.confirmTitle = ChatSummaryCardModelTexts::tr("Summarize");
-    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
+    host.languages = m_services.backend.pickableLanguages();
     host.current = m_language;
-    const QPointer<ChatSummaryCardModel> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self)
-            self->pickLanguage(code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            self->setPicking(false);
-    };
     // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
+    auto* picker = new LanguagePicker(std::move(host));
+    connect(picker, &LanguagePicker::picked, this, &ChatSummaryCardModel::pickLanguage);
+    connect(picker, &LanguagePicker::cancelled, this, [this] { setPicking(false); });
+    return picker;
 }
 
 // ---- Values for the card ----
@@ -427,7 +393,8 @@ QString ChatSummaryCardModel::styleLabel(SummaryStyle style)
 QString ChatSummaryCardModel::titleOf(ChatPick pick, qsizetype count) const
 {
     const bool tookAll = pickLimit(pick) > 0 && count < pickLimit(pick);
-    return (tookAll ? ChatSummaryCardModelTexts::tr("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ") + QString::number(count);
+    return (tookAll ? ChatSummaryCardModelTexts::tr("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ")
+        + QString::number(count);
 }
 
 QString ChatSummaryCardModel::scopeTitle() const
@@ -472,7 +439,9 @@ QString ChatSummaryCardModel::chatLine() const
     const std::optional<Conversation> chat = conversation();
     const qsizetype sent = chat ? chat->messages.size() : 0;
     const qsizetype total = m_read ? m_read->pickCount(m_pick) : sent;
-    const QString count = sent < total ? ChatSummaryCardModelTexts::tr("%1 of %2 messages", nullptr, int(total)).arg(sent).arg(total) : ChatSummaryCardModelTexts::tr("%1 messages", nullptr, int(sent)).arg(sent);
+    const QString count = sent < total
+        ? ChatSummaryCardModelTexts::tr("%1 of %2 messages", nullptr, int(total)).arg(sent).arg(total)
+        : ChatSummaryCardModelTexts::tr("%1 messages", nullptr, int(sent)).arg(sent);
     if (m_read && m_read->title())
         return *m_read->title() + QStringLiteral(" \u00B7 ") + count;
     return count;
@@ -492,7 +461,8 @@ std::optional<QString> ChatSummaryCardModel::readNote() const
     if (text.size() > 48)
         text = text.left(48).trimmed() + QChar(0x2026);
     const QString sender = oldest.from.isEmpty() ? QString(QChar(0x2026)) : oldest.from;
-    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”", nullptr, int(total))
+    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”",
+                                         nullptr, int(total))
         .arg(total)
         .arg(sent)
         .arg(sender, text);
@@ -515,7 +485,8 @@ QVariantList ChatSummaryCardModel::messageRows() const
 QString ChatSummaryCardModel::noticeText() const
 {
     if (m_ownKeyName)
-        return ChatSummaryCardModelTexts::tr("Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
+        return ChatSummaryCardModelTexts::tr(
+                   "Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
             .arg(m_appName, *m_ownKeyName);
     return ChatSummaryCardModelTexts::tr(
                "Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.")

@@ -4,7 +4,10 @@
 // the summary and one for follow-up questions. Draws nothing; main thread only.
 
 #include "ask/ask_card_models.h"
+#include "ask/ask_chat.h"
 #include "ask/ask_model.h"
+#include "ask/chat_summary_backend.h"
+#include "ask/chat_summary_source.h"
 #include "common/task_scope.h"
 #include "model/chat_read.h"
 #include "model/provider_catalog.h"
@@ -23,7 +26,7 @@ class CloudOperations;
 class Defaults;
 class ProfileStore;
 
-class ChatSummaryCardModel final : public ChatSummaryModel {
+class ChatSummaryCardModel final : public ChatSummaryModel, private AskChat {
     Q_OBJECT
     Q_PROPERTY(QObject* summaryModel READ summaryObject CONSTANT)
     Q_PROPERTY(QObject* followModel READ followObject CONSTANT)
@@ -55,43 +58,24 @@ public:
     static constexpr qsizetype shortestMessages = 3;
     static constexpr qsizetype shortestLength = 200;  // UTF-16 units of senders and texts
 
-    struct LookUp {
-        std::optional<QString> ownKeyName;  // the active own-key provider's name; none for the hosted service
-        bool agreed = false;  // the account has agreed to chat summaries
-    };
+    using LookUp = ChatSummaryLookUp;
 
     struct Services {
-        // Makes an empty Ask model that reads (no write-back); the summary's and the follow-ups'.
-        std::function<std::unique_ptr<AskModel>()> makeAsk;
-        // The AI source and the agreement, looked up once at creation.
-        std::function<QCoro::Task<LookUp>()> lookUp;
-        // Records the agreement to the consent version; true when it was recorded.
-        std::function<QCoro::Task<bool>(QString version)> agree;
-        // Reads the chat (off the main thread); none when no chat was found.
+        // The Ask models, the look-up and the agreement, the picker's languages.
+        ChatSummaryBackend& backend;
+        // Reads this card's chat (off the main thread); none when no chat was found.
         std::function<QCoro::Task<std::optional<ChatRead>>()> readChat;
         Defaults* defaults = nullptr;  // the stored summary style
         ProfileStore* store = nullptr;  // the reading language
         Announcer* announcer = nullptr;
-        // The languages of the installed voices, offered by the language picker.
-        std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
     };
 
-    // What the look-up of the AI source and the agreement reads.
-    struct Source {
-        std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
-        // Reads the account anew; none when the read fails.
-        std::function<QCoro::Task<std::optional<AccountSummary>>()> refresh;
-        Clock* clock = nullptr;
-        std::chrono::milliseconds limit{3000};  // for the refresh
-    };
     // The own-key provider's name, and whether the account agreed to the consent version: the
     // snapshot's account tells when it has agreed; without an account nothing is refreshed;
-    // otherwise the account is read anew, and a read that fails or outlasts the limit counts as
-    // not agreed.
-    static QCoro::Task<LookUp> lookUpSource(Source source);
-    // Reads the account through the account session and lets the cloud operations reconcile
-    // their prediction hold with it; none when the read fails.
-    static QCoro::Task<std::optional<AccountSummary>> refreshAccount(const CloudOperations& cloud);
+    // otherwise the account is read anew, and a read that fails or outlasts the limit on `clock`
+    // (none: no limit) counts as not agreed. `source` must outlive the late read.
+    static QCoro::Task<LookUp> lookUpSource(ChatSummarySource& source, Clock* clock,
+                                            std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
 
     struct ScopeChoice {
         ChatPick pick = ChatPick::last50;
@@ -156,7 +140,7 @@ public:
     Q_INVOKABLE QObject* makePicker();
 
     // --- Values for the card ---
-    std::optional<Conversation> conversation() const;
+    std::optional<Conversation> conversation() const override;
     QString scopeTitle() const;
     bool canReadMore() const;
     QList<ScopeChoice> scopeChoices() const;
@@ -176,6 +160,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What the two Ask models ask about.
+    QString chatLanguage() const override { return m_language; }
+    SummaryStyle summaryStyle() const override { return m_style; }
     QObject* summaryObject() const { return m_summary.get(); }
     QObject* followObject() const { return m_follow.get(); }
     void callChange();

@@ -129,8 +129,8 @@ QString AppsPanelModel::predictDetail() const
     const std::optional<QString> ownKey = ownKeyProviderName(m_catalog);
     const bool signedIn = m_catalog.account.has_value();
     std::optional<QDateTime> spentUntil;
-    if (!ownKey && signedIn && m_services.predictSpentUntil)
-        spentUntil = m_services.predictSpentUntil(now);
+    if (!ownKey && signedIn && m_services.environment)
+        spentUntil = m_services.environment->predictSpentUntil(now);
     const std::optional<HostedCredits> credits = signedIn ? m_catalog.account->credits : std::nullopt;
     return settings::predictDetail(ownKey, signedIn, spentUntil, credits, now);
 }
@@ -145,7 +145,7 @@ QString AppsPanelModel::offInLine() const
         return {};
     QStringList names;
     for (const QString& id : ids) {
-        const std::optional<AppEntryInfo> app = m_services.lookupApp ? m_services.lookupApp(id) : std::nullopt;
+        const std::optional<AppEntryInfo> app = m_services.environment ? m_services.environment->lookupApp(id) : std::nullopt;
         names << (app ? settings::offInName(app->name) : id);
     }
     return settings::offInLine(names);
@@ -180,7 +180,7 @@ QVariantList AppsPanelModel::appsOff() const
         return {};
     QVariantList rows;
     for (const InlineAppOff& app : m_services.appSwitches->appsOffNow(m_services.clock->now())) {
-        const std::optional<AppEntryInfo> entry = m_services.lookupApp ? m_services.lookupApp(app.id) : std::nullopt;
+        const std::optional<AppEntryInfo> entry = m_services.environment ? m_services.environment->lookupApp(app.id) : std::nullopt;
         rows << QVariantMap{{QStringLiteral("id"), app.id},
                             {QStringLiteral("name"), app.name},
                             {QStringLiteral("letter"), settings::tileLetter(app.name)},
@@ -213,8 +213,8 @@ void AppsPanelModel::turnBackOn(const QString& id)
 
 void AppsPanelModel::openExtensionPage()
 {
-    if (m_services.extensionLink && m_services.openURL)
-        m_services.openURL(*m_services.extensionLink);
+    if (m_services.extensionLink && m_services.environment)
+        m_services.environment->openURL(*m_services.extensionLink);
 }
 
 bool AppsPanelModel::lightRequestedRow()

@@ -9,13 +9,13 @@
 #include "inline/inline_pause.h"
 #include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
+#include "settings/apps_panel_environment.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,12 +23,6 @@ class Clock;
 class InlineSettings;
 class StoredInlineSettings;
 class ProfileStore;
-
-// An app's name and icon as its desktop entry gives them; none when no entry is found.
-struct AppEntryInfo {
-    QString name;
-    QString iconName;  // the icon theme's name, or an absolute file
-};
 
 // The predictions, selection-pill and per-app switches of inline checking. The panel shows their
 // rows only while it is given them.
@@ -90,11 +84,8 @@ public:
         const Clock* clock = nullptr;
         // None until inline checking has them.
         InlineAppSwitches* appSwitches = nullptr;
-        // The predictions hold's end at the time given, when credits are spent.
-        std::function<std::optional<QDateTime>(const QDateTime&)> predictSpentUntil;
-        // An app's desktop entry by the id the inline settings store.
-        std::function<std::optional<AppEntryInfo>(const QString&)> lookupApp;
-        std::function<void(const QUrl&)> openURL;
+        // None: no hold is known, no app has an entry and the extension's link opens nothing.
+        AppsPanelEnvironment* environment = nullptr;
         std::optional<QUrl> extensionLink;
     };
 

@@ -7,6 +7,7 @@
 #include "model/language_names.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
+#include "settings/settings_syncs.h"
 #include "ui/typography.h"
 
 #include <QCollator>
@@ -195,7 +196,7 @@ void DictionarySectionModel::panelShown()
 
 void DictionarySectionModel::followSync()
 {
-    DictionarySyncEngine* engine = m_services.sync ? m_services.sync() : nullptr;
+    DictionarySyncEngine* engine = m_services.syncs ? m_services.syncs->dictionaryEngine() : nullptr;
     if (!engine || engine == m_followedSync)
         return;
     m_followedSync = engine;
@@ -262,7 +263,7 @@ PersonalDictionary::EntryCheck DictionarySectionModel::check() const
 
 account_sync::ShownStatus DictionarySectionModel::syncStatus() const
 {
-    DictionarySyncEngine* engine = m_services.sync ? m_services.sync() : nullptr;
+    DictionarySyncEngine* engine = m_services.syncs ? m_services.syncs->dictionaryEngine() : nullptr;
     return engine ? engine->status() : account_sync::ShownStatus::idle;
 }
 

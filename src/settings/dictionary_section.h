@@ -14,13 +14,13 @@
 #include <QVariantList>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class AccountViewModel;
 class Clock;
 class DictionaryStore;
 class DictionarySyncEngine;
+class SettingsSyncs;
 
 namespace dictionary_section {
 
@@ -75,8 +75,8 @@ public:
     struct Services {
         DictionaryStore* store = nullptr;
         AccountViewModel* account = nullptr;
-        // The dictionary sync engine, once it exists.
-        std::function<DictionarySyncEngine*()> sync;
+        // The dictionary sync engine, once it exists; none: nothing syncs.
+        SettingsSyncs* syncs = nullptr;
         Clock* clock = nullptr;  // the undo window
     };
 

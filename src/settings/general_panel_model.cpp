@@ -1,4 +1,5 @@
 #include "settings/general_panel_model.h"
+#include "settings/general_panel_environment.h"
 
 #include "model/language_names.h"
 #include "model/language_tags.h"
@@ -111,7 +112,7 @@ void GeneralPanelModel::resetLanguageChangedThisRun()
 
 QString GeneralPanelModel::desktopLanguage() const
 {
-    return language_row::matchInterfaceLanguage(m_services.preferredLanguages ? m_services.preferredLanguages() : QStringList());
+    return language_row::matchInterfaceLanguage(m_services.environment.preferredLanguages());
 }
 
 QStringList GeneralPanelModel::languageOptions() const
@@ -170,9 +171,9 @@ void GeneralPanelModel::later()
 
 void GeneralPanelModel::relaunchNow()
 {
-    m_services.relaunch();
+    m_services.environment.relaunch();
     // Unsaved work can keep the app open: Settings reopens only after a relaunch that goes ahead.
-    if (m_services.relaunchUnderWay && m_services.relaunchUnderWay())
+    if (m_services.environment.relaunchUnderWay())
         m_services.defaults->write(SettingKeys::appLanguageReopenSettings, true);
 }
 
@@ -209,17 +210,16 @@ void GeneralPanelModel::launchAtLoginHidden()
 
 bool GeneralPanelModel::automaticUpdates() const
 {
-    return !m_services.automaticUpdates || m_services.automaticUpdates();
+    return m_services.environment.automaticUpdates();
 }
 
 void GeneralPanelModel::setAutomaticUpdates(bool on)
 {
-    if (m_services.setAutomaticUpdates)
-        m_services.setAutomaticUpdates(on);
+    m_services.environment.setAutomaticUpdates(on);
     Q_EMIT updatesChanged();
 }
 
 QObject* GeneralPanelModel::accessibilityRow() const
 {
-    return m_services.accessibilityRow ? m_services.accessibilityRow() : nullptr;
+    return m_services.environment.accessibilityRow();
 }

@@ -6,10 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class Defaults;
+class GeneralPanelEnvironment;
 class LaunchAtLoginViewModel;
 
 namespace language_row {
@@ -52,18 +52,11 @@ public:
     struct Services {
         Defaults* defaults = nullptr;
         LaunchAtLoginViewModel* launchAtLogin = nullptr;
-        // The language the app runs in (read at start) and the desktop's own.
+        // The language the app runs in (read at start).
         QString runningLanguage;
-        std::function<QStringList()> preferredLanguages;
-        // Quits and starts the app again; tells whether the quit went ahead afterwards.
-        std::function<void()> relaunch;
-        std::function<bool()> relaunchUnderWay;
-        // Automatic update checks, when the build names an update feed.
+        GeneralPanelEnvironment& environment;
+        // The build names an update feed: the automatic updates row shows.
         bool showsUpdates = false;
-        std::function<bool()> automaticUpdates;
-        std::function<void(bool)> setAutomaticUpdates;
-        // The Accessibility row's model (AccessibilityStatusRowModel), none before it exists.
-        std::function<QObject*()> accessibilityRow;
     };
 
     explicit GeneralPanelModel(Services services, QObject* parent = nullptr);

@@ -3,14 +3,14 @@
 #include "common/logging.h"
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
+#include "review/announcer.h"
 
 #include <QGuiApplication>
 
 PARLAVENT_LOGGER(lcLaunchAtLogin, "LaunchAtLogin")
 
-LaunchAtLoginViewModel::LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabled applyEnabled, Announce announce)
-    : m_readStatus(std::move(readStatus)), m_applyEnabled(std::move(applyEnabled)), m_announce(std::move(announce)),
-      m_status(m_readStatus())
+LaunchAtLoginViewModel::LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announcer& announcer)
+    : m_loginItem(loginItem), m_announcer(announcer), m_status(loginItem.status())
 {
     m_pollTimer.setInterval(1000);
     connect(&m_pollTimer, &QTimer::timeout, this, &LaunchAtLoginViewModel::refreshStatus);
@@ -24,19 +24,13 @@ LaunchAtLoginViewModel::LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabl
     }
 }
 
-LaunchAtLoginViewModel::LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announce announce)
-    : LaunchAtLoginViewModel([&loginItem] { return loginItem.status(); },
-                             [&loginItem](bool enabled) { return loginItem.setRegistered(enabled); }, std::move(announce))
-{
-}
-
 void LaunchAtLoginViewModel::applyFirstLaunchDefault(Defaults& defaults)
 {
     if (defaults.read(SettingKeys::launchAtLoginDefaultApplied))
         return;
     // Stored first: the default is tried once, whatever the outcome.
     defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
-    if (m_applyEnabled(true))
+    if (m_loginItem.setRegistered(true))
         qCInfo(lcLaunchAtLogin) << "Applied the first-launch start-at-login default";
     else
         qCCritical(lcLaunchAtLogin) << "Linux refused the first-launch start-at-login default";
@@ -46,7 +40,7 @@ void LaunchAtLoginViewModel::applyFirstLaunchDefault(Defaults& defaults)
 
 void LaunchAtLoginViewModel::setEnabled(bool enabled)
 {
-    const bool applied = m_applyEnabled(enabled);
+    const bool applied = m_loginItem.setRegistered(enabled);
     setChangeFailed(!applied);
     if (!applied)
         qCCritical(lcLaunchAtLogin).nospace() << "Linux refused the login-item change to " << int(enabled);
@@ -56,14 +50,14 @@ void LaunchAtLoginViewModel::setEnabled(bool enabled)
 
 void LaunchAtLoginViewModel::refreshStatus()
 {
-    const LoginItemStatus status = m_readStatus();
+    const LoginItemStatus status = m_loginItem.status();
     if (status == m_status)
         return;
     m_status = status;
     if (status == LoginItemStatus::enabled) {
         setChangeFailed(false);
         qCInfo(lcLaunchAtLogin) << "Parlavent now launches at login";
-        m_announce(tr("Parlavent will now start automatically when you log in to this computer."));
+        m_announcer.post(tr("Parlavent will now start automatically when you log in to this computer."));
     } else {
         qCInfo(lcLaunchAtLogin) << "Parlavent no longer launches at login";
     }

@@ -6,24 +6,21 @@
 
 #include "platform/login_item.h"
 #include "settings/launch_at_login.h"
+#include "settings/observed_poller.h"
 
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 
-class LaunchAtLoginViewModel final : public QObject, public LaunchAtLogin {
+class Announcer;
+
+class LaunchAtLoginViewModel final : public QObject, public LaunchAtLogin, public ObservedPoller {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY statusChanged)
     Q_PROPERTY(bool changeFailed READ changeFailed NOTIFY changeFailedChanged)
 public:
-    using ReadStatus = std::function<LoginItemStatus()>;
-    using ApplyEnabled = std::function<bool(bool)>;  // false when the change was refused
-    using Announce = std::function<void(const QString&)>;
-
-    LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabled applyEnabled, Announce announce);
-    // Over a login item registration.
-    LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announce announce);
+    // Over a login item registration; turning on is announced through `announcer`.
+    LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announcer& announcer);
 
     void applyFirstLaunchDefault(Defaults& defaults) override;
     // The user's switch.
@@ -31,8 +28,8 @@ public:
     // Re-reads the status now and publishes a change.
     Q_INVOKABLE void refreshStatus();
     // A view showing the state calls these when it comes on screen and when it leaves.
-    Q_INVOKABLE void beginObserving();
-    Q_INVOKABLE void endObserving();
+    Q_INVOKABLE void beginObserving() override;
+    Q_INVOKABLE void endObserving() override;
 
     LoginItemStatus status() const { return m_status; }
     bool isEnabled() const { return m_status == LoginItemStatus::enabled; }
@@ -47,9 +44,8 @@ private:
     void setChangeFailed(bool failed);
     void updatePolling();
 
-    const ReadStatus m_readStatus;
-    const ApplyEnabled m_applyEnabled;
-    const Announce m_announce;
+    LoginItemControlling& m_loginItem;
+    Announcer& m_announcer;
     LoginItemStatus m_status;
     bool m_changeFailed = false;
     int m_observerCount = 0;

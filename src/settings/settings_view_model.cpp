@@ -3,6 +3,8 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "profiles/profile_store.h"
+#include "settings/observed_poller.h"
+#include "settings/settings_sources.h"
 #include "settings/settings_texts.h"
 
 PARLAVENT_LOGGER(lcSettingsWindow, "Settings")
@@ -189,12 +191,11 @@ void SettingsViewModel::windowShown()
     // A sign-in under way follows its attempt itself; a status read that began before the attempt
     // would land after it and show the attempt as signed out.
     const bool signingIn = m_services.account->isStartingSignIn() || m_services.account->status().isSigningIn();
-    if (m_services.reloadAccount && !signingIn)
-        m_loads.start([reload = m_services.reloadAccount](std::stop_token) { return reload(); });
+    if (m_services.sources && !signingIn)
+        m_loads.start([sources = m_services.sources](std::stop_token) { return sources->reloadAccount(); });
     m_syncSection.followEngine();
-    for (const Observed& observed : m_services.observed)
-        if (observed.begin)
-            observed.begin();
+    for (ObservedPoller* observed : m_services.observed)
+        observed->beginObserving();
 }
 
 void SettingsViewModel::windowHidden()
@@ -203,25 +204,25 @@ void SettingsViewModel::windowHidden()
         return;
     m_shown = false;
     m_loads.cancelAll();
-    for (const Observed& observed : m_services.observed)
-        if (observed.end)
-            observed.end();
+    for (ObservedPoller* observed : m_services.observed)
+        observed->endObserving();
 }
 
 void SettingsViewModel::windowActivated()
 {
-    if (!m_shown || !m_services.refreshPlanIfDue)
+    if (!m_shown || !m_services.sources)
         return;
-    m_tasks.start(
-        [refresh = m_services.refreshPlanIfDue, now = m_services.clock->uptime()](std::stop_token) { return refresh(now); });
+    m_tasks.start([sources = m_services.sources, now = m_services.clock->uptime()](std::stop_token) {
+        return sources->refreshPlanIfDue(now);
+    });
 }
 
 void SettingsViewModel::loadCatalog()
 {
-    if (!m_services.loadCatalog)
+    if (!m_services.sources)
         return;
     m_loads.start([this](std::stop_token token) -> QCoro::Task<> {
-        auto loading = m_services.loadCatalog();
+        auto loading = m_services.sources->loadCatalog();
         const CloudProviderCatalogSnapshot catalog = co_await std::move(loading);
         throwIfCancelled(token);
         setCatalog(catalog);

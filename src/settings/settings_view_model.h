@@ -25,6 +25,8 @@
 #include <vector>
 
 class Clock;
+class ObservedPoller;
+class SettingsSources;
 class ProfileStore;
 
 class SettingsViewModel : public QObject {
@@ -44,24 +46,15 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QObject* appsPanel READ appsPanel CONSTANT)
     Q_PROPERTY(QObject* checksCard READ checksCard CONSTANT)
 public:
-    // A view model that polls while a view observes it (Accessibility trust, start at login).
-    struct Observed {
-        std::function<void()> begin;
-        std::function<void()> end;
-    };
-
     struct Services {
         SettingsNavigator* navigator = nullptr;
         AccountViewModel* account = nullptr;
         ProfileStore* store = nullptr;
         Clock* clock = nullptr;
-        // Reads the AI-service catalog (with the account's summary).
-        std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> loadCatalog;
-        // Re-reads the account status.
-        std::function<QCoro::Task<>()> reloadAccount;
-        // Re-reads the plan unless it was read less than a minute before the uptime given.
-        std::function<QCoro::Task<>(std::chrono::milliseconds)> refreshPlanIfDue;
-        std::vector<Observed> observed;
+        // None: nothing is re-read.
+        SettingsSources* sources = nullptr;
+        // The pollers a view of the window observes.
+        std::vector<ObservedPoller*> observed;
         std::function<void(const QUrl&)> openURL;
         QUrl privacyLink;
         QUrl termsLink;

@@ -1,6 +1,7 @@
 #include "settings/settings_window.h"
 
 #include "common/logging.h"
+#include "platform/workspace.h"
 #include "settings/app_icon_provider.h"
 #include "settings/settings_texts.h"
 #include "ui/qml_engine.h"
@@ -128,8 +129,8 @@ void SettingsWindow::open()
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
-    if (m_services.activateWindow)
-        m_services.activateWindow(m_window->winId());
+    if (m_services.workspace)
+        m_services.workspace->activateWindow(m_window->winId());
     qCInfo(lcSettingsWindowView).noquote() << "settings: window open at" << m_model->selectedTab();
 }
 

@@ -11,20 +11,20 @@
 #include <QObject>
 #include <QVariantMap>
 
-#include <functional>
 #include <memory>
 
 class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
+class Workspace;
 
 class SettingsWindow : public QObject {
     Q_OBJECT
 public:
     struct Services {
         SettingsViewModel::Services model;
-        // Raises a native window above the others (the window manager's activation).
-        std::function<void(quint64 window)> activateWindow;
+        // Raises the window above the others (the window manager's activation); none: only Qt's.
+        Workspace* workspace = nullptr;
     };
 
     explicit SettingsWindow(Services services, QObject* parent = nullptr);

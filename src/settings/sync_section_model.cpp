@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
+#include "settings/settings_syncs.h"
 #include "settings/settings_texts.h"
 
 PARLAVENT_LOGGER(lcSyncSection, "Settings")
@@ -17,7 +18,7 @@ SyncSectionModel::SyncSectionModel(Services services, QObject* parent)
 
 ProfileSyncEngine* SyncSectionModel::engine() const
 {
-    return m_services.engine ? m_services.engine() : nullptr;
+    return m_services.syncs ? m_services.syncs->profileEngine() : nullptr;
 }
 
 void SyncSectionModel::followEngine()
@@ -56,8 +57,8 @@ void SyncSectionModel::setSyncsDrafts(bool on)
     if (on == syncsDrafts())
         return;
     m_services.store->setSyncsDrafts(on);
-    if (m_services.syncDrafts)
-        m_tasks.start([sync = m_services.syncDrafts](std::stop_token) { return sync(); });
+    if (m_services.syncs)
+        m_tasks.start([syncs = m_services.syncs](std::stop_token) { return syncs->syncDrafts(); });
 }
 
 bool SyncSectionModel::isBusy() const

@@ -9,11 +9,11 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 
 class Clock;
 class ProfileStore;
 class ProfileSyncEngine;
+class SettingsSyncs;
 
 class SyncSectionModel : public QObject {
     Q_OBJECT
@@ -28,10 +28,8 @@ class SyncSectionModel : public QObject {
 public:
     struct Services {
         ProfileStore* store = nullptr;
-        // The profile sync engine, once it exists; none before.
-        std::function<ProfileSyncEngine*()> engine;
-        // One pass of the draft sync.
-        std::function<QCoro::Task<>()> syncDrafts;
+        // The profile sync engine and the draft sync; none: nothing syncs.
+        SettingsSyncs* syncs = nullptr;
         const Clock* clock = nullptr;
     };
 

@@ -12,8 +12,11 @@ void SetupWindowActions::finish(const QRectF& markFrame)
     Q_EMIT finishRequested(markFrame.isEmpty() ? std::nullopt : std::optional(markFrame));
 }
 
-QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
-    : QObject(parent), m_hooks(std::move(hooks)), m_entry(m_hooks.clock, m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
+QuickSetupWindowController::QuickSetupWindowController(Needs needs, QObject* parent)
+    : QObject(parent),
+      m_needs(needs),
+      m_entry(m_needs.clock, [this] { m_needs.environment.startHelloSounds(); }),
+      m_tasks(lcSetupWindow)
 {
     connect(&m_actions, &SetupWindowActions::closeRequested, this, &QuickSetupWindowController::close);
     connect(&m_actions, &SetupWindowActions::finishRequested, this, &QuickSetupWindowController::finish);
@@ -34,7 +37,7 @@ void QuickSetupWindowController::releaseWindow()
 SetupModel& QuickSetupWindowController::model()
 {
     if (!m_model) {
-        m_model = std::make_unique<SetupModel>(m_hooks.modelServices());
+        m_model = std::make_unique<SetupModel>(m_needs.environment.modelServices());
         connect(m_model.get(), &SetupModel::accessibilityGuideRequested, this,
                 &QuickSetupWindowController::accessibilityGuideRequested);
         connect(m_model.get(), &SetupModel::accessibilityDocsRequested, this,
@@ -46,17 +49,17 @@ SetupModel& QuickSetupWindowController::model()
 
 void QuickSetupWindowController::show(SetupStep step)
 {
-    if (!m_model && m_hooks.isReady && !m_hooks.isReady()) {
+    if (!m_model && !m_needs.environment.isReady()) {
         qCInfo(lcSetupWindow) << "show: not before launching has finished, step" << setupStepName(step);
         return;
     }
     SetupModel& setup = model();
     setup.setStep(step);
     if (step == SetupStep::hello)
-        m_hooks.onboarding->markHelloShown();
+        m_needs.onboarding.markHelloShown();
     const bool making = !m_window;
     if (making) {
-        m_window = m_hooks.makeWindow(setup, m_actions);
+        m_window = m_needs.environment.makeWindow(setup, m_actions);
         if (!m_window) {
             qCWarning(lcSetupWindow) << "show: the Setup window could not be made";
             return;
@@ -68,7 +71,7 @@ void QuickSetupWindowController::show(SetupStep step)
     if (making && step == SetupStep::hello) {
         // A new window at hello enters: invisible under the overlay until the entry reveals it.
         m_window->conceal();
-        std::unique_ptr<HelloOverlay> overlay = m_hooks.makeHelloOverlay ? m_hooks.makeHelloOverlay(*m_window) : nullptr;
+        std::unique_ptr<HelloOverlay> overlay = m_needs.environment.makeHelloOverlay(*m_window);
         m_entry.play({.reveal =
                           [self = QPointer(this)] {
                               if (self && self->m_window)
@@ -88,12 +91,12 @@ void QuickSetupWindowController::showIfNeeded()
     if (m_didAutoShowThisLaunch)
         return;
     m_didAutoShowThisLaunch = true;
-    if (m_hooks.isReady && !m_hooks.isReady()) {
+    if (!m_needs.environment.isReady()) {
         qCWarning(lcSetupWindow) << "launch: Setup is not ready";
         return;
     }
-    const bool helloShown = m_hooks.onboarding->helloShown();
-    const bool trusted = m_hooks.isTrusted && m_hooks.isTrusted();
+    const bool helloShown = m_needs.onboarding.helloShown();
+    const bool trusted = m_needs.environment.isTrusted();
     m_tasks.start([this, helloShown, trusted](std::stop_token token) -> QCoro::Task<> {
         co_await model().refresh();
         throwIfCancelled(token);
@@ -158,13 +161,13 @@ void QuickSetupWindowController::finish(std::optional<QRectF> markFrame)
     if (!m_window)
         return;
     std::optional<QRectF> target;
-    if (const auto statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
+    if (const auto statusItem = m_needs.environment.statusItemFrame();
         statusItem && !statusItem->isEmpty())
         target = flightTarget(*statusItem);
-    else if (const auto area = m_hooks.screenArea ? m_hooks.screenArea() : std::nullopt; area && !area->isEmpty())
+    else if (const auto area = m_needs.environment.screenArea(); area && !area->isEmpty())
         target = cornerTarget(*area);
-    if (markFrame && target && m_hooks.fly)
-        m_hooks.fly(m_window->mapToScreen(*markFrame), *target);
+    if (markFrame && target)
+        m_needs.environment.fly(m_window->mapToScreen(*markFrame), *target);
     close();
 }
 
@@ -186,6 +189,5 @@ void QuickSetupWindowController::windowClosed()
     setup.setDemosSeen({});
     setup.setDemo(SetupDemo::underlines);
     setup.setDemosDone({});
-    if (m_hooks.stopSpeech)
-        m_hooks.stopSpeech();
+    m_needs.environment.stopSpeech();
 }

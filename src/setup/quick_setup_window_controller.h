@@ -10,11 +10,11 @@
 #include "navigation/setup_window_controller.h"
 #include "setup/hello_entry.h"
 #include "setup/setup_model.h"
+#include "setup/setup_window_environment.h"
 
 #include <QObject>
 #include <QRectF>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,34 +62,14 @@ Q_SIGNALS:
 class QuickSetupWindowController final : public QObject, public SetupWindowController {
     Q_OBJECT
 public:
-    struct Hooks {
-        // The services the model needs exist (the accessibility switch is known once launching
-        // has finished); until then the window does not open.
-        std::function<bool()> isReady;
-        // The model's services, reached when the model is first needed.
-        std::function<SetupModel::Services()> modelServices;
-        OnboardingProgress* onboarding = nullptr;
-        // Asks, without prompting, whether other apps' text can be read.
-        std::function<bool()> isTrusted;
-        // Makes the window with its view; none when the view could not load.
-        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions)> makeWindow;
-        std::function<void()> stopSpeech;
-        // The tray icon's place on screen; none when it is not known (StatusNotifier hosts often
-        // give none).
-        std::function<std::optional<QRectF>()> statusItemFrame;
-        // The screen's area without panels, where the mascot flies to its top-right corner when
-        // the tray gives no place; none without a screen.
-        std::function<std::optional<QRectF>()> screenArea = {};
-        // Flies the mascot between two screen rectangles.
-        std::function<void(const QRectF& from, const QRectF& to)> fly;
-        // The hello entry: its clock (the view clock when none), its sounds, and its overlay over a
-        // window (none without a compositing manager: the window then shows at once).
+    struct Needs {
+        SetupWindowEnvironment& environment;
+        OnboardingProgress& onboarding;
+        // The hello entry's clock; the view clock when none.
         Clock* clock = nullptr;
-        std::function<void()> startHelloSounds = {};
-        std::function<std::unique_ptr<HelloOverlay>(SetupWindowHost& window)> makeHelloOverlay = {};
     };
 
-    explicit QuickSetupWindowController(Hooks hooks, QObject* parent = nullptr);
+    explicit QuickSetupWindowController(Needs needs, QObject* parent = nullptr);
     ~QuickSetupWindowController() override;
 
     void show(SetupStep step) override;
@@ -124,7 +104,7 @@ Q_SIGNALS:
 private:
     void windowClosed();
 
-    Hooks m_hooks;
+    Needs m_needs;
     std::unique_ptr<SetupModel> m_model;
     SetupWindowActions m_actions;
     std::unique_ptr<SetupWindowHost> m_window;

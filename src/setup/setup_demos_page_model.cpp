@@ -72,8 +72,7 @@ QString counter(SetupDemo demo)
 
 }  // namespace setup_demos
 
-SetupDemosPageModel::SetupDemosPageModel(SetupModel& model, std::function<void()> stopSpeech, QObject* parent)
-    : QObject(parent), m_model(model), m_stopSpeech(std::move(stopSpeech))
+SetupDemosPageModel::SetupDemosPageModel(SetupModel& model, QObject* parent) : QObject(parent), m_model(model)
 {
     connect(&m_model, &SetupModel::demoChanged, this, &SetupDemosPageModel::changed);
     connect(&m_model, &SetupModel::demosSeenChanged, this, &SetupDemosPageModel::changed);
@@ -122,8 +121,7 @@ void SetupDemosPageModel::selectDemo(int raw)
     const std::optional<SetupDemo> demo = setup_demos::fromRaw(raw);
     if (!demo)
         return;
-    if (m_stopSpeech)
-        m_stopSpeech();
+    m_model.stopSpeech();
     m_model.setDemo(*demo);
 }
 
@@ -134,7 +132,6 @@ void SetupDemosPageModel::advance()
         m_model.setStep(SetupStep::signIn);
         return;
     }
-    if (m_stopSpeech)
-        m_stopSpeech();
+    m_model.stopSpeech();
     m_model.setDemo(*setup_demos::fromRaw(current() + 1));
 }

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
 enum class SetupDemo;
@@ -42,7 +41,7 @@ class SetupDemosPageModel final : public QObject {
     Q_PROPERTY(int current READ current NOTIFY changed)
 public:
     // `stopSpeech` ends what a demo may have started to read aloud.
-    SetupDemosPageModel(SetupModel& model, std::function<void()> stopSpeech, QObject* parent = nullptr);
+    explicit SetupDemosPageModel(SetupModel& model, QObject* parent = nullptr);
 
     QVariantList tabs() const;
     QString instruction() const;
@@ -60,5 +59,4 @@ Q_SIGNALS:
 
 private:
     SetupModel& m_model;
-    std::function<void()> m_stopSpeech;
 };

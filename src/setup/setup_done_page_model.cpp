@@ -1,9 +1,11 @@
 #include "setup/setup_done_page_model.h"
 
+#include "cloud/account/account_model.h"
 #include "navigation/settings_navigator.h"
 #include "platform/hotkey_center.h"
 #include "settings/launch_at_login_view_model.h"
 #include "setup/onboarding_progress.h"
+#include "setup/setup_page_services.h"
 
 #include <QCoreApplication>
 
@@ -71,7 +73,12 @@ SetupDonePageModel::SetupDonePageModel(Services services, QObject* parent) : QOb
 
 std::optional<QKeyCombination> SetupDonePageModel::shortcut() const
 {
-    return m_services.checkShortcut ? m_services.checkShortcut() : std::nullopt;
+    return m_services.pages.checkShortcut();
+}
+
+bool SetupDonePageModel::signedIn() const
+{
+    return !m_services.account || m_services.account->status().isSignedIn();
 }
 
 bool SetupDonePageModel::launchEnabled() const
@@ -88,8 +95,7 @@ QString SetupDonePageModel::launchDetail() const
 void SetupDonePageModel::appear()
 {
     m_services.onboarding.markTabVisited(SettingsTab::shortcuts);
-    if (m_services.announce)
-        m_services.announce(setup_done::announcement(signedIn()));
+    m_services.pages.announce(setup_done::announcement(signedIn()));
     Q_EMIT shortcutChanged();  // the shortcut may have been changed since the page last showed
     if (m_services.launchAtLogin && !std::exchange(m_observing, true))
         m_services.launchAtLogin->beginObserving();

@@ -10,11 +10,12 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
+class AccountViewModel;
 class LaunchAtLoginViewModel;
 class OnboardingProgress;
+class SetupPageServices;
 
 namespace setup_done {
 
@@ -46,12 +47,12 @@ class SetupDonePageModel final : public QObject {
 public:
     struct Services {
         OnboardingProgress& onboarding;
+        // The check shortcut and the page's announcement.
+        SetupPageServices& pages;
+        // Whether checks can start: an account is signed in (none: taken as signed in).
+        const AccountViewModel* account = nullptr;
         // None until the app has wired it.
         LaunchAtLoginViewModel* launchAtLogin = nullptr;
-        std::function<std::optional<QKeyCombination>()> checkShortcut;
-        std::function<void(const QString&)> announce;
-        // Whether checks can start: an account is signed in.
-        std::function<bool()> signedIn = {};
     };
 
     explicit SetupDonePageModel(Services services, QObject* parent = nullptr);
@@ -60,7 +61,7 @@ public:
     QString shortcutLabel() const { return setup_done::shortcutLabel(shortcut()); }
     bool launchEnabled() const;
     QString launchDetail() const;
-    bool signedIn() const { return !m_services.signedIn || m_services.signedIn(); }
+    bool signedIn() const;
     QString title() const { return setup_done::title(signedIn()); }
     QString body() const { return setup_done::body(signedIn()); }
 

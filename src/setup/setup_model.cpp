@@ -1,4 +1,5 @@
 #include "setup/setup_model.h"
+#include "setup/setup_page_services.h"
 
 #include "cloud/providers/provider_registry.h"
 #include "common/logging.h"
@@ -68,14 +69,13 @@ QString setupDefaultModel(const QString& providerID)
 }
 
 SetupModel::SetupModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
+    : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, *this),
       m_accessPage(m_services.accessibility),
       m_hello(), m_donePage({.onboarding = m_services.onboarding,
-                             .launchAtLogin = m_services.launchAtLogin,
-                             .checkShortcut = m_services.checkShortcut,
-                             .announce = m_services.announce,
-                             .signedIn = [this] { return isSignedIn(); }}),
-      m_demosPage(*this, m_services.stopSpeech), m_tasks(lcSetupModel)
+                             .pages = m_services.pages,
+                             .account = &m_services.account,
+                             .launchAtLogin = m_services.launchAtLogin}),
+      m_demosPage(*this), m_tasks(lcSetupModel)
 {
     connect(&m_accessPage, &SetupAccessPageModel::guideRequested, this, &SetupModel::accessibilityGuideRequested);
     connect(&m_accessPage, &SetupAccessPageModel::docsRequested, this, &SetupModel::accessibilityDocsRequested);
@@ -166,19 +166,17 @@ void SetupModel::markDemoRan()
 
 std::optional<QKeyCombination> SetupModel::checkShortcut() const
 {
-    return m_services.checkShortcut ? m_services.checkShortcut() : std::nullopt;
+    return m_services.pages.checkShortcut();
 }
 
 void SetupModel::speak(const QString& text) const
 {
-    if (m_services.speak)
-        m_services.speak(text);
+    m_services.pages.speak(text);
 }
 
 void SetupModel::stopSpeech() const
 {
-    if (m_services.stopSpeech)
-        m_services.stopSpeech();
+    m_services.pages.stopSpeech();
 }
 
 bool SetupModel::isSignedIn() const

@@ -24,6 +24,7 @@
 #include <optional>
 
 class OnboardingProgress;
+class SetupPageServices;
 
 enum class SetupDemo { underlines, check, rewrite, translate, predict, summarize };
 inline size_t qHash(SetupDemo demo, size_t seed = 0)
@@ -71,14 +72,10 @@ public:
         AccessibilityOnboardingViewModel& accessibility;
         AccountViewModel& account;
         OnboardingProgress& onboarding;
-        // The done page: start at login, the check shortcut, and spoken announcements.
+        // The check shortcut, spoken announcements and the read-aloud service of the pages.
+        SetupPageServices& pages;
+        // The done page's start at login.
         LaunchAtLoginViewModel* launchAtLogin = nullptr;
-        std::function<std::optional<QKeyCombination>()> checkShortcut = {};
-        std::function<void(const QString&)> announce = {};
-        // Stops the read-aloud service (a demo may have started it).
-        std::function<void()> stopSpeech = {};
-        // Reads a demo's sample aloud, or stops it when it is the text being read.
-        std::function<void(const QString&)> speak = {};
     };
 
     explicit SetupModel(Services services, QObject* parent = nullptr);

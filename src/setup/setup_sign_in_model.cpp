@@ -3,6 +3,7 @@
 #include "cloud/account/account_model.h"
 #include "cloud/account/sign_in_addresses.h"
 #include "common/logging.h"
+#include "setup/setup_model.h"
 
 #include <QLocale>
 
@@ -81,12 +82,17 @@ QString signInHint(const QUrl& accountService)
 
 using namespace setup_sign_in;
 
-SetupSignInModel::SetupSignInModel(AccountViewModel& account, std::function<bool()> activationFailed, QObject* parent)
-    : QObject(parent), m_account(account), m_activationFailed(std::move(activationFailed)), m_tasks(lcSetupSignIn)
+SetupSignInModel::SetupSignInModel(AccountViewModel& account, const SetupModel& setup, QObject* parent)
+    : QObject(parent), m_account(account), m_setup(setup), m_tasks(lcSetupSignIn)
 {
     for (auto signal : {&AccountViewModel::statusChanged, &AccountViewModel::codeInputChanged,
                         &AccountViewModel::codeErrorChanged, &AccountViewModel::flagsChanged})
         connect(&m_account, signal, this, &SetupSignInModel::changed);
+}
+
+bool SetupSignInModel::activationFailed() const
+{
+    return m_setup.activationFailed();
 }
 
 int SetupSignInModel::phase() const

@@ -10,10 +10,10 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 class AccountViewModel;
+class SetupModel;
 
 namespace setup_sign_in {
 
@@ -56,7 +56,8 @@ class SetupSignInModel : public QObject {
     Q_PROPERTY(bool activationFailed READ activationFailed NOTIFY changed)
     Q_PROPERTY(QString signInHint READ signInHint CONSTANT)
 public:
-    SetupSignInModel(AccountViewModel& account, std::function<bool()> activationFailed, QObject* parent = nullptr);
+    // The setup model tells whether the hosted service's activation failed.
+    SetupSignInModel(AccountViewModel& account, const SetupModel& setup, QObject* parent = nullptr);
 
     int phase() const;
     QString attemptLook() const;
@@ -69,7 +70,7 @@ public:
     QString planName() const;
     bool showsCredits() const;
     QString creditsLine() const;
-    bool activationFailed() const { return m_activationFailed(); }
+    bool activationFailed() const;
     QString signInHint() const;
 
     // The card's and the page's buttons: each starts its task and returns at once.
@@ -84,6 +85,6 @@ Q_SIGNALS:
 
 private:
     AccountViewModel& m_account;
-    std::function<bool()> m_activationFailed;
+    const SetupModel& m_setup;
     TaskScope m_tasks;
 };

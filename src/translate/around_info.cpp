@@ -28,14 +28,10 @@ QString unmarkedExplainer(const QString& marked, qsizetype& boldFrom, qsizetype&
 
 }  // namespace
 
-AroundInfo::AroundInfo(bool isOn, std::function<void()> onChangeInSettings, QObject* parent)
-    : AroundInfo(isOn, std::move(onChangeInSettings), motion::uiClock(), parent)
-{
-}
+AroundInfo::AroundInfo(bool isOn, QObject* parent) : AroundInfo(isOn, motion::uiClock(), parent) {}
 
-AroundInfo::AroundInfo(bool isOn, std::function<void()> onChangeInSettings, Clock& clock, QObject* parent)
-    : QObject(parent), m_isOn(isOn), m_onChangeInSettings(std::move(onChangeInSettings)),
-      m_closing(clock, closeDelay, [this] { closeIfLeft(); })
+AroundInfo::AroundInfo(bool isOn, Clock& clock, QObject* parent)
+    : QObject(parent), m_isOn(isOn), m_closing(clock, closeDelay, [this] { closeIfLeft(); })
 {
 }
 
@@ -107,8 +103,7 @@ void AroundInfo::click()
 void AroundInfo::changeInSettings()
 {
     setOpen(false);
-    if (m_onChangeInSettings)
-        m_onChangeInSettings();
+    Q_EMIT settingsRequested();
 }
 
 QString AroundInfo::accessibleLabel() const
@@ -131,5 +126,5 @@ QString AroundInfo::explainerStyled() const
     if (from < 0)
         return plain.toHtmlEscaped();
     return plain.first(from).toHtmlEscaped() + QStringLiteral("<b>") + plain.sliced(from, to - from).toHtmlEscaped()
-         + QStringLiteral("</b>") + plain.sliced(to).toHtmlEscaped();
+        + QStringLiteral("</b>") + plain.sliced(to).toHtmlEscaped();
 }

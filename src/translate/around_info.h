@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 
 class AroundInfo final : public QObject {
     Q_OBJECT
@@ -26,8 +25,8 @@ public:
     static constexpr std::chrono::milliseconds closeDelay{150};
 
     // The close waits on `clock` (the views' clock by default).
-    AroundInfo(bool isOn, std::function<void()> onChangeInSettings, QObject* parent = nullptr);
-    AroundInfo(bool isOn, std::function<void()> onChangeInSettings, Clock& clock, QObject* parent = nullptr);
+    explicit AroundInfo(bool isOn, QObject* parent = nullptr);
+    AroundInfo(bool isOn, Clock& clock, QObject* parent = nullptr);
 
     // The explanation of a state, its bold run marked "**…**".
     static QString explainer(bool isOn);
@@ -48,7 +47,7 @@ public:
     Q_INVOKABLE void reconsider();
     // A click on the icon pins the card open.
     Q_INVOKABLE void click();
-    // The card's link: closes, then runs the host's action.
+    // The card's link: closes, then asks for the setting (settingsRequested).
     Q_INVOKABLE void changeInSettings();
 
     QString accessibleLabel() const;
@@ -58,12 +57,13 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // The card's link: the host shows the setting.
+    void settingsRequested();
 
 private:
     void closeIfLeft();
 
     bool m_isOn;
-    std::function<void()> m_onChangeInSettings;
     bool m_overButton = false;
     bool m_overCard = false;
     bool m_isOpen = false;

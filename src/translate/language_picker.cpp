@@ -116,14 +116,13 @@ void LanguagePicker::highlight(const QString& code)
 
 void LanguagePicker::confirm()
 {
-    if (const std::optional<QString> code = pickable(); code && m_host.onPick)
-        m_host.onPick(*code);
+    if (const std::optional<QString> code = pickable())
+        Q_EMIT picked(*code);
 }
 
 void LanguagePicker::cancel()
 {
-    if (m_host.onCancel)
-        m_host.onCancel();
+    Q_EMIT cancelled();
 }
 
 QVariantList LanguagePicker::rows() const

@@ -2,7 +2,7 @@
 // The searchable list in which the user chooses one language: typing narrows it, the arrow keys
 // or a click move the highlight, and confirming hands the highlighted code to the host. The host
 // decides the heading, the button title, the languages and their order, the one in effect and
-// the ones that cannot be chosen; it removes the picker after `onPick` or `onCancel`.
+// the ones that cannot be chosen; it removes the picker after `picked` or `cancelled`.
 
 #include <QObject>
 #include <QSet>
@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
 class LanguagePicker final : public QObject {
@@ -31,8 +30,6 @@ public:
         QStringList languages;
         std::optional<QString> current;
         QSet<QString> disabled;
-        std::function<void(const QString&)> onPick;
-        std::function<void()> onCancel;
     };
 
     explicit LanguagePicker(Host host, QObject* parent = nullptr);
@@ -73,6 +70,9 @@ public:
 Q_SIGNALS:
     void queryChanged();
     void highlightChanged();
+    // The user confirmed a language, or backed out.
+    void picked(const QString& code);
+    void cancelled();
 
 private:
     void setHighlighted(std::optional<QString> code);

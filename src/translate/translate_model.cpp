@@ -1,4 +1,5 @@
 #include "translate/translate_model.h"
+#include "translate/translate_surroundings.h"
 
 #include "capture/copy_to_read.h"
 #include "cloud/check_sources.h"
@@ -145,8 +146,8 @@ void TranslateModel::readAround()
 {
     if (m_context.isReadOnly && !m_aroundRead) {
         m_aroundRead = true;
-        if (!m_around && m_services.surroundingText)
-            m_around = m_services.surroundingText(m_context);
+        if (!m_around && m_services.surroundings)
+            m_around = m_services.surroundings->surroundingText(m_context);
     }
     translate();
 }
@@ -336,7 +337,7 @@ void TranslateModel::replace(qsizetype index)
     if (index < 0 || index >= list.size())
         return;
     const QString& text = list[index];
-    if (!m_context.canWriteBack || !m_services.writeBack) {
+    if (!m_context.canWriteBack || !m_services.surroundings) {
         copyOrShowProblem(index, text);
         return;
     }
@@ -346,7 +347,7 @@ void TranslateModel::replace(qsizetype index)
     fix.replacement = text;
     fix.confidence = 1.0;
     fix.sourceModel = ProviderRegistry::hostedProviderID;
-    const WriteResult result = m_services.writeBack(fix, m_context);
+    const WriteResult result = m_services.surroundings->writeBack(fix, m_context);
     if (result.kind() == WriteResult::Kind::success) {
         const qint64 location = m_context.selectedTextRange ? m_context.selectedTextRange->location : 0;
         done(WrittenRange{location, text.size()});
@@ -357,7 +358,7 @@ void TranslateModel::replace(qsizetype index)
         problem.kind = ReviewCardProblem::Kind::stale;
     } else {
         problem.kind = ReviewCardProblem::Kind::writeRefused;
-        problem.appName = m_services.appName ? m_services.appName(m_context) : std::nullopt;
+        problem.appName = m_services.surroundings ? m_services.surroundings->appName(m_context) : std::nullopt;
         qCCritical(lcTranslateModel, "Translate: write error AXError %d", int(result.error()));
     }
     showProblem(index, problem);

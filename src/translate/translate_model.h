@@ -47,6 +47,7 @@ class LanguagePicker;
 class Pasteboard;
 class ProfileStore;
 class Speaker;
+class TranslateSurroundings;
 
 class TranslateModel final : public TranslateCardModel {
     Q_OBJECT
@@ -118,16 +119,11 @@ public:
         Pasteboard* pasteboard = nullptr;
         Announcer* announcer = nullptr;
         Speaker* speaker = nullptr;  // none: Read aloud does nothing
-        std::function<std::optional<QString>(const SelectionContext&)> surroundingText;
-        // Writes the fix over the selection (the accessibility writer).
-        std::function<WriteResult(const Suggestion&, const SelectionContext&)> writeBack;
-        // The name of the app that owns the selection's element; none when unknown.
-        std::function<std::optional<QString>(const SelectionContext&)> appName;
+        // None: nothing around is read, nothing is written back (Replace copies), no app is known
+        // and no other language is offered.
+        TranslateSurroundings* surroundings = nullptr;
         SuggestionReporter::Services reports;
-        std::function<QStringList()> pickableLanguages;  // the "Other languages" to pick from (the installed voices' languages)
-        // Whether the selection's element belongs to this process.
-        std::function<bool(const SelectionContext&)> isOwnWindow;
-        Account account;
+        Account* account = nullptr;
     };
 
     // The cloud operations' translate call.

@@ -8,6 +8,7 @@
 #include "speech/voice_choice.h"
 #include "translate/around_info.h"
 #include "translate/translate_model.h"
+#include "translate/translate_surroundings.h"
 
 #include <QVariantMap>
 
@@ -52,7 +53,7 @@ QObject* TranslateModel::makePicker()
 {
     if (!picking())
         return nullptr;
-    return m_languages.makePicker(m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList(),
+    return m_languages.makePicker(m_services.surroundings ? m_services.surroundings->pickableLanguages() : QStringList(),
                                   pickerLanguage(*picking()));
 }
 
@@ -115,11 +116,9 @@ std::optional<QString> TranslateModel::resultAnnouncement() const
 
 QObject* TranslateModel::makeAroundInfo()
 {
-    const QPointer<TranslateModel> self(this);
-    return new AroundInfo(m_services.store->explainAround(), [self] {
-        if (self)
-            Q_EMIT self->aroundSettingsRequested();
-    });
+    auto* info = new AroundInfo(m_services.store->explainAround());
+    connect(info, &AroundInfo::settingsRequested, this, &TranslateModel::aroundSettingsRequested);
+    return info;
 }
 
 void TranslateModel::announceResult()
@@ -267,9 +266,9 @@ QString TranslateModel::writeBackNote() const
         return {};
     if (m_context.viaServices)
         return TranslateTexts::tr("This came through Services, so nothing is written back. Use Copy instead.");
-    if (m_services.isOwnWindow && m_services.isOwnWindow(m_context))
+    if (m_services.surroundings && m_services.surroundings->isOwnWindow(m_context))
         return TranslateTexts::tr("Copy puts the translation on the clipboard.");
-    const std::optional<QString> app = m_services.appName ? m_services.appName(m_context) : std::nullopt;
+    const std::optional<QString> app = m_services.surroundings ? m_services.surroundings->appName(m_context) : std::nullopt;
     if (app && !app->isEmpty())
         return TranslateTexts::tr("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*app);
     return TranslateTexts::tr("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");

@@ -43,15 +43,12 @@ QObject* TranslationLanguages::makePicker(const QStringList& languages, const st
     host.confirmTitle = TranslateTexts::tr("Translate");
     host.languages = languages;
     host.current = current;
-    const QPointer<TranslationLanguages> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self && self->m_picking)
-            self->choose(*self->m_picking, code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            Q_EMIT self->pickerCancelled();
-    };
     // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
+    auto* picker = new LanguagePicker(std::move(host));
+    connect(picker, &LanguagePicker::picked, this, [this](const QString& code) {
+        if (m_picking)
+            choose(*m_picking, code);
+    });
+    connect(picker, &LanguagePicker::cancelled, this, &TranslationLanguages::pickerCancelled);
+    return picker;
 }

@@ -4,10 +4,11 @@
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
 #include "translate/translate_model.h"
+#include "translate/translation_account.h"
 
 #include <QVariantMap>
 
-TranslationStatus::TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account)
+TranslationStatus::TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account* account)
     : m_model(model), m_store(store), m_account(account)
 {
     connect(&model, &TranslateModel::stateChanged, this, &TranslationStatus::changed);
@@ -69,8 +70,8 @@ std::optional<TranslationStatus::StatusAction> TranslationStatus::action() const
     }
     case Case::creditsExhausted: {
         std::optional<AccountTier> tier = error.creditsSpent().tier;
-        if (!tier && m_account.tier)
-            tier = m_account.tier();
+        if (!tier && m_account)
+            tier = m_account->tier();
         if (!tier)
             return std::nullopt;
         if (*tier == AccountTier::free)
@@ -128,9 +129,9 @@ bool TranslationStatus::run(const QString& title)
 
 QString TranslationStatus::updateMessage() const
 {
-    if (face() != u"update" || !m_account.refusalMessage)
+    if (face() != u"update" || !m_account)
         return {};
-    return m_account.refusalMessage().value_or(QString());
+    return m_account->refusalMessage().value_or(QString());
 }
 
 void TranslationStatus::announceSignIn()

@@ -11,11 +11,11 @@
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
 #include <optional>
 
 class ProfileStore;
 class TranslateModel;
+class TranslationAccount;
 
 class TranslationStatus final : public QObject {
     Q_OBJECT
@@ -26,12 +26,9 @@ class TranslationStatus final : public QObject {
     Q_PROPERTY(QVariantList actions READ actionRows NOTIFY changed)
     Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY changed)
 public:
-    // The account behind the status card's offers; what they ask for goes out as signals.
-    struct Account {
-        std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
-        // Why the service refused this version; none when it did not.
-        std::function<std::optional<QString>()> refusalMessage;
-    };
+    // The account behind the status card's offers (none: signed out, nothing refused); what the
+    // offers ask for goes out as signals.
+    using Account = TranslationAccount;
 
     // The one way on that a failure offers.
     struct StatusAction {
@@ -44,7 +41,7 @@ public:
     };
 
     // Reads the model's state as it changes.
-    TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account& account);
+    TranslationStatus(TranslateModel& model, const ProfileStore& store, const Account* account);
 
     QString face() const;
     bool signInEnded() const;
@@ -78,5 +75,5 @@ private:
 
     TranslateModel& m_model;
     const ProfileStore& m_store;
-    const Account& m_account;
+    const Account* m_account;
 };

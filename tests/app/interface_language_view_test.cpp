@@ -8,6 +8,7 @@
 #include "setup/setup_fixture.h"
 #include "setup/setup_model.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/settings/settings_fakes.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
@@ -169,16 +170,10 @@ TEST_P(InterfaceLanguageViews, SettingsGeneralSpeaksTheLanguageWithoutCuttingOff
 {
     GeneralPanelModel::resetLanguageChangedThisRun();
     InMemoryDefaults defaults;
-    GeneralPanelModel model({.defaults = &defaults,
-                             .launchAtLogin = nullptr,
-                             .runningLanguage = code,
-                             .preferredLanguages = [this] { return QStringList{code}; },
-                             .relaunch = [] {},
-                             .relaunchUnderWay = [] { return false; },
-                             .showsUpdates = true,
-                             .automaticUpdates = [] { return true; },
-                             .setAutomaticUpdates = [](bool) {},
-                             .accessibilityRow = {}});
+    FakeGeneralPanelEnvironment environment;
+    environment.languages = QStringList{code};
+    GeneralPanelModel model(
+        {.defaults = &defaults, .launchAtLogin = nullptr, .runningLanguage = code, .environment = environment, .showsUpdates = true});
     ViewHarness view;
     ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
         << view.errors().toStdString();

@@ -6,37 +6,24 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_hotkey_center.h"
 #include "support/review/review_fakes.h"
+#include "support/settings/settings_fakes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A registration whose status and answers the test sets.
+// A registration whose status and answers the test sets, and the announcements made.
 struct LoginItemFake {
-    LoginItemStatus status = LoginItemStatus::disabled;
-    bool refuses = false;
-    // What the desktop reports after a successful change to on.
-    LoginItemStatus statusWhenRegistered = LoginItemStatus::enabled;
-    int applies = 0;
-    int reads = 0;
-    QStringList announcements;
+    FakeLoginItem registration;
+    LoginItemStatus& status = registration.current;
+    bool& refuses = registration.refuses;
+    LoginItemStatus& statusWhenRegistered = registration.statusWhenRegistered;
+    int& applies = registration.applies;
+    int& reads = registration.reads;
+    RecordingAnnouncer announcer;
 
-    LaunchAtLoginViewModel model()
-    {
-        return LaunchAtLoginViewModel(
-            [this] {
-                ++reads;
-                return status;
-            },
-            [this](bool enabled) {
-                ++applies;
-                if (refuses)
-                    return false;
-                status = enabled ? statusWhenRegistered : LoginItemStatus::disabled;
-                return true;
-            },
-            [this](const QString& text) { announcements << text; });
-    }
+    LaunchAtLoginViewModel model() { return LaunchAtLoginViewModel(registration, announcer); }
+    QStringList announcements() const { return announcer.texts(); }
 };
 
 const QString nowLaunches = QStringLiteral("Parlavent now launches at login");
@@ -61,7 +48,7 @@ TEST(LaunchAtLogin, FirstLaunchTurnsItOnOnceWhateverTheOutcome)
             EXPECT_EQ(log.contains(QtInfoMsg, "Applied the first-launch start-at-login default"), !refused);
             EXPECT_EQ(log.contains(QtCriticalMsg, "Linux refused the first-launch start-at-login default"), refused);
             EXPECT_EQ(log.contains(QtInfoMsg, nowLaunches), !refused);
-            EXPECT_EQ(item.announcements.size(), refused ? 0 : 1);
+            EXPECT_EQ(item.announcements().size(), refused ? 0 : 1);
             EXPECT_FALSE(model.isPolling());
         }
         // The next launch does not try again, whatever the status is now.
@@ -84,12 +71,12 @@ TEST(LaunchAtLogin, SwitchingOnAndOff)
 
     model.setEnabled(true);
     EXPECT_TRUE(model.isEnabled());
-    EXPECT_EQ(item.announcements, QStringList{"Parlavent will now start automatically when you log in to this computer."});
+    EXPECT_EQ(item.announcements(), QStringList{"Parlavent will now start automatically when you log in to this computer."});
 
     model.setEnabled(false);
     EXPECT_FALSE(model.isEnabled());
     EXPECT_TRUE(log.contains(QtInfoMsg, noLongerLaunches));
-    EXPECT_EQ(item.announcements.size(), 1);  // turning off is not announced
+    EXPECT_EQ(item.announcements().size(), 1);  // turning off is not announced
     EXPECT_EQ(statusSignals, 2);
 
     // A refused change shows until a change succeeds, and the status stays what the desktop says.
@@ -125,7 +112,7 @@ TEST(LaunchAtLogin, PollsWhileObservedOrAwaitingApproval)
     item.status = LoginItemStatus::enabled;
     model.refreshStatus();
     EXPECT_TRUE(model.isEnabled());
-    EXPECT_EQ(item.announcements.size(), 1);
+    EXPECT_EQ(item.announcements().size(), 1);
     EXPECT_FALSE(model.isPolling());
 
     // A read that gives the same value changes nothing, not even polling.

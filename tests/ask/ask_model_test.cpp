@@ -5,6 +5,7 @@
 
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/fixed_ask_chat.h"
 #include "support/ask/scripted_sends.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/common/call_log.h"
@@ -41,14 +42,7 @@ struct AskRig {
         auto model = std::make_unique<AskModel>(mode == Mode::chat ? QString() : text, reading, reading ? false : canReplace,
                                                 reading ? false : canInsert, services);
         if (mode == Mode::chat) {
-            model->conversation = [] {
-                return std::optional(
-                    Conversation{ChatSite::slack,
-                                 QStringLiteral("loaded"),
-                                 {ChatMessage{QStringLiteral("Ann"), std::nullopt, QStringLiteral("Ship it?")}}});
-            };
-            model->style = [] { return std::optional(SummaryStyle::todos); };
-            model->chatLanguage = [] { return QStringLiteral("vi"); };
+            model->setChat(&chat, true);
         }
         QObject::connect(model.get(), &AskModel::contentChanged, [this] { log << "change"; });
         QObject::connect(model.get(), &InlineAskModel::closeRequested, [this] { log << "close"; });
@@ -73,6 +67,7 @@ struct AskRig {
     }
 
     ScriptedSends sends;
+    FixedAskChat chat;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("fr-FR")}; }};
     SimulatedPasteboard pasteboard;

@@ -5,6 +5,7 @@
 
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/call_log.h"
 #include "support/platform/in_memory_defaults.h"
@@ -25,18 +26,17 @@ QList<ChatMessage> chatMessages(int count, const QString& text = QStringLiteral(
 struct SummaryRig {
     std::unique_ptr<ChatSummaryCardModel> make(ChatSummaryCardModel::LookUp found = {std::nullopt, true})
     {
-        ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
-        services.lookUp = [found]() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return found; };
-        services.agree = [this](QString version) -> QCoro::Task<bool> {
-            log << "agree " + version;
-            co_return agrees;
-        };
-        services.readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
-            log << "read";
-            if (holdRead)
-                co_await readGate.wait({});
-            co_return chat;
+        backend.store = &store;
+        backend.announcer = &announcer;
+        backend.found = found;
+        ChatSummaryCardModel::Services services{
+            .backend = backend,
+            .readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
+                log << "read";
+                if (holdRead)
+                    co_await readGate.wait({});
+                co_return chat;
+            },
         };
         services.defaults = &defaults;
         services.store = &store;
@@ -59,8 +59,9 @@ struct SummaryRig {
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
     RecordingAnnouncer announcer;
     CallLog log;
+    FakeChatSummaryBackend backend{log, sends};
     int changes = 0;
-    bool agrees = true;
+    bool& agrees = backend.agrees;
     bool holdRead = false;
     AsyncEvent readGate;
     std::optional<ChatRead> chat =

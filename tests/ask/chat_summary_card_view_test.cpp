@@ -4,6 +4,7 @@
 #include "ask/chat_summary_card_model.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/call_log.h"
 #include "support/platform/in_memory_defaults.h"
@@ -31,25 +32,22 @@ QList<ChatMessage> chatMessages(int count)
 struct CardDesk {
     explicit CardDesk(ChatSummaryCardModel::LookUp found = {std::nullopt, true}, bool holdLookUp = false)
     {
-        ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer, [this] { return signedIn; }); };
-        services.lookUp = [this, found, holdLookUp]() -> QCoro::Task<ChatSummaryCardModel::LookUp> {
-            if (holdLookUp)
-                co_await lookUpGate.wait({});
-            co_return found;
-        };
-        services.agree = [this](QString version) -> QCoro::Task<bool> {
-            log << "agree " + version;
-            co_return agrees;
-        };
-        services.readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
-            log << "read";
-            co_return chat;
+        backend.store = &store;
+        backend.announcer = &announcer;
+        backend.signedIn = [this] { return signedIn; };
+        backend.found = found;
+        backend.holdLookUp = holdLookUp;
+        backend.languages = QStringList{"en", "fr", "de"};
+        ChatSummaryCardModel::Services services{
+            .backend = backend,
+            .readChat = [this]() -> QCoro::Task<std::optional<ChatRead>> {
+                log << "read";
+                co_return chat;
+            },
         };
         services.defaults = &defaults;
         services.store = &store;
         services.announcer = &announcer;
-        services.pickableLanguages = [] { return QStringList{"en", "fr", "de"}; };
         model =
             std::make_unique<ChatSummaryCardModel>(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
         QObject::connect(model.get(), &ChatSummaryModel::closeRequested, [this] { log << "close"; });
@@ -100,8 +98,9 @@ struct CardDesk {
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
     RecordingAnnouncer announcer;
     CallLog log;
-    bool agrees = true;
-    AsyncEvent lookUpGate;
+    FakeChatSummaryBackend backend{log, sends};
+    bool& agrees = backend.agrees;
+    AsyncEvent& lookUpGate = backend.lookUpGate;
     std::optional<ChatRead> chat =
         ChatRead(ChatSite::telegram, QStringLiteral("Launch crew"), chatMessages(8), std::nullopt, true, false);
     std::unique_ptr<ChatSummaryCardModel> model;

@@ -2,6 +2,7 @@
 // of the AI source and of the agreement on the account, the agreement recorded there, a refresh
 // that outlasts its limit, and the summary and a follow-up asked of the hosted service.
 #include "ask/chat_summary_card_model.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/common/loop_until.h"
@@ -18,15 +19,8 @@ namespace {
 struct ConsentDesk : CloudOperationsFixture {
     ConsentDesk() : CloudOperationsFixture(true) {}
 
-    ChatSummaryCardModel::Source source()
-    {
-        return {
-            .catalogSnapshot = [this] { return cloud.catalogSnapshot(); },
-            .refresh = [this] { return ChatSummaryCardModel::refreshAccount(cloud); },
-            .clock = &clock,
-        };
-    }
-    ChatSummaryCardModel::LookUp lookUp() { return runTask(ChatSummaryCardModel::lookUpSource(source())); }
+    CloudChatSummarySource source{cloud};
+    ChatSummaryCardModel::LookUp lookUp() { return runTask(ChatSummaryCardModel::lookUpSource(source, &clock)); }
     qsizetype meReads() const { return accountService.requests("/v1/me").size(); }
     // Signed in, with the account as last read and recorded.
     void signedIn(std::optional<QString> chatAgreed = std::nullopt)
@@ -92,15 +86,27 @@ TEST(ChatSummaryConsent, ARefreshThatOutlastsItsLimitCountsAsNotAgreed)
     desk.signedIn();
     AsyncEvent refreshed;
     bool refreshEnded = false;
-    ChatSummaryCardModel::Source source = desk.source();
-    source.refresh = [&]() -> QCoro::Task<std::optional<AccountSummary>> {
-        co_await refreshed.wait();
-        refreshEnded = true;
-        co_return AccountSummary{QStringLiteral("ada@example.com"), AccountTier::free, std::nullopt, QStringLiteral("2026-12-02"),
-                                 std::nullopt};
+    // The desk's catalog, and a refresh that ends only when the test lets it.
+    struct SlowRefresh final : ChatSummarySource {
+        SlowRefresh(ChatSummarySource& catalog, AsyncEvent& gate, bool& ended)
+            : reads(catalog), refreshed(gate), refreshEnded(ended)
+        {
+        }
+        QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return reads.catalogSnapshot(); }
+        QCoro::Task<std::optional<AccountSummary>> refresh() override
+        {
+            co_await refreshed.wait();
+            refreshEnded = true;
+            co_return AccountSummary{QStringLiteral("ada@example.com"), AccountTier::free, std::nullopt,
+                                     QStringLiteral("2026-12-02"), std::nullopt};
+        }
+        ChatSummarySource& reads;
+        AsyncEvent& refreshed;
+        bool& refreshEnded;
     };
+    SlowRefresh source(desk.source, refreshed, refreshEnded);
     const std::size_t sleepers = desk.clock.sleeperCount();
-    auto lookingUp = ChatSummaryCardModel::lookUpSource(source);
+    auto lookingUp = ChatSummaryCardModel::lookUpSource(source, &desk.clock);
     // Let the snapshot arrive and the race begin, then pass the limit.
     for (int i = 0; i < 100 && desk.clock.sleeperCount() == sleepers; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -121,19 +127,30 @@ TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedS
     desk.signedIn(QStringLiteral("2026-12-02"));
     desk.hosted.route(
         "ask", [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
-    ChatSummaryCardModel::Services services;
-    services.makeAsk = [&] {
-        AskModel::Services ask;
-        ask.send = AskModel::cloudSend(desk.cloud);
-        return std::make_unique<AskModel>(QString(), true, false, false, ask);
+    // Ask models that send to the hosted service, and the look-up over the desk's cloud.
+    struct HostedBackend final : FakeChatSummaryBackend {
+        HostedBackend(ConsentDesk& over, CallLog& log, ScriptedSends& unused) : FakeChatSummaryBackend(log, unused), desk(over) {}
+        std::unique_ptr<AskModel> makeAsk() override
+        {
+            AskModel::Services ask;
+            ask.send = AskModel::cloudSend(desk.cloud);
+            return std::make_unique<AskModel>(QString(), true, false, false, ask);
+        }
+        QCoro::Task<ChatSummaryLookUp> lookUp() override { return ChatSummaryCardModel::lookUpSource(desk.source, &desk.clock); }
+        ConsentDesk& desk;
     };
-    services.lookUp = [&] { return ChatSummaryCardModel::lookUpSource(desk.source()); };
-    services.readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
-        QList<ChatMessage> messages;
-        for (int i = 0; i < 6; ++i)
-            messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
-                                    QStringLiteral("Message %1 about the launch, long enough to sum up.").arg(i)};
-        co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+    CallLog log;
+    ScriptedSends unused;
+    HostedBackend backend(desk, log, unused);
+    ChatSummaryCardModel::Services services{
+        .backend = backend,
+        .readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
+            QList<ChatMessage> messages;
+            for (int i = 0; i < 6; ++i)
+                messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                        QStringLiteral("Message %1 about the launch, long enough to sum up.").arg(i)};
+            co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+        },
     };
     ChatSummaryCardModel model(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
     ASSERT_TRUE(loopUntil([&] { return model.providerKnown(); }));

@@ -7,6 +7,7 @@
 #include "mascot/animated_mark_item.h"
 #include "setup/quick_setup_window.h"
 #include "setup/setup_fixture.h"
+#include "support/setup/real_window_setup_environment.h"
 #include "support/platform/simulated_workspace.h"
 #include "ui/motion.h"
 
@@ -36,24 +37,11 @@ int measureCheckDemo()
 {
     SetupFixture f;
     SimulatedWorkspace workspace;
-    QQuickWindow* shown = nullptr;
-    SetupModel* setup = nullptr;
-    QuickSetupWindowController controller({
-        .isReady = [] { return true; },
-        .modelServices = [&f] { return f.services(); },
-        .onboarding = &f.onboarding,
-        .isTrusted = [] { return false; },
-        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
-            setup = &model;
-            auto window = QuickSetupWindow::make(workspace, model, actions);
-            shown = window ? window->quickWindow() : nullptr;
-            return window;
-        },
-        .stopSpeech = {},
-        .statusItemFrame = {},
-        .fly = {},
-    });
+    RealWindowSetupEnvironment environment(f.services(), workspace);
+    QuickSetupWindowController controller({.environment = environment, .onboarding = f.onboarding});
     controller.show(SetupStep::demos);
+    QQuickWindow* shown = environment.shown;
+    SetupModel* setup = environment.shownModel;
     if (!shown || !setup || !bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
         return 2;
     setup->setDemo(SetupDemo::check);

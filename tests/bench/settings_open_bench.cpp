@@ -23,7 +23,7 @@ namespace {
 int measureSettings()
 {
     SettingsFixture f;
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     SettingsOpener opener(f.navigator, [] {});
     QElapsedTimer timer;
     std::optional<double> swapped;

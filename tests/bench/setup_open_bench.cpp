@@ -7,6 +7,7 @@
 #include "mascot/animated_mark_item.h"
 #include "setup/quick_setup_window.h"
 #include "setup/setup_fixture.h"
+#include "support/setup/real_window_setup_environment.h"
 #include "support/platform/simulated_workspace.h"
 #include "ui/motion.h"
 
@@ -23,24 +24,12 @@ int measureSetup()
 {
     SetupFixture f;
     SimulatedWorkspace workspace;
-    QQuickWindow* shown = nullptr;
-    QuickSetupWindowController controller({
-        .isReady = [] { return true; },
-        .modelServices = [&f] { return f.services(); },
-        .onboarding = &f.onboarding,
-        .isTrusted = [] { return false; },
-        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions) -> std::unique_ptr<SetupWindowHost> {
-            auto window = QuickSetupWindow::make(workspace, model, actions);
-            shown = window ? window->quickWindow() : nullptr;
-            return window;
-        },
-        .stopSpeech = {},
-        .statusItemFrame = {},
-        .fly = {},
-    });
+    RealWindowSetupEnvironment environment(f.services(), workspace);
+    QuickSetupWindowController controller({.environment = environment, .onboarding = f.onboarding});
     QElapsedTimer timer;
     timer.start();
     controller.show(SetupStep::hello);
+    QQuickWindow* shown = environment.shown;
     const auto swapped = shown ? bench_child::msAtSignal(shown, &QQuickWindow::frameSwapped, timer) : std::nullopt;
     if (!swapped)
         return 2;

@@ -2,6 +2,7 @@
 
 #include "ask/chat_summary_card_model.h"
 #include "review/suggestions_panel.h"
+#include "support/ask/fake_chat_summary_backend.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/log_capture.h"
 #include "support/common/run_task.h"
@@ -398,16 +399,16 @@ protected:
     // The summary of a chat of `count` messages, which the account agreed to summarise.
     std::unique_ptr<ChatSummaryCardModel> chatSummary(int count)
     {
-        ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] { return readingAsk(sends); };
-        services.lookUp = []() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return {std::nullopt, true}; };
-        services.readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
-            calls << "read";
-            QList<ChatMessage> messages;
-            for (int i = 0; i < count; ++i)
-                messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
-                                        QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
-            co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+        ChatSummaryCardModel::Services services{
+            .backend = summaryBackend,
+            .readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
+                calls << "read";
+                QList<ChatMessage> messages;
+                for (int i = 0; i < count; ++i)
+                    messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                            QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
+                co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+            },
         };
         services.defaults = &defaults;
         return std::make_unique<ChatSummaryCardModel>(QStringLiteral("Notes"), QStringLiteral("org.example.Notes"), services);
@@ -415,6 +416,8 @@ protected:
 
     ScriptedSends sends;
     InMemoryDefaults defaults;
+    CallLog agreements;
+    FakeChatSummaryBackend summaryBackend{agreements, sends};
 };
 
 TEST_F(ChatSummaryWindowTest, TheCardReadsTheChatAndClosesItsWindow)

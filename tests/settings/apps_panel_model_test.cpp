@@ -40,9 +40,7 @@ struct SwitchesBench {
                                                   .navigator = &navigator,
                                                   .clock = &clock,
                                                   .appSwitches = &switches,
-                                                  .predictSpentUntil = {},
-                                                  .lookupApp = {},
-                                                  .openURL = {},
+                                                  .environment = nullptr,
                                                   .extensionLink = std::nullopt}};
 };
 

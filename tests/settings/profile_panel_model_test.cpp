@@ -174,7 +174,7 @@ struct DictionaryFixture {
     InMemoryDefaults defaults;
     DictionaryStore store{defaults};
     ManualClock clock;
-    DictionarySectionModel model{{.store = &store, .account = &account, .sync = {}, .clock = &clock}};
+    DictionarySectionModel model{{.store = &store, .account = &account, .syncs = nullptr, .clock = &clock}};
     QStringList words() const
     {
         QStringList shown;

@@ -204,7 +204,7 @@ struct ProfileViewFixture {
     CallLog log;
     FakeAccount account{log};
     DictionaryStore dictionaryStore{defaults};
-    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .sync = {}, .clock = &clock}};
+    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .syncs = nullptr, .clock = &clock}};
     ViewHarness view;  // last: taken down before the models
 };
 
@@ -436,18 +436,11 @@ TEST(GeneralPanel, TheLanguageChoiceIsStoredAndOffersARelaunch)
 {
     GeneralPanelModel::resetLanguageChangedThisRun();
     InMemoryDefaults defaults;
-    int relaunches = 0;
-    bool relaunchGoesAhead = false;
-    GeneralPanelModel model({.defaults = &defaults,
-                             .launchAtLogin = nullptr,
-                             .runningLanguage = "en",
-                             .preferredLanguages = [] { return QStringList{"en-GB"}; },
-                             .relaunch = [&] { ++relaunches; },
-                             .relaunchUnderWay = [&] { return relaunchGoesAhead; },
-                             .showsUpdates = false,
-                             .automaticUpdates = {},
-                             .setAutomaticUpdates = {},
-                             .accessibilityRow = {}});
+    FakeGeneralPanelEnvironment environment;
+    int& relaunches = environment.relaunches;
+    bool& relaunchGoesAhead = environment.relaunchGoesAhead;
+    GeneralPanelModel model(
+        {.defaults = &defaults, .launchAtLogin = nullptr, .runningLanguage = "en", .environment = environment, .showsUpdates = false});
     ViewHarness view;
     ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
         << view.errors().toStdString();
@@ -542,16 +535,9 @@ TEST(SettingsPanels, RenderLightAndDark)
     }
     {
         InMemoryDefaults defaults;
-        GeneralPanelModel model({.defaults = &defaults,
-                                 .launchAtLogin = nullptr,
-                                 .runningLanguage = "en",
-                                 .preferredLanguages = [] { return QStringList{"en-GB"}; },
-                                 .relaunch = {},
-                                 .relaunchUnderWay = {},
-                                 .showsUpdates = true,
-                                 .automaticUpdates = [] { return true; },
-                                 .setAutomaticUpdates = {},
-                                 .accessibilityRow = {}});
+        FakeGeneralPanelEnvironment environment;
+        GeneralPanelModel model(
+            {.defaults = &defaults, .launchAtLogin = nullptr, .runningLanguage = "en", .environment = environment, .showsUpdates = true});
         ViewHarness view;
         ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
             << view.errors().toStdString();

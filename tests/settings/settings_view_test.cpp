@@ -5,6 +5,7 @@
 #include "settings/settings_window.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_accessibility_switch.h"
+#include "support/review/review_fakes.h"
 #include "support/setup/setup_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
@@ -296,7 +297,7 @@ TEST(SettingsView, TheAppearancePicturesKeepWithinTheirRoundedFrames)
 TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
 {
     SettingsFixture f;
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         window.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
@@ -354,18 +355,17 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     CallLog log;
     FakeSetup setup{log};
     AccessibilityStatusRowModel row(trust, setup);
-    LaunchAtLoginViewModel launchAtLogin([] { return LoginItemStatus::disabled; }, [](bool) { return true; }, [](const QString&) {});
+    FakeLoginItem loginItem;
+    RecordingAnnouncer announcer;
+    LaunchAtLoginViewModel launchAtLogin(loginItem, announcer);
+    FakeGeneralPanelEnvironment environment;
+    environment.row = &row;
     GeneralPanelModel general({.defaults = &defaults,
                                .launchAtLogin = &launchAtLogin,
                                .runningLanguage = "en",
-                               .preferredLanguages = [] { return QStringList{"en-GB"}; },
-                               .relaunch = [] {},
-                               .relaunchUnderWay = [] { return false; },
-                               .showsUpdates = false,
-                               .automaticUpdates = {},
-                               .setAutomaticUpdates = {},
-                               .accessibilityRow = [&row]() -> QObject* { return &row; }});
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+                               .environment = environment,
+                               .showsUpdates = false});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     window.setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"), {{"model", QVariant::fromValue<QObject*>(&general)}});
     window.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
@@ -405,7 +405,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
 TEST(SettingsWindowSize, KeepsWithinASmallScreen)
 {
     SettingsFixture f;
-    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsWindow window({.model = f.services(), .workspace = nullptr});
     window.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
     const QSize available = window.window()->screen()->availableGeometry().size();

@@ -13,12 +13,8 @@
 namespace {
 
 struct DemoFixture : SetupFixture {
-    QStringList spoken;
-    SetupModel model{[this] {
-        SetupModel::Services s = services();
-        s.speak = [this](const QString& text) { spoken << text; };
-        return s;
-    }()};
+    QStringList& spoken = pages.spoken;
+    SetupModel model{services()};
     template <typename Demo> std::unique_ptr<Demo> make()
     {
         auto demo = std::make_unique<Demo>();

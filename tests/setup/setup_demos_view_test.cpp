@@ -15,12 +15,8 @@ namespace {
 struct DemosPageFixture : SetupFixture {
     DemosPageFixture() { QmlMotion::setDrawsStillEverywhere(true); }
     ~DemosPageFixture() { QmlMotion::setDrawsStillEverywhere(false); }
-    QStringList spoken;
-    SetupModel model{[this] {
-        SetupModel::Services s = services();
-        s.speak = [this](const QString& text) { spoken << text; };
-        return s;
-    }()};
+    QStringList& spoken = pages.spoken;
+    SetupModel model{services()};
     ViewHarness view;
 
     bool load(SetupDemo demo)

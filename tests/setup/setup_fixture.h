@@ -11,11 +11,17 @@
 #include "support/cloud/account/recording_account_host.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/platform/simulated_accessibility_switch.h"
+#include "support/review/review_fakes.h"
+#include "support/settings/settings_fakes.h"
 #include "support/setup/setup_fakes.h"
 #include "support/write/write_fakes.h"
 
 struct SetupFixture : AccountSessionFixture {
-    SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
+    SetupFixture()
+    {
+        desktopSwitch.desktopAllowsRequest = false;
+        checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
+    }
 
     RecordingAccountHost host;
     QList<QUrl>& opened = host.opened;
@@ -40,30 +46,24 @@ struct SetupFixture : AccountSessionFixture {
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.
-    LoginItemStatus loginStatus = LoginItemStatus::disabled;
-    bool loginRefused = false;
-    LaunchAtLoginViewModel launchAtLogin{[this] { return loginStatus; },
-                                         [this](bool enabled) {
-                                             if (loginRefused)
-                                                 return false;
-                                             loginStatus = enabled ? LoginItemStatus::enabled : LoginItemStatus::disabled;
-                                             return true;
-                                         },
-                                         [](const QString&) {}};
+    FakeLoginItem loginItem;
+    LoginItemStatus& loginStatus = loginItem.current;
+    bool& loginRefused = loginItem.refuses;
+    RecordingAnnouncer loginAnnouncer;
+    LaunchAtLoginViewModel launchAtLogin{loginItem, loginAnnouncer};
     FakeWrite write;
-    std::optional<QKeyCombination> checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
-    QStringList announcements;
-    int demoSpeechStops = 0;
+    FakeSetupPages pages;
+    std::optional<QKeyCombination>& checkShortcut = pages.shortcut;
+    QStringList& announcements = pages.announcements;
+    int& demoSpeechStops = pages.speechStops;
     SetupModel::Services services()
     {
         return {.cloudAI = cloudAI,
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .launchAtLogin = &launchAtLogin,
-                .checkShortcut = [this] { return checkShortcut; },
-                .announce = [this](const QString& text) { announcements << text; },
-                .stopSpeech = [this] { ++demoSpeechStops; }};
+                .pages = pages,
+                .launchAtLogin = &launchAtLogin};
     }
 
     // Counts the requests of a setup model, or of the controller that passes its model's on.

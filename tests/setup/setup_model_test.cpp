@@ -53,9 +53,8 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
                                   .accessibility = f.accessibility,
                                   .account = f.account,
                                   .onboarding = demoOnly,
-                                  .launchAtLogin = nullptr,
-                                  .checkShortcut = {},
-                                  .announce = {}});
+                                  .pages = f.pages,
+                                  .launchAtLogin = nullptr});
     EXPECT_TRUE(withDemoRun.isDone(SetupStep::demos));
 }
 

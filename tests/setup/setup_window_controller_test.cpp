@@ -8,48 +8,14 @@
 
 namespace {
 
-struct RecordingOverlay final : HelloOverlay {
-    explicit RecordingOverlay(QStringList& events) : log(events) {}
-    void hidePlate() override { log << "plate hidden"; }
-    void close() override { log << "closed"; }
-    QStringList& log;
-};
+// The setup model's services and what the controller reaches, both as the test sets them; the
+// permission is the desktop switch's.
+struct ControllerFixture : SetupFixture, FakeSetupEnvironment {
+    QuickSetupWindowController controller{{.environment = *this, .onboarding = onboarding, .clock = &clock}};
 
-struct ControllerFixture : SetupFixture {
-    bool composited = false;
-    int soundStarts = 0;
-    QStringList overlayEvents;
-    FakeSetupWindow* window = nullptr;
-    int windowsMade = 0;
-    int speechStops = 0;
-    std::optional<QRectF> statusItem;
-    std::optional<QRectF> screenArea;
-    std::vector<std::pair<QRectF, QRectF>> flights;
-    QuickSetupWindowController controller{{
-        .isReady = [] { return true; },
-        .modelServices = [this] { return services(); },
-        .onboarding = &onboarding,
-        .isTrusted = [this] { return desktopSwitch.enabled; },
-        .makeWindow = [this](SetupModel&, SetupWindowActions&) -> std::unique_ptr<SetupWindowHost> {
-            ++windowsMade;
-            auto made = std::make_unique<FakeSetupWindow>();
-            window = made.get();
-            return made;
-        },
-        .stopSpeech = [this] { ++speechStops; },
-        .statusItemFrame = [this] { return statusItem; },
-        .screenArea = [this] { return screenArea; },
-        .fly = [this](const QRectF& from, const QRectF& to) { flights.emplace_back(from, to); },
-        .clock = &clock,
-        .startHelloSounds = [this] { ++soundStarts; },
-        .makeHelloOverlay = [this](SetupWindowHost&) -> std::unique_ptr<HelloOverlay> {
-            if (!composited)
-                return nullptr;
-            return std::make_unique<RecordingOverlay>(overlayEvents);
-        },
-    }};
+    bool isTrusted() override { return desktopSwitch.enabled; }
 
-    ControllerFixture() { hear(controller); }
+    ControllerFixture() : FakeSetupEnvironment(services()) { hear(controller); }
 
     // The launch decision runs once the model's refresh has read the account.
     void launch()
@@ -178,7 +144,7 @@ TEST(SetupWindowController, FinishingFliesTheMascotToTheTrayIcon)
     EXPECT_TRUE(f.flights.empty());  // no tray icon and no screen known: the window only closes
     EXPECT_EQ(f.controller.window(), nullptr);
 
-    f.screenArea = QRectF(0, 30, 1600, 970);  // the tray gives no place: the screen's top-right corner
+    f.availableArea = QRectF(0, 30, 1600, 970);  // the tray gives no place: the screen's top-right corner
     f.controller.show(SetupStep::done);
     f.controller.finish(QRectF(294, 61, 132, 132));
     ASSERT_EQ(f.flights.size(), 1u);

@@ -11,7 +11,11 @@ namespace {
 struct AroundDesk {
     ManualClock clock;
     int settingsOpened = 0;
-    AroundInfo info{true, [this] { ++settingsOpened; }, clock};
+    AroundInfo info{true, clock};
+    AroundDesk()
+    {
+        QObject::connect(&info, &AroundInfo::settingsRequested, [this] { ++settingsOpened; });
+    }
     void wait(std::chrono::milliseconds by) { clock.advance(by); }
 };
 
@@ -70,7 +74,8 @@ TEST(AroundInfo, TheLinkClosesFirstThenRunsTheHostsActionOnce)
     AroundDesk d;
     d.info.click();
     bool openWhenRun = true;
-    AroundInfo info{false, [&] { openWhenRun = info.isOpen(); }, d.clock};
+    AroundInfo info{false, d.clock};
+    QObject::connect(&info, &AroundInfo::settingsRequested, [&] { openWhenRun = info.isOpen(); });
     info.click();
     info.changeInSettings();
     EXPECT_FALSE(openWhenRun);
@@ -83,7 +88,7 @@ TEST(AroundInfo, TheLinkClosesFirstThenRunsTheHostsActionOnce)
 TEST(AroundInfo, Texts)
 {
     AroundDesk d;
-    AroundInfo off{false, {}, d.clock};
+    AroundInfo off{false, d.clock};
     EXPECT_EQ(d.info.accessibleLabel(), u"Surrounding context: on");
     EXPECT_EQ(off.accessibleLabel(), u"Surrounding context: off");
     EXPECT_EQ(d.info.explainerText(), u"Surrounding context on: sends the full sentence for better accuracy.");

@@ -14,7 +14,8 @@ TEST(AroundInfoView, HoverShowsTheCardAndTheLinkRunsTheHostsAction)
 {
     ManualClock clock;
     int opened = 0;
-    AroundInfo info(false, [&] { ++opened; }, clock);
+    AroundInfo info(false, clock);
+    QObject::connect(&info, &AroundInfo::settingsRequested, [&] { ++opened; });
     ViewHarness view;
     ASSERT_TRUE(view.load("AroundInfo", {{"info", QVariant::fromValue<QObject*>(&info)}})) << view.errors().toStdString();
     // The offscreen cursor may start over the small window and open the card: take it away and

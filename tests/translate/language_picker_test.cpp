@@ -20,10 +20,10 @@ struct PickerDesk {
                   .confirmTitle = QStringLiteral("Use"),
                   .languages = std::move(languages),
                   .current = std::move(current),
-                  .disabled = std::move(disabled),
-                  .onPick = [this](const QString& code) { picked << code; },
-                  .onCancel = [this] { ++cancels; }})
+                  .disabled = std::move(disabled)})
     {
+        QObject::connect(&picker, &LanguagePicker::picked, [this](const QString& code) { picked << code; });
+        QObject::connect(&picker, &LanguagePicker::cancelled, [this] { ++cancels; });
         picker.appear();
     }
     QStringList picked;

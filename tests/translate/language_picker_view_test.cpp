@@ -14,10 +14,10 @@ struct PickerViewDesk {
                   .confirmTitle = QStringLiteral("Use"),
                   .languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("pt")},
                   .current = std::move(current),
-                  .disabled = std::move(disabled),
-                  .onPick = [this](const QString& code) { picked << code; },
-                  .onCancel = [this] { ++cancels; }})
+                  .disabled = std::move(disabled)})
     {
+        QObject::connect(&picker, &LanguagePicker::picked, [this](const QString& code) { picked << code; });
+        QObject::connect(&picker, &LanguagePicker::cancelled, [this] { ++cancels; });
     }
     bool load() { return view.load("LanguagePicker", {{"picker", QVariant::fromValue<QObject*>(&picker)}}); }
     QQuickItem* row(const char* code) const { return view.find(QStringLiteral("languageRow_") + QString::fromUtf8(code)); }

@@ -6,6 +6,8 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
+#include "support/translate/fake_translate_surroundings.h"
+#include "support/translate/fake_translation_account.h"
 #include "support/translate/scripted_translations.h"
 #include "translate/translate_model.h"
 
@@ -38,9 +40,8 @@ struct TranslateCardRig {
         services.defaults = &defaults;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.appName = [this](const SelectionContext&) { return appName; };
-        services.isOwnWindow = [this](const SelectionContext&) { return ownWindow; };
-        services.account.tier = [this] { return tier; };
+        services.surroundings = &surroundings;
+        services.account = &account;
         model = std::make_unique<TranslateModel>(context, services);
         TranslationStatus& status = *model->status();
         QObject::connect(&status, &TranslationStatus::upgradeRequested, [this] { calls << "upgrade"; });
@@ -76,9 +77,11 @@ struct TranslateCardRig {
     SimulatedPasteboard pasteboard;
     RecordingAnnouncer announcer;
     SelectionContext context;
-    std::optional<QString> appName;
-    bool ownWindow = false;
-    std::optional<AccountTier> tier;
+    FakeTranslateSurroundings surroundings;
+    std::optional<QString>& appName = surroundings.app;
+    bool& ownWindow = surroundings.ownWindow;
+    FakeTranslationAccount account;
+    std::optional<AccountTier>& tier = account.signedInTier;
     QStringList calls;
     std::unique_ptr<TranslateModel> model;
 };

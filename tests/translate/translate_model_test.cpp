@@ -10,6 +10,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
+#include "support/translate/fake_translate_surroundings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -67,12 +68,8 @@ struct TranslateModelRig {
         services.defaults = &defaults;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.surroundingText = [this](const SelectionContext&) { return around; };
-        services.writeBack = [this](const Suggestion& fix, const SelectionContext&) {
-            written.push_back(fix);
-            return writeResult;
-        };
-        services.appName = [](const SelectionContext&) { return std::optional<QString>("Notes"); };
+        surroundings.app = QStringLiteral("Notes");
+        services.surroundings = &surroundings;
         model = std::make_unique<TranslateModel>(context, services);
         QObject::connect(model.get(), &TranslateModel::contentChanged, [this] { ++changes; });
         QObject::connect(model.get(), &TranslateModel::finished,
@@ -104,9 +101,10 @@ struct TranslateModelRig {
     SimulatedPasteboard pasteboard;
     RecordingAnnouncer announcer;
     SelectionContext context;
-    std::optional<QString> around;
-    WriteResult writeResult = WriteResult::success();
-    std::vector<Suggestion> written;
+    FakeTranslateSurroundings surroundings;
+    std::optional<QString>& around = surroundings.around;
+    WriteResult& writeResult = surroundings.writeResult;
+    std::vector<Suggestion>& written = surroundings.written;
     std::unique_ptr<TranslateModel> model;
     int changes = 0;
     std::vector<std::optional<TranslateModel::WrittenRange>> done;

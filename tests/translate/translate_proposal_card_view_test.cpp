@@ -103,7 +103,7 @@ TEST(TranslateCardView, ArrowsStepTheRowsAndReturnWritesTheFocusedOne)
     EXPECT_FALSE(rig.focused(0));
     rig.view.pressKey(Qt::Key_Up);
     rig.view.pressKey(Qt::Key_Return);
-    EXPECT_EQ(rig.written, QStringList({"Hi everyone"}));
+    EXPECT_EQ(rig.surroundings.replacements(), QStringList({"Hi everyone"}));
     ASSERT_EQ(rig.done.size(), 1u);
     EXPECT_EQ(rig.done[0], (TranslateModel::WrittenRange{4, 11}));
 
@@ -182,7 +182,7 @@ TEST(TranslateCardView, TextFromServicesIsCopiedWithTheFootersWord)
     EXPECT_EQ(rig.view.text("card.accept"), "Copy");
     rig.view.pressKey(Qt::Key_Return);
     EXPECT_EQ(rig.pasteboard.string(), "Hello all");
-    EXPECT_TRUE(rig.written.isEmpty());
+    EXPECT_TRUE(rig.surroundings.written.empty());
     EXPECT_EQ(rig.done.size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "settings/apps_panel_model.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/settings/settings_fakes.h"
 
 #include <memory>
 
@@ -21,13 +22,7 @@ struct StoredAppsPanelFixture {
             .navigator = &navigator,
             .clock = &clock,
             .appSwitches = &switches,
-            .predictSpentUntil = {},
-            .lookupApp = [](const QString& id) -> std::optional<AppEntryInfo> {
-                if (id == QStringLiteral("org.xfce.mousepad"))
-                    return AppEntryInfo{.name = QStringLiteral("Mousepad"), .iconName = QStringLiteral("org.xfce.mousepad")};
-                return std::nullopt;
-            },
-            .openURL = {},
+            .environment = &environment,
             .extensionLink = std::nullopt});
     }
 
@@ -37,5 +32,11 @@ struct StoredAppsPanelFixture {
     SettingsNavigator navigator;
     StoredInlineSettings settings{defaults, clock};
     StoredInlineAppSwitches switches{settings};
+    FakeAppsPanelEnvironment environment = [] {
+        FakeAppsPanelEnvironment mousepadOnly;
+        mousepadOnly.apps.insert(QStringLiteral("org.xfce.mousepad"),
+                                 AppEntryInfo{.name = QStringLiteral("Mousepad"), .iconName = QStringLiteral("org.xfce.mousepad")});
+        return mousepadOnly;
+    }();
     std::unique_ptr<AppsPanelModel> model;
 };

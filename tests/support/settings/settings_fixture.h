@@ -1,6 +1,6 @@
 #pragma once
 // A Settings window model over doubles: the account, the inline settings, a profile store in
-// memory, a manual clock, and loaders that record their calls.
+// memory, a manual clock, re-reads that record their calls and a poller that counts its observers.
 
 #include "profiles/profile_store.h"
 #include "settings/settings_view_model.h"
@@ -8,6 +8,7 @@
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/settings/settings_fakes.h"
 
 #include <memory>
 
@@ -54,19 +55,8 @@ struct SettingsFixture {
             .account = &account,
             .store = &store,
             .clock = time,
-            .loadCatalog = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
-                log << "catalog.load";
-                co_return catalog;
-            },
-            .reloadAccount = [this]() -> QCoro::Task<> {
-                log << "account.reload";
-                co_return;
-            },
-            .refreshPlanIfDue = [this](std::chrono::milliseconds now) -> QCoro::Task<> {
-                log << QStringLiteral("account.refreshPlanIfDue %1").arg(now.count());
-                co_return;
-            },
-            .observed = {{.begin = [this] { ++observers; }, .end = [this] { --observers; }}},
+            .sources = &sources,
+            .observed = {&poller},
             .openURL = [this](const QUrl& url) { opened << url; },
             .privacyLink = QUrl("https://example.com/privacy?utm_source=linux&utm_medium=app"),
             .termsLink = QUrl("https://example.com/terms?utm_source=linux&utm_medium=app"),
@@ -74,15 +64,13 @@ struct SettingsFixture {
                              .openURL = [this](const QUrl& url) { opened << url; },
                              .upgradeLink = QUrl("https://example.com/pricing"),
                              .confirmSignOut = {}},
-            .sync = {.store = &store, .engine = {}, .syncDrafts = {}, .clock = time},
+            .sync = {.store = &store, .syncs = nullptr, .clock = time},
             .apps = {.inlineSettings = &inlineSettings,
                      .store = &store,
                      .navigator = &navigator,
                      .clock = time,
                      .appSwitches = nullptr,
-                     .predictSpentUntil = {},
-                     .lookupApp = {},
-                     .openURL = {},
+                     .environment = nullptr,
                      .extensionLink = std::nullopt},
         };
     }
@@ -95,8 +83,10 @@ struct SettingsFixture {
     SettingsNavigator navigator;
     FakeAccount account{log};
     FakeInlineSettings inlineSettings;
-    CloudProviderCatalogSnapshot catalog;
-    int observers = 0;
+    RecordingSettingsSources sources{log};
+    CloudProviderCatalogSnapshot& catalog = sources.catalog;
+    CountingPoller poller;
+    int& observers = poller.observers;
     QList<QUrl> opened;
     std::unique_ptr<SettingsViewModel> model;
 };

@@ -11,6 +11,7 @@
 #include "support/platform/simulated_screens.h"
 #include "support/review/review_fakes.h"
 #include "support/translate/recorded_window_actions.h"
+#include "support/translate/fake_translate_surroundings.h"
 #include "support/translate/scripted_translations.h"
 #include "support/ui/view_harness.h"
 #include "translate/reading_frame.h"
@@ -35,11 +36,7 @@ struct TranslateViewRig {
             services.defaults = &defaults;
             services.pasteboard = &pasteboard;
             services.announcer = &announcer;
-            services.pickableLanguages = [] { return QStringList{"de", "en", "fr"}; };
-            services.writeBack = [this](const Suggestion& fix, const SelectionContext&) {
-                written << fix.replacement;
-                return WriteResult::success();
-            };
+            services.surroundings = &surroundings;
             made = std::make_unique<TranslateModel>(context, services);
             QObject::connect(made->status(), &TranslationStatus::signInRequested,
                              [this](bool reauthenticate) { signIns.push_back(reauthenticate); });
@@ -73,7 +70,12 @@ struct TranslateViewRig {
     RecordedWindowActions actions;
     SelectionContext context;
     std::unique_ptr<TranslateModel> made;
-    QStringList written;
+    // Offers German, English and French; records what is written back.
+    FakeTranslateSurroundings surroundings = [] {
+        FakeTranslateSurroundings offering;
+        offering.languages = QStringList{"de", "en", "fr"};
+        return offering;
+    }();
     std::vector<bool> signIns;
     std::vector<std::optional<TranslateModel::WrittenRange>> done;
     ViewHarness view;
