@@ -2,13 +2,14 @@
 
 #include "common/logging.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTimer>
 
 PARLAVENT_LOGGER(lcSettingsOpener, "Standin")
 
-SettingsOpener::SettingsOpener(SettingsNavigator& navigator, std::function<void()> activate, QObject* parent)
-    : QObject(parent), m_navigator(navigator), m_activate(std::move(activate))
+SettingsOpener::SettingsOpener(SettingsNavigator& navigator, QObject* parent)
+    : QObject(parent), m_navigator(navigator)
 {
 }
 
@@ -26,10 +27,9 @@ void SettingsOpener::showSettingsWindowLater()
 
 void SettingsOpener::showSettingsWindow()
 {
-    if (m_activate)
-        m_activate();
-    if (m_windowOpener)
-        m_windowOpener();
+    Q_EMIT activationRequested();
+    if (isSignalConnected(QMetaMethod::fromSignal(&SettingsOpener::windowRequested)))
+        Q_EMIT windowRequested();
     else
         qCInfo(lcSettingsOpener).noquote() << "settings: no Settings window yet, tab" << settings::tabId(m_navigator.selection());
 }

@@ -6,18 +6,12 @@
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 class SettingsOpener : public QObject {
     Q_OBJECT
 public:
-    // `activate` brings the app forward.
-    SettingsOpener(SettingsNavigator& navigator, std::function<void()> activate, QObject* parent = nullptr);
-
-    // The action that opens the Settings window (or brings the open one forward); set by the
-    // Settings window's owner. Until then opening Settings only brings the app forward.
-    void setWindowOpener(std::function<void()> opener) { m_windowOpener = std::move(opener); }
+    explicit SettingsOpener(SettingsNavigator& navigator, QObject* parent = nullptr);
 
     // Selects the tab (none: the one last shown; models shows account), then opens the window
     // in a main-thread task of its own.
@@ -28,8 +22,13 @@ public:
 
     SettingsNavigator& navigator() { return m_navigator; }
 
+Q_SIGNALS:
+    // Each showing first asks to bring the app forward, then to open the Settings window (or
+    // bring the open one forward). The window's owner connects to the second; until one does,
+    // opening Settings only brings the app forward.
+    void activationRequested();
+    void windowRequested();
+
 private:
     SettingsNavigator& m_navigator;
-    std::function<void()> m_activate;
-    std::function<void()> m_windowOpener;
 };

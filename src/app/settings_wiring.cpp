@@ -122,7 +122,7 @@ private:
 }  // namespace
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
-    : opener(navigator, [] {}),
+    : opener(navigator),
       launchAtLogin(needs.loginItem, needs.announcer),
       hotkeyStatus(needs.shortcuts), m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
       m_runningLanguage(
@@ -239,7 +239,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
         setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),
                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_generalPanel.get())}});
     };
-    opener.setWindowOpener([this] {
+    QObject::connect(&opener, &SettingsOpener::windowRequested, &opener, [this] {
         if (!m_window) {
             m_makePanels();
             m_window = std::make_unique<SettingsWindow>(m_windowServices());

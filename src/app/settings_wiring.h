@@ -76,7 +76,7 @@ struct SettingsWiring {
     explicit SettingsWiring(SettingsNeeds needs);
     ~SettingsWiring();
 
-    // Sets the opener's window opener: from now on opening Settings shows the window.
+    // Answers the opener's window requests: from now on opening Settings shows the window.
     void wireWindow(SettingsWindowNeeds needs);
     // The panel a tab shows (a view of the Parlavent module and its properties), from the first
     // opening on; a tab without one shows a placeholder.

@@ -23,7 +23,7 @@ struct DelegateFixture {
     InMemoryDefaults defaults;
     SettingsNavigator navigator;
     int windowOpens = 0;
-    SettingsOpener settings{navigator, nullptr};
+    SettingsOpener settings{navigator};
     FakeAccount account{log};
     FakeWrite write;
     FakeProfileSync profileSync{log};
@@ -41,7 +41,7 @@ struct DelegateFixture {
 
     DelegateFixture()
     {
-        settings.setWindowOpener([this] { ++windowOpens; });
+        QObject::connect(&settings, &SettingsOpener::windowRequested, [this] { ++windowOpens; });
     }
     ~DelegateFixture() { settle(); }
 

@@ -56,7 +56,7 @@ struct MenuBarFixture {
     SettingsNavigator navigator;
     int activations = 0;
     int settingsWindowOpens = 0;
-    SettingsOpener settings{navigator, [this] { ++activations; }};
+    SettingsOpener settings{navigator};
     FakeSetup setup{log};
     FakeRouter router{log};
     FakeActionWindows actionWindows{log};
@@ -93,7 +93,8 @@ struct MenuBarFixture {
     {
         QObject::connect(&controller, &MenuBarController::pageRequested, [this](const QUrl& url) { opened.push_back(url); });
         QObject::connect(&controller, &MenuBarController::quitRequested, [this] { ++quits; });
-        settings.setWindowOpener([this] { ++settingsWindowOpens; });
+        QObject::connect(&settings, &SettingsOpener::activationRequested, [this] { ++activations; });
+        QObject::connect(&settings, &SettingsOpener::windowRequested, [this] { ++settingsWindowOpens; });
         // A set-up user: hosted source ready, everything on the checklist done.
         CheckSources::Cloud hosted{.provider = "Parlavent",
                                    .model = "Parlavent",

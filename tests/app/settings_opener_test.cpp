@@ -21,8 +21,9 @@ TEST(OpenSettings, SelectsTheShownTabThenOpensOneWindowLater)
     int opens = 0;
     int selections = 0;
     QObject::connect(&navigator, &SettingsNavigator::selectionChanged, [&] { ++selections; });
-    SettingsOpener opener(navigator, [&] { ++activations; });
-    opener.setWindowOpener([&] { ++opens; });
+    SettingsOpener opener(navigator);
+    QObject::connect(&opener, &SettingsOpener::activationRequested, [&] { ++activations; });
+    QObject::connect(&opener, &SettingsOpener::windowRequested, [&] { ++opens; });
 
     opener.openSettings(SettingsTab::models);
     EXPECT_EQ(navigator.selection(), SettingsTab::account);
@@ -44,7 +45,8 @@ TEST(OpenSettings, WithoutAWindowOpenerOnlyActivates)
 {
     SettingsNavigator navigator;
     int activations = 0;
-    SettingsOpener opener(navigator, [&] { ++activations; });
+    SettingsOpener opener(navigator);
+    QObject::connect(&opener, &SettingsOpener::activationRequested, [&] { ++activations; });
     opener.openSettings(SettingsTab::profile);
     settle();
     EXPECT_EQ(activations, 1);
@@ -54,7 +56,7 @@ TEST(OpenSettings, WithoutAWindowOpenerOnlyActivates)
 TEST(OpenSettings, SaysSoWhileNoWindowCanOpen)
 {
     SettingsNavigator navigator;
-    SettingsOpener opener(navigator, [] {});
+    SettingsOpener opener(navigator);
     LogCapture log;
     opener.openSettings(SettingsTab::shortcuts);
     settle();

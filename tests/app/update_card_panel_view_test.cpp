@@ -23,7 +23,7 @@ struct UpdateCardBench {
         editor = workspace.launch({.processIdentifier = 40, .bundleIdentifier = u"editor"_qs, .localizedName = u"Editor"_qs, .categories = {}});
         other = workspace.launch({.processIdentifier = 41, .bundleIdentifier = u"other"_qs, .localizedName = u"Other"_qs, .categories = {}});
         workspace.activateWindow(editor);
-        settings.setWindowOpener([this] { ++settingsShown; });
+        QObject::connect(&settings, &SettingsOpener::windowRequested, [this] { ++settingsShown; });
     }
 
     QString drawnText(const QString& name) const
@@ -38,7 +38,7 @@ struct UpdateCardBench {
     SimulatedWorkspace workspace;
     FakeAppUpdater updater;
     SettingsNavigator navigator;
-    SettingsOpener settings{navigator, [] {}};
+    SettingsOpener settings{navigator};
     int settingsShown = 0;
     RecordingAnnouncer announcer;
     int layers = 0;

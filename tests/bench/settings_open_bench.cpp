@@ -24,14 +24,14 @@ int measureSettings()
 {
     SettingsFixture f;
     SettingsWindow window({.model = f.services(), .workspace = nullptr});
-    SettingsOpener opener(f.navigator, [] {});
+    SettingsOpener opener(f.navigator);
     QElapsedTimer timer;
     std::optional<double> swapped;
     QEventLoop drawn;
     // The opener shows the window in a task of its own, and the first frame can be drawn before a
     // wait begun after that task would start: the frame is watched from the moment it is shown
     // (waiting afterwards timed the second frame, with the work queued behind the first).
-    opener.setWindowOpener([&] {
+    QObject::connect(&opener, &SettingsOpener::windowRequested, [&] {
         window.open();
         if (!window.window()) {
             drawn.quit();
