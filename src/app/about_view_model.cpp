@@ -3,6 +3,7 @@
 #include "app/support_info.h"
 #include "app/web_links.h"
 #include "common/logging.h"
+#include "review/announcer.h"
 
 #include <QLocale>
 
@@ -42,18 +43,18 @@ void AboutViewModel::updaterChanged()
     m_status = status;
     ++m_statusSerial;
     Q_EMIT statusChanged();
-    if (m_status && m_inputs.announce)
-        m_inputs.announce(AppUpdater::statusText(*m_status));
+    if (m_status)
+        m_inputs.announcer.post(AppUpdater::statusText(*m_status));
 }
 
 void AboutViewModel::openChangelog()
 {
-    m_inputs.openUrl(web_links::changelogURL(m_inputs.version));
+    m_inputs.links.open(web_links::changelogURL(m_inputs.version));
 }
 
 void AboutViewModel::openHelp()
 {
-    m_inputs.openUrl(web_links::docsLink(QStringLiteral("help")));
+    m_inputs.links.open(web_links::docsLink(QStringLiteral("help")));
 }
 
 void AboutViewModel::copySupportInfo()
@@ -73,8 +74,7 @@ QCoro::Task<> AboutViewModel::copy(std::stop_token token)
         m_copied = true;
         Q_EMIT copiedChanged();
     }
-    if (m_inputs.announce)
-        m_inputs.announce(tr("Copied"));
+    m_inputs.announcer.post(tr("Copied"));
     co_await m_inputs.clock.sleep(std::chrono::seconds(2), token);
     if (m_copied) {
         m_copied = false;

@@ -5,6 +5,7 @@
 
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
+#include "app/link_opener.h"
 #include "app/other_apps.h"
 #include "common/clock.h"
 #include "common/task_scope.h"
@@ -15,6 +16,8 @@
 
 #include <functional>
 
+class Announcer;
+
 struct AboutInputs {
     AppUpdater& updater;
     FeedbackLink& feedback;
@@ -23,11 +26,11 @@ struct AboutInputs {
     Clock& clock;
     // The identifiers of the most recent hosted checks, newest first.
     std::function<QStringList()> recentCheckIDs;
-    std::function<void(const QUrl&)> openUrl;
+    LinkOpener& links;
     // Puts plain text on the clipboard.
     std::function<void(const QString&)> copyText;
     // Read aloud by assistive software.
-    std::function<void(const QString&)> announce;
+    Announcer& announcer;
     // Whether anonymous app results are shared.
     AppResultsReporter& appResults;
     QString version;

@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include "app/link_opener.h"
 #include "ui/motion.h"
 
 #include <QClipboard>
@@ -184,9 +185,9 @@ void AppServices::wireSettings()
                         ids << id;
                     return ids;
                 },
-            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .links = desktopLinks(),
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
-            .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
+            .announcer = m_desktop.announcer,
             .appResults = m_inline.appResults,
             .version = QStringLiteral(PARLAVENT_VERSION),
             .build = build.isEmpty() ? std::nullopt : std::optional(build),

@@ -1,5 +1,6 @@
 #include "app/feedback_link.h"
 
+#include "app/link_opener.h"
 #include "app/web_links.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"
@@ -65,13 +66,13 @@ QUrl FeedbackLink::url(const QUrl& base, const Fields& fields)
     return campaignLink(result);
 }
 
-ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl, QString configured)
-    : m_cloud(cloud), m_openUrl(std::move(openUrl)), m_base(baseURL(configured)), m_opens(lcFeedbackLink)
+ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, LinkOpener& links, QString configured)
+    : m_cloud(cloud), m_links(links), m_base(baseURL(configured)), m_opens(lcFeedbackLink)
 {
 }
 
-ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl)
-    : ConfiguredFeedbackLink(cloud, std::move(openUrl), QStringLiteral(PARLAVENT_FEEDBACK_URL))
+ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, LinkOpener& links)
+    : ConfiguredFeedbackLink(cloud, links, QStringLiteral(PARLAVENT_FEEDBACK_URL))
 {
 }
 
@@ -85,5 +86,5 @@ QCoro::Task<> ConfiguredFeedbackLink::openWithFields(QUrl base, std::stop_token 
 {
     const auto snapshot = co_await m_cloud.catalogSnapshot();
     throwIfCancelled(token);
-    m_openUrl(url(base, Fields::gather(snapshot, QStringLiteral(PARLAVENT_VERSION), currentOperatingSystemTexts().os)));
+    m_links.open(url(base, Fields::gather(snapshot, QStringLiteral(PARLAVENT_VERSION), currentOperatingSystemTexts().os)));
 }

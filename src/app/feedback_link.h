@@ -10,9 +10,10 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <stop_token>
 #include <optional>
+
+class LinkOpener;
 
 class FeedbackLink {
 public:
@@ -47,9 +48,9 @@ public:
 // The feedback page of the build's settings, opened through the system's browser.
 class ConfiguredFeedbackLink final : public FeedbackLink {
 public:
-    ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl, QString configured);
+    ConfiguredFeedbackLink(CloudOperationsPort& cloud, LinkOpener& links, QString configured);
     // With the build's feedback page.
-    ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl);
+    ConfiguredFeedbackLink(CloudOperationsPort& cloud, LinkOpener& links);
 
     bool isConfigured() const override { return m_base.has_value(); }
     void open() override;
@@ -58,7 +59,7 @@ private:
     QCoro::Task<> openWithFields(QUrl base, std::stop_token token);
 
     CloudOperationsPort& m_cloud;
-    const std::function<void(const QUrl&)> m_openUrl;
+    LinkOpener& m_links;
     const std::optional<QUrl> m_base;
     TaskScope m_opens;
 };

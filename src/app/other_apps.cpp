@@ -1,5 +1,6 @@
 #include "app/other_apps.h"
 
+#include "app/link_opener.h"
 #include "app/web_links.h"
 #include "common/logging.h"
 
@@ -8,8 +9,8 @@
 
 PARLAVENT_LOGGER(lcOtherApps, "OtherApps")
 
-OtherApps::OtherApps(DevicesReader devices, std::function<void(const QUrl&)> openUrl, QObject* parent)
-    : QObject(parent), m_devices(std::move(devices)), m_openUrl(std::move(openUrl)), m_tasks(lcOtherApps)
+OtherApps::OtherApps(DevicesReader devices, LinkOpener& links, QObject* parent)
+    : QObject(parent), m_devices(std::move(devices)), m_links(links), m_tasks(lcOtherApps)
 {
 }
 
@@ -131,8 +132,8 @@ QString OtherApps::labelOf(App app, bool owned, bool shortForm)
 
 void OtherApps::open(App app)
 {
-    if (const auto url = link(app); url && m_openUrl)
-        m_openUrl(*url);
+    if (const auto url = link(app))
+        m_links.open(*url);
 }
 
 void OtherApps::open(const QString& kind)

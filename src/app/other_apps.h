@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class LinkOpener;
+
 class OtherApps : public QObject {
     Q_OBJECT
     // One entry per app in catalogue order: kind, title, subtitle, action, label, owned.
@@ -27,7 +29,7 @@ public:
     // The client names of the account's devices; none when signed out or on any failure.
     using DevicesReader = std::function<QCoro::Task<std::optional<QStringList>>()>;
 
-    OtherApps(DevicesReader devices, std::function<void(const QUrl&)> openUrl, QObject* parent = nullptr);
+    OtherApps(DevicesReader devices, LinkOpener& links, QObject* parent = nullptr);
 
     static QString title(App app);
     static QString shortTitle(App app);
@@ -62,7 +64,7 @@ private:
     void setOwned(const QSet<App>& owned);
 
     DevicesReader m_devices;
-    std::function<void(const QUrl&)> m_openUrl;
+    LinkOpener& m_links;
     bool m_reading = false;
     QSet<App> m_owned;
     bool m_answered = false;

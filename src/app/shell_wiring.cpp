@@ -5,6 +5,7 @@
 #include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
 #include "app/inline_wiring.h"
+#include "app/link_opener.h"
 #include "app/profiles_wiring.h"
 #include "app/relaunch.h"
 #include "app/review_wiring.h"
@@ -38,8 +39,8 @@ bool hasVisibleWindow()
 }  // namespace
 
 ShellWiring::ShellWiring(ShellNeeds needs)
-    : m_needs(std::move(needs)), feedback(m_needs.cloud.port, &QDesktopServices::openUrl),
-      otherApps([this] { return m_needs.cloud.operations().devices(); }, &QDesktopServices::openUrl),
+    : m_needs(std::move(needs)), feedback(m_needs.cloud.port, desktopLinks()),
+      otherApps([this] { return m_needs.cloud.operations().devices(); }, desktopLinks()),
       menuBarModel(menuBarInputs()), menuBarController(menuBarModel, Layers::shared(), trayCommandTargets()),
       statusItem(menuBarController, m_needs.desktop.clock), delegate(delegateTargets()), startup(startupServices())
 {

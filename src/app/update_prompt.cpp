@@ -1,9 +1,11 @@
 #include "app/update_prompt.h"
 
+#include "app/link_opener.h"
+
 #include <utility>
 
-UpdatePrompt::UpdatePrompt(std::function<void(const QUrl&)> openUrl, QObject* parent)
-    : QObject(parent), m_openUrl(std::move(openUrl))
+UpdatePrompt::UpdatePrompt(LinkOpener& links, QObject* parent)
+    : QObject(parent), m_links(links)
 {
 }
 
@@ -63,6 +65,6 @@ QString UpdatePrompt::takeLabel() const
 
 void UpdatePrompt::openNotes()
 {
-    if (m_offer && m_offer->notes && m_openUrl)
-        m_openUrl(*m_offer->notes);
+    if (m_offer && m_offer->notes)
+        m_links.open(*m_offer->notes);
 }

@@ -9,8 +9,9 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-#include <functional>
 #include <memory>
+
+class LinkOpener;
 
 class UpdatePrompt : public QObject {
     Q_OBJECT
@@ -20,7 +21,7 @@ class UpdatePrompt : public QObject {
     Q_PROPERTY(bool hasNotes READ hasNotes NOTIFY changed)
     Q_PROPERTY(QString takeLabel READ takeLabel NOTIFY changed)
 public:
-    explicit UpdatePrompt(std::function<void(const QUrl&)> openUrl, QObject* parent = nullptr);
+    explicit UpdatePrompt(LinkOpener& links, QObject* parent = nullptr);
     // A question still open is answered "later".
     ~UpdatePrompt() override;
 
@@ -48,7 +49,7 @@ private:
     };
     void answer(bool taken);
 
-    std::function<void(const QUrl&)> m_openUrl;
+    LinkOpener& m_links;
     std::optional<UpdateOffer> m_offer;
     std::shared_ptr<Question> m_question;
 };

@@ -1,5 +1,6 @@
 #include "app/updates_wiring.h"
 
+#include "app/link_opener.h"
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "platform/linux/app_image.h"
@@ -23,7 +24,7 @@ FeedAppUpdaterSettings updaterSettings()
 }  // namespace
 
 UpdatesWiring::UpdatesWiring(UpdatesNeeds needs)
-    : updatedNotice(needs.defaults), prompt(&QDesktopServices::openUrl), promptWindow(prompt),
+    : updatedNotice(needs.defaults), prompt(desktopLinks()), promptWindow(prompt),
       updater(updaterSettings(),
               {.openUrl = &QDesktopServices::openUrl,
                .relaunch = &relaunchApp,

@@ -3,8 +3,10 @@
 #include "app/web_links.h"
 #include "platform/settings_keys.h"
 #include "support/app/app_fakes.h"
+#include "support/app/recording_links.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
@@ -48,17 +50,17 @@ struct AboutFixture {
     OutcomeUpdater updater;
     FakeFeedbackLink feedback;
     FakeCloudOperations cloud;
-    std::vector<QUrl> opened;
+    RecordingLinks links;
     std::optional<QStringList> devices;
     int deviceRequests = 0;
     OtherApps otherApps{[this]() -> QCoro::Task<std::optional<QStringList>> {
                             ++deviceRequests;
                             co_return devices;
                         },
-                        [this](const QUrl& url) { opened.push_back(url); }};
+                        links};
     QStringList recent;
     QStringList copiedTexts;
-    QStringList announced;
+    RecordingAnnouncer announcer;
     InMemoryDefaults defaults;
     ViewHarness view;
     AppResultsReporter appResults{defaults, view.clock};
@@ -74,9 +76,9 @@ struct AboutFixture {
             .cloud = cloud,
             .clock = view.clock,
             .recentCheckIDs = [this] { return recent; },
-            .openUrl = [this](const QUrl& url) { opened.push_back(url); },
+            .links = links,
             .copyText = [this](const QString& text) { copiedTexts << text; },
-            .announce = [this](const QString& text) { announced << text; },
+            .announcer = announcer,
             .appResults = appResults,
             .version = "2.3.1",
             .build = "412",
@@ -113,10 +115,10 @@ TEST(AboutView, HeaderVersionAndTheMinimumSystem)
     EXPECT_TRUE(t.view.text("aboutVersion").startsWith("v2.3.1 (Build 412) - "));
     EXPECT_TRUE(t.view.text("aboutMinimumSystem").contains("Debian 12"));
     t.view.click("aboutWhatsNew");
-    ASSERT_EQ(t.opened.size(), 1u);
-    EXPECT_EQ(t.opened.back(), web_links::changelogURL("2.3.1"));
+    ASSERT_EQ(t.links.opened.size(), 1u);
+    EXPECT_EQ(t.links.opened.back(), web_links::changelogURL("2.3.1"));
     t.view.click("aboutHelp");
-    EXPECT_EQ(t.opened.back(), web_links::docsLink("help"));
+    EXPECT_EQ(t.links.opened.back(), web_links::docsLink("help"));
 }
 
 TEST(AboutView, ACheckEmptiesTheStatusLineThenShowsAndAnnouncesTheOutcome)
@@ -125,20 +127,20 @@ TEST(AboutView, ACheckEmptiesTheStatusLineThenShowsAndAnnouncesTheOutcome)
     t.updater.report(AppUpdateStatus::upToDate);  // an earlier outcome: shown, not announced
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_EQ(t.view.text("about.updateStatus"), "Parlavent is up to date.");
-    EXPECT_TRUE(t.announced.isEmpty());
+    EXPECT_TRUE(t.announcer.texts().isEmpty());
 
     t.view.click("about.checkForUpdates");
     EXPECT_EQ(t.updater.checks, 1);
     t.settle();
     EXPECT_EQ(t.view.text("about.updateStatus"), "");
-    EXPECT_TRUE(t.announced.isEmpty());  // an absent status is not announced
+    EXPECT_TRUE(t.announcer.texts().isEmpty());  // an absent status is not announced
 
     const int serial = t.about->statusSerial();
     t.updater.report(AppUpdateStatus::unavailable);
     t.settle();
     EXPECT_EQ(t.view.text("about.updateStatus"), "Couldn’t check for updates. Try again later.");
     EXPECT_GT(t.about->statusSerial(), serial);  // a fresh copy that fades in
-    EXPECT_EQ(t.announced, QStringList{"Couldn’t check for updates. Try again later."});
+    EXPECT_EQ(t.announcer.texts(), QStringList{"Couldn’t check for updates. Try again later."});
 }
 
 TEST(AboutView, TheFeedbackLinkShowsOnlyWithAPage)
@@ -182,7 +184,7 @@ TEST(AboutView, CopySupportInfoPutsTheTextOnTheClipboardAndConfirmsForTwoSeconds
     EXPECT_FALSE(t.copiedTexts[0].contains("gateway", Qt::CaseInsensitive));
     EXPECT_TRUE(t.shows("aboutCopied"));
     EXPECT_FALSE(t.shows("aboutCopySupportInfo"));
-    EXPECT_EQ(t.announced, QStringList{"Copied"});
+    EXPECT_EQ(t.announcer.texts(), QStringList{"Copied"});
 
     t.view.clock.advance(1999ms);
     t.settle();
@@ -223,17 +225,17 @@ TEST(AboutView, OtherAppsAskTheDevicesOnceShownAndMarkOwnedApps)
     EXPECT_EQ(actions, (QStringList{"✓ Yours", "Open ↗", "See all ↗"}));
     EXPECT_EQ(t.otherApps.label(OtherApps::App::extension), "Parlavent for Chrome and Edge, on your account");
     t.view.click("otherApp.all");
-    ASSERT_FALSE(t.opened.empty());
-    EXPECT_EQ(t.opened.back().path(), "/download");
+    ASSERT_FALSE(t.links.opened.empty());
+    EXPECT_EQ(t.links.opened.back().path(), "/download");
     // Each entry is a Tab stop that Return opens.
-    t.opened.clear();
+    t.links.opened.clear();
     t.view.window()->requestActivate();
     t.view.find("otherApp.web")->forceActiveFocus(Qt::TabFocusReason);
     t.view.pressKey(Qt::Key_Tab);
     EXPECT_TRUE(t.view.find("otherApp.all")->hasActiveFocus());
     t.view.pressKey(Qt::Key_Return);
-    ASSERT_EQ(t.opened.size(), 1u);
-    EXPECT_EQ(t.opened.back().path(), "/download");
+    ASSERT_EQ(t.links.opened.size(), 1u);
+    EXPECT_EQ(t.links.opened.back().path(), "/download");
 }
 
 TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)

@@ -1,5 +1,6 @@
 #include "app/other_apps.h"
 
+#include "support/app/recording_links.h"
 #include "support/common/manual_clock.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,13 @@ struct DeviceAnswers {
     ManualClock clock;
     std::optional<QStringList> answer;
     int requests = 0;
-    std::vector<QUrl> opened;
+    RecordingLinks links;
     OtherApps apps{[this]() -> QCoro::Task<std::optional<QStringList>> {
                        ++requests;
                        co_await clock.sleep(1s);
                        co_return answer;
                    },
-                   [this](const QUrl& url) { opened.push_back(url); }};
+                   links};
 
     void answerNow()
     {
@@ -97,8 +98,8 @@ TEST(OtherApps, LinksOpenAsTheCatalogueSays)
     t.apps.open(OtherApps::App::web);
     t.apps.open(QStringLiteral("extension"));
     const std::size_t withStore = OtherApps::link(OtherApps::App::extension) ? 1 : 0;
-    ASSERT_EQ(t.opened.size(), 2 + withStore);
-    EXPECT_EQ(t.opened[0].path(), "/download");
-    EXPECT_EQ(t.opened[0].query(), "utm_source=linux&utm_medium=app");
-    EXPECT_EQ(t.opened[1], QUrl(QStringLiteral(PARLAVENT_WEB_APP_URL)));  // unchanged
+    ASSERT_EQ(t.links.opened.size(), 2 + withStore);
+    EXPECT_EQ(t.links.opened[0].path(), "/download");
+    EXPECT_EQ(t.links.opened[0].query(), "utm_source=linux&utm_medium=app");
+    EXPECT_EQ(t.links.opened[1], QUrl(QStringLiteral(PARLAVENT_WEB_APP_URL)));  // unchanged
 }

@@ -1,4 +1,5 @@
 #include "app/update_prompt.h"
+#include "support/app/recording_links.h"
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>
@@ -23,8 +24,8 @@ QCoro::Task<> awaitPromptAnswer(UpdatePrompt* prompt, UpdateOffer offer, std::sh
 
 // The prompt's view over a prompt that is asked the way the updater asks it.
 struct PromptFixture {
-    std::vector<QUrl> opened;
-    std::unique_ptr<UpdatePrompt> prompt = std::make_unique<UpdatePrompt>([this](const QUrl& url) { opened.push_back(url); });
+    RecordingLinks links;
+    std::unique_ptr<UpdatePrompt> prompt = std::make_unique<UpdatePrompt>(links);
     ViewHarness view;
     std::vector<QCoro::Task<>> asking;
 
@@ -89,7 +90,7 @@ TEST(UpdatePromptView, TheReleaseNotesLinkShowsOnlyWhenTheFeedNamesThem)
     const auto answer = t.ask(offer);
     ASSERT_TRUE(t.shows("updateNotes"));
     t.view.click("updateNotes");
-    EXPECT_EQ(t.opened, std::vector<QUrl>{*offer.notes});
+    EXPECT_EQ(t.links.opened, std::vector<QUrl>{*offer.notes});
     EXPECT_FALSE(answer->taken);  // still asking
     t.view.pressKey(Qt::Key_Escape);
     EXPECT_EQ(answer->taken, false);

@@ -4,6 +4,7 @@
 #include "app/relaunch.h"
 #include "platform/operating_system.h"
 #include "setup/onboarding_progress.h"
+#include "support/app/recording_links.h"
 #include "support/cloud/cloud_fakes.h"
 
 #include <QUrlQuery>
@@ -91,15 +92,15 @@ TEST(FeedbackLink, OpensTheConfiguredPageWithTheCatalogsFields)
 {
     FakeCloudOperations cloud;
     cloud.snapshot.providers = {connection("openai", "OpenAI", true)};
-    QList<QUrl> opened;
-    ConfiguredFeedbackLink none(cloud, [&](const QUrl& url) { opened << url; }, "http://parlavent.com/feedback");
+    RecordingLinks links;
+    ConfiguredFeedbackLink none(cloud, links, "http://parlavent.com/feedback");
     EXPECT_FALSE(none.isConfigured());
     none.open();
-    ConfiguredFeedbackLink link(cloud, [&](const QUrl& url) { opened << url; }, "https://parlavent.com/feedback");
+    ConfiguredFeedbackLink link(cloud, links, "https://parlavent.com/feedback");
     EXPECT_TRUE(link.isConfigured());
     link.open();
-    ASSERT_EQ(opened.size(), 1);
-    const QUrlQuery query(opened[0]);
+    ASSERT_EQ(links.opened.size(), 1u);
+    const QUrlQuery query(links.opened[0]);
     EXPECT_EQ(query.queryItemValue("client"), "linux");
     EXPECT_EQ(query.queryItemValue("v"), PARLAVENT_VERSION);
     EXPECT_EQ(query.queryItemValue("os", QUrl::FullyDecoded), currentOperatingSystemTexts().os);
