@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "common/wait_until.h"
+#include "platform/linux/qt_screens.h"
 #include "platform/workspace.h"
 #include "ui/motion.h"
 #include "ui/panel_window.h"
@@ -39,12 +40,18 @@ QRegion roundedTrayRegion(QSize size)
 }
 }  // namespace
 
-QList<TrayScreen> desktopTrayScreens()
+QList<TrayScreen> trayScreens(const Screens& screens)
 {
-    QList<TrayScreen> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append({screen->geometry(), screen->availableGeometry()});
-    return screens;
+    QList<TrayScreen> placed;
+    for (const DisplayScreen& screen : screens.screens())
+        placed.append({screen.frame.toRect(), screen.visibleFrame.toRect()});
+    return placed;
+}
+
+const Screens& desktopScreens()
+{
+    static const QtScreens desktop;
+    return desktop;
 }
 
 QPoint trayPanelOrigin(QSize size, std::optional<QRect> icon, const QList<TrayScreen>& screens, QPoint pointer)
@@ -103,9 +110,7 @@ TrayPanel::TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObj
     : QObject(parent), m_controller(controller), m_inputs(std::move(inputs)), m_viewModel(controller), m_waits(lcTrayPanel)
 {
     if (!m_inputs.screens)
-        m_inputs.screens = desktopTrayScreens;
-    if (!m_inputs.pointer)
-        m_inputs.pointer = [] { return QCursor::pos(); };
+        m_inputs.screens = &desktopScreens();
     connect(&m_controller, &MenuBarController::panelOpened, this, &TrayPanel::show);
     connect(&m_controller, &MenuBarController::panelClosed, this, &TrayPanel::hide);
     // The tray grows and shrinks with what it shows; the panel follows once layout settles.
@@ -231,7 +236,8 @@ void TrayPanel::place()
     const QSize size(qCeil(m_view->implicitWidth()), qCeil(m_view->implicitHeight()));
     m_view->setSize(size);
     const QPoint origin =
-        trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt, m_inputs.screens(), m_inputs.pointer());
+        trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt, trayScreens(*m_inputs.screens),
+                        m_inputs.screens->pointerLocation().toPoint());
     m_window->setGeometry(QRect(origin, size));
     m_window->setMask(roundedTrayRegion(size));
 }

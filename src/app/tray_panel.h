@@ -23,6 +23,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class Screens;
 class Workspace;
 
 // One screen as the placement sees it: its frame and the part not taken by the desktop's panels.
@@ -36,8 +37,10 @@ struct TrayScreen {
 // the screen's sides; without an icon, centred 80 points below the top of the screen holding the
 // pointer. Without any screen a 1440 × 900 one stands in.
 QPoint trayPanelOrigin(QSize size, std::optional<QRect> icon, const QList<TrayScreen>& screens, QPoint pointer);
-// The desktop's screens as the placement sees them.
-QList<TrayScreen> desktopTrayScreens();
+// The screens as the placement sees them.
+QList<TrayScreen> trayScreens(const Screens& screens);
+// The desktop's screens and pointer, for a panel given none.
+const Screens& desktopScreens();
 
 // The tray command of a key press, Ctrl standing for the Command key.
 TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers);
@@ -45,9 +48,8 @@ TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers);
 struct TrayPanelInputs {
     // The status item's frame on screen, when known.
     std::function<std::optional<QRect>()> iconFrame;
-    // The screens and the pointer; the desktop's by default.
-    std::function<QList<TrayScreen>()> screens = {};
-    std::function<QPoint()> pointer = {};
+    // The screens and the pointer; the desktop's when none.
+    const Screens* screens = nullptr;
     // Gives the focus back on close; none leaves it to the window manager.
     Workspace* workspace = nullptr;
 };

@@ -3,12 +3,12 @@
 #include "app/app_updater.h"
 #include "app/tray_panel.h"
 #include "common/logging.h"
+#include "platform/screens.h"
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
-#include <QCursor>
 #include <QtMath>
 
 PARLAVENT_LOGGER(lcUpdateCardPanel, "UpdateCard")
@@ -16,9 +16,7 @@ PARLAVENT_LOGGER(lcUpdateCardPanel, "UpdateCard")
 UpdateCardPanel::UpdateCardPanel(Inputs inputs, QObject* parent) : QObject(parent), m_inputs(std::move(inputs))
 {
     if (!m_inputs.screens)
-        m_inputs.screens = desktopTrayScreens;
-    if (!m_inputs.pointer)
-        m_inputs.pointer = [] { return QCursor::pos(); };
+        m_inputs.screens = &desktopScreens();
 }
 
 UpdateCardPanel::~UpdateCardPanel()
@@ -53,7 +51,7 @@ void UpdateCardPanel::show(std::optional<QRect> anchor)
         connect(m_rootView, SIGNAL(update()), this, SLOT(update()));
         connect(m_rootView, SIGNAL(closeRequested()), this, SLOT(closeByKey()));
     }
-    panel->setPosition(trayPanelOrigin(size, anchor, m_inputs.screens(), m_inputs.pointer()));
+    panel->setPosition(trayPanelOrigin(size, anchor, trayScreens(*m_inputs.screens), m_inputs.screens->pointerLocation().toPoint()));
     m_hold.panel = panel;
     m_hold.hadFocus = false;
     connect(panel, &QWindow::activeChanged, this, [self, panel = QPointer(panel)] {

@@ -24,7 +24,7 @@
 class Announcer;
 class AppUpdater;
 class SettingsOpener;
-struct TrayScreen;
+class Screens;
 
 class UpdateCardPanel final : public QObject, public UpdateCardWindow {
     Q_OBJECT
@@ -41,9 +41,8 @@ public:
         // that takes the entry out again.
         Layers::Registration registerLayer = Layers::sharedRegistration(Layers::Kind::update);
         Announcer* announcer = nullptr;
-        // The screens and the pointer; the desktop's by default.
-        std::function<QList<TrayScreen>()> screens = {};
-        std::function<QPoint()> pointer = {};
+        // The screens and the pointer; the desktop's when none.
+        const Screens* screens = nullptr;
     };
 
     static constexpr std::chrono::milliseconds fadeIn{200};

@@ -1,5 +1,6 @@
 #include "app/menu_bar_fixture.h"
 #include "app/tray_panel.h"
+#include "support/platform/simulated_screens.h"
 #include "support/platform/simulated_workspace.h"
 #include "support/ui/view_harness.h"
 #include "ui/panel_window.h"
@@ -21,10 +22,15 @@ struct TrayPanelFixture {
     MenuBarFixture f;
     SimulatedWorkspace workspace;
     std::optional<QRect> icon = QRect(1500, 0, 24, 24);
+    SimulatedScreens screens = [] {
+        SimulatedScreens one;
+        one.attached = {{.name = "one", .frame = QRectF(0, 0, 1920, 1080), .visibleFrame = QRectF(0, 24, 1920, 1056)}};
+        one.pointer = QPointF(100, 100);
+        return one;
+    }();
     TrayPanel panel{f.controller, TrayPanelInputs{
                                       .iconFrame = [this] { return icon; },
-                                      .screens = [] { return QList<TrayScreen>{{QRect(0, 0, 1920, 1080), QRect(0, 24, 1920, 1056)}}; },
-                                      .pointer = [] { return QPoint(100, 100); },
+                                      .screens = &screens,
                                       .workspace = &workspace,
                                   }};
 

@@ -7,6 +7,7 @@
 #include "app/tray_panel.h"
 #include "app/update_card_panel.h"
 #include "support/app/app_fakes.h"
+#include "support/platform/simulated_screens.h"
 #include "support/platform/simulated_workspace.h"
 #include "support/review/review_fakes.h"
 
@@ -46,7 +47,12 @@ struct UpdateCardBench {
     std::optional<QString> message = u"This version is retired."_qs;
     quint64 editor = 0;
     quint64 other = 0;
-    const QList<TrayScreen> screens{{QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)}};
+    SimulatedScreens screens = [] {
+        SimulatedScreens one;
+        one.attached = {{.name = u"one"_qs, .frame = QRectF(0, 0, 1920, 1080), .visibleFrame = QRectF(0, 32, 1920, 1048)}};
+        one.pointer = QPointF(100, 100);
+        return one;
+    }();
     UpdateCardPanel card{{
         .workspace = workspace,
         .updater = updater,
@@ -60,8 +66,7 @@ struct UpdateCardBench {
                 return std::function<void()>([this] { --layers; });
             },
         .announcer = &announcer,
-        .screens = [this] { return screens; },
-        .pointer = [] { return QPoint(100, 100); },
+        .screens = &screens,
     }};
 };
 
@@ -80,7 +85,7 @@ TEST(UpdateCardPanel, OpensUnderTheStatusItemWithTheMessageAndIsRead)
     const QSize size = bench.card.panel()->size();
     EXPECT_EQ(size.width(), 440);
     EXPECT_GT(size.height(), 100);
-    EXPECT_EQ(bench.card.panel()->position(), trayPanelOrigin(size, icon, bench.screens, {}));
+    EXPECT_EQ(bench.card.panel()->position(), trayPanelOrigin(size, icon, trayScreens(bench.screens), {}));
     EXPECT_EQ(bench.card.panel()->position().y(), 32 + 6);
     ASSERT_EQ(bench.announcer.posts.size(), 1u);
     EXPECT_TRUE(bench.announcer.posts[0].text.startsWith(u"Update Parlavent. This version no longer checks"_qs));
