@@ -1,5 +1,6 @@
 #include "app/feed_app_updater.h"
 
+#include "app/link_opener.h"
 #include "app/updated_notice.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"
@@ -161,8 +162,8 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequ
 QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::install(const UpdateFeedItem& item, std::stop_token token)
 {
     if (!m_settings.installTarget) {
-        if (m_actions.openUrl)
-            m_actions.openUrl(item.page.value_or(m_settings.downloadPage));
+        if (m_actions.links)
+            m_actions.links->open(item.page.value_or(m_settings.downloadPage));
         co_return UpdateOutcome::installDeferred;
     }
     const auto file = co_await fetch(item.url, std::min(item.size, downloadSizeCap) + 1, token);

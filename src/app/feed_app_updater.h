@@ -19,6 +19,7 @@
 #include <memory>
 
 class Defaults;
+class LinkOpener;
 class QNetworkAccessManager;
 
 struct FeedAppUpdaterSettings {
@@ -37,7 +38,8 @@ struct FeedAppUpdaterSettings {
 };
 
 struct FeedAppUpdaterActions {
-    std::function<void(const QUrl&)> openUrl;
+    // Where a release without a file to replace sends the user; none opens nothing.
+    LinkOpener* links = nullptr;
     // Quits and starts the replaced file.
     std::function<void()> relaunch;
     // Shows a found release and waits for the user: true takes it, false leaves it for later.

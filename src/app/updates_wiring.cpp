@@ -6,7 +6,6 @@
 #include "platform/linux/app_image.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 
 namespace {
 // The feed (none by default: every check is unavailable) and its key come from the build.
@@ -26,7 +25,7 @@ FeedAppUpdaterSettings updaterSettings()
 UpdatesWiring::UpdatesWiring(UpdatesNeeds needs)
     : updatedNotice(needs.defaults), prompt(desktopLinks()), promptWindow(prompt),
       updater(updaterSettings(),
-              {.openUrl = &QDesktopServices::openUrl,
+              {.links = &desktopLinks(),
                .relaunch = &relaunchApp,
                .confirm = [this](UpdateOffer offer,
                                  std::stop_token token) { return prompt.ask(std::move(offer), std::move(token)); }},

@@ -1,6 +1,7 @@
 #include "app/feed_app_updater.h"
 
 #include "platform/settings_keys.h"
+#include "support/app/recording_links.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
@@ -54,7 +55,7 @@ struct UpdateServer {
     QByteArray feed;
     InMemoryDefaults defaults;
     ManualClock clock;
-    std::vector<QUrl> opened;
+    RecordingLinks links;
     int relaunches = 0;
     bool takes = true;  // the user's answer to the prompt
     std::vector<UpdateOffer> offers;
@@ -90,7 +91,7 @@ struct UpdateServer {
     {
         return std::make_unique<FeedAppUpdater>(
             std::move(settings),
-            FeedAppUpdaterActions{.openUrl = [this](const QUrl& url) { opened.push_back(url); },
+            FeedAppUpdaterActions{.links = &links,
                                   .relaunch = [this] { ++relaunches; },
                                   .confirm = [this](UpdateOffer offer, std::stop_token) -> QCoro::Task<bool> {
                                       offers.push_back(std::move(offer));
@@ -223,7 +224,7 @@ TEST(FeedAppUpdater, ACycleThatFailedLeavesTheNextOneToRun)
     UpdateServer t;
     t.publish("2.4.0");
     auto updater = std::make_unique<FeedAppUpdater>(
-        t.settings(), FeedAppUpdaterActions{.openUrl = {}, .relaunch = {}, .confirm = [](UpdateOffer, std::stop_token) -> QCoro::Task<bool> {
+        t.settings(), FeedAppUpdaterActions{.links = nullptr, .relaunch = {}, .confirm = [](UpdateOffer, std::stop_token) -> QCoro::Task<bool> {
             throw std::runtime_error("prompt failed");
             co_return false;
         }},
@@ -249,7 +250,7 @@ TEST(FeedAppUpdater, LaterLeavesTheInstallAsItWasWithoutAFailure)
     EXPECT_EQ(t.offers.size(), 2u);
     EXPECT_FALSE(t.offers.back().installs);
     EXPECT_EQ(t.installedContents(), "old release");
-    EXPECT_TRUE(t.opened.empty());
+    EXPECT_TRUE(t.links.opened.empty());
     EXPECT_EQ(t.relaunches, 0);
 }
 
@@ -259,7 +260,7 @@ TEST(FeedAppUpdater, AnyOtherInstallGetsTheDownloadPage)
     t.publish("2.4.0");
     auto updater = t.updater(t.settings(false));
     EXPECT_EQ(runTask(updater->runCycle(true)), UpdateOutcome::installDeferred);
-    EXPECT_EQ(t.opened, std::vector<QUrl>{QUrl("https://parlavent.com/download")});
+    EXPECT_EQ(t.links.opened, std::vector<QUrl>{QUrl("https://parlavent.com/download")});
     EXPECT_EQ(updater->status(), std::nullopt);  // not a failure
     EXPECT_EQ(t.relaunches, 0);
 }
