@@ -170,10 +170,7 @@ bool MenuBarController::handleKey(TrayKey key)
 
 void MenuBarController::afterTrayCloses(std::function<void()> command)
 {
-    if (m_targets.afterTrayCloses)
-        m_targets.afterTrayCloses(std::move(command));
-    else
-        command();
+    m_targets.statusItem.afterTrayCloses(std::move(command));
 }
 
 void MenuBarController::readFrontSelection(TrayCommandTargets& targets, TrayTile tile)
@@ -200,7 +197,7 @@ void MenuBarController::act(TrayTile tile)
     auto& targets = m_targets;
     qCInfo(lcMenuBar) << "act:" << tray::rawValue(tile);
     switch (tile) {
-    case TrayTile::outdated: targets.updateCard.show(targets.statusItemFrame ? targets.statusItemFrame() : std::nullopt); break;
+    case TrayTile::outdated: targets.updateCard.show(targets.statusItem.frame()); break;
     case TrayTile::setup: {
         const auto list = m_model.checklist();  // the AI source is not ready while not loaded
         targets.setup.show(!list.aiSourceReady              ? SetupStep::signIn

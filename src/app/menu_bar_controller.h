@@ -23,6 +23,16 @@ class SettingsOpener;
 class SetupWindowController;
 class UpdateCardWindow;
 
+// What the tray's commands reach of the status item.
+class TrayStatusItem {
+public:
+    virtual ~TrayStatusItem() = default;
+    // The status item's frame on screen, when known.
+    virtual std::optional<QRect> frame() const = 0;
+    // Runs a command that reads the front app once the closed tray has given the focus back.
+    virtual void afterTrayCloses(std::function<void()> command) = 0;
+};
+
 // Where the tray's commands lead; all outlive the controller.
 struct TrayCommandTargets {
     SettingsOpener& settings;
@@ -32,11 +42,7 @@ struct TrayCommandTargets {
     ManualInputWindowController& write;
     UpdateCardWindow& updateCard;
     CloudOperationsPort& cloud;
-    // The status item's frame on screen, when known.
-    std::function<std::optional<QRect>()> statusItemFrame;
-    // Runs a command that reads the front app once the closed tray has given the focus back;
-    // none runs it at once.
-    std::function<void(std::function<void()>)> afterTrayCloses = {};
+    TrayStatusItem& statusItem;
 };
 
 // Keys the open tray handles. Command-Q and Command-comma are Ctrl+Q and Ctrl+comma here.

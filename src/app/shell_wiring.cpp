@@ -133,8 +133,7 @@ TrayCommandTargets ShellWiring::trayCommandTargets()
         .write = m_needs.write.window,
         .updateCard = m_needs.review.updateCard,
         .cloud = m_needs.cloud.port,
-        .statusItemFrame = [this] { return statusItem.frame(); },
-        .afterTrayCloses = [this](std::function<void()> command) { statusItem.panel().runWhenFocusReturned(std::move(command)); },
+        .statusItem = statusItem,
     };
 }
 

@@ -70,6 +70,11 @@ StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* w
     });
 }
 
+void StatusItem::afterTrayCloses(std::function<void()> command)
+{
+    m_panel->runWhenFocusReturned(std::move(command));
+}
+
 StatusItem::~StatusItem() = default;
 
 Workspace* StatusItem::workspace()

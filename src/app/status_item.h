@@ -23,7 +23,7 @@ class QMenu;
 class QSystemTrayIcon;
 class Workspace;
 
-class StatusItem : public QObject {
+class StatusItem : public QObject, public TrayStatusItem {
     Q_OBJECT
 public:
     // `workspace` gives the focus back when the tray closes; none makes the desktop's own on the
@@ -37,7 +37,7 @@ public:
     void install(QSystemTrayIcon* shown = nullptr);
     bool isInstalled() const { return m_installed; }
     // The icon's frame on screen, when the tray has placed it.
-    std::optional<QRect> frame() const;
+    std::optional<QRect> frame() const override;
     // Where the tray opens from: the icon's frame, else the point of the last click on the icon.
     std::optional<QRect> anchor() const;
 
@@ -50,6 +50,8 @@ public:
     // The menu for trays that only offer a menu.
     QMenu* fallbackMenu() const { return m_menu.get(); }
     TrayPanel& panel() { return *m_panel; }
+    // Through the panel, which knows where the focus went.
+    void afterTrayCloses(std::function<void()> command) override;
 
 private:
     QCoro::Task<> logPlacement(std::stop_token token);

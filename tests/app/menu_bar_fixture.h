@@ -69,6 +69,19 @@ struct MenuBarFixture {
     // Where the commands that read the front app wait for the tray to give the focus back; none
     // runs them at once.
     std::function<void(std::function<void()>)> afterTrayCloses;
+    // The status item over the two above.
+    struct StatusItemDouble final : TrayStatusItem {
+        explicit StatusItemDouble(MenuBarFixture& f) : f(f) {}
+        std::optional<QRect> frame() const override { return f.statusFrame; }
+        void afterTrayCloses(std::function<void()> command) override
+        {
+            if (f.afterTrayCloses)
+                f.afterTrayCloses(std::move(command));
+            else
+                command();
+        }
+        MenuBarFixture& f;
+    } statusItem{*this};
     Layers layers;
     MenuBarController controller{model, layers,
                                  TrayCommandTargets{
@@ -79,14 +92,7 @@ struct MenuBarFixture {
                                      .write = write,
                                      .updateCard = updateCard,
                                      .cloud = cloud,
-                                     .statusItemFrame = [this] { return statusFrame; },
-                                     .afterTrayCloses =
-                                         [this](std::function<void()> command) {
-                                             if (afterTrayCloses)
-                                                 afterTrayCloses(std::move(command));
-                                             else
-                                                 command();
-                                         },
+                                     .statusItem = statusItem,
                                  }};
 
     MenuBarFixture()
