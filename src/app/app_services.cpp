@@ -207,10 +207,7 @@ void AppServices::wireSetup()
         .settings = &m_settings.opener,
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .translate = &m_translate,
-        .statusItemFrame = [this]() -> std::optional<QRectF> {
-            const std::optional<QRect> frame = m_shell.statusItem.frame();
-            return frame ? std::optional<QRectF>(*frame) : std::nullopt;
-        },
+        .statusItem = &m_shell.statusItem,
         .launchAtLogin = &m_settings.launchAtLogin,
         .shortcuts = &m_desktop.shortcuts,
     });

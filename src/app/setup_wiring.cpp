@@ -1,5 +1,6 @@
 #include "app/setup_wiring.h"
 
+#include "app/menu_bar_controller.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
 #include "app/web_links.h"
@@ -110,7 +111,10 @@ void SetupWiring::announce(const QString& text)
 
 std::optional<QRectF> SetupWiring::statusItemFrame()
 {
-    return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt;
+    if (!m_links.statusItem)
+        return std::nullopt;
+    const std::optional<QRect> frame = m_links.statusItem->frame();
+    return frame ? std::optional<QRectF>(*frame) : std::nullopt;
 }
 
 std::optional<QRectF> SetupWiring::screenArea()

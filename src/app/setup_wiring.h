@@ -26,6 +26,7 @@ class Defaults;
 class HotkeyCenter;
 class LaunchAtLoginViewModel;
 class SettingsOpener;
+class TrayStatusItem;
 class TranslateWiring;
 class Workspace;
 
@@ -47,7 +48,8 @@ struct SetupLinks {
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
     // The speaker the demos read with.
     TranslateWiring* translate = nullptr;
-    std::function<std::optional<QRectF>()> statusItemFrame;
+    // Where the mark flies when Setup finishes; none flies it to the screen's corner.
+    const TrayStatusItem* statusItem = nullptr;
     // The done page's; the announcer above speaks its announcements.
     LaunchAtLoginViewModel* launchAtLogin = nullptr;
     // The check shortcut the pages show.
