@@ -17,15 +17,15 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .dictionary = [this]() -> DictionaryStore& { return m_profiles.dictionaryStore(); },
-                .writer = [this] { return m_capture.writer(); },
-                .writes = [this] { return &m_capture.writes; }}),
+                .accessibility = m_capture,
+                .writes = &m_capture.writes}),
       m_overlays({.desktop = m_desktop,
                   .settings = m_inline.settings,
                   .cloud = [this]() -> CloudWiring& { return m_cloud; },
                   .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                   .speaker = [this]() -> Speaker& { return m_translate.speaker(); },
-                  .writer = [this] { return m_capture.writer(); },
-                  .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); }}),
+                  .accessibility = m_capture,
+                  .onboarding = m_setup.onboarding}),
       m_settings({.loginItem = m_desktop.loginItem,
                   .shortcuts = m_desktop.shortcuts,
                   .defaults = m_desktop.defaults,
@@ -90,7 +90,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                               .translate = m_translate,
                               .onboarding = m_setup.onboarding,
                               .settings = m_settings.opener,
-                              .writer = [this] { return m_capture.writer(); },
+                              .accessibility = m_capture,
                               .updater = &m_updates.updater});
     m_overlays.askCards = &m_ask;
     m_updates.updater.startSchedule();

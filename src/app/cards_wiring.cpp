@@ -53,7 +53,7 @@ public:
     QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
                                      AXElement element) override
     {
-        return CaptureWiring::replaceInOneStep(m_needs.writer ? m_needs.writer() : nullptr, location, length, std::move(oldText),
+        return CaptureWiring::replaceInOneStep(m_needs.accessibility.writer(), location, length, std::move(oldText),
                                                std::move(replacement), std::move(element));
     }
     std::optional<QString> refusalMessage() const override { return m_needs.cloud.refusalMessage(); }

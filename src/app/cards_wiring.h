@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-class AccessibilityWriter;
+class AccessibilitySource;
 class CloudWiring;
 class SettingsOpener;
 class InlineSettings;
@@ -28,7 +28,8 @@ struct CardsNeeds {
     TranslateWiring& translate;
     OnboardingProgress& onboarding;
     SettingsOpener& settings;
-    std::function<AccessibilityWriter*()> writer;
+    // The writer into other apps, none until launching made it.
+    AccessibilitySource& accessibility;
     AppUpdater* updater = nullptr;  // the update card's check
 };
 

@@ -77,7 +77,7 @@ void InlineWiring::startAssistant()
         .ownProcessId = QCoreApplication::applicationPid(),
         .source = m_cloudAnswers,
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
-        .writes = m_needs.writes(),
+        .writes = m_needs.writes,
     });
     QObject::connect(m_assistant.get(), &InlineAssistant::probeConcluded, &appResults, [this](const InlineProbeOutcome& outcome) {
         appResults.record(probeReport(outcome, currentOperatingSystemTexts()));
@@ -138,7 +138,7 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .calls = std::move(calls),
             .context = m_writingContext,
             .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
-                return CaptureWiring::replaceInOneStep(m_needs.writer(), location, length, std::move(oldText),
+                return CaptureWiring::replaceInOneStep(m_needs.accessibility.writer(), location, length, std::move(oldText),
                                                        std::move(replacement), std::move(target));
             },
         });

@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-class AccessibilityWriter;
+class AccessibilitySource;
 class WriteActivity;
 class CloudWiring;
 class DictionaryStore;
@@ -31,8 +31,9 @@ struct InlineNeeds {
     std::function<ProfileStore&()> profiles;
     // The personal dictionary: its words are never reported.
     std::function<DictionaryStore&()> dictionary;
-    std::function<AccessibilityWriter*()> writer;
-    std::function<WriteActivity*()> writes = [] { return nullptr; };
+    // The writer into other apps (none until launching made it) and the record of its writes.
+    AccessibilitySource& accessibility;
+    WriteActivity* writes = nullptr;
 };
 
 class InlineWiring : public QObject {

@@ -5,6 +5,7 @@
 #include "ui/layers.h"
 #include "app/settings_opener.h"
 #include "app/web_links.h"
+#include "capture/accessibility_source.h"
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
@@ -16,6 +17,7 @@
 #include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "profiles/profile_store.h"
+#include "setup/onboarding_progress.h"
 #include "speech/speaker.h"
 #include "model/language_names.h"
 #include "translate/reading_frame.h"
@@ -56,11 +58,7 @@ public:
     }
     QStringList preferredLanguages() const override { return ::preferredLanguages(); }
     std::optional<AccountTier> accountTier() const override { return m_needs.cloud().accountTier(); }
-    void markSawSuggestion() override
-    {
-        if (m_needs.markSawSuggestion)
-            m_needs.markSawSuggestion();
-    }
+    void markSawSuggestion() override { m_needs.onboarding.markSawSuggestion(); }
     void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
     std::optional<QString> refusalMessage() const override { return m_needs.cloud().refusalMessage(); }
     bool clientRefused() const override { return m_needs.cloud().updateRequired.isOutdated(); }
@@ -220,7 +218,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .accessibility = [&desktop = m_needs.desktop] { return desktop.accessibilityPort(); },
         .updateRequired = m_needs.cloud().updateRequired,
         .rewriteCards = m_rewriteCards,
-        .writer = m_needs.writer,
+        .writer = [&source = m_needs.accessibility] { return source.writer(); },
         .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
         .askCards = askCards,
     });

@@ -20,7 +20,8 @@
 #include <memory>
 #include <optional>
 
-class AccessibilityWriter;
+class AccessibilitySource;
+class OnboardingProgress;
 class CloudWiring;
 class CopyToRead;
 class SelectionReader;
@@ -44,8 +45,10 @@ struct OverlaysNeeds {
     // too; predictions also steer by the default profile.
     std::function<ProfileStore&()> profiles;
     std::function<Speaker&()> speaker;
-    std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
-    std::function<void()> markSawSuggestion;
+    // The writer into other apps, none until launching made it.
+    AccessibilitySource& accessibility;
+    // Counts the first suggestion seen on the getting-started checklist.
+    OnboardingProgress& onboarding;
 };
 
 class OverlaysWiring final : private InlinePartsMaker {
