@@ -16,6 +16,7 @@
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
 #include "write/auto_check.h"
+#include "write/draft_trash.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
 
@@ -35,17 +36,27 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
     const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
     co_return CheckSources::make(snapshot);
 }
-}  // namespace
 
-WriteWindowModel::Sync WriteWiring::modelSync(DraftsWiring& drafts)
-{
-    return {.schedulePush = [&drafts] { drafts.engine().schedulePush(); },
-            .pushNow = [&drafts] { drafts.engine().flush(); },
-            .forget = [&drafts](const QUuid& id) { drafts.engine().forget(id); },
-            .restore = [&drafts](QUuid id) { return drafts.engine().restore(id); },
-            .title = [&drafts](const Draft& draft) { return drafts.engine().title(draft); },
-            .state = [&drafts](const QUuid& id) { return drafts.engine().state(id); }};
-}
+// The engine is made after the Write wiring: each call reaches it then.
+class EngineDraftSync final : public WriteDraftSync, public DraftTrash {
+public:
+    explicit EngineDraftSync(DraftsWiring& drafts) : m_drafts(drafts) {}
+
+    void schedulePush() override { m_drafts.engine().schedulePush(); }
+    void pushNow() override { m_drafts.engine().flush(); }
+    void forget(const QUuid& id) override { m_drafts.engine().forget(id); }
+    QCoro::Task<DraftSyncEngine::RestoreOutcome> restore(QUuid id) override { return m_drafts.engine().restore(id); }
+    QString title(const Draft& draft) const override { return m_drafts.engine().title(draft); }
+    std::optional<DraftSyncState> state(const QUuid& id) const override { return m_drafts.engine().state(id); }
+    std::vector<DeletedDraft> localTrash(const QDateTime& now) const override { return m_drafts.engine().localTrash(now); }
+    QCoro::Task<std::vector<DeletedDraft>> accountTrash() override { return m_drafts.engine().accountTrash(); }
+    bool syncsDrafts() const override { return m_drafts.engine().shouldSync(); }
+    QCoro::Task<bool> deleteForever(DeletedDraft row) override { return m_drafts.engine().deleteForever(std::move(row)); }
+
+private:
+    DraftsWiring& m_drafts;
+};
+}  // namespace
 
 void WriteWiring::wire(WriteNeeds needs)
 {
@@ -57,12 +68,15 @@ void WriteWiring::wire(WriteNeeds needs)
     const std::function<bool()> signedIn = needs.signedIn;
     const std::function<AccessibilityOnboardingViewModel*()> accessibility = needs.accessibility;
     SetupWindowController& setup = needs.setup;
+    auto engineSync = std::make_unique<EngineDraftSync>(drafts);
+    draftTrash = engineSync.get();
+    draftSync = std::move(engineSync);
     window.wire({
         .store = &drafts.store,
         .defaults = &needs.defaults,
         .clock = &clock,
         .profiles = [profiles = needs.profiles] { return &profiles(); },
-        .modelSync = [&drafts] { return modelSync(drafts); },
+        .sync = draftSync.get(),
         .offersSamplesNow =
             [&drafts] {
                 DraftSyncEngine& engine = drafts.engine();
@@ -86,8 +100,8 @@ void WriteWiring::wire(WriteNeeds needs)
                     .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
                     .offersUpgrade = [&engine](const Draft& draft) { return engine.offersUpgrade(draft); },
                     .recentlyDeleted =
-                        [&engine, &clock, &announcer] {
-                            return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);
+                        [this, &clock, &announcer] {
+                            return std::make_unique<RecentlyDeleted>(*draftTrash, clock, announcer);
                         },
                     .conflict = [&engine](const QUuid& id) -> std::optional<RemoteDraft> {
                         const std::optional<DraftSyncState> state = engine.state(id);
@@ -146,12 +160,14 @@ void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
     SettingsOpener& settings = needs.settings;
     CloudWiring& cloud = needs.cloud;
     AppUpdater& updater = needs.updater;
-    column.onEditProfiles = [&settings](const QUuid&) { settings.openSettings(SettingsTab::profile); };
-    column.onSignIn = [&settings, &cloud](bool ended) {
+    QObject::connect(&column, &WriteReviewColumnModel::editProfilesRequested, &column,
+                     [&settings](const QUuid&) { settings.openSettings(SettingsTab::profile); });
+    QObject::connect(&column, &WriteReviewColumnModel::signInRequested, &column, [&settings, &cloud](bool ended) {
         settings.openSettings(SettingsTab::account);
         cloud.account.startSignIn(ended);
-    };
-    column.onUpdate = [&updater, &settings] { checkForUpdatesInAbout(updater, settings); };
+    });
+    QObject::connect(&column, &WriteReviewColumnModel::updateRequested, &column,
+                     [&updater, &settings] { checkForUpdatesInAbout(updater, settings); });
     column.setSpeaker(&needs.translate.speaker());
 }
 

@@ -76,7 +76,7 @@ void WriteWindowController::showNewDraft(const QString& text)
 void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
     m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
-                                                 m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{},
+                                                 m_services.sync,
                                                  m_services.profiles ? m_services.profiles() : nullptr);
     m_model->setArrival(arrival);
     if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
@@ -246,9 +246,8 @@ void WriteWindowController::recordLinkedImage(const QUuid& draft, const QString&
                 continue;
             if (const std::optional<Draft> recorded = Draft::withLinkedImage(stored, imageID, entry)) {
                 m_services.store->save(*recorded);
-                if (const WriteWindowModel::Sync sync = m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{};
-                    sync.schedulePush)
-                    sync.schedulePush();
+                if (m_services.sync)
+                    m_services.sync->schedulePush();
             }
             return;
         }
