@@ -16,6 +16,7 @@
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
 #include "write/auto_check.h"
+#include "write/draft_sync_status.h"
 #include "write/draft_trash.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
@@ -38,9 +39,9 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
 }
 
 // The engine is made after the Write wiring: each call reaches it then.
-class EngineDraftSync final : public WriteDraftSync, public DraftTrash {
+class EngineDraftSync final : public WriteDraftSync, public DraftTrash, public DraftSyncStatus {
 public:
-    explicit EngineDraftSync(DraftsWiring& drafts) : m_drafts(drafts) {}
+    EngineDraftSync(DraftsWiring& drafts, std::function<bool()> signedIn) : m_drafts(drafts), m_signedIn(std::move(signedIn)) {}
 
     void schedulePush() override { m_drafts.engine().schedulePush(); }
     void pushNow() override { m_drafts.engine().flush(); }
@@ -52,9 +53,30 @@ public:
     QCoro::Task<std::vector<DeletedDraft>> accountTrash() override { return m_drafts.engine().accountTrash(); }
     bool syncsDrafts() const override { return m_drafts.engine().shouldSync(); }
     QCoro::Task<bool> deleteForever(DeletedDraft row) override { return m_drafts.engine().deleteForever(std::move(row)); }
+    std::optional<QString> note(const Draft& draft) const override
+    {
+        return m_drafts.engine().note(draft, m_signedIn && m_signedIn());
+    }
+    bool offersUpgrade(const Draft& draft) const override { return m_drafts.engine().offersUpgrade(draft); }
+    std::optional<RemoteDraft> conflict(const QUuid& id) const override
+    {
+        const std::optional<DraftSyncState> state = m_drafts.engine().state(id);
+        return state ? state->conflict : std::nullopt;
+    }
+    void resolve(const QUuid& id, DraftSyncEngine::Answer answer) override { m_drafts.engine().resolve(id, answer); }
+    // A push to come or under way, for a draft the account has not got as it is.
+    bool awaitsAccount(const Draft& draft) const override
+    {
+        DraftSyncEngine& engine = m_drafts.engine();
+        if (!engine.shouldSync() || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
+            return false;
+        const std::optional<DraftSyncState> state = engine.state(draft.id);
+        return !state || (engine.isChanged(draft, *state) && !state->conflict);
+    }
 
 private:
     DraftsWiring& m_drafts;
+    std::function<bool()> m_signedIn;
 };
 }  // namespace
 
@@ -68,8 +90,9 @@ void WriteWiring::wire(WriteNeeds needs)
     const std::function<bool()> signedIn = needs.signedIn;
     const std::function<AccessibilityOnboardingViewModel*()> accessibility = needs.accessibility;
     SetupWindowController& setup = needs.setup;
-    auto engineSync = std::make_unique<EngineDraftSync>(drafts);
+    auto engineSync = std::make_unique<EngineDraftSync>(drafts, signedIn);
     draftTrash = engineSync.get();
+    draftStatus = engineSync.get();
     draftSync = std::move(engineSync);
     window.wire({
         .store = &drafts.store,
@@ -92,35 +115,19 @@ void WriteWiring::wire(WriteNeeds needs)
         .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [this, &drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
+            [this, &drafts, &clock, &announcer, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
-                    .title = [&engine](const Draft& draft) { return engine.title(draft); },
-                    .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
-                    .offersUpgrade = [&engine](const Draft& draft) { return engine.offersUpgrade(draft); },
+                    .sync = draftStatus,
                     .recentlyDeleted =
                         [this, &clock, &announcer] {
                             return std::make_unique<RecentlyDeleted>(*draftTrash, clock, announcer);
                         },
-                    .conflict = [&engine](const QUuid& id) -> std::optional<RemoteDraft> {
-                        const std::optional<DraftSyncState> state = engine.state(id);
-                        return state ? state->conflict : std::nullopt;
-                    },
-                    .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
-                    .syncsDrafts = [&engine] { return engine.shouldSync(); },
                     .announcer = &announcer,
                     .zone = QTimeZone::systemTimeZone(),
                     .accessibility = accessibility ? accessibility() : nullptr,
                     .setup = &setup,
-                    // A push to come or under way, for a draft the account has not got as it is.
-                    .awaitsAccount = [&engine](const Draft& draft) {
-                        if (!engine.shouldSync()
-                            || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
-                            return false;
-                        const std::optional<DraftSyncState> state = engine.state(draft.id);
-                        return !state || (engine.isChanged(draft, *state) && !state->conflict);
-                    },
                     .creditsToday = [this]() -> std::optional<HostedCredits> {
                         if (!check)
                             return std::nullopt;

@@ -18,6 +18,7 @@ class CloudWiring;
 class Defaults;
 class DraftsWiring;
 class DraftTrash;
+class DraftSyncStatus;
 class HotkeyCenter;
 class OnboardingProgress;
 class Pasteboard;
@@ -68,6 +69,7 @@ struct WriteWiring {
     // `wire`); it outlives the window.
     std::unique_ptr<WriteDraftSync> draftSync;
     DraftTrash* draftTrash = nullptr;
+    DraftSyncStatus* draftStatus = nullptr;
     // Made with the app; wired in AppServices::wireWrite.
     WriteWindowController window;
     std::optional<WriteCheckNeeds> check;

@@ -26,7 +26,7 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
         .currentID = [this] { return m_model.currentID(); },
         .query = [this] { return m_model.query().trimmed(); },
         .title = [this](const Draft& draft) { return titleOf(draft); },
-        .changedTwice = [this](const QUuid& id) { return m_services.conflict && m_services.conflict(id).has_value(); },
+        .changedTwice = [this](const QUuid& id) { return m_services.sync && m_services.sync->conflict(id).has_value(); },
         .dateLabel =
             [this](const QDateTime& modified) {
                 return draft_dates::label(modified, m_services.clock->now(), m_services.zone, QLocale());
@@ -79,7 +79,7 @@ void WriteViewModel::grantAccess()
 
 QString WriteViewModel::titleOf(const Draft& draft) const
 {
-    return m_services.title ? m_services.title(draft) : write_texts::draftTitle(draft);
+    return m_services.sync ? m_services.sync->title(draft) : write_texts::draftTitle(draft);
 }
 
 QString WriteViewModel::currentID() const
@@ -132,12 +132,12 @@ QString WriteViewModel::arrivalText() const
 
 bool WriteViewModel::syncNoteOffersUpgrade() const
 {
-    return m_services.offersUpgrade && !syncNote().isEmpty() && m_services.offersUpgrade(m_model.currentDraft());
+    return m_services.sync && !syncNote().isEmpty() && m_services.sync->offersUpgrade(m_model.currentDraft());
 }
 
 QString WriteViewModel::syncNote() const
 {
-    return m_services.syncNote ? m_services.syncNote(m_model.currentDraft()).value_or(QString()) : QString();
+    return m_services.sync ? m_services.sync->note(m_model.currentDraft()).value_or(QString()) : QString();
 }
 
 void WriteViewModel::select(const QString& id)
@@ -197,7 +197,7 @@ bool WriteViewModel::showsSaveState() const
 bool WriteViewModel::saving() const
 {
     const Draft draft = m_model.currentDraft();
-    return m_model.unsaved().contains(draft.id) || (m_services.awaitsAccount && m_services.awaitsAccount(draft));
+    return m_model.unsaved().contains(draft.id) || (m_services.sync && m_services.sync->awaitsAccount(draft));
 }
 
 void WriteViewModel::retrySave()
@@ -288,7 +288,7 @@ void WriteViewModel::deleteForever(const QString& id)
 
 std::optional<RemoteDraft> WriteViewModel::conflict() const
 {
-    return m_services.conflict ? m_services.conflict(m_model.currentID()) : std::nullopt;
+    return m_services.sync ? m_services.sync->conflict(m_model.currentID()) : std::nullopt;
 }
 
 bool WriteViewModel::hasConflict() const
@@ -350,8 +350,8 @@ QString WriteViewModel::mineText() const
 
 void WriteViewModel::resolveConflict(int answer)
 {
-    if (!m_services.resolve || answer < 0 || answer > 2)
+    if (!m_services.sync || answer < 0 || answer > 2)
         return;
-    m_services.resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
+    m_services.sync->resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
     Q_EMIT syncNoteChanged();
 }

@@ -10,6 +10,7 @@
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "support/write/fake_draft_trash.h"
+#include "support/write/settable_draft_sync_status.h"
 #include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
@@ -41,16 +42,17 @@ protected:
     FakeDraftTrash trashed;
     std::shared_ptr<AsyncEvent>& gate = trashed.gate;
     Outcome restoreOutcome = Outcome::notRestored;
+    SettableDraftSyncStatus status;
     // The account's copy in conflict with the open draft, and the answers given.
-    std::optional<RemoteDraft> theirs;
-    std::vector<DraftSyncEngine::Answer> answers;
+    std::optional<RemoteDraft>& theirs = status.theirs;
+    std::vector<DraftSyncEngine::Answer>& answers = status.answers;
     // Recently Deleted
     std::vector<DeletedDraft>& trash = trashed.local;
     bool& accountFails = trashed.accountFails;
     bool& syncOn = trashed.syncing;
     // The sync note of every draft, and its upgrade offer.
-    std::optional<QString> note;
-    bool offersUpgrade = false;
+    std::optional<QString>& note = status.shownNote;
+    bool& offersUpgrade = status.upgrade;
     int upgradesOpened = 0;
     QStringList& deletedForGood = trashed.deletedForGood;
 
@@ -85,20 +87,8 @@ protected:
     WriteViewModel views{
         model,
         {.clock = &clock,
-         .title = {},
-         .syncNote = [this](const Draft&) { return note; },
-         .offersUpgrade = [this](const Draft&) { return offersUpgrade; },
-         .recentlyDeleted =
-             [this] {
-                 return std::make_unique<RecentlyDeleted>(trashed, clock, announcer);
-             },
-         .conflict = [this](const QUuid&) { return theirs; },
-         .resolve =
-             [this](const QUuid&, DraftSyncEngine::Answer answer) {
-                 answers.push_back(answer);
-                 theirs.reset();
-             },
-         .syncsDrafts = {},
+         .sync = &status,
+         .recentlyDeleted = [this] { return std::make_unique<RecentlyDeleted>(trashed, clock, announcer); },
          .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;

@@ -34,12 +34,8 @@ inline WriteWindowController::Services plainWriteServices(const DraftStore& stor
 inline WriteViewModel::Services bareViewServices(Clock& clock)
 {
     return {.clock = &clock,
-            .title = {},
-            .syncNote = {},
+            .sync = nullptr,
             .recentlyDeleted = {},
-            .conflict = {},
-            .resolve = {},
-            .syncsDrafts = {},
             .announcer = nullptr,
             .zone = QTimeZone::utc()};
 }
