@@ -14,24 +14,38 @@
 
 #include <algorithm>
 
+// The sidebar's rows read the Write model and these views.
+class WriteViewModel::RowSources final : public DraftRowsModel::Sources {
+public:
+    explicit RowSources(const WriteViewModel& views) : m_views(views) {}
+
+    const std::vector<Draft>& drafts() const override { return m_views.m_model.draftList(); }
+    std::vector<draft_dates::ShownSection> sections(const std::vector<Draft>& drafts) const override
+    {
+        return draft_dates::shownSections(drafts, m_views.m_model.query(), m_views.m_services.clock->now(),
+                                          m_views.m_services.zone);
+    }
+    QUuid currentID() const override { return m_views.m_model.currentID(); }
+    QString query() const override { return m_views.m_model.query().trimmed(); }
+    QString title(const Draft& draft) const override { return m_views.titleOf(draft); }
+    bool changedTwice(const QUuid& id) const override
+    {
+        return m_views.m_services.sync && m_views.m_services.sync->conflict(id).has_value();
+    }
+    QString dateLabel(const QDateTime& modified) const override
+    {
+        return draft_dates::label(modified, m_views.m_services.clock->now(), m_views.m_services.zone, QLocale());
+    }
+
+private:
+    const WriteViewModel& m_views;
+};
+
 WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
     : QObject(parent), m_model(model), m_services(std::move(services))
 {
-    m_rows = std::make_unique<DraftRowsModel>(DraftRowsModel::Sources{
-        .drafts = [this]() -> const std::vector<Draft>& { return m_model.draftList(); },
-        .sections =
-            [this](const std::vector<Draft>& drafts) {
-                return draft_dates::shownSections(drafts, m_model.query(), m_services.clock->now(), m_services.zone);
-            },
-        .currentID = [this] { return m_model.currentID(); },
-        .query = [this] { return m_model.query().trimmed(); },
-        .title = [this](const Draft& draft) { return titleOf(draft); },
-        .changedTwice = [this](const QUuid& id) { return m_services.sync && m_services.sync->conflict(id).has_value(); },
-        .dateLabel =
-            [this](const QDateTime& modified) {
-                return draft_dates::label(modified, m_services.clock->now(), m_services.zone, QLocale());
-            },
-    });
+    m_rowSources = std::make_unique<RowSources>(*this);
+    m_rows = std::make_unique<DraftRowsModel>(*m_rowSources);
     for (const auto changed : {&WriteWindowModel::draftsChanged, &WriteWindowModel::queryChanged})
         connect(&m_model, changed, m_rows.get(), &DraftRowsModel::refresh);
     connect(&m_model, &WriteWindowModel::loaded, m_rows.get(), &DraftRowsModel::refresh);

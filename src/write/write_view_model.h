@@ -186,6 +186,8 @@ private:
     Services m_services;
     bool m_showsSidebar = true;
     std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
+    class RowSources;
+    std::unique_ptr<RowSources> m_rowSources;
     std::unique_ptr<DraftRowsModel> m_rows;
     mutable std::optional<Marked> m_marked;
     QPointer<AccessibilityOnboardingViewModel> m_accessibility;
