@@ -9,6 +9,8 @@
 DraftsWiring::DraftsWiring(DraftsNeeds needs)
     : syncPass([this] { return engine().sync(); }), flush([this] { engine().flush(); }), m_needs(std::move(needs))
 {
+    QObject::connect(&imagesModel, &DraftImagesModel::uploadRetried, &imagesModel,
+                     [this] { [[maybe_unused]] QCoro::Task<> pass = engine().sync(); });
     notInAccount = [this] {
         QStringList titles;
         for (const Draft& draft : engine().draftsNotInAccount())
@@ -25,21 +27,8 @@ DraftSyncEngine& DraftsWiring::engine()
         return *m_engine;
     const CloudOperations cloud = m_needs.cloudOperations();
     Defaults& defaults = m_needs.defaults;
-    const auto status = m_needs.accountStatus;
-    // The summary points into the status: the status is kept while it is read.
-    images.isFree = [status] {
-        const AccountStatus current = status();
-        const AccountSummary* summary = current.summary();
-        return summary && summary->tier == AccountTier::free;
-    };
-    images.freeStorage = [status]() -> std::optional<qint64> {
-        const AccountStatus current = status();
-        const AccountSummary* summary = current.summary();
-        if (!summary || !summary->plans)
-            return std::nullopt;
-        return summary->plans->free.storage;
-    };
     m_remote.emplace(cloud);
+    m_account.emplace(m_needs, cloud);
     m_engine.emplace(DraftSyncEngine::Parts{
         .drafts = &store,
         .syncStore = &syncStore,
@@ -47,10 +36,8 @@ DraftSyncEngine& DraftsWiring::engine()
         .defaults = &defaults,
         .clock = &m_needs.clock,
         .remote = &*m_remote,
-        .isOn = m_needs.syncsDrafts,
+        .account = &*m_account,
         .window = [writeModel = m_needs.writeModel]() -> WriteModel* { return writeModel ? writeModel() : nullptr; },
-        .account = [cloud] { return cloud.syncAccount(); },
-        .signedIn = [status] { return status().summary() != nullptr; },
     });
     QObject::connect(&*m_engine, &DraftSyncEngine::resetRequested, &*m_engine, [&defaults] {
         defaults.write(SettingKeys::resetOnNextLaunch, true);
@@ -68,8 +55,39 @@ DraftImagesModel::Parts DraftsWiring::imagesParts()
                 [this](QString imageID, QString draftID) {
                     return m_needs.cloudOperations().downloadImage(std::move(imageID), std::move(draftID));
                 },
-            .fetchLink = [this](QString link) { return m_needs.cloudOperations().fetchImageLink(std::move(link)); },
-            .onRetryUpload = [this] { [[maybe_unused]] QCoro::Task<> pass = engine().sync(); }};
+            .fetchLink = [this](QString link) { return m_needs.cloudOperations().fetchImageLink(std::move(link)); }};
+}
+
+bool DraftsWiring::AccountPort::syncsDrafts() const
+{
+    return !m_needs.syncsDrafts || m_needs.syncsDrafts();
+}
+
+bool DraftsWiring::AccountPort::signedIn() const
+{
+    return m_needs.accountStatus().summary() != nullptr;
+}
+
+QCoro::Task<std::optional<QString>> DraftsWiring::AccountPort::email()
+{
+    return m_cloud.syncAccount();
+}
+
+// The summary points into the status: the status is kept while it is read.
+bool DraftsWiring::AccountPort::isFree() const
+{
+    const AccountStatus current = m_needs.accountStatus();
+    const AccountSummary* summary = current.summary();
+    return summary && summary->tier == AccountTier::free;
+}
+
+std::optional<qint64> DraftsWiring::AccountPort::freeStorage() const
+{
+    const AccountStatus current = m_needs.accountStatus();
+    const AccountSummary* summary = current.summary();
+    if (!summary || !summary->plans)
+        return std::nullopt;
+    return summary->plans->free.storage;
 }
 
 bool DraftsWiring::QuitPort::hasPendingPush() const

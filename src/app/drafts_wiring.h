@@ -62,9 +62,25 @@ public:
     std::function<QStringList()> notInAccount;
 
 private:
+    // The account as the engine sees it: the settings' switch and the account model's status.
+    class AccountPort final : public DraftSyncAccount {
+    public:
+        AccountPort(const DraftsNeeds& needs, CloudOperations cloud) : m_needs(needs), m_cloud(std::move(cloud)) {}
+        bool syncsDrafts() const override;
+        bool signedIn() const override;
+        QCoro::Task<std::optional<QString>> email() override;
+        bool isFree() const override;
+        std::optional<qint64> freeStorage() const override;
+
+    private:
+        const DraftsNeeds& m_needs;
+        CloudOperations m_cloud;
+    };
+
     DraftImagesModel::Parts imagesParts();
 
     DraftsNeeds m_needs;
     std::optional<CloudDraftRemote> m_remote;
+    std::optional<AccountPort> m_account;
     std::optional<DraftSyncEngine> m_engine;
 };

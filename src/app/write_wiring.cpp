@@ -16,6 +16,8 @@
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
 #include "write/auto_check.h"
+#include "write/draft_sync_status.h"
+#include "write/draft_trash.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
 
@@ -35,17 +37,48 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
     const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
     co_return CheckSources::make(snapshot);
 }
-}  // namespace
 
-WriteWindowModel::Sync WriteWiring::modelSync(DraftsWiring& drafts)
-{
-    return {.schedulePush = [&drafts] { drafts.engine().schedulePush(); },
-            .pushNow = [&drafts] { drafts.engine().flush(); },
-            .forget = [&drafts](const QUuid& id) { drafts.engine().forget(id); },
-            .restore = [&drafts](QUuid id) { return drafts.engine().restore(id); },
-            .title = [&drafts](const Draft& draft) { return drafts.engine().title(draft); },
-            .state = [&drafts](const QUuid& id) { return drafts.engine().state(id); }};
-}
+// The engine is made after the Write wiring: each call reaches it then.
+class EngineDraftSync final : public WriteDraftSync, public DraftTrash, public DraftSyncStatus {
+public:
+    EngineDraftSync(DraftsWiring& drafts, std::function<bool()> signedIn) : m_drafts(drafts), m_signedIn(std::move(signedIn)) {}
+
+    void schedulePush() override { m_drafts.engine().schedulePush(); }
+    void pushNow() override { m_drafts.engine().flush(); }
+    void forget(const QUuid& id) override { m_drafts.engine().forget(id); }
+    QCoro::Task<DraftSyncEngine::RestoreOutcome> restore(QUuid id) override { return m_drafts.engine().restore(id); }
+    QString title(const Draft& draft) const override { return m_drafts.engine().title(draft); }
+    std::optional<DraftSyncState> state(const QUuid& id) const override { return m_drafts.engine().state(id); }
+    std::vector<DeletedDraft> localTrash(const QDateTime& now) const override { return m_drafts.engine().localTrash(now); }
+    QCoro::Task<std::vector<DeletedDraft>> accountTrash() override { return m_drafts.engine().accountTrash(); }
+    bool syncsDrafts() const override { return m_drafts.engine().shouldSync(); }
+    QCoro::Task<bool> deleteForever(DeletedDraft row) override { return m_drafts.engine().deleteForever(std::move(row)); }
+    std::optional<QString> note(const Draft& draft) const override
+    {
+        return m_drafts.engine().note(draft, m_signedIn && m_signedIn());
+    }
+    bool offersUpgrade(const Draft& draft) const override { return m_drafts.engine().offersUpgrade(draft); }
+    std::optional<RemoteDraft> conflict(const QUuid& id) const override
+    {
+        const std::optional<DraftSyncState> state = m_drafts.engine().state(id);
+        return state ? state->conflict : std::nullopt;
+    }
+    void resolve(const QUuid& id, DraftSyncEngine::Answer answer) override { m_drafts.engine().resolve(id, answer); }
+    // A push to come or under way, for a draft the account has not got as it is.
+    bool awaitsAccount(const Draft& draft) const override
+    {
+        DraftSyncEngine& engine = m_drafts.engine();
+        if (!engine.shouldSync() || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
+            return false;
+        const std::optional<DraftSyncState> state = engine.state(draft.id);
+        return !state || (engine.isChanged(draft, *state) && !state->conflict);
+    }
+
+private:
+    DraftsWiring& m_drafts;
+    std::function<bool()> m_signedIn;
+};
+}  // namespace
 
 void WriteWiring::wire(WriteNeeds needs)
 {
@@ -57,12 +90,16 @@ void WriteWiring::wire(WriteNeeds needs)
     const std::function<bool()> signedIn = needs.signedIn;
     const std::function<AccessibilityOnboardingViewModel*()> accessibility = needs.accessibility;
     SetupWindowController& setup = needs.setup;
+    auto engineSync = std::make_unique<EngineDraftSync>(drafts, signedIn);
+    draftTrash = engineSync.get();
+    draftStatus = engineSync.get();
+    draftSync = std::move(engineSync);
     window.wire({
         .store = &drafts.store,
         .defaults = &needs.defaults,
         .clock = &clock,
         .profiles = [profiles = needs.profiles] { return &profiles(); },
-        .modelSync = [&drafts] { return modelSync(drafts); },
+        .sync = draftSync.get(),
         .offersSamplesNow =
             [&drafts] {
                 DraftSyncEngine& engine = drafts.engine();
@@ -78,35 +115,19 @@ void WriteWiring::wire(WriteNeeds needs)
         .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [this, &drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
+            [this, &drafts, &clock, &announcer, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
-                    .title = [&engine](const Draft& draft) { return engine.title(draft); },
-                    .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
-                    .offersUpgrade = [&engine](const Draft& draft) { return engine.offersUpgrade(draft); },
+                    .sync = draftStatus,
                     .recentlyDeleted =
-                        [&engine, &clock, &announcer] {
-                            return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);
+                        [this, &clock, &announcer] {
+                            return std::make_unique<RecentlyDeleted>(*draftTrash, clock, announcer);
                         },
-                    .conflict = [&engine](const QUuid& id) -> std::optional<RemoteDraft> {
-                        const std::optional<DraftSyncState> state = engine.state(id);
-                        return state ? state->conflict : std::nullopt;
-                    },
-                    .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
-                    .syncsDrafts = [&engine] { return engine.shouldSync(); },
                     .announcer = &announcer,
                     .zone = QTimeZone::systemTimeZone(),
                     .accessibility = accessibility ? accessibility() : nullptr,
                     .setup = &setup,
-                    // A push to come or under way, for a draft the account has not got as it is.
-                    .awaitsAccount = [&engine](const Draft& draft) {
-                        if (!engine.shouldSync()
-                            || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
-                            return false;
-                        const std::optional<DraftSyncState> state = engine.state(draft.id);
-                        return !state || (engine.isChanged(draft, *state) && !state->conflict);
-                    },
                     .creditsToday = [this]() -> std::optional<HostedCredits> {
                         if (!check)
                             return std::nullopt;
@@ -146,12 +167,14 @@ void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
     SettingsOpener& settings = needs.settings;
     CloudWiring& cloud = needs.cloud;
     AppUpdater& updater = needs.updater;
-    column.onEditProfiles = [&settings](const QUuid&) { settings.openSettings(SettingsTab::profile); };
-    column.onSignIn = [&settings, &cloud](bool ended) {
+    QObject::connect(&column, &WriteReviewColumnModel::editProfilesRequested, &column,
+                     [&settings](const QUuid&) { settings.openSettings(SettingsTab::profile); });
+    QObject::connect(&column, &WriteReviewColumnModel::signInRequested, &column, [&settings, &cloud](bool ended) {
         settings.openSettings(SettingsTab::account);
         cloud.account.startSignIn(ended);
-    };
-    column.onUpdate = [&updater, &settings] { checkForUpdatesInAbout(updater, settings); };
+    });
+    QObject::connect(&column, &WriteReviewColumnModel::updateRequested, &column,
+                     [&updater, &settings] { checkForUpdatesInAbout(updater, settings); });
     column.setSpeaker(&needs.translate.speaker());
 }
 

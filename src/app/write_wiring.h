@@ -17,6 +17,8 @@ class Clock;
 class CloudWiring;
 class Defaults;
 class DraftsWiring;
+class DraftTrash;
+class DraftSyncStatus;
 class HotkeyCenter;
 class OnboardingProgress;
 class Pasteboard;
@@ -63,13 +65,16 @@ struct WriteCheckNeeds {
 };
 
 struct WriteWiring {
+    // The draft sync as the window's models and Recently Deleted reach it (one object, made in
+    // `wire`); it outlives the window.
+    std::unique_ptr<WriteDraftSync> draftSync;
+    DraftTrash* draftTrash = nullptr;
+    DraftSyncStatus* draftStatus = nullptr;
     // Made with the app; wired in AppServices::wireWrite.
     WriteWindowController window;
     std::optional<WriteCheckNeeds> check;
 
     void wire(WriteNeeds needs);
-    // What the model asks of the draft sync engine.
-    static WriteWindowModel::Sync modelSync(DraftsWiring& drafts);
     // The model of the open window, for the draft sync; none while no window is open.
     WriteModel* openModel() { return window.model(); }
     // The editor model of a loaded draft, with its Auto-check engine (a sample draft is checked

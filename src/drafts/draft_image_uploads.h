@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QUuid>
 
-#include <functional>
 #include <optional>
 #include <variant>
 
@@ -28,10 +27,6 @@ public:
     std::optional<Upload> upload(const QString& imageName, const QUuid& draft) const;
     void markUpload(const QString& imageName, const QUuid& draft, const Upload& state);
     void clearUpload(const QString& imageName, const QUuid& draft);
-
-    // The account's plan: whether it is the free one, and its image room in bytes (none: unknown).
-    std::function<bool()> isFree = [] { return false; };
-    std::function<std::optional<qint64>()> freeStorage = [] { return std::optional<qint64>(); };
 
 Q_SIGNALS:
     // "ParlaventDraftImagesDidChange": an upload state of the draft's images changed.

@@ -156,7 +156,7 @@ QCoro::Task<std::vector<DeletedDraft>> DraftSyncEngine::accountTrash()
     std::vector<DeletedDraft> rows;
     if (!isOn())
         co_return rows;
-    const std::optional<QString> account = co_await m_parts.account();
+    const std::optional<QString> account = co_await m_parts.account->email();
     throwIfCancelled(lifetime);
     if (!account)
         co_return rows;

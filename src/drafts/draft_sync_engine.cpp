@@ -124,7 +124,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
         m_core.setStatus({.kind = Case::idle, .date = {}});
         co_return;
     }
-    const std::optional<QString> account = co_await m_parts.account();
+    const std::optional<QString> account = co_await m_parts.account->email();
     throwIfCancelled(token);
     if (!account) {
         m_core.setStatus({.kind = Case::idle, .date = {}});

@@ -12,6 +12,7 @@
 #include "drafts/draft_image_uploads.h"
 #include "drafts/draft_store.h"
 #include "drafts/draft_sync.h"
+#include "drafts/draft_sync_account.h"
 #include "drafts/draft_sync_remote.h"
 #include "drafts/draft_sync_state.h"
 #include "drafts/write_model.h"
@@ -52,14 +53,9 @@ public:
         Defaults* defaults = nullptr;  // required: the account the drafts were synced with
         Clock* clock = nullptr;  // required
         DraftSyncRemote* remote = nullptr;  // required
-        // Whether draft sync is switched on.
-        std::function<bool()> isOn;
+        DraftSyncAccount* account = nullptr;  // required
         // The open Write window's model; none without the window.
         std::function<WriteModel*()> window;
-        // The signed-in account's e-mail; none when signed out.
-        std::function<QCoro::Task<std::optional<QString>>()> account;
-        // Whether the account model shows a signed-in account.
-        std::function<bool()> signedIn;
     };
 
     static constexpr qsizetype lengthLimit = 100000;
@@ -164,7 +160,7 @@ private:
     // first).
     bool isWrittenHere(const QUuid& id);
     WriteModel* window() const { return m_parts.window ? m_parts.window() : nullptr; }
-    bool isOn() const { return !m_parts.isOn || m_parts.isOn(); }
+    bool isOn() const { return m_parts.account->syncsDrafts(); }
 
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;

@@ -24,7 +24,7 @@ bool isBlankDraft(const Draft& draft)
 
 bool DraftSyncEngine::shouldSync() const
 {
-    return m_parts.signedIn && m_parts.signedIn() && isOn();
+    return m_parts.account->signedIn() && isOn();
 }
 
 bool DraftSyncEngine::hasUnsentMarker(const QString& imageName, const Draft& draft) const
@@ -55,8 +55,8 @@ std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
         case DraftImageRefusal::Case::notAnImage: continue;
         case DraftImageRefusal::Case::off: return DraftSyncNotesTexts::tr("Images can’t be added right now. Try again later.");
         case DraftImageRefusal::Case::full:
-            if (m_parts.images->isFree()) {
-                const qint64 room = m_parts.images->freeStorage().value_or(freeRoomWhenUnknown);
+            if (m_parts.account->isFree()) {
+                const qint64 room = m_parts.account->freeStorage().value_or(freeRoomWhenUnknown);
                 const QString size = QLocale().formattedDataSize(room, 0, QLocale::DataSizeTraditionalFormat);
                 return DraftSyncNotesTexts::tr("Your images use all of Free’s %1. Delete some, or upgrade to Velto.").arg(size);
             }
@@ -96,7 +96,7 @@ std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) 
 
 bool DraftSyncEngine::offersUpgrade(const Draft& draft) const
 {
-    if (!m_parts.images->isFree())
+    if (!m_parts.account->isFree())
         return false;
     for (const std::optional<DraftImage>& image : Draft::alignImages(draft.images, draft.text)) {
         if (!image)

@@ -48,8 +48,7 @@ void DraftImagesModel::clearUpload(const QString& imageID, const QUuid& draft)
 void DraftImagesModel::retryUpload(const QString& imageID, const QUuid& draft)
 {
     clearUpload(imageID, draft);
-    if (m_parts.onRetryUpload)
-        m_parts.onRetryUpload();
+    Q_EMIT uploadRetried();
 }
 
 bool DraftImagesModel::isUnsent(const QString& imageID, const QUuid& draft)

@@ -34,8 +34,6 @@ public:
         std::function<QCoro::Task<QByteArray>(QString imageID, QString draftID)> download;
         // The picture at a web address, fetched by the hosted service; also throws DraftImageRefusal.
         std::function<QCoro::Task<QByteArray>(QString link)> fetchLink;
-        // Asks the draft sync for a pass (after the user retried an upload).
-        std::function<void()> onRetryUpload;
     };
 
     explicit DraftImagesModel(Parts parts, QObject* parent = nullptr);
@@ -103,6 +101,8 @@ public:
 Q_SIGNALS:
     // "ParlaventDraftImagesDidChange": the upload state or the files of a draft's images changed.
     void imagesChanged(const QUuid& draft);
+    // The user retried an upload: the draft sync is asked for a pass.
+    void uploadRetried();
 
 private:
     // The account's copy; none on any failure.

@@ -22,7 +22,7 @@ QString cut(const QString& text, qsizetype limit)
 
 }  // namespace
 
-DraftRowsModel::DraftRowsModel(Sources sources, QObject* parent) : QAbstractListModel(parent), m_sources(std::move(sources))
+DraftRowsModel::DraftRowsModel(const Sources& sources, QObject* parent) : QAbstractListModel(parent), m_sources(sources)
 {
     refresh();
 }
@@ -237,7 +237,7 @@ QVariant DraftRowsModel::data(const QModelIndex& index, int role) const
     case selectedRole: return row.selected;
     case changedTwiceRole:
         if (!row.changedTwice)
-            row.changedTwice = m_sources.changedTwice && m_sources.changedTwice(row.draft.id);
+            row.changedTwice = m_sources.changedTwice(row.draft.id);
         return *row.changedTwice;
     default: return {};
     }

@@ -9,7 +9,6 @@
 
 #include <QAbstractListModel>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,19 +23,28 @@ public:
     // wide, however long the draft.
     static constexpr qsizetype lineLimit = 300;
 
-    struct Sources {
+    // What the rows show, read from the Write model and its views.
+    class Sources {
+    public:
+        virtual ~Sources() = default;
         // The Write model's list, and the sections shown of it.
-        std::function<const std::vector<Draft>&()> drafts;
-        std::function<std::vector<draft_dates::ShownSection>(const std::vector<Draft>&)> sections;
-        std::function<QUuid()> currentID;
+        virtual const std::vector<Draft>& drafts() const = 0;
+        virtual std::vector<draft_dates::ShownSection> sections(const std::vector<Draft>& drafts) const = 0;
+        virtual QUuid currentID() const = 0;
         // The search text, trimmed; empty: no search.
-        std::function<QString()> query;
-        std::function<QString(const Draft&)> title;
-        std::function<bool(const QUuid&)> changedTwice;
-        std::function<QString(const QDateTime&)> dateLabel;
+        virtual QString query() const = 0;
+        virtual QString title(const Draft& draft) const = 0;
+        virtual bool changedTwice(const QUuid& id) const = 0;
+        virtual QString dateLabel(const QDateTime& modified) const = 0;
+
+    protected:
+        Sources() = default;
+        Sources(const Sources&) = default;
+        Sources& operator=(const Sources&) = default;
     };
 
-    explicit DraftRowsModel(Sources sources, QObject* parent = nullptr);
+    // `sources` outlives the rows.
+    explicit DraftRowsModel(const Sources& sources, QObject* parent = nullptr);
 
     // Brings the rows to what the sources show now.
     void refresh();
@@ -78,7 +86,7 @@ private:
     QString lineOf(const Draft& draft) const;
     void changed(int first, int last);
 
-    Sources m_sources;
+    const Sources& m_sources;
     std::vector<Row> m_rows;
     QString m_query;
     int m_currentRow = -1;

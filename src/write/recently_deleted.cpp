@@ -24,17 +24,8 @@ int daysLeft(const DeletedDraft& row, const QDateTime& now)
     return int(std::max<qint64>(days, 1));
 }
 
-RecentlyDeleted::Sync RecentlyDeleted::Sync::over(DraftSyncEngine& engine)
-{
-    return {.localTrash = [&engine](const QDateTime& now) { return engine.localTrash(now); },
-            .accountTrash = [&engine] { return engine.accountTrash(); },
-            .isOn = [&engine] { return engine.shouldSync(); },
-            .restore = [&engine](QUuid id) { return engine.restore(id); },
-            .deleteForever = [&engine](DeletedDraft row) { return engine.deleteForever(std::move(row)); }};
-}
-
-RecentlyDeleted::RecentlyDeleted(Sync sync, Clock& clock, Announcer& announcer, QObject* parent)
-    : QObject(parent), m_sync(std::move(sync)), m_clock(clock), m_announcer(announcer), m_tasks(lcRecentlyDeleted)
+RecentlyDeleted::RecentlyDeleted(DraftTrash& trash, Clock& clock, Announcer& announcer, QObject* parent)
+    : QObject(parent), m_trash(trash), m_clock(clock), m_announcer(announcer), m_tasks(lcRecentlyDeleted)
 {
 }
 
@@ -46,15 +37,15 @@ void RecentlyDeleted::load()
 QCoro::Task<> RecentlyDeleted::runLoad(std::stop_token token)
 {
     setFailed(false);
-    std::vector<DeletedDraft> rows = m_sync.localTrash(m_clock.now());
-    if (!m_sync.isOn()) {
+    std::vector<DeletedDraft> rows = m_trash.localTrash(m_clock.now());
+    if (!m_trash.syncsDrafts()) {
         setItems(rows);
         co_return;
     }
     setItems(std::nullopt);
     std::optional<std::vector<DeletedDraft>> account;
     try {
-        account = co_await m_sync.accountTrash();
+        account = co_await m_trash.accountTrash();
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception&) {
@@ -88,7 +79,7 @@ void RecentlyDeleted::restore(const DeletedDraft& row)
 
 QCoro::Task<> RecentlyDeleted::runRestore(DeletedDraft row, std::stop_token token)
 {
-    const DraftSyncEngine::RestoreOutcome outcome = co_await m_sync.restore(row.id);
+    const DraftSyncEngine::RestoreOutcome outcome = co_await m_trash.restore(row.id);
     throwIfCancelled(token);
     setBusy(row.id, false);
     switch (outcome) {
@@ -123,7 +114,7 @@ void RecentlyDeleted::deleteNow(const DeletedDraft& row)
 
 QCoro::Task<> RecentlyDeleted::runDeleteNow(DeletedDraft row, std::stop_token token)
 {
-    const bool gone = co_await m_sync.deleteForever(row);
+    const bool gone = co_await m_trash.deleteForever(row);
     throwIfCancelled(token);
     setBusy(row.id, false);
     if (!gone) {

@@ -5,12 +5,11 @@
 // thread only; observers hear of a field only when its value changed.
 
 #include "common/task_scope.h"
-#include "drafts/draft_sync_engine.h"
+#include "write/draft_trash.h"
 
 #include <QObject>
 #include <QSet>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,18 +22,8 @@ int daysLeft(const DeletedDraft& row, const QDateTime& now);
 class RecentlyDeleted final : public QObject {
     Q_OBJECT
 public:
-    // What the model asks of the draft sync.
-    struct Sync {
-        std::function<std::vector<DeletedDraft>(const QDateTime& now)> localTrash;
-        std::function<QCoro::Task<std::vector<DeletedDraft>>()> accountTrash;  // may throw
-        std::function<bool()> isOn;
-        std::function<QCoro::Task<DraftSyncEngine::RestoreOutcome>(QUuid)> restore;
-        std::function<QCoro::Task<bool>(DeletedDraft)> deleteForever;
-
-        static Sync over(DraftSyncEngine& engine);
-    };
-
-    RecentlyDeleted(Sync sync, Clock& clock, Announcer& announcer, QObject* parent = nullptr);
+    // `trash` outlives the model.
+    RecentlyDeleted(DraftTrash& trash, Clock& clock, Announcer& announcer, QObject* parent = nullptr);
 
     // None while a load that asks the account is under way (and before the first load).
     const std::optional<std::vector<DeletedDraft>>& items() const { return m_items; }
@@ -43,7 +32,7 @@ public:
     const QSet<QUuid>& busy() const { return m_busy; }
     const std::optional<QString>& line() const { return m_line; }
     // Drafts sync with the account now.
-    bool syncsDrafts() const { return m_sync.isOn && m_sync.isOn(); }
+    bool syncsDrafts() const { return m_trash.syncsDrafts(); }
 
     // Each starts its work and returns; their outcomes show in the fields.
     void load();
@@ -66,7 +55,7 @@ private:
     void setBusy(const QUuid& id, bool busy);
     void setLine(const std::optional<QString>& line);
 
-    Sync m_sync;
+    DraftTrash& m_trash;
     Clock& m_clock;
     Announcer& m_announcer;
     std::optional<std::vector<DeletedDraft>> m_items;

@@ -198,14 +198,12 @@ bool WriteReviewColumnModel::signInOwnKey() const
 
 void WriteReviewColumnModel::signIn()
 {
-    if (onSignIn)
-        onSignIn(signInEnded());
+    Q_EMIT signInRequested(signInEnded());
 }
 
 void WriteReviewColumnModel::signInToReport()
 {
-    if (onSignIn)
-        onSignIn(false);
+    Q_EMIT signInRequested(false);
 }
 
 void WriteReviewColumnModel::setSpeaker(Speaker* speaker)
@@ -241,8 +239,7 @@ void WriteReviewColumnModel::speak(const QString& text)
 
 void WriteReviewColumnModel::update()
 {
-    if (onUpdate)
-        onUpdate();
+    Q_EMIT updateRequested();
 }
 
 QString WriteReviewColumnModel::leftOutText() const
@@ -429,8 +426,8 @@ void WriteReviewColumnModel::openProfileMenu(QObject* anchor, const QString& men
 
 void WriteReviewColumnModel::editProfiles()
 {
-    if (m_draft && onEditProfiles)
-        onEditProfiles(m_draft->profile().id);
+    if (m_draft)
+        Q_EMIT editProfilesRequested(m_draft->profile().id);
 }
 
 bool WriteReviewColumnModel::reportOpenOn(qsizetype index) const

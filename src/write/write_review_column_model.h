@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QVariantList>
 
-#include <functional>
-
 class AutoCheckCards;
 class DraftTypingMarks;
 class InlineIssuesCardModel;
@@ -53,11 +51,6 @@ public:
     // `profiles` lists the "Check again with" menu's profiles; none leaves the menu empty.
     explicit WriteReviewColumnModel(ManualInputViewModel& draft, ProfileStore* profiles = nullptr, QObject* parent = nullptr);
 
-    // Opens Settings at the draft's writing profile.
-    std::function<void(const QUuid&)> onEditProfiles;
-    // Opens Settings at the account and signs in (again, when `ended`).
-    std::function<void(bool ended)> onSignIn;
-    std::function<void()> onUpdate;
     // The app's speaker, which reads the cards' fixes aloud; before it is set the cards offer none.
     void setSpeaker(Speaker* speaker);
 
@@ -120,6 +113,11 @@ public:
 Q_SIGNALS:
     void changed();
     void speakingChanged();
+    // Asks to open Settings at the draft's writing profile.
+    void editProfilesRequested(const QUuid& profile);
+    // Asks to open Settings at the account and sign in (again, when `ended`).
+    void signInRequested(bool ended);
+    void updateRequested();
 
 private:
     bool reportOpenOn(qsizetype index) const;

@@ -14,24 +14,38 @@
 
 #include <algorithm>
 
+// The sidebar's rows read the Write model and these views.
+class WriteViewModel::RowSources final : public DraftRowsModel::Sources {
+public:
+    explicit RowSources(const WriteViewModel& views) : m_views(views) {}
+
+    const std::vector<Draft>& drafts() const override { return m_views.m_model.draftList(); }
+    std::vector<draft_dates::ShownSection> sections(const std::vector<Draft>& drafts) const override
+    {
+        return draft_dates::shownSections(drafts, m_views.m_model.query(), m_views.m_services.clock->now(),
+                                          m_views.m_services.zone);
+    }
+    QUuid currentID() const override { return m_views.m_model.currentID(); }
+    QString query() const override { return m_views.m_model.query().trimmed(); }
+    QString title(const Draft& draft) const override { return m_views.titleOf(draft); }
+    bool changedTwice(const QUuid& id) const override
+    {
+        return m_views.m_services.sync && m_views.m_services.sync->conflict(id).has_value();
+    }
+    QString dateLabel(const QDateTime& modified) const override
+    {
+        return draft_dates::label(modified, m_views.m_services.clock->now(), m_views.m_services.zone, QLocale());
+    }
+
+private:
+    const WriteViewModel& m_views;
+};
+
 WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
     : QObject(parent), m_model(model), m_services(std::move(services))
 {
-    m_rows = std::make_unique<DraftRowsModel>(DraftRowsModel::Sources{
-        .drafts = [this]() -> const std::vector<Draft>& { return m_model.draftList(); },
-        .sections =
-            [this](const std::vector<Draft>& drafts) {
-                return draft_dates::shownSections(drafts, m_model.query(), m_services.clock->now(), m_services.zone);
-            },
-        .currentID = [this] { return m_model.currentID(); },
-        .query = [this] { return m_model.query().trimmed(); },
-        .title = [this](const Draft& draft) { return titleOf(draft); },
-        .changedTwice = [this](const QUuid& id) { return m_services.conflict && m_services.conflict(id).has_value(); },
-        .dateLabel =
-            [this](const QDateTime& modified) {
-                return draft_dates::label(modified, m_services.clock->now(), m_services.zone, QLocale());
-            },
-    });
+    m_rowSources = std::make_unique<RowSources>(*this);
+    m_rows = std::make_unique<DraftRowsModel>(*m_rowSources);
     for (const auto changed : {&WriteWindowModel::draftsChanged, &WriteWindowModel::queryChanged})
         connect(&m_model, changed, m_rows.get(), &DraftRowsModel::refresh);
     connect(&m_model, &WriteWindowModel::loaded, m_rows.get(), &DraftRowsModel::refresh);
@@ -79,7 +93,7 @@ void WriteViewModel::grantAccess()
 
 QString WriteViewModel::titleOf(const Draft& draft) const
 {
-    return m_services.title ? m_services.title(draft) : write_texts::draftTitle(draft);
+    return m_services.sync ? m_services.sync->title(draft) : write_texts::draftTitle(draft);
 }
 
 QString WriteViewModel::currentID() const
@@ -132,12 +146,12 @@ QString WriteViewModel::arrivalText() const
 
 bool WriteViewModel::syncNoteOffersUpgrade() const
 {
-    return m_services.offersUpgrade && !syncNote().isEmpty() && m_services.offersUpgrade(m_model.currentDraft());
+    return m_services.sync && !syncNote().isEmpty() && m_services.sync->offersUpgrade(m_model.currentDraft());
 }
 
 QString WriteViewModel::syncNote() const
 {
-    return m_services.syncNote ? m_services.syncNote(m_model.currentDraft()).value_or(QString()) : QString();
+    return m_services.sync ? m_services.sync->note(m_model.currentDraft()).value_or(QString()) : QString();
 }
 
 void WriteViewModel::select(const QString& id)
@@ -197,7 +211,7 @@ bool WriteViewModel::showsSaveState() const
 bool WriteViewModel::saving() const
 {
     const Draft draft = m_model.currentDraft();
-    return m_model.unsaved().contains(draft.id) || (m_services.awaitsAccount && m_services.awaitsAccount(draft));
+    return m_model.unsaved().contains(draft.id) || (m_services.sync && m_services.sync->awaitsAccount(draft));
 }
 
 void WriteViewModel::retrySave()
@@ -288,7 +302,7 @@ void WriteViewModel::deleteForever(const QString& id)
 
 std::optional<RemoteDraft> WriteViewModel::conflict() const
 {
-    return m_services.conflict ? m_services.conflict(m_model.currentID()) : std::nullopt;
+    return m_services.sync ? m_services.sync->conflict(m_model.currentID()) : std::nullopt;
 }
 
 bool WriteViewModel::hasConflict() const
@@ -350,8 +364,8 @@ QString WriteViewModel::mineText() const
 
 void WriteViewModel::resolveConflict(int answer)
 {
-    if (!m_services.resolve || answer < 0 || answer > 2)
+    if (!m_services.sync || answer < 0 || answer > 2)
         return;
-    m_services.resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
+    m_services.sync->resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
     Q_EMIT syncNoteChanged();
 }

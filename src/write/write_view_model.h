@@ -5,6 +5,7 @@
 // whether it shows Recently Deleted. Main thread only.
 
 #include "write/draft_rows_model.h"
+#include "write/draft_sync_status.h"
 #include "write/recently_deleted.h"
 #include "write/write_window_model.h"
 
@@ -60,20 +61,11 @@ class WriteViewModel final : public QObject {
 public:
     struct Services {
         Clock* clock = nullptr;  // required
-        // The draft's title as sync knows it; none: its first line.
-        std::function<QString(const Draft&)> title;
-        // The note of the draft's sync state (none when there is nothing to say).
-        std::function<std::optional<QString>(const Draft&)> syncNote;
-        // Whether the sync note offers the paid plan (the free plan has no room for the draft's
-        // images; its link emits upgradeRequested); none: never offered.
-        std::function<bool(const Draft&)> offersUpgrade = {};
+        // The drafts' titles, sync notes (an upgrade offer's link emits upgradeRequested) and
+        // conflicts; none: titles are first lines, drafts stay here and nothing is noted.
+        DraftSyncStatus* sync = nullptr;
         // Makes the Recently Deleted model when the list opens; none: the list stays empty.
         std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
-        // The account's copy kept beside the draft when both changed; none without a conflict.
-        std::function<std::optional<RemoteDraft>(const QUuid&)> conflict;
-        std::function<void(const QUuid&, DraftSyncEngine::Answer)> resolve;
-        // Whether drafts go to the account (signed in, draft sync on); none: they stay here.
-        std::function<bool()> syncsDrafts;
         // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
         Announcer* announcer = nullptr;
         QTimeZone zone = QTimeZone::systemTimeZone();
@@ -81,9 +73,6 @@ public:
         AccessibilityOnboardingViewModel* accessibility = nullptr;
         // Where "Grant Access…" leads.
         SetupWindowController* setup = nullptr;
-        // Whether the draft still waits to reach the account (a push to come that carries it);
-        // none: only the local save counts.
-        std::function<bool(const Draft&)> awaitsAccount = {};
         // Today's hosted credits while signed in; none: signed out, without credits or unknown.
         std::function<std::optional<HostedCredits>()> creditsToday = {};
     };
@@ -116,7 +105,7 @@ public:
     QString syncNote() const;
     bool syncNoteOffersUpgrade() const;
     Q_INVOKABLE void openUpgrade() { Q_EMIT upgradeRequested(); }
-    bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
+    bool syncsDrafts() const { return m_services.sync && m_services.sync->syncsDrafts(); }
     // "1 draft", "3 drafts": the drafts that hold text, whatever the search shows.
     QString draftCount() const;
     bool hasConflict() const;
@@ -197,6 +186,8 @@ private:
     Services m_services;
     bool m_showsSidebar = true;
     std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
+    class RowSources;
+    std::unique_ptr<RowSources> m_rowSources;
     std::unique_ptr<DraftRowsModel> m_rows;
     mutable std::optional<Marked> m_marked;
     QPointer<AccessibilityOnboardingViewModel> m_accessibility;

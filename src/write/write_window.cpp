@@ -202,11 +202,7 @@ DraftEditor WriteWindow::editor()
         .marked = draft->editedRanges(),
         .issues = draft->issueMarks(focused >= 0 ? std::optional<qsizetype>(focused) : std::nullopt),
         .controller = &m_controller,
-        .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
-        // The beep alone often goes unheard: the refusal says so where the user looks.
-        .onRefusedAtLimit = [this] { m_model.setArrival(DraftArrival::fullAtLimit()); },
         .images = m_checking.images,
-        .onImagesLeftOut = [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); },
         .onLinkedImageAway = m_checking.linkedImageAway,
     };
 }
@@ -282,6 +278,13 @@ void WriteWindow::openDraft(const Draft& draft)
     // A text view, coordinator and undo history of its own for every draft.
     const DraftEditor made = editor();
     m_coordinator = std::make_unique<DraftEditorCoordinator>(made);
+    connect(m_coordinator.get(), &DraftEditorCoordinator::cutAtLimit, this,
+            [this] { m_model.setArrival(DraftArrival::cutAtLimit()); });
+    // The beep alone often goes unheard: the refusal says so where the user looks.
+    connect(m_coordinator.get(), &DraftEditorCoordinator::refusedAtLimit, this,
+            [this] { m_model.setArrival(DraftArrival::fullAtLimit()); });
+    connect(m_coordinator.get(), &DraftEditorCoordinator::imagesLeftOut, this,
+            [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); });
     m_view = m_coordinator->makeView(made, this);
     m_view->setAccessibleName(QCoreApplication::translate("Write", "Draft"));
     m_view->setObjectName(QStringLiteral("write.draft"));

@@ -76,7 +76,7 @@ void WriteWindowController::showNewDraft(const QString& text)
 void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
     m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
-                                                 m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{},
+                                                 m_services.sync,
                                                  m_services.profiles ? m_services.profiles() : nullptr);
     m_model->setArrival(arrival);
     if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
@@ -124,13 +124,7 @@ void WriteWindowController::buildWindow()
     if (m_services.buildViews)
         m_services.buildViews(*window, *m_model);
     else
-        window->mountViews({.clock = m_services.clock,
-                            .title = {},
-                            .syncNote = {},
-                            .recentlyDeleted = {},
-                            .conflict = {},
-                            .resolve = {},
-                            .syncsDrafts = {}});
+        window->mountViews({.clock = m_services.clock, .sync = nullptr, .recentlyDeleted = {}});
     const QScreen* screen = QGuiApplication::primaryScreen();
     // On a small screen (a large scale factor) the window keeps within it, frame included, as
     // does a frame saved on a larger one.
@@ -246,9 +240,8 @@ void WriteWindowController::recordLinkedImage(const QUuid& draft, const QString&
                 continue;
             if (const std::optional<Draft> recorded = Draft::withLinkedImage(stored, imageID, entry)) {
                 m_services.store->save(*recorded);
-                if (const WriteWindowModel::Sync sync = m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{};
-                    sync.schedulePush)
-                    sync.schedulePush();
+                if (m_services.sync)
+                    m_services.sync->schedulePush();
             }
             return;
         }

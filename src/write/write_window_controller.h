@@ -40,8 +40,8 @@ public:
         Clock* clock = nullptr;  // required
         // Asked when a window is built, so that nothing is made before the app has started.
         std::function<ProfileStore*()> profiles;
-        // Made for each new model.
-        std::function<WriteWindowModel::Sync()> modelSync;
+        // What each model asks of the draft sync; none: drafts stay on this computer.
+        WriteDraftSync* sync = nullptr;
         // True once the draft sync has finished a pass, or when drafts do not sync: the samples
         // are offered right away.
         std::function<bool()> offersSamplesNow;

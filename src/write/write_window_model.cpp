@@ -42,9 +42,9 @@ QString cutToLimit(const QString& text, qsizetype limit)
 
 }  // namespace
 
-WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles,
+WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, WriteDraftSync* sync, ProfileStore* profiles,
                                    QObject* parent)
-    : QObject(parent), m_store(store), m_defaults(defaults), m_clock(clock), m_sync(std::move(sync)), m_profiles(profiles),
+    : QObject(parent), m_store(store), m_defaults(defaults), m_clock(clock), m_sync(sync), m_profiles(profiles),
       m_deletedLine(clock, deletedBannerTime,
                     [this] {
                         // An undo under way keeps the banner until it ends.
@@ -246,8 +246,8 @@ bool WriteWindowModel::saveUnsaved()
         malloc_trim(0);
     setSaveFailure(std::nullopt);
     m_retrySave.cancel();
-    if (hadUnsaved && m_sync.schedulePush)
-        m_sync.schedulePush();
+    if (hadUnsaved && m_sync)
+        m_sync->schedulePush();
     return true;
 }
 
@@ -255,16 +255,16 @@ void WriteWindowModel::flush()
 {
     dropIfEmpty(currentDraft());
     saveUnsaved();
-    if (m_sync.pushNow)
-        m_sync.pushNow();
+    if (m_sync)
+        m_sync->pushNow();
 }
 
 bool WriteWindowModel::flushOnClose()
 {
     dropIfEmpty(currentDraft());
     const bool saved = saveUnsaved();
-    if (m_sync.pushNow)
-        m_sync.pushNow();
+    if (m_sync)
+        m_sync->pushNow();
     return saved;
 }
 
@@ -281,8 +281,8 @@ void WriteWindowModel::dropIfEmpty(const Draft& draft)
     } catch (const std::exception&) {
         // A file left behind holds only whitespace; the list never shows it again.
     }
-    if (m_sync.forget)
-        m_sync.forget(draft.id);
+    if (m_sync)
+        m_sync->forget(draft.id);
     removeSwitches(draft.id);
 }
 
@@ -403,8 +403,8 @@ void WriteWindowModel::setDrafts(std::vector<Draft> drafts)
 
 QString WriteWindowModel::titleOf(const Draft& draft) const
 {
-    if (m_sync.title)
-        return m_sync.title(draft);
+    if (m_sync)
+        return m_sync->title(draft);
     return Draft::firstDisplayLine(draft).value_or(tr("New Draft"));
 }
 
@@ -417,7 +417,7 @@ void WriteWindowModel::deleteDraft(QUuid id)
     const bool hasWords = !isBlank(draft.text);
     try {
         if (hasWords)
-            m_store.trash(draft, m_sync.state ? m_sync.state(id) : std::nullopt, m_clock.now());
+            m_store.trash(draft, m_sync ? m_sync->state(id) : std::nullopt, m_clock.now());
         else
             m_store.remove(id);
     } catch (const std::exception& error) {
@@ -433,8 +433,8 @@ void WriteWindowModel::deleteDraft(QUuid id)
         drafts.push_back(freshDraft());
     setDrafts(std::move(drafts));
     markUnsaved(id, false);
-    if (m_sync.forget)
-        m_sync.forget(id);
+    if (m_sync)
+        m_sync->forget(id);
     if (wasOpen)
         load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
 }
@@ -456,8 +456,8 @@ QCoro::Task<> WriteWindowModel::runUndo(Deleted deleted, std::stop_token token)
 {
     setIsUndoing(true);
     auto outcome = DraftSyncEngine::RestoreOutcome::deletedForGood;
-    if (m_sync.restore)
-        outcome = co_await m_sync.restore(deleted.id);
+    if (m_sync)
+        outcome = co_await m_sync->restore(deleted.id);
     throwIfCancelled(token);
     setIsUndoing(false);
     switch (outcome) {
@@ -551,7 +551,7 @@ void WriteWindowModel::openFirstSample()
         select(sample.id);
         return;
     }
-    if (!m_store.trashedDraft(sample.id, m_clock.now()) || !m_sync.restore) {
+    if (!m_store.trashedDraft(sample.id, m_clock.now()) || !m_sync) {
         markUnsaved(sample.id, true);
         std::vector<Draft> drafts = m_drafts;
         drafts.insert(drafts.begin(), sample);
@@ -565,7 +565,7 @@ void WriteWindowModel::openFirstSample()
 
 QCoro::Task<> WriteWindowModel::restoreFirstSample(QUuid id, std::stop_token token)
 {
-    const auto outcome = co_await m_sync.restore(id);
+    const auto outcome = co_await m_sync->restore(id);
     throwIfCancelled(token);
     if (outcome == DraftSyncEngine::RestoreOutcome::restored)
         select(id);

@@ -11,10 +11,10 @@
 #include "drafts/write_model.h"
 #include "model/draft_arrival.h"
 #include "write/draft_dates.h"
+#include "write/write_draft_sync.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,21 +25,6 @@ class ProfileStore;
 class WriteWindowModel final : public QObject, public WriteModel {
     Q_OBJECT
 public:
-    // What the model asks of the draft sync.
-    struct Sync {
-        std::function<void()> schedulePush;
-        // Runs a waiting delayed push at once.
-        std::function<void()> pushNow;
-        // The draft was emptied, dropped or deleted: its account copy goes too.
-        std::function<void(const QUuid&)> forget;
-        // Takes a deleted draft back from this computer's trash or the account's.
-        std::function<QCoro::Task<DraftSyncEngine::RestoreOutcome>(QUuid)> restore;
-        // The draft's title as the sidebar shows it (the account's title when it has one).
-        std::function<QString(const Draft&)> title;
-        // The draft's sync record, kept with it in the trash.
-        std::function<std::optional<DraftSyncState>(const QUuid&)> state;
-    };
-
     // The draft just deleted, while its Undo banner shows.
     struct Deleted {
         QUuid id;
@@ -57,8 +42,9 @@ public:
     // While saving fails, how long until the model tries again by itself.
     static constexpr std::chrono::seconds saveRetryTime{5};
 
+    // `sync` outlives the model; none: nothing is pushed and deleted drafts are not taken back.
     // `profiles` holds the Auto-check default for new drafts; none: Auto-check starts off.
-    WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles = nullptr,
+    WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, WriteDraftSync* sync, ProfileStore* profiles = nullptr,
                      QObject* parent = nullptr);
 
     // ---- State ----
@@ -168,7 +154,7 @@ private:
     const DraftStore& m_store;
     Defaults& m_defaults;
     Clock& m_clock;
-    Sync m_sync;
+    WriteDraftSync* m_sync = nullptr;
     std::vector<Draft> m_drafts;
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;

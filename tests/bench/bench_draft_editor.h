@@ -35,7 +35,6 @@ struct BenchDraftEditor {
             .marked = {},
             .issues = {},
             .controller = &controller,
-            .onCutAtLimit = [] {},
         };
         coordinator = std::make_unique<DraftEditorCoordinator>(inputs);
         view.reset(coordinator->makeView(inputs));

@@ -9,6 +9,7 @@
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 #include "support/drafts/drafts_fakes.h"
+#include "support/drafts/settable_draft_account.h"
 #include "support/platform/in_memory_defaults.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,8 @@ protected:
             .defaults = &defaults,
             .clock = &clock,
             .remote = &remote,
-            .isOn = [this] { return on; },
+            .account = &signedIn,
             .window = [this]() -> WriteModel* { return window ? &*window : nullptr; },
-            .account = [this]() -> QCoro::Task<std::optional<QString>> {
-                std::optional<QString> current = email;  // co_return would move from the member
-                co_return current;
-            },
-            .signedIn = [this] { return email.has_value(); },
         };
     }
 
@@ -117,8 +113,9 @@ protected:
     ManualClock clock;
     FakeHostedService service;
     FakeDraftAccount account;
-    bool on = true;
-    std::optional<QString> email = QStringLiteral("ada@example.com");
+    SettableDraftAccount signedIn;
+    bool& on = signedIn.on;
+    std::optional<QString>& email = signedIn.signedInAs;
     std::optional<FakeWriteModel> window;
     int resets = 0;
     ClientDraftRemote remote{[this] { return call(); }};

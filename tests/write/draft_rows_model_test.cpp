@@ -52,7 +52,7 @@ protected:
 
 TEST_F(DraftRowsModelTest, RowsFollowTheModelRowByRow)
 {
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteWindowModel model{store, defaults, clock, nullptr};
     WriteViewModel views{model, bareViewServices(clock)};
     DraftRowsModel& rows = *views.rows();
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);

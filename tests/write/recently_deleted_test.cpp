@@ -2,6 +2,7 @@
 
 #include "support/common/manual_clock.h"
 #include "support/review/review_fakes.h"
+#include "support/write/fake_draft_trash.h"
 
 #include <gtest/gtest.h>
 
@@ -20,45 +21,17 @@ class RecentlyDeletedTest : public testing::Test {
 protected:
     ManualClock clock;
     RecordingAnnouncer announcer;
-    std::vector<DeletedDraft> local;
-    std::vector<DeletedDraft> account;
-    bool syncing = true;
-    bool accountFails = false;
+    FakeDraftTrash trash;
+    std::vector<DeletedDraft>& local = trash.local;
+    std::vector<DeletedDraft>& account = trash.account;
+    bool& syncing = trash.syncing;
+    bool& accountFails = trash.accountFails;
     // While set and not yet fired, the account's list, a restore and a deletion wait for it.
-    std::shared_ptr<AsyncEvent> gate;
-    RestoreOutcome restoreOutcome = RestoreOutcome::restored;
-    bool deleteSucceeds = true;
-    int restoreCalls = 0;
-
-    QCoro::Task<> pass()
-    {
-        if (const std::shared_ptr<AsyncEvent> waitFor = gate)
-            co_await waitFor->wait();
-    }
-
-    RecentlyDeleted::Sync sync()
-    {
-        return {.localTrash = [this](const QDateTime&) { return local; },
-                .accountTrash = [this]() -> QCoro::Task<std::vector<DeletedDraft>> {
-                    const std::vector<DeletedDraft> rows = account;
-                    const bool fails = accountFails;
-                    co_await pass();
-                    if (fails)
-                        throw std::runtime_error("offline");
-                    co_return rows;
-                },
-                .isOn = [this] { return syncing; },
-                .restore = [this](QUuid) -> QCoro::Task<RestoreOutcome> {
-                    ++restoreCalls;
-                    co_await pass();
-                    co_return restoreOutcome;
-                },
-                .deleteForever = [this](DeletedDraft) -> QCoro::Task<bool> {
-                    co_await pass();
-                    co_return deleteSucceeds;
-                }};
-    }
-    RecentlyDeleted model{sync(), clock, announcer};
+    std::shared_ptr<AsyncEvent>& gate = trash.gate;
+    RestoreOutcome& restoreOutcome = trash.restoreOutcome;
+    bool& deleteSucceeds = trash.deleteSucceeds;
+    int& restoreCalls = trash.restoreCalls;
+    RecentlyDeleted model{trash, clock, announcer};
 };
 
 TEST(DeletedDraftTest, DaysLeftRoundsUpAndNeverFallsBelowOne)

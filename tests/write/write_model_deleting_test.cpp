@@ -7,6 +7,7 @@
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/recording_draft_sync.h"
 #include "write/sample_drafts.h"
 #include "write/write_window_model.h"
 
@@ -28,38 +29,37 @@ protected:
     InMemoryDefaults defaults;
     ManualClock clock;
     ProfileStore profiles{defaults, [] { return QStringList{"en-US"}; }};
-    QList<QUuid> forgotten;
-    QList<QUuid> restores;
     // The restore's answer; while `slowRestore` is not set the restore waits for it.
     RestoreOutcome restoreOutcome = RestoreOutcome::restored;
     std::shared_ptr<AsyncEvent> slowRestore;
 
-    WriteWindowModel::Sync sync()
-    {
-        return {.schedulePush = [] {},
-                .pushNow = [] {},
-                .forget = [this](const QUuid& id) { forgotten << id; },
-                .restore = [this](QUuid id) -> QCoro::Task<RestoreOutcome> {
-                    restores << id;
-                    if (const std::shared_ptr<AsyncEvent> gate = slowRestore)
-                        co_await gate->wait();
-                    if (restoreOutcome == RestoreOutcome::restored) {
-                        if (const std::optional<TrashedDraft> trashed = store.trashedDraft(id, clock.now())) {
-                            store.save(trashed->draft);
-                            model->insert(trashed->draft);
-                        }
-                    }
-                    co_return restoreOutcome;
-                },
-                .title = {},
-                .state = {}};
-    }
+    // A restore that succeeds takes the draft back from the store's trash into the model.
+    struct TrashSync final : RecordingDraftSync {
+        explicit TrashSync(WriteModelDeletingTest& test) : test(test) {}
+        QCoro::Task<RestoreOutcome> restore(QUuid id) override
+        {
+            restores << id;
+            if (const std::shared_ptr<AsyncEvent> gate = test.slowRestore)
+                co_await gate->wait();
+            if (test.restoreOutcome == RestoreOutcome::restored) {
+                if (const std::optional<TrashedDraft> trashed = test.store.trashedDraft(id, test.clock.now())) {
+                    test.store.save(trashed->draft);
+                    test.model->insert(trashed->draft);
+                }
+            }
+            co_return test.restoreOutcome;
+        }
+        WriteModelDeletingTest& test;
+    };
+    TrashSync sync{*this};
+    QList<QUuid>& forgotten = sync.forgotten;
+    QList<QUuid>& restores = sync.restores;
 
     std::optional<WriteWindowModel> model;
 
     WriteWindowModel& make()
     {
-        model.emplace(store, defaults, clock, sync(), &profiles);
+        model.emplace(store, defaults, clock, &sync, &profiles);
         return *model;
     }
 

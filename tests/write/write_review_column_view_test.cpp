@@ -182,7 +182,8 @@ TEST_F(WriteReviewColumnViewTest, AReportsSignInClosesTheReportAndSignsIn)
 {
     signedIn = false;
     std::vector<bool> signIns;
-    column.onSignIn = [&signIns](bool ended) { signIns.push_back(ended); };
+    QObject::connect(&column, &WriteReviewColumnModel::signInRequested, &column,
+                     [&signIns](bool ended) { signIns.push_back(ended); });
     leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
     draft.runCheck();
     load();

@@ -9,6 +9,8 @@
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
+#include "support/write/fake_draft_trash.h"
+#include "support/write/settable_draft_sync_status.h"
 #include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
@@ -36,20 +38,23 @@ protected:
     InMemoryDefaults defaults;
     ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC)};
     RecordingAnnouncer announcer;
-    std::shared_ptr<AsyncEvent> gate;
+    // Recently Deleted's trash; its gate also holds back an undone deletion.
+    FakeDraftTrash trashed;
+    std::shared_ptr<AsyncEvent>& gate = trashed.gate;
     Outcome restoreOutcome = Outcome::notRestored;
+    SettableDraftSyncStatus status;
     // The account's copy in conflict with the open draft, and the answers given.
-    std::optional<RemoteDraft> theirs;
-    std::vector<DraftSyncEngine::Answer> answers;
+    std::optional<RemoteDraft>& theirs = status.theirs;
+    std::vector<DraftSyncEngine::Answer>& answers = status.answers;
     // Recently Deleted
-    std::vector<DeletedDraft> trash;
-    bool accountFails = false;
-    bool syncOn = true;
+    std::vector<DeletedDraft>& trash = trashed.local;
+    bool& accountFails = trashed.accountFails;
+    bool& syncOn = trashed.syncing;
     // The sync note of every draft, and its upgrade offer.
-    std::optional<QString> note;
-    bool offersUpgrade = false;
+    std::optional<QString>& note = status.shownNote;
+    bool& offersUpgrade = status.upgrade;
     int upgradesOpened = 0;
-    QStringList deletedForGood;
+    QStringList& deletedForGood = trashed.deletedForGood;
 
     QCoro::Task<> pass()
     {
@@ -67,47 +72,23 @@ protected:
         return draft;
     }
 
-    WriteWindowModel model{store, defaults, clock,
-                           WriteWindowModel::Sync{.schedulePush = {},
-                                                  .pushNow = {},
-                                                  .forget = {},
-                                                  .restore = [this](QUuid) -> QCoro::Task<Outcome> {
-                                                      co_await pass();
-                                                      co_return restoreOutcome;
-                                                  },
-                                                  .title = {},
-                                                  .state = {}}};
+    // Undoing a deletion waits for the gate, then answers `restoreOutcome`.
+    struct GatedSync final : RecordingDraftSync {
+        explicit GatedSync(WriteViewsTest& test) : test(test) {}
+        QCoro::Task<Outcome> restore(QUuid) override
+        {
+            co_await test.pass();
+            co_return test.restoreOutcome;
+        }
+        WriteViewsTest& test;
+    };
+    GatedSync sync{*this};
+    WriteWindowModel model{store, defaults, clock, &sync};
     WriteViewModel views{
         model,
         {.clock = &clock,
-         .title = {},
-         .syncNote = [this](const Draft&) { return note; },
-         .offersUpgrade = [this](const Draft&) { return offersUpgrade; },
-         .recentlyDeleted =
-             [this] {
-                 return std::make_unique<RecentlyDeleted>(
-                     RecentlyDeleted::Sync{.localTrash = [this](const QDateTime&) { return trash; },
-                                           .accountTrash = [this]() -> QCoro::Task<std::vector<DeletedDraft>> {
-                                               co_await pass();
-                                               if (accountFails)
-                                                   throw std::runtime_error("offline");
-                                               co_return std::vector<DeletedDraft>{};
-                                           },
-                                           .isOn = [this] { return syncOn; },
-                                           .restore = [](QUuid) -> QCoro::Task<Outcome> { co_return Outcome::restored; },
-                                           .deleteForever = [this](DeletedDraft row) -> QCoro::Task<bool> {
-                                               deletedForGood << row.title;
-                                               co_return true;
-                                           }},
-                     clock, announcer);
-             },
-         .conflict = [this](const QUuid&) { return theirs; },
-         .resolve =
-             [this](const QUuid&, DraftSyncEngine::Answer answer) {
-                 answers.push_back(answer);
-                 theirs.reset();
-             },
-         .syncsDrafts = {},
+         .sync = &status,
+         .recentlyDeleted = [this] { return std::make_unique<RecentlyDeleted>(trashed, clock, announcer); },
          .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;
@@ -367,7 +348,7 @@ TEST_F(WriteViewsTest, TypingMovesOneRowOfAManyDraftSidebar)
     for (int n = 0; n < 20'000; ++n)
         longText += QStringLiteral("line %1 of many\n").arg(n);
     saved(longText, clock.now().addSecs(-30));
-    WriteWindowModel many{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteWindowModel many{store, defaults, clock, nullptr};
     WriteViewModel manyViews{many, bareViewServices(clock)};
     ASSERT_TRUE(view.load(QStringLiteral("WriteSidebar"),
                           {{"model", QVariant::fromValue<QObject*>(&manyViews)}, {"width", 700}, {"height", 500}}))

@@ -34,7 +34,7 @@ protected:
     FakeCheckLeg leg;
     RecordingAnnouncer announcer;
     int editorsMade = 0;
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteWindowModel model{store, defaults, clock, nullptr};
     WriteWindow window{model,
                        {.makeEditor =
                             [this](const Draft& draft, bool, ParagraphMemory&) {

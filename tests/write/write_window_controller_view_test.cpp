@@ -49,7 +49,7 @@ protected:
         .defaults = &defaults,
         .clock = &clock,
         .profiles = {},
-        .modelSync = {},
+        .sync = nullptr,
         .offersSamplesNow = [this] { return offersSamples; },
         .syncPass = [this]() -> QCoro::Task<> {
             ++syncPasses;

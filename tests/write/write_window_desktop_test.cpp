@@ -7,6 +7,7 @@
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/desktop_keyboard.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/settable_draft_sync_status.h"
 #include "support/write/write_window_services.h"
 #include "write/write_window_controller.h"
 
@@ -256,15 +257,16 @@ TEST(WriteWindowDesktop, TheConflictSheetsViewsReportWhereTheyAreAfterItMoves)
     ManualClock clock;
     WriteWindowModel model(store, defaults, clock, {});
     // The account's copy stands beside the open draft until an answer resolves it.
-    std::optional<RemoteDraft> theirs{std::in_place};
+    SettableDraftSyncStatus status;
+    std::optional<RemoteDraft>& theirs = status.theirs;
+    theirs.emplace();
     theirs->text = QStringLiteral("Shopping\nMilk\nBread");
     WriteWindow::Checking checking;
     checking.clock = &clock;
     WriteWindow window(model, std::move(checking));
     WriteViewModel::Services views;
     views.clock = &clock;
-    views.conflict = [&](const QUuid&) { return theirs; };
-    views.resolve = [&](const QUuid&, DraftSyncEngine::Answer) { theirs.reset(); };
+    views.sync = &status;
     window.mountViews(std::move(views));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

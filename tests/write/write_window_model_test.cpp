@@ -5,6 +5,7 @@
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/recording_draft_sync.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,12 @@ protected:
     DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     InMemoryDefaults defaults;
     ManualClock clock;
-    int pushes = 0;
-    int pushesNow = 0;
-    QList<QUuid> forgotten;
+    RecordingDraftSync recorder;
+    int& pushes = recorder.pushes;
+    int& pushesNow = recorder.pushesNow;
+    QList<QUuid>& forgotten = recorder.forgotten;
 
-    WriteWindowModel::Sync sync()
-    {
-        return {.schedulePush = [this] { ++pushes; },
-                .pushNow = [this] { ++pushesNow; },
-                .forget = [this](const QUuid& id) { forgotten << id; },
-                .restore = {},
-                .title = {},
-                .state = {}};
-    }
+    WriteDraftSync* sync() { return &recorder; }
 
     Draft stored(const QString& text, int minutesAgo)
     {

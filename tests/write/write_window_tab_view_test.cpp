@@ -3,6 +3,7 @@
 // again, the draft text included; in the text, Tab indents and Ctrl+Tab leaves.
 
 #include "support/review/review_fakes.h"
+#include "support/write/fake_draft_trash.h"
 #include "support/write/write_window_services.h"
 #include "write/recently_deleted.h"
 #include "write/write_view_model.h"
@@ -25,24 +26,15 @@ protected:
     BareWriteWindow bare;
     WriteWindow& window = bare.window;
     RecordingAnnouncer announcer;
-    std::vector<DeletedDraft> trash;  // Recently Deleted's rows
-    QStringList deletedForGood;
+    FakeDraftTrash trashed;
+    std::vector<DeletedDraft>& trash = trashed.local;  // Recently Deleted's rows
+    QStringList& deletedForGood = trashed.deletedForGood;
 
     void SetUp() override
     {
+        trashed.syncing = false;
         bare.mountViews([this] {
-            return std::make_unique<RecentlyDeleted>(
-                RecentlyDeleted::Sync{.localTrash = [this](const QDateTime&) { return trash; },
-                                      .accountTrash = []() -> QCoro::Task<std::vector<DeletedDraft>> { co_return {}; },
-                                      .isOn = [] { return false; },
-                                      .restore = [](QUuid) -> QCoro::Task<DraftSyncEngine::RestoreOutcome> {
-                                          co_return DraftSyncEngine::RestoreOutcome::restored;
-                                      },
-                                      .deleteForever = [this](DeletedDraft row) -> QCoro::Task<bool> {
-                                          deletedForGood << row.title;
-                                          co_return true;
-                                      }},
-                bare.clock, announcer);
+            return std::make_unique<RecentlyDeleted>(trashed, bare.clock, announcer);
         });
         // A draft with words, so that Check and Copy are on.
         bare.model.newDraftWithText(QStringLiteral("Dear Sam,\nthe boat is ready."));

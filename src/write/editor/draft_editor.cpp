@@ -69,10 +69,8 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     view->document()->setDefaultFont(DraftStyle::bodyFont());
     view->draftID = editor.draftID;
     setImages(editor, view);
-    if (editor.onImagesLeftOut)
-        m_onImagesLeftOut = editor.onImagesLeftOut;
     view->onLinkedImageAway = editor.onLinkedImageAway;
-    connect(view, &DraftTextView::imagesLeftOut, this, [this](const QString& message) { m_onImagesLeftOut(message); });
+    connect(view, &DraftTextView::imagesLeftOut, this, &DraftEditorCoordinator::imagesLeftOut);
     connect(view, &DraftTextView::formatRequested, this, [controller = m_controller](Markdown::Command command) {
         if (controller)
             controller->apply(command);
@@ -147,9 +145,6 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
 {
-    m_onCutAtLimit = editor.onCutAtLimit ? editor.onCutAtLimit : [] {};
-    m_onRefusedAtLimit = editor.onRefusedAtLimit ? editor.onRefusedAtLimit : [] {};
-    m_onImagesLeftOut = editor.onImagesLeftOut ? editor.onImagesLeftOut : [](const QString&) {};
     if (!m_view)
         return;
     setImages(editor, m_view);
@@ -230,9 +225,9 @@ bool DraftEditorCoordinator::shouldChange(Markdown::Range range, const QString& 
         m_view->setSelectedRange({range.location + prefix.size(), 0});
     if (replacement.size() < 2) {
         beep();
-        m_onRefusedAtLimit();
+        Q_EMIT refusedAtLimit();
     } else
-        m_onCutAtLimit();
+        Q_EMIT cutAtLimit();
     return false;
 }
 

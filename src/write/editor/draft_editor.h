@@ -73,13 +73,8 @@ struct DraftEditor {
     std::vector<Markdown::Range> marked;
     std::vector<DraftIssueMark> issues;
     DraftEditorController* controller = nullptr;
-    std::function<void()> onCutAtLimit;
-    // A key refused at the limit, after the beep (which a desktop often leaves silent).
-    std::function<void()> onRefusedAtLimit = {};
     // The drafts' images (display, new images, upload state); none: images stay placeholders.
     DraftImagesModel* images = nullptr;
-    // What a paste left out, as one message (DraftArrival::imagesLeftOut).
-    std::function<void(const QString&)> onImagesLeftOut = {};
     // Where a linked image's result goes once its editor has gone (the saved draft).
     DraftTextView::LinkedImageAway onLinkedImageAway = {};
 };
@@ -103,6 +98,14 @@ public:
     // The system beep; tests replace it.
     std::function<void()> beep;
 
+Q_SIGNALS:
+    // A change cut to fit the limit.
+    void cutAtLimit();
+    // A key refused at the limit, after the beep (which a desktop often leaves silent).
+    void refusedAtLimit();
+    // What a paste left out, as one message (DraftArrival::imagesLeftOut).
+    void imagesLeftOut(const QString& message);
+
 private:
     void setImages(const DraftEditor& editor, DraftTextView* view);
     void load(const DraftEditor& editor);
@@ -116,9 +119,6 @@ private:
     // While the view's change is written back: what the model says meanwhile is that change.
     bool m_writingBack = false;
     QPointer<DraftEditorController> m_controller;
-    std::function<void()> m_onCutAtLimit = [] {};
-    std::function<void()> m_onRefusedAtLimit = [] {};
-    std::function<void(const QString&)> m_onImagesLeftOut = [](const QString&) {};
     QPointer<DraftImagesModel> m_images;
     QPointer<DraftTextView> m_view;
     // The images and the text's revision as the view last wrote them back.

@@ -20,6 +20,10 @@ public:
     {
         coordinator = std::make_unique<DraftEditorCoordinator>(editor(markdown));
         coordinator->beep = [this] { ++beeps; };
+        QObject::connect(coordinator.get(), &DraftEditorCoordinator::cutAtLimit, &window, [this] { ++cuts; });
+        QObject::connect(coordinator.get(), &DraftEditorCoordinator::refusedAtLimit, &window, [this] { ++refusals; });
+        QObject::connect(coordinator.get(), &DraftEditorCoordinator::imagesLeftOut, &window,
+                         [this](const QString& message) { leftOut << message; });
         view = coordinator->makeView(editor(markdown), &window);
         coordinator->update(editor(markdown));
         window.resize(640, 480);
@@ -39,10 +43,7 @@ public:
             .marked = {},
             .issues = {},
             .controller = &controller,
-            .onCutAtLimit = [this] { ++cuts; },
-            .onRefusedAtLimit = [this] { ++refusals; },
             .images = images,
-            .onImagesLeftOut = [this](const QString& message) { leftOut << message; },
         };
     }
 

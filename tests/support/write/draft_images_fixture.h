@@ -43,6 +43,6 @@ struct DraftImagesFixture {
         .store = &store,
         .uploads = &uploads,
         .download = [this](QString imageID, QString draftID) { return download(std::move(imageID), std::move(draftID)); },
-        .fetchLink = [this](QString link) { return fetchLink(std::move(link)); },
-        .onRetryUpload = [this] { ++retries; }}};
+        .fetchLink = [this](QString link) { return fetchLink(std::move(link)); }}};
+    QMetaObject::Connection counted = QObject::connect(&model, &DraftImagesModel::uploadRetried, &model, [this] { ++retries; });
 };

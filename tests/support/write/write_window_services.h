@@ -4,6 +4,7 @@
 
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/recording_draft_sync.h"
 #include "write/write_view_model.h"
 #include "write/write_window.h"
 #include "write/write_window_controller.h"
@@ -17,7 +18,7 @@ inline WriteWindowController::Services plainWriteServices(const DraftStore& stor
             .defaults = &defaults,
             .clock = &clock,
             .profiles = {},
-            .modelSync = {},
+            .sync = nullptr,
             .offersSamplesNow = [] { return false; },
             .syncPass = {},
             .sleep = {},
@@ -33,12 +34,8 @@ inline WriteWindowController::Services plainWriteServices(const DraftStore& stor
 inline WriteViewModel::Services bareViewServices(Clock& clock)
 {
     return {.clock = &clock,
-            .title = {},
-            .syncNote = {},
+            .sync = nullptr,
             .recentlyDeleted = {},
-            .conflict = {},
-            .resolve = {},
-            .syncsDrafts = {},
             .announcer = nullptr,
             .zone = QTimeZone::utc()};
 }
@@ -58,17 +55,10 @@ struct BareWriteWindow {
     DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     InMemoryDefaults defaults;
     ManualClock clock;
+    RecordingDraftSync sync;
     // What undoing a deletion comes to.
-    DraftSyncEngine::RestoreOutcome restoreOutcome = DraftSyncEngine::RestoreOutcome::deletedForGood;
-    WriteWindowModel model{store, defaults, clock,
-                           WriteWindowModel::Sync{.schedulePush = {},
-                                                  .pushNow = {},
-                                                  .forget = {},
-                                                  .restore = [this](QUuid) -> QCoro::Task<DraftSyncEngine::RestoreOutcome> {
-                                                      co_return restoreOutcome;
-                                                  },
-                                                  .title = {},
-                                                  .state = {}}};
+    DraftSyncEngine::RestoreOutcome& restoreOutcome = sync.restoreOutcome;
+    WriteWindowModel model{store, defaults, clock, &sync};
     WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
 
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.

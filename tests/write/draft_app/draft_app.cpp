@@ -75,7 +75,6 @@ int main(int argc, char** argv)
         .marked = {},
         .issues = {},
         .controller = &controller,
-        .onCutAtLimit = [] {},
     };
 
     QWidget window;
