@@ -38,9 +38,14 @@ void Layers::closeLayer(const LayerRef& ref)
 
 Layers::Registration Layers::sharedRegistration(Kind kind)
 {
-    return [kind](std::function<void()> close) -> std::function<void()> {
-        LayerRef layer = shared().push(kind, std::move(close));
-        return [layer] { shared().pop(layer); };
+    return shared().registration(kind);
+}
+
+Layers::Registration Layers::registration(Kind kind)
+{
+    return [this, kind](std::function<void()> close) -> std::function<void()> {
+        LayerRef layer = push(kind, std::move(close));
+        return [this, layer] { pop(layer); };
     };
 }
 

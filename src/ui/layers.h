@@ -54,6 +54,8 @@ public:
     // gives what takes the entry out again.
     using Registration = std::function<std::function<void()>(std::function<void()> close)>;
     static Registration sharedRegistration(Kind kind);
+    // The same in this registry (a test's own).
+    Registration registration(Kind kind);
 
     // Closes every registered layer (newest first), then registers the new one.
     LayerRef push(Kind kind, std::function<void()> close);

@@ -39,10 +39,7 @@ protected:
         window = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
             .workspace = workspace,
             .ownProcessId = QCoreApplication::applicationPid(),
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::reportForm, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
+            .registerLayer = layers.registration(Layers::Kind::reportForm),
             .reports = {.deliver = [this](AppProblemReport report) -> QCoro::Task<> {
                             delivered.push_back(report);
                             co_return;

@@ -45,10 +45,7 @@ protected:
             .workspace = desk.workspace,
             .clock = clock,
             .accessibility = access,
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::review, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
+            .registerLayer = layers.registration(Layers::Kind::review),
             .defaultProfile = [this] { return profile; },
             .modelServices = SuggestionsViewModel::Services{.clock = &clock,
                                                             .announcer = &announcer,

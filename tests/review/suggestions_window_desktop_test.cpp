@@ -51,10 +51,7 @@ protected:
             .workspace = workspace,
             .clock = Clock::system(),
             .accessibility = access,
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::review, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
+            .registerLayer = layers.registration(Layers::Kind::review),
             .defaultProfile = [] { return WritingProfile{}; },
             .modelServices =
                 SuggestionsViewModel::Services{

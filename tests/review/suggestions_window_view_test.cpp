@@ -50,10 +50,7 @@ protected:
             .workspace = desk.workspace,
             .clock = clock,
             .accessibility = access,
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::review, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
+            .registerLayer = layers.registration(Layers::Kind::review),
             .defaultProfile = [] { return reviewProfile(QStringLiteral("Default")); },
             .modelServices =
                 SuggestionsViewModel::Services{

@@ -34,10 +34,7 @@ protected:
             .speaker = speaker,
             .inlineSettings = inlineSettings,
             .readingScreens = readingScreens,
-            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
-                auto layer = layers.push(Layers::Kind::actionWindow, std::move(close));
-                return [this, layer] { layers.pop(layer); };
-            },
+            .registerLayer = layers.registration(Layers::Kind::actionWindow),
             .accessibility = access,
             .translate = {},
             .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
