@@ -31,12 +31,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                   .defaults = m_desktop.defaults,
                   .announcer = m_desktop.announcer}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
-      m_drafts({.defaults = m_desktop.defaults,
-                .clock = m_desktop.clock,
-                .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
-                .syncsDrafts = [this] { return m_profiles.profileStore().syncsDrafts(); },
-                .accountStatus = [this] { return m_cloud.account.status(); },
-                .writeModel = [this] { return m_write.openModel(); }}),
+      m_drafts({.defaults = m_desktop.defaults, .clock = m_desktop.clock, .write = m_write.window}),
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
@@ -93,6 +88,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                               .accessibility = m_capture,
                               .updater = &m_updates.updater});
     m_overlays.askCards = &m_ask;
+    m_drafts.reachAccount({.cloud = m_cloud, .profiles = m_profiles});
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

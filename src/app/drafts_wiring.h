@@ -7,6 +7,7 @@
 #include "drafts/cloud_draft_remote.h"
 #include "drafts/draft_sync_engine.h"
 #include "profiles/profile_sync_engine.h"
+#include "write/draft_image_remote.h"
 #include "write/draft_images.h"
 #include "write/write_services.h"
 
@@ -14,17 +15,22 @@
 
 class Defaults;
 class Clock;
-struct AccountStatus;
+class CloudWiring;
+class ProfilesWiring;
+class WriteWindowController;
 
 struct DraftsNeeds {
     Defaults& defaults;
     Clock& clock;
-    // Built later; reached only once a pass runs.
-    std::function<CloudOperations&()> cloudOperations;
-    std::function<bool()> syncsDrafts;
-    std::function<AccountStatus()> accountStatus;
-    // The open Write window's model; none without the window.
-    std::function<WriteModel*()> writeModel;
+    // The open Write window's model is what the sync reaches of Write.
+    WriteWindowController& write;
+};
+
+// The account side of the sync, built after the drafts: the cloud operations, the account's
+// status and the settings' switch.
+struct DraftsAccountNeeds {
+    CloudWiring& cloud;
+    ProfilesWiring& profiles;
 };
 
 class DraftsWiring {
@@ -34,6 +40,8 @@ public:
     DraftsWiring(const DraftsWiring&) = delete;
     DraftsWiring& operator=(const DraftsWiring&) = delete;
 
+    // Given once the account side exists; the engine and the images reach it only then.
+    void reachAccount(DraftsAccountNeeds account) { m_account.emplace(account); }
     DraftSyncEngine& engine();
 
     // The quit checks' view of the engine: nothing pends before it exists.
@@ -52,20 +60,20 @@ public:
     DraftSyncStore syncStore{folder};
     DraftImageUploads images;
     // The editor's view of the drafts' images: files, markers, upload states and display images.
-    DraftImagesModel imagesModel{imagesParts()};
+    DraftImagesModel imagesModel{{.store = &store, .uploads = &images, .remote = &m_imagesRemote}};
     QuitPort sync{*this};
 
     // What the profile sync and the sign-out reach of the drafts: one pass of their sync, the
     // delayed push run at once, and the titles of the drafts the account does not hold.
-    std::function<QCoro::Task<>()> syncPass;
-    std::function<void()> flush;
-    std::function<QStringList()> notInAccount;
+    QCoro::Task<> syncPass() { return engine().sync(); }
+    void flush() { engine().flush(); }
+    QStringList notInAccount();
 
 private:
     // The account as the engine sees it: the settings' switch and the account model's status.
     class AccountPort final : public DraftSyncAccount {
     public:
-        AccountPort(const DraftsNeeds& needs, CloudOperations cloud) : m_needs(needs), m_cloud(std::move(cloud)) {}
+        AccountPort(const DraftsAccountNeeds& needs, CloudOperations cloud) : m_needs(needs), m_cloud(std::move(cloud)) {}
         bool syncsDrafts() const override;
         bool signedIn() const override;
         QCoro::Task<std::optional<QString>> email() override;
@@ -73,14 +81,28 @@ private:
         std::optional<qint64> freeStorage() const override;
 
     private:
-        const DraftsNeeds& m_needs;
+        const DraftsAccountNeeds& m_needs;
         CloudOperations m_cloud;
     };
 
-    DraftImagesModel::Parts imagesParts();
+    // The account's images, through the cloud operations of the account side.
+    class ImagesRemote final : public DraftImageRemote {
+    public:
+        explicit ImagesRemote(DraftsWiring& wiring) : m_wiring(wiring) {}
+        QCoro::Task<QByteArray> download(QString imageID, QString draftID) override;
+        QCoro::Task<QByteArray> fetchLink(QString link) override;
+
+    private:
+        DraftsWiring& m_wiring;
+    };
+
+    DraftsAccountNeeds& account();
+
+    ImagesRemote m_imagesRemote{*this};
 
     DraftsNeeds m_needs;
+    std::optional<DraftsAccountNeeds> m_account;
     std::optional<CloudDraftRemote> m_remote;
-    std::optional<AccountPort> m_account;
+    std::optional<AccountPort> m_accountPort;
     std::optional<DraftSyncEngine> m_engine;
 };

@@ -53,8 +53,7 @@ public:
     }
     QCoro::Task<> syncDrafts() override
     {
-        if (m_drafts.syncPass)
-            co_await m_drafts.syncPass();
+        co_await m_drafts.syncPass();
     }
 
 private:

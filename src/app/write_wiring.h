@@ -75,8 +75,6 @@ struct WriteWiring {
     std::optional<WriteCheckNeeds> check;
 
     void wire(WriteNeeds needs);
-    // The model of the open window, for the draft sync; none while no window is open.
-    WriteModel* openModel() { return window.model(); }
     // The editor model of a loaded draft, with its Auto-check engine (a sample draft is checked
     // whole at once); `memory` is the window's typing memory. Needs `check`.
     std::unique_ptr<ManualInputViewModel> makeEditor(const QString& text, bool isSample, bool autoCheckOn,

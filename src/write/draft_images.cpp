@@ -97,7 +97,7 @@ void DraftImagesModel::saveImage(const QByteArray& bytes, const QString& imageID
 
 QCoro::Task<QByteArray> DraftImagesModel::fetchLink(QString link) const
 {
-    return m_parts.fetchLink(std::move(link));
+    return m_parts.remote->fetchLink(std::move(link));
 }
 
 std::optional<QSize> DraftImagesModel::storedSize(const QString& imageID, const QUuid& draft) const
@@ -168,7 +168,7 @@ QCoro::Task<std::optional<QByteArray>> DraftImagesModel::downloaded(QString imag
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = co_await m_parts.download(imageID, lowerID(draft));
+        bytes = co_await m_parts.remote->download(imageID, lowerID(draft));
     } catch (...) {
         qCInfo(lcDraftImages) << "download: image could not be downloaded";
     }

@@ -10,6 +10,7 @@
 
 #include "drafts/draft_image_uploads.h"
 #include "drafts/draft_store.h"
+#include "write/draft_image_remote.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -30,10 +31,7 @@ public:
     struct Parts {
         const DraftStore* store = nullptr;  // required
         DraftImageUploads* uploads = nullptr;  // required; the sync engine records its outcomes there
-        // An image's bytes from the account (ids in lower case); throws the account-sync errors.
-        std::function<QCoro::Task<QByteArray>(QString imageID, QString draftID)> download;
-        // The picture at a web address, fetched by the hosted service; also throws DraftImageRefusal.
-        std::function<QCoro::Task<QByteArray>(QString link)> fetchLink;
+        DraftImageRemote* remote = nullptr;  // required: the account's copies and linked pictures
     };
 
     explicit DraftImagesModel(Parts parts, QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 // The drafts' images model over a store in a temporary folder, with the account's answers set by
 // the test (offline until it sets them), and pictures made on the spot.
 
+#include "support/write/settable_draft_image_remote.h"
 #include "write/draft_images.h"
 
 #include <QBuffer>
@@ -20,9 +21,6 @@ inline QByteArray testPicture(int width, int height, const char* format = "PNG",
 }
 
 struct DraftImagesFixture {
-    using Download = std::function<QCoro::Task<QByteArray>(QString imageID, QString draftID)>;
-    using FetchLink = std::function<QCoro::Task<QByteArray>(QString link)>;
-
     // A stored image of this draft, marked unsent; its id.
     QString newImage(const QUuid& draft, int width = 40, int height = 30)
     {
@@ -34,15 +32,11 @@ struct DraftImagesFixture {
     QTemporaryDir dir;
     DraftStore store{dir.path() + QStringLiteral("/Drafts")};
     DraftImageUploads uploads;
-    Download download = [](QString, QString) -> QCoro::Task<QByteArray> {
-        throw AccountSyncError(AccountSyncError::Case::offline);
-    };
-    FetchLink fetchLink = [](QString) -> QCoro::Task<QByteArray> { throw AccountSyncError(AccountSyncError::Case::offline); };
+    SettableDraftImageRemote remote;
+    // The account's answers, offline until the test sets them.
+    SettableDraftImageRemote::Download& download = remote.answerDownload;
+    SettableDraftImageRemote::FetchLink& fetchLink = remote.answerFetchLink;
     int retries = 0;
-    DraftImagesModel model{DraftImagesModel::Parts{
-        .store = &store,
-        .uploads = &uploads,
-        .download = [this](QString imageID, QString draftID) { return download(std::move(imageID), std::move(draftID)); },
-        .fetchLink = [this](QString link) { return fetchLink(std::move(link)); }}};
+    DraftImagesModel model{DraftImagesModel::Parts{.store = &store, .uploads = &uploads, .remote = &remote}};
     QMetaObject::Connection counted = QObject::connect(&model, &DraftImagesModel::uploadRetried, &model, [this] { ++retries; });
 };
