@@ -222,21 +222,10 @@ void AppServices::wireWrite()
 {
     m_write.wire({
         .drafts = m_drafts,
-        .defaults = m_desktop.defaults,
-        .clock = m_desktop.clock,
-        .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
-        .workspace = m_desktop.workspace,
-        .pasteboard = m_desktop.pasteboard,
-        .shortcuts = m_desktop.shortcuts,
-        .announcer = m_desktop.announcer,
-        .sleep = [this]() -> SystemSleep& { return m_profiles.systemSleep(); },
-        .ownElement =
-            [this] {
-                Accessibility* ax = m_desktop.accessibilityPort();
-                return ax ? ax->applicationElement(QCoreApplication::applicationPid()) : AXElement{};
-            },
-        .signedIn = [this] { return m_cloud.account.status().summary() != nullptr; },
-        .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+        .desktop = m_desktop,
+        .profiles = m_profiles,
+        .cloud = m_cloud,
+        .capture = m_capture,
         .setup = m_setup.window,
     });
 }

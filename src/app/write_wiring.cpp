@@ -1,6 +1,7 @@
 #include "app/write_wiring.h"
 
 #include "app/app_updater.h"
+#include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
@@ -19,8 +20,10 @@
 #include "write/draft_sync_status.h"
 #include "write/draft_trash.h"
 #include "write/sample_drafts.h"
+#include "write/write_sync_passes.h"
 #include "write/write_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 
@@ -39,9 +42,9 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
 }
 
 // The engine is made after the Write wiring: each call reaches it then.
-class EngineDraftSync final : public WriteDraftSync, public DraftTrash, public DraftSyncStatus {
+class EngineDraftSync final : public WriteDraftSync, public DraftTrash, public DraftSyncStatus, public WriteSyncPasses {
 public:
-    EngineDraftSync(DraftsWiring& drafts, std::function<bool()> signedIn) : m_drafts(drafts), m_signedIn(std::move(signedIn)) {}
+    EngineDraftSync(DraftsWiring& drafts, CloudWiring& cloud) : m_drafts(drafts), m_cloud(cloud) {}
 
     void schedulePush() override { m_drafts.engine().schedulePush(); }
     void pushNow() override { m_drafts.engine().flush(); }
@@ -55,7 +58,7 @@ public:
     QCoro::Task<bool> deleteForever(DeletedDraft row) override { return m_drafts.engine().deleteForever(std::move(row)); }
     std::optional<QString> note(const Draft& draft) const override
     {
-        return m_drafts.engine().note(draft, m_signedIn && m_signedIn());
+        return m_drafts.engine().note(draft, m_cloud.account.status().summary() != nullptr);
     }
     bool offersUpgrade(const Draft& draft) const override { return m_drafts.engine().offersUpgrade(draft); }
     std::optional<RemoteDraft> conflict(const QUuid& id) const override
@@ -74,48 +77,49 @@ public:
         return !state || (engine.isChanged(draft, *state) && !state->conflict);
     }
 
+    bool offersSamplesNow() const override
+    {
+        DraftSyncEngine& engine = m_drafts.engine();
+        return !engine.shouldSync() || engine.status() == DraftSyncEngine::Status::synced;
+    }
+    QCoro::Task<> syncPass() override { return m_drafts.engine().sync(); }
+
 private:
     DraftsWiring& m_drafts;
-    std::function<bool()> m_signedIn;
+    CloudWiring& m_cloud;
 };
 }  // namespace
 
 void WriteWiring::wire(WriteNeeds needs)
 {
     DraftsWiring& drafts = needs.drafts;
-    Clock& clock = needs.clock;
-    Announcer& announcer = needs.announcer;
-    Workspace& workspace = needs.workspace;
-    HotkeyCenter& shortcuts = needs.shortcuts;
-    const std::function<bool()> signedIn = needs.signedIn;
-    const std::function<AccessibilityOnboardingViewModel*()> accessibility = needs.accessibility;
+    DesktopPorts& desktop = needs.desktop;
+    Clock& clock = desktop.clock;
+    Announcer& announcer = desktop.announcer;
+    CaptureWiring& capture = needs.capture;
     SetupWindowController& setup = needs.setup;
-    auto engineSync = std::make_unique<EngineDraftSync>(drafts, signedIn);
+    auto engineSync = std::make_unique<EngineDraftSync>(drafts, needs.cloud);
     draftTrash = engineSync.get();
     draftStatus = engineSync.get();
+    syncPasses = engineSync.get();
     draftSync = std::move(engineSync);
     window.wire({
         .store = &drafts.store,
-        .defaults = &needs.defaults,
+        .defaults = &desktop.defaults,
         .clock = &clock,
-        .profiles = [profiles = needs.profiles] { return &profiles(); },
         .sync = draftSync.get(),
-        .offersSamplesNow =
-            [&drafts] {
-                DraftSyncEngine& engine = drafts.engine();
-                return !engine.shouldSync() || engine.status() == DraftSyncEngine::Status::synced;
+        .passes = syncPasses,
+        .sleep = [&profiles = needs.profiles] { return &profiles.systemSleep(); },
+        .workspace = &desktop.workspace,
+        .shortcuts = &desktop.shortcuts,
+        .ownElement =
+            [&desktop] {
+                Accessibility* ax = desktop.accessibilityPort();
+                return ax ? ax->applicationElement(QCoreApplication::applicationPid()) : AXElement{};
             },
-        .syncPass = [&drafts] { return drafts.engine().sync(); },
-        .sleep = [sleep = needs.sleep] { return &sleep(); },
-        .activateWindow = [&workspace](quint64 id) { workspace.activateWindow(id); },
-        .translateShortcut = [&shortcuts]() -> std::optional<QString> {
-            const auto keys = shortcuts.shortcut(ShortcutName::translateSelection);
-            return keys ? std::optional(HotkeyCenter::displayText(*keys)) : std::nullopt;
-        },
-        .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [this, &drafts, &clock, &announcer, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
+            [this, &drafts, &clock, &announcer, &capture, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
@@ -126,7 +130,7 @@ void WriteWiring::wire(WriteNeeds needs)
                         },
                     .announcer = &announcer,
                     .zone = QTimeZone::systemTimeZone(),
-                    .accessibility = accessibility ? accessibility() : nullptr,
+                    .accessibility = capture.accessibilityOnboarding(),
                     .setup = &setup,
                     .creditsToday = [this]() -> std::optional<HostedCredits> {
                         if (!check)
@@ -143,22 +147,21 @@ void WriteWiring::wire(WriteNeeds needs)
             },
         .checking =
             {
-                .makeEditor =
-                    [this](const Draft& draft, bool autoCheckOn, ParagraphMemory& memory) {
-                        return makeEditor(draft.text, sample_drafts::contains(draft.id), autoCheckOn, memory);
-                    },
-                .setUpColumn = [this](WriteReviewColumnModel& column) { setUpColumn(column); },
-                .profiles = [profiles = needs.profiles] { return &profiles(); },
+                .checks = this,
                 .copy = {},
                 .clock = &clock,
                 .images = &drafts.imagesModel,
-                .pasteboard = &needs.pasteboard,
+                .pasteboard = &desktop.pasteboard,
                 .announcer = &announcer,
                 // The controller records it in the drafts.
                 .linkedImageAway = {},
             },
-        .windowExists = [&workspace](quint64 id) { return workspace.windowExists(id); },
     });
+}
+
+ProfileStore* WriteWiring::profiles()
+{
+    return &check->profiles.profileStore();
 }
 
 void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
@@ -178,9 +181,10 @@ void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
     column.setSpeaker(&needs.translate.speaker());
 }
 
-std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& text, bool isSample, bool autoCheckOn,
-                                                              ParagraphMemory& memory)
+std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const Draft& draft, bool autoCheckOn, ParagraphMemory& memory)
 {
+    const QString& text = draft.text;
+    const bool isSample = sample_drafts::contains(draft.id);
     WriteCheckNeeds& needs = *check;
     CloudWiring& cloud = needs.cloud;
     ProfilesWiring& profiles = needs.profiles;

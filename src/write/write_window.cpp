@@ -7,6 +7,7 @@
 #include "ui/qml_engine.h"
 #include "ui/widget_palette.h"
 #include "write/auto_check.h"
+#include "write/draft_checking.h"
 #include "write/editor/format_bar.h"
 #include "write/pane_slide.h"
 #include "write/write_quick_view.h"
@@ -238,8 +239,8 @@ void WriteWindow::openDraft(const Draft& draft)
     m_shownState.reset();
     m_shownCount = 0;
 
-    if (m_checking.makeEditor) {
-        m_editorModel = m_checking.makeEditor(draft, m_model.underlinesOn(), m_typingMemory);
+    if (m_checking.checks) {
+        m_editorModel = m_checking.checks->makeEditor(draft, m_model.underlinesOn(), m_typingMemory);
     } else {
         ManualInputServices services;
         services.profile = [](const std::optional<QUuid>&) { return WritingProfile(); };
@@ -262,9 +263,9 @@ void WriteWindow::openDraft(const Draft& draft)
     model.replaceText = [this](Markdown::Range range, const QString& text) { return m_controller.replaceText(range, text); };
     connect(&model, &ManualInputViewModel::changed, this, &WriteWindow::followEditor);
 
-    m_column = new WriteReviewColumnModel(model, m_checking.profiles ? m_checking.profiles() : nullptr);
-    if (m_checking.setUpColumn)
-        m_checking.setUpColumn(*m_column);
+    m_column = new WriteReviewColumnModel(model, m_checking.checks ? m_checking.checks->profiles() : nullptr);
+    if (m_checking.checks)
+        m_checking.checks->setUpColumn(*m_column);
     connect(m_column, &WriteReviewColumnModel::changed, this, &WriteWindow::scheduleEditorUpdate);
     connect(m_column, &WriteReviewColumnModel::changed, this, [this] {
         // With no card left to focus, the keys go back to the text.

@@ -22,6 +22,7 @@
 #include <memory>
 
 class Announcer;
+class DraftChecking;
 class FormatBar;
 class PaneSlide;
 class QBoxLayout;
@@ -34,16 +35,12 @@ class WriteWindow final : public QWidget {
 public:
     // How the window checks its drafts.
     struct Checking {
-        // The editor model of a loaded draft, with its Auto-check engine over the window's typing
-        // memory; none: an editor model that shows the draft and does not check it.
-        std::function<std::unique_ptr<ManualInputViewModel>(const Draft&, bool autoCheckOn, ParagraphMemory&)> makeEditor;
-        // Hooks the review column's model up (Settings, sign-in, update); none: left as made.
-        std::function<void(WriteReviewColumnModel&)> setUpColumn;
-        // The review column's "Check again with" profiles; none: the menu is empty.
-        std::function<ProfileStore*()> profiles;
+        // Each draft's editor model, the review column's ways out and its profiles; none: an editor
+        // model that shows the draft and does not check it, the column left as made, no profiles.
+        DraftChecking* checks = nullptr;
         // Copies the whole draft; none: through `images` to `pasteboard` (text, HTML and RTF with
         // the pictures), or without them its text without the image lines.
-        DraftPaneModel::Copy copy;
+        DraftPaneModel::Copy copy = {};
         Clock* clock = nullptr;  // required: how long "Copied" shows
         // The drafts' images (display, pasted images, upload state); none: placeholders only.
         DraftImagesModel* images = nullptr;
@@ -52,7 +49,7 @@ public:
         Announcer* announcer = nullptr;
         // Records a linked image that arrives once its draft is no longer shown; it may run after
         // the window has gone, so it must not hold the window.
-        DraftTextView::LinkedImageAway linkedImageAway;
+        DraftTextView::LinkedImageAway linkedImageAway = {};
     };
 
     WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent = nullptr);

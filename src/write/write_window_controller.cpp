@@ -2,8 +2,12 @@
 
 #include "common/logging.h"
 #include "platform/defaults.h"
+#include "platform/hotkey_center.h"
 #include "platform/settings_keys.h"
 #include "platform/system_sleep.h"
+#include "platform/workspace.h"
+#include "write/draft_checking.h"
+#include "write/write_sync_passes.h"
 #include "write/write_view_texts.h"
 #include "ui/current_appearance.h"
 #include "ui/hidden_window_release.h"
@@ -75,11 +79,11 @@ void WriteWindowController::showNewDraft(const QString& text)
 
 void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
+    DraftChecking* checks = m_services.checking.checks;
     m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
-                                                 m_services.sync,
-                                                 m_services.profiles ? m_services.profiles() : nullptr);
+                                                 m_services.sync, checks ? checks->profiles() : nullptr);
     m_model->setArrival(arrival);
-    if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
+    if (!m_services.passes || m_services.passes->offersSamplesNow())
         m_model->offerSamples();
     buildWindow();
     if (SystemSleep* sleep = m_services.sleep ? m_services.sleep() : nullptr)
@@ -91,8 +95,8 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 
 void WriteWindowController::replaceWindowIfGone()
 {
-    if (!m_window || !m_model || !m_services.windowExists || !m_window->testAttribute(Qt::WA_WState_Created)
-        || m_services.windowExists(m_window->winId()))
+    if (!m_window || !m_model || !m_services.workspace || !m_window->testAttribute(Qt::WA_WState_Created)
+        || m_services.workspace->windowExists(m_window->winId()))
         return;
     qCWarning(lcWriteWindow) << "write: the window was destroyed from outside; it is made again";
     // The model and its drafts stay; only the widgets go.
@@ -155,14 +159,15 @@ void WriteWindowController::raise()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    if (m_services.activateWindow)
-        m_services.activateWindow(m_window->winId());
+    if (m_services.workspace)
+        m_services.workspace->activateWindow(m_window->winId());
 }
 
 void WriteWindowController::showPasteToTranslate()
 {
-    const std::optional<QString> keys = m_services.translateShortcut ? m_services.translateShortcut() : std::nullopt;
-    show(keys ? std::optional(DraftArrival::pasteToTranslate(*keys)) : std::nullopt);
+    const std::optional<QKeyCombination> keys =
+        m_services.shortcuts ? m_services.shortcuts->shortcut(ShortcutName::translateSelection) : std::nullopt;
+    show(keys ? std::optional(DraftArrival::pasteToTranslate(HotkeyCenter::displayText(*keys))) : std::nullopt);
 }
 
 bool WriteWindowController::saveDraft()
@@ -224,8 +229,8 @@ void WriteWindowController::windowWillClose()
 
 void WriteWindowController::windowDidBecomeKey()
 {
-    if (m_services.syncPass)
-        m_tasks.start([this](std::stop_token) { return m_services.syncPass(); });
+    if (WriteSyncPasses* passes = m_services.passes)
+        m_tasks.start([passes](std::stop_token) { return passes->syncPass(); });
 }
 
 void WriteWindowController::recordLinkedImage(const QUuid& draft, const QString& imageID, const std::optional<DraftImage>& entry)

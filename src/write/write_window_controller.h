@@ -20,8 +20,10 @@
 class Clock;
 class Defaults;
 class DraftStore;
-class ProfileStore;
+class HotkeyCenter;
 class SystemSleep;
+class Workspace;
+class WriteSyncPasses;
 
 class WriteWindowController final : public QObject, public ManualInputWindowController {
     Q_OBJECT
@@ -38,30 +40,26 @@ public:
         const DraftStore* store = nullptr;  // required
         Defaults* defaults = nullptr;  // required
         Clock* clock = nullptr;  // required
-        // Asked when a window is built, so that nothing is made before the app has started.
-        std::function<ProfileStore*()> profiles;
         // What each model asks of the draft sync; none: drafts stay on this computer.
         WriteDraftSync* sync = nullptr;
-        // True once the draft sync has finished a pass, or when drafts do not sync: the samples
-        // are offered right away.
-        std::function<bool()> offersSamplesNow;
-        // One sync pass, each time Write becomes the active window.
-        std::function<QCoro::Task<>()> syncPass;
-        std::function<SystemSleep*()> sleep;
-        // Raises a native window above the others.
-        std::function<void(quint64 window)> activateWindow;
-        // The Translate shortcut as shown; none when it is not set.
-        std::function<std::optional<QString>()> translateShortcut;
+        // A pass each time Write becomes the active window, and when the samples are offered;
+        // none: no passes, the samples are offered right away.
+        WriteSyncPasses* passes = nullptr;
+        std::function<SystemSleep*()> sleep = {};
+        // Raises a native window above the others and tells whether one still exists; none: not
+        // raised, and taken as there.
+        Workspace* workspace = nullptr;
+        // The Translate shortcut, named in the paste-to-translate note; none: not named.
+        const HotkeyCenter* shortcuts = nullptr;
         // This app's own accessibility element, for the selection Write hands out.
-        std::function<AXElement()> ownElement;
+        std::function<AXElement()> ownElement = {};
         // The alert, window-modal and run to its end; the default shows a message box.
-        std::function<CloseChoice(QWidget* window, const CloseAlert&)> askClose;
+        std::function<CloseChoice(QWidget* window, const CloseAlert&)> askClose = {};
         // Builds the window's content around the model (the views); none: the editor alone.
-        std::function<void(WriteWindow&, WriteWindowModel&)> buildViews;
-        // How the window checks its drafts; its clock defaults to `clock`.
-        WriteWindow::Checking checking;
-        // Whether a native window still exists; none: taken as there.
-        std::function<bool(quint64 window)> windowExists = {};
+        std::function<void(WriteWindow&, WriteWindowModel&)> buildViews = {};
+        // How the window checks its drafts (its profiles also those of the model); its clock
+        // defaults to `clock`.
+        WriteWindow::Checking checking = {};
     };
 
     // Not wired yet: wire() gives the services before the first show.

@@ -8,6 +8,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/review/review_fakes.h"
 #include "support/write/manual_check_fakes.h"
+#include "support/write/recording_draft_checking.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -33,20 +34,12 @@ protected:
     ManualClock clock;
     FakeCheckLeg leg;
     RecordingAnnouncer announcer;
-    int editorsMade = 0;
     WriteWindowModel model{store, defaults, clock, nullptr};
-    WriteWindow window{model,
-                       {.makeEditor =
-                            [this](const Draft& draft, bool, ParagraphMemory&) {
-                                ++editorsMade;
-                                return std::make_unique<ManualInputViewModel>(draft.text, manualCheckServices(leg, clock));
-                            },
-                        .setUpColumn = {},
-                        .profiles = {},
-                        .copy = {},
-                        .clock = &clock,
-                        .announcer = &announcer,
-                        .linkedImageAway = {}}};
+    RecordingDraftChecking checks{[this](const Draft& draft) {
+        return std::make_unique<ManualInputViewModel>(draft.text, manualCheckServices(leg, clock));
+    }};
+    int& editorsMade = checks.editorsMade;
+    WriteWindow window{model, {.checks = &checks, .clock = &clock, .announcer = &announcer}};
 
     void SetUp() override
     {

@@ -3,7 +3,10 @@
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_hotkey_center.h"
 #include "support/platform/simulated_system_sleep.h"
+#include "support/platform/simulated_workspace.h"
+#include "support/write/counting_sync_passes.h"
 #include "support/write/write_window_services.h"
 #include "ui/current_appearance.h"
 #include "ui/palette.h"
@@ -37,37 +40,33 @@ protected:
     InMemoryDefaults defaults;
     ManualClock clock;
     SimulatedSystemSleep sleep;
-    bool offersSamples = false;
-    std::optional<QString> translateKeys;
-    int syncPasses = 0;
+    CountingSyncPasses passes;  // no samples until the test says the sync finished a pass
+    bool& offersSamples = passes.offersSamples;
+    int& syncPasses = passes.passes;
+    SimulatedWorkspace workspace;
+    QSet<quint64>& goneWindows = workspace.gone;  // native windows the window manager destroyed
+    SimulatedHotkeyCenter shortcuts{defaults};
     CloseChoice choice = CloseChoice::cancel;
-    QSet<quint64> goneWindows;  // native windows the window manager destroyed
     std::vector<WriteWindowController::CloseAlert> alerts;
 
     WriteWindowController controller{{
         .store = &store,
         .defaults = &defaults,
         .clock = &clock,
-        .profiles = {},
         .sync = nullptr,
-        .offersSamplesNow = [this] { return offersSamples; },
-        .syncPass = [this]() -> QCoro::Task<> {
-            ++syncPasses;
-            co_return;
-        },
+        .passes = &passes,
         .sleep = [this] { return &sleep; },
-        .activateWindow = {},
-        .translateShortcut = [this] { return translateKeys; },
-        .ownElement = {},
+        .workspace = &workspace,
+        .shortcuts = &shortcuts,
         .askClose =
             [this](QWidget*, const WriteWindowController::CloseAlert& alert) {
                 alerts.push_back(alert);
                 return choice;
             },
         .buildViews = [](WriteWindow&, WriteWindowModel&) {},
-        .checking = {},
-        .windowExists = [this](quint64 id) { return !goneWindows.contains(id); },
     }};
+
+    void SetUp() override { shortcuts.setShortcut(ShortcutName::translateSelection, std::nullopt); }
 
     // The drafts folder cannot be written: a file stands where it goes.
     void breakStore() { writeTestFile(store.directory(), "x"); }
@@ -182,7 +181,7 @@ TEST_F(WriteWindowControllerTest, PasteToTranslateNamesTheShortcutOrOpensPlainly
 {
     controller.showPasteToTranslate();
     EXPECT_FALSE(controller.model()->arrival());
-    translateKeys = QStringLiteral("Ctrl+Alt+T");
+    shortcuts.setShortcut(ShortcutName::translateSelection, QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_T));
     controller.showPasteToTranslate();
     EXPECT_EQ(controller.model()->arrival(), DraftArrival::pasteToTranslate(QStringLiteral("Ctrl+Alt+T")));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/workspace.h"
 
+#include <QSet>
+
 #include <map>
 
 class SimulatedWorkspace final : public Workspace {
@@ -25,6 +27,7 @@ public:
     }
     std::optional<quint64> activeWindow() override { return active; }
     QList<WindowInfo> windows() override { return windowList; }
+    bool windowExists(quint64 window) override { return !gone.contains(window); }
     bool activateWindow(quint64 window) override
     {
         const bool known =
@@ -67,6 +70,8 @@ public:
     QList<WindowInfo> windowList;
     std::optional<quint64> active;
     QList<qint64> watchedProcesses;
+    // Windows the window manager destroyed; every other id is taken as there.
+    QSet<quint64> gone;
     // The facts of each app by process id; the defaults for an app not listed.
     std::map<qint64, AppBundleInfo> bundles;
     // Activation requests wait in `requested` instead of taking effect.

@@ -4,6 +4,7 @@
 
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/counting_sync_passes.h"
 #include "support/write/recording_draft_sync.h"
 #include "write/write_view_model.h"
 #include "write/write_window.h"
@@ -14,20 +15,9 @@
 // The controller's services over `store`: no samples, no sync, the real views and alert.
 inline WriteWindowController::Services plainWriteServices(const DraftStore& store, Defaults& defaults, Clock& clock)
 {
-    return {.store = &store,
-            .defaults = &defaults,
-            .clock = &clock,
-            .profiles = {},
-            .sync = nullptr,
-            .offersSamplesNow = [] { return false; },
-            .syncPass = {},
-            .sleep = {},
-            .activateWindow = {},
-            .translateShortcut = {},
-            .ownElement = {},
-            .askClose = {},
-            .buildViews = {},
-            .checking = {}};
+    // The sync never finishes a pass, so that no samples are offered; nothing counts its passes.
+    static CountingSyncPasses unfinished;
+    return {.store = &store, .defaults = &defaults, .clock = &clock, .passes = &unfinished};
 }
 
 // The views' services without sync, Recently Deleted or an announcer, in UTC.
@@ -59,7 +49,7 @@ struct BareWriteWindow {
     // What undoing a deletion comes to.
     DraftSyncEngine::RestoreOutcome& restoreOutcome = sync.restoreOutcome;
     WriteWindowModel model{store, defaults, clock, &sync};
-    WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
+    WriteWindow window{model, {.clock = &clock}};
 
     // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
     void mountViews(std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted = {})
