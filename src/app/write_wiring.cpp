@@ -28,6 +28,12 @@
 #include <QPointer>
 
 namespace {
+QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
+{
+    const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
+    co_return CheckSources::make(snapshot);
+}
+
 // The calls live in the coroutine's frame for the whole request.
 QCoro::Task<EditorSession::InlineCheckOutcome> requestDraftParagraphCheck(InlineCheckRequest request, InlineCheckCalls calls,
                                                                           QStringList offered, std::stop_token token)
@@ -35,11 +41,31 @@ QCoro::Task<EditorSession::InlineCheckOutcome> requestDraftParagraphCheck(Inline
     co_return co_await EditorSession::requestCheck(std::move(request), calls, std::move(offered), token);
 }
 
-QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
-{
-    const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
-    co_return CheckSources::make(snapshot);
-}
+// Auto-check's paragraphs go through the inline engine's request, as the inline check's do.
+class CloudDraftChecks final : public DraftCheckService {
+public:
+    CloudDraftChecks(CloudWiring& cloud, DesktopPorts& desktop) : m_cloud(cloud), m_desktop(desktop) {}
+
+    QCoro::Task<EditorSession::InlineCheckOutcome> check(InlineCheckRequest request, std::stop_token token) override
+    {
+        CloudWiring& cloud = m_cloud;
+        InlineCheckCalls calls{
+            .inlineCheck = [&cloud](InlineCheckRequest inner,
+                                    std::stop_token stop) { return cloud.operations().inlineCheck(std::move(inner), stop); },
+            .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
+            .recognizer = &m_desktop.languageRecognizer,
+        };
+        return requestDraftParagraphCheck(std::move(request), std::move(calls), cloud.offeredLanguages().check(), token);
+    }
+    QCoro::Task<CheckSources> sources() override { return currentCheckSources(m_cloud); }
+    void refreshOfferedLanguages() override { m_cloud.refreshOfferedLanguages(); }
+    QStringList offeredLanguages() const override { return m_cloud.offeredLanguages().check(); }
+    bool isOutdated() const override { return m_cloud.updateRequired.isOutdated(); }
+
+private:
+    CloudWiring& m_cloud;
+    DesktopPorts& m_desktop;
+};
 
 // The engine is made after the Write wiring: each call reaches it then.
 class EngineDraftSync final : public WriteDraftSync, public DraftTrash, public DraftSyncStatus, public WriteSyncPasses {
@@ -219,20 +245,10 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const Draft& draft
     marks.clock = &desktop.clock;
     marks.shared = &needs.inlineChecking.checks;
     marks.memory = &memory;
+    if (!checkService)
+        checkService = std::make_unique<CloudDraftChecks>(cloud, desktop);
+    marks.service = checkService.get();
     marks.profile = [weak, &profiles] { return weak ? weak->profile() : profiles.profileStore().defaultProfile(); };
-    marks.request = [&cloud, &desktop](InlineCheckRequest request, std::stop_token token) {
-        InlineCheckCalls calls{
-            .inlineCheck = [&cloud](InlineCheckRequest inner,
-                                    std::stop_token stop) { return cloud.operations().inlineCheck(std::move(inner), stop); },
-            .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-            .recognizer = &desktop.languageRecognizer,
-        };
-        return requestDraftParagraphCheck(std::move(request), std::move(calls), cloud.offeredLanguages().check(), token);
-    };
-    marks.readSources = [&cloud] { return currentCheckSources(cloud); };
-    marks.isOutdated = [&cloud] { return cloud.updateRequired.isOutdated(); };
-    marks.offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); };
-    marks.refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); };
     marks.preferredLanguages = [] { return preferredLanguages(); };
     DictionaryStore* dictionary = &profiles.dictionaryStore();
     marks.dictionary = [dictionary] { return dictionary->matcher(); };

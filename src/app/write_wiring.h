@@ -3,6 +3,7 @@
 // the draft sync reaches of it; the editor model of a draft comes with its Auto-check engine, made
 // over the services built after this wiring.
 
+#include "write/draft_check_service.h"
 #include "write/draft_checking.h"
 #include "write/write_editor_model.h"
 #include "write/write_window_controller.h"
@@ -61,6 +62,9 @@ struct WriteWiring final : DraftChecking {
     DraftTrash* draftTrash = nullptr;
     DraftSyncStatus* draftStatus = nullptr;
     WriteSyncPasses* syncPasses = nullptr;
+    // Auto-check's way to the service, made with the first editor (it needs `check`); it outlives
+    // the window.
+    std::unique_ptr<DraftCheckService> checkService;
     // Made with the app; wired in AppServices::wireWrite.
     WriteWindowController window;
     std::optional<WriteCheckNeeds> check;

@@ -8,6 +8,7 @@
 #include "model/check_targets.h"
 #include "model/language_names.h"
 #include "model/language_tags.h"
+#include "write/draft_check_service.h"
 
 PARLAVENT_LOGGER(lcDraftTypingMarks, "DraftTypingMarks")
 
@@ -163,9 +164,10 @@ SuggestionSteeringContext DraftTypingMarks::steering() const
 
 QStringList DraftTypingMarks::checkLanguages() const
 {
-    if (m_services.refreshOfferedLanguages)
-        m_services.refreshOfferedLanguages();
-    const QStringList offered = m_services.offeredLanguages ? m_services.offeredLanguages() : QStringList();
+    DraftCheckService* service = m_services.service;
+    if (service)
+        service->refreshOfferedLanguages();
+    const QStringList offered = service ? service->offeredLanguages() : QStringList();
     return normalizedLanguageTags(offered, checkLanguagesSent);
 }
 
@@ -186,8 +188,8 @@ QCoro::Task<> DraftTypingMarks::pass(std::stop_token token)
         const SuggestionSteeringContext context = steering();
         const QStringList languages = checkLanguages();
         const std::optional<Duration> backoff = shared.backoffUntil;
-        if (m_services.readSources) {
-            const CheckSources sources = co_await m_services.readSources();
+        if (m_services.service) {
+            const CheckSources sources = co_await m_services.service->sources();
             throwIfCancelled(token);
             m_cards.setSources(sources);
         }
@@ -223,7 +225,7 @@ QCoro::Task<> DraftTypingMarks::checkParagraph(QString paragraph, SuggestionStee
     request.supersedes = shared.takeSuperseded();
 
     m_inFlight = std::pair(paragraph, key);
-    const EditorSession::InlineCheckOutcome outcome = co_await m_services.request(std::move(request), token);
+    const EditorSession::InlineCheckOutcome outcome = co_await m_services.service->check(std::move(request), token);
     throwIfCancelled(token);
     m_inFlight.reset();
     const Duration now = m_services.clock->uptime();
@@ -362,7 +364,7 @@ std::vector<InlineIssue> DraftTypingMarks::placeIssues(const Paragraph& paragrap
 
 void DraftTypingMarks::refreshMarks()
 {
-    if (m_services.isOutdated && m_services.isOutdated())
+    if (m_services.service && m_services.service->isOutdated())
         m_results.clear();
     const DictionaryMatcher matcher = m_services.dictionary ? m_services.dictionary() : DictionaryMatcher();
     std::vector<InlineIssue> placed;

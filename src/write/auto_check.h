@@ -28,6 +28,7 @@
 #include <vector>
 
 class Clock;
+class DraftCheckService;
 class SharedInlineChecks;
 
 // The issue cards of Auto-check: the issues offered, the one with the focus, the AI source they
@@ -87,15 +88,12 @@ struct DraftTypingMarksServices {
     Clock* clock = nullptr;  // the pause and the back-off wait (uptime)
     SharedInlineChecks* shared = nullptr;  // the back-off and superseded keys of every inline check
     ParagraphMemory* memory = nullptr;  // the typing memory of the window's drafts
+    // The checks, the sources, the languages offered and the update state; required once a
+    // paragraph is checked, none: no sources, languages or update state.
+    DraftCheckService* service = nullptr;
+    // The draft's profile, the personal dictionary's words and the user's languages as they are.
     std::function<WritingProfile()> profile;
-    // One paragraph's inline check; every failure comes back as an outcome.
-    std::function<QCoro::Task<EditorSession::InlineCheckOutcome>(InlineCheckRequest, std::stop_token)> request;
-    std::function<QCoro::Task<CheckSources>()> readSources;
     std::function<DictionaryMatcher()> dictionary;
-    // The service refuses this version of the app.
-    std::function<bool()> isOutdated;
-    std::function<QStringList()> offeredLanguages;
-    std::function<void()> refreshOfferedLanguages;
     std::function<QStringList()> preferredLanguages;
 };
 

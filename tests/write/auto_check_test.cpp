@@ -3,6 +3,7 @@
 #include "inline/shared_inline_checks.h"
 #include "support/common/held_replies.h"
 #include "support/common/manual_clock.h"
+#include "support/write/settable_draft_check_service.h"
 #include "write/write_editor_model.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +63,7 @@ private:
     }
 };
 
-QCoro::Task<CheckSources> sourcesOfTheService()
-{
-    co_return CheckSources{CheckSources::Cloud{QStringLiteral("Parlavent"), {}, {}, true, false, std::nullopt}};
-}
+const CheckSources sourcesOfTheService{CheckSources::Cloud{QStringLiteral("Parlavent"), {}, {}, true, false, std::nullopt}};
 
 class AutoCheckTest : public testing::Test {
 protected:
@@ -74,7 +72,11 @@ protected:
     ParagraphMemory memory;
     FakeInlineLeg leg;
     QStringList dictionaryWords;
-    bool outdated = false;
+    SettableDraftCheckService service{
+        [this](InlineCheckRequest request, std::stop_token token) { return leg.respond(std::move(request), std::move(token)); }};
+    bool& outdated = service.outdated;
+
+    AutoCheckTest() { service.answeredSources = sourcesOfTheService; }
 
     DraftTypingMarksServices services()
     {
@@ -82,13 +84,9 @@ protected:
         services.clock = &clock;
         services.shared = &shared;
         services.memory = &memory;
+        services.service = &service;
         services.profile = [] { return WritingProfile(); };
-        services.request = [this](InlineCheckRequest request, std::stop_token token) {
-            return leg.respond(std::move(request), std::move(token));
-        };
-        services.readSources = [] { return sourcesOfTheService(); };
         services.dictionary = [this] { return DictionaryMatcher(dictionaryWords); };
-        services.isOutdated = [this] { return outdated; };
         services.preferredLanguages = [] { return QStringList{QStringLiteral("en")}; };
         return services;
     }

@@ -3,6 +3,7 @@
 #include "inline/shared_inline_checks.h"
 #include "support/common/manual_clock.h"
 #include "support/write/manual_check_fakes.h"
+#include "support/write/settable_draft_check_service.h"
 #include "write/auto_check.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,16 @@ TEST_F(WriteReviewColumnModelTest, KeysOnAutoCheckCards)
         {"delete skips", Qt::Key_Delete, true, 0, QStringLiteral("teh wrod"), 1},
         {"escape is passed on", Qt::Key_Escape, false, 0, QStringLiteral("teh wrod"), 2},
     };
+    SettableDraftCheckService service{
+        [](InlineCheckRequest request, std::stop_token) -> QCoro::Task<EditorSession::InlineCheckOutcome> {
+            InlineEditsReply reply;
+            reply.edits = {
+                {{0, 3}, QStringLiteral("teh"), QStringLiteral("the"), SuggestionCategory::grammar, std::nullopt, true},
+                {{4, 4}, QStringLiteral("wrod"), QStringLiteral("word"), SuggestionCategory::grammar, std::nullopt, true}};
+            if (request.text != QStringLiteral("teh wrod"))
+                reply.edits.clear();
+            co_return EditorSession::Answered{reply};
+        }};
     for (const auto& c : cases) {
         ParagraphMemory memory;
         SharedInlineChecks shared;
@@ -159,15 +170,7 @@ TEST_F(WriteReviewColumnModelTest, KeysOnAutoCheckCards)
         services.shared = &shared;
         services.memory = &memory;
         services.profile = [] { return WritingProfile(); };
-        services.request = [](InlineCheckRequest request, std::stop_token) -> QCoro::Task<EditorSession::InlineCheckOutcome> {
-            InlineEditsReply reply;
-            reply.edits = {
-                {{0, 3}, QStringLiteral("teh"), QStringLiteral("the"), SuggestionCategory::grammar, std::nullopt, true},
-                {{4, 4}, QStringLiteral("wrod"), QStringLiteral("word"), SuggestionCategory::grammar, std::nullopt, true}};
-            if (request.text != QStringLiteral("teh wrod"))
-                reply.edits.clear();
-            co_return EditorSession::Answered{reply};
-        };
+        services.service = &service;
         draft = std::make_unique<ManualInputViewModel>(QStringLiteral("teh wrod"), manualCheckServices(leg, clock));
         column = std::make_unique<WriteReviewColumnModel>(*draft);
         draft->setTypingMarks(std::make_unique<DraftTypingMarks>(draft->text(), true, true, services));
