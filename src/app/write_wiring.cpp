@@ -150,21 +150,12 @@ void WriteWiring::wire(WriteNeeds needs)
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
                     .sync = draftStatus,
-                    .recentlyDeleted =
-                        [this, &clock, &announcer] {
-                            return std::make_unique<RecentlyDeleted>(*draftTrash, clock, announcer);
-                        },
+                    .trash = draftTrash,
                     .announcer = &announcer,
                     .zone = QTimeZone::systemTimeZone(),
                     .accessibility = capture.accessibilityOnboarding(),
                     .setup = &setup,
-                    .creditsToday = [this]() -> std::optional<HostedCredits> {
-                        if (!check)
-                            return std::nullopt;
-                        const AccountStatus status = check->cloud.account.status();
-                        const AccountSummary* summary = status.summary();
-                        return summary ? summary->credits : std::nullopt;
-                    },
+                    .account = check ? &check->cloud.account : nullptr,
                 });
                 QObject::connect(views, &WriteViewModel::upgradeRequested, views,
                                  [] { QDesktopServices::openUrl(web_links::upgradeURL()); });

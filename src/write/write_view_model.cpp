@@ -1,6 +1,7 @@
 #include "write/write_view_model.h"
 
 #include "capture/accessibility_onboarding.h"
+#include "cloud/account/account_model.h"
 #include "common/clock.h"
 #include "model/draft_arrival.h"
 #include "navigation/setup_window_controller.h"
@@ -198,8 +199,14 @@ void WriteViewModel::undo()
 
 QString WriteViewModel::autoCheckPromptText() const
 {
-    return write_texts::autoCheckPromptText(m_services.creditsToday ? m_services.creditsToday() : std::nullopt,
-                                            m_services.clock->now());
+    std::optional<HostedCredits> credits;
+    if (m_services.account) {
+        // The summary points into the status: the status is kept while it is read.
+        const AccountStatus status = m_services.account->status();
+        if (const AccountSummary* summary = status.summary())
+            credits = summary->credits;
+    }
+    return write_texts::autoCheckPromptText(credits, m_services.clock->now());
 }
 
 bool WriteViewModel::showsSaveState() const
@@ -224,8 +231,8 @@ void WriteViewModel::setShowsRecentlyDeleted(bool shows)
     if (shows == showsRecentlyDeleted())
         return;
     m_recentlyDeleted.reset();
-    if (shows && m_services.recentlyDeleted) {
-        m_recentlyDeleted = m_services.recentlyDeleted();
+    if (shows && m_services.trash && m_services.announcer) {
+        m_recentlyDeleted = std::make_unique<RecentlyDeleted>(*m_services.trash, *m_services.clock, *m_services.announcer);
         for (const auto changed : {&RecentlyDeleted::itemsChanged, &RecentlyDeleted::failedChanged, &RecentlyDeleted::busyChanged,
                                    &RecentlyDeleted::lineChanged})
             connect(m_recentlyDeleted.get(), changed, this, &WriteViewModel::recentlyDeletedChanged);

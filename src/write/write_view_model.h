@@ -14,10 +14,10 @@
 #include <QTimeZone>
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
 
 class AccessibilityOnboardingViewModel;
+class AccountViewModel;
 class Announcer;
 class Clock;
 class SetupWindowController;
@@ -64,8 +64,9 @@ public:
         // The drafts' titles, sync notes (an upgrade offer's link emits upgradeRequested) and
         // conflicts; none: titles are first lines, drafts stay here and nothing is noted.
         DraftSyncStatus* sync = nullptr;
-        // Makes the Recently Deleted model when the list opens; none: the list stays empty.
-        std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
+        // The trash that Recently Deleted lists when it opens (its lines spoken through
+        // `announcer`); none, or without an announcer: the list stays empty.
+        DraftTrash* trash = nullptr;
         // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
         Announcer* announcer = nullptr;
         QTimeZone zone = QTimeZone::systemTimeZone();
@@ -73,8 +74,8 @@ public:
         AccessibilityOnboardingViewModel* accessibility = nullptr;
         // Where "Grant Access…" leads.
         SetupWindowController* setup = nullptr;
-        // Today's hosted credits while signed in; none: signed out, without credits or unknown.
-        std::function<std::optional<HostedCredits>()> creditsToday = {};
+        // The account, for today's hosted credits while signed in; none: signed out.
+        const AccountViewModel* account = nullptr;
     };
 
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);

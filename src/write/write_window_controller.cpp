@@ -128,7 +128,7 @@ void WriteWindowController::buildWindow()
     if (m_services.buildViews)
         m_services.buildViews(*window, *m_model);
     else
-        window->mountViews({.clock = m_services.clock, .sync = nullptr, .recentlyDeleted = {}});
+        window->mountViews({.clock = m_services.clock});
     const QScreen* screen = QGuiApplication::primaryScreen();
     // On a small screen (a large scale factor) the window keeps within it, frame included, as
     // does a frame saved on a larger one.

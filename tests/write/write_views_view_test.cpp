@@ -88,7 +88,7 @@ protected:
         model,
         {.clock = &clock,
          .sync = &status,
-         .recentlyDeleted = [this] { return std::make_unique<RecentlyDeleted>(trashed, clock, announcer); },
+         .trash = &trashed,
          .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;

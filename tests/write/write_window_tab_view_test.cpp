@@ -33,9 +33,7 @@ protected:
     void SetUp() override
     {
         trashed.syncing = false;
-        bare.mountViews([this] {
-            return std::make_unique<RecentlyDeleted>(trashed, bare.clock, announcer);
-        });
+        bare.mountViews(&trashed, &announcer);
         // A draft with words, so that Check and Copy are on.
         bare.model.newDraftWithText(QStringLiteral("Dear Sam,\nthe boat is ready."));
         window.show();

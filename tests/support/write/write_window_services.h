@@ -23,11 +23,7 @@ inline WriteWindowController::Services plainWriteServices(const DraftStore& stor
 // The views' services without sync, Recently Deleted or an announcer, in UTC.
 inline WriteViewModel::Services bareViewServices(Clock& clock)
 {
-    return {.clock = &clock,
-            .sync = nullptr,
-            .recentlyDeleted = {},
-            .announcer = nullptr,
-            .zone = QTimeZone::utc()};
+    return {.clock = &clock, .zone = QTimeZone::utc()};
 }
 
 struct PlainWriteWindow {
@@ -51,11 +47,13 @@ struct BareWriteWindow {
     WriteWindowModel model{store, defaults, clock, &sync};
     WriteWindow window{model, {.clock = &clock}};
 
-    // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
-    void mountViews(std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted = {})
+    // The sidebar, the toolbar and the banners, over views with no sync; Recently Deleted lists
+    // `trash` and speaks through `announcer` when both are given, else stays empty.
+    void mountViews(DraftTrash* trash = nullptr, Announcer* announcer = nullptr)
     {
         auto services = bareViewServices(clock);
-        services.recentlyDeleted = std::move(recentlyDeleted);
+        services.trash = trash;
+        services.announcer = announcer;
         window.mountViews(std::move(services));
     }
 };
