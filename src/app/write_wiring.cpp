@@ -143,7 +143,6 @@ void WriteWiring::wire(WriteNeeds needs)
                 Accessibility* ax = desktop.accessibilityPort();
                 return ax ? ax->applicationElement(QCoreApplication::applicationPid()) : AXElement{};
             },
-        .askClose = {},
         .buildViews =
             [this, &drafts, &clock, &announcer, &capture, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
@@ -165,7 +164,6 @@ void WriteWiring::wire(WriteNeeds needs)
         .checking =
             {
                 .checks = this,
-                .copy = {},
                 .clock = &clock,
                 .images = &drafts.imagesModel,
                 .pasteboard = &desktop.pasteboard,

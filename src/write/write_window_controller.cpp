@@ -6,12 +6,12 @@
 #include "platform/settings_keys.h"
 #include "platform/system_sleep.h"
 #include "platform/workspace.h"
-#include "write/draft_checking.h"
-#include "write/write_sync_passes.h"
-#include "write/write_view_texts.h"
 #include "ui/current_appearance.h"
 #include "ui/hidden_window_release.h"
 #include "ui/widget_palette.h"
+#include "write/draft_checking.h"
+#include "write/write_sync_passes.h"
+#include "write/write_view_texts.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -80,8 +80,8 @@ void WriteWindowController::showNewDraft(const QString& text)
 void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
     DraftChecking* checks = m_services.checking.checks;
-    m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
-                                                 m_services.sync, checks ? checks->profiles() : nullptr);
+    m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock, m_services.sync,
+                                                 checks ? checks->profiles() : nullptr);
     m_model->setArrival(arrival);
     if (!m_services.passes || m_services.passes->offersSamplesNow())
         m_model->offerSamples();
