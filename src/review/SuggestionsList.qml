@@ -13,6 +13,7 @@ Flickable {
     required property int focusedCardIndex
     required property bool awaitsFirstFocus
     required property ReviewStream stream
+    required property ReviewStatus status
     required property ReviewReports reports
     required property ReviewWriteBack writeBack
     required property ReviewAccepting accepting
@@ -111,8 +112,8 @@ Flickable {
                 }
                 Accessible.role: Accessible.StaticText
                 Accessible.ignored: !standsForStatus
-                Accessible.name: standsForStatus ? list.model.statusTitle : ""
-                Accessible.description: standsForStatus ? list.model.statusDetailText : ""
+                Accessible.name: standsForStatus ? list.status.title : ""
+                Accessible.description: standsForStatus ? list.status.detail : ""
             }
         }
         BrokeOffRow {

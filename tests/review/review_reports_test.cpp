@@ -174,7 +174,7 @@ TEST(ReviewReports, MissedReportIsOfferedUnderAGenuineEmptyAnswerOnce)
     ReviewHarness h(QStringLiteral("Fine text."));
     h.begin(reviewProfile("A"));
     h.model.showNoSuggestions(10, 0, SuggestionReport::OwnKeyAnswer{"openai", "m"});
-    EXPECT_TRUE(h.model.offersMissedReport());
+    EXPECT_TRUE(h.model.status()->offersMissedReport());
     h.model.reportMissed();
     ASSERT_TRUE(h.model.reporter());
     EXPECT_TRUE(h.model.reporter()->isOwnKey());
@@ -183,13 +183,13 @@ TEST(ReviewReports, MissedReportIsOfferedUnderAGenuineEmptyAnswerOnce)
     h.clock.advance(2s);
     EXPECT_TRUE(h.model.reportedMissed());
     EXPECT_FALSE(h.model.reporter());
-    EXPECT_FALSE(h.model.offersMissedReport());
+    EXPECT_FALSE(h.model.status()->offersMissedReport());
     ASSERT_EQ(h.sentReports.size(), 1u);
     EXPECT_EQ(h.sentReports[0].surface, SuggestionReport::Surface::review);
     EXPECT_FALSE(h.sentReports[0].category);
 
     h.model.setEmptyDetail(QStringLiteral("Nothing here to check: only numbers, images or code."));
-    EXPECT_FALSE(h.model.offersMissedReport());
+    EXPECT_FALSE(h.model.status()->offersMissedReport());
 }
 
 TEST(ReviewReports, ARowReportSendsGrammarForAFixWithoutCategoryAndDropsTheRow)

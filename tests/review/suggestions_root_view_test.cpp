@@ -299,7 +299,7 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
 
     t.h.model.fail(CheckSources::signInEndedTitle(), std::nullopt);
     t.view.settle();
-    ASSERT_EQ(t.h.model.failureCode(), 2) << t.h.model.statusTitle().toStdString();
+    ASSERT_EQ(t.h.model.status()->failureCode(), 2) << t.h.model.status()->title().toStdString();
     EXPECT_TRUE(t.shows("signInCard"));
     EXPECT_EQ(t.view.property("signInPrimary", "text").toString(), "Sign In Again");
     EXPECT_TRUE(t.spoken().contains(signInCardTexts(true, false).spoken()));
@@ -324,7 +324,7 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
     t.h.model.showNoSuggestions(40, 0, SuggestionReport::ParlaventAnswer{"r", {}});
     t.view.settle();
     EXPECT_TRUE(t.shows("review.status.clean"));
-    EXPECT_EQ(t.shows("Missed something?"), t.h.model.offersMissedReport());
+    EXPECT_EQ(t.shows("Missed something?"), t.h.model.status()->offersMissedReport());
 }
 
 TEST(SuggestionsRootView, AFailureWithAnOpenInWriteCodeOffersItOnlyWithTheCheckedText)
