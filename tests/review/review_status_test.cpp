@@ -67,7 +67,8 @@ TEST(ReviewStatus, OffersAcceptAllByTheStateOfTheParts)
 {
     const std::vector<Suggestion> two{reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")};
     const SuggestionReport::Answer answer = SuggestionReport::ParlaventAnswer{"r1", {}};
-    const ContentBlocks::Block listItem{.kind = ContentBlocks::Block::Kind::listItem};
+    ContentBlocks::Block listItem;
+    listItem.kind = ContentBlocks::Block::Kind::listItem;
     struct Case {
         const char* name;
         std::function<void(ReviewHarness&)> reach;

@@ -353,7 +353,7 @@ TEST(SuggestionsRootView, TheMissedReportBoxTakesTheKeysAndSends)
     EXPECT_TRUE(t.view.root()->property("isMissedReportFocused").toBool());
     EXPECT_EQ(t.view.findAll("reportReason").size(), 1);
     t.view.pressKey(Qt::Key_Return);
-    EXPECT_EQ(t.h.sentReports.size(), 1u);
+    EXPECT_EQ(t.h.reports.sent.size(), 1u);
 }
 
 TEST(SuggestionsRootView, ACardReportTakesTheArrowsAndEscapeStepsBackOut)
