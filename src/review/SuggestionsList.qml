@@ -14,6 +14,7 @@ Flickable {
     required property bool awaitsFirstFocus
     required property ReviewStream stream
     required property ReviewStatus status
+    required property ReviewNotes notes
     required property ReviewReports reports
     required property ReviewWriteBack writeBack
     required property ReviewAccepting accepting
@@ -131,16 +132,16 @@ Flickable {
         }
         ReviewNote {
             objectName: "leftOutNote"
-            visible: list.model.leftOutNoteText.length > 0
+            visible: list.notes.leftOut.length > 0
             width: listColumn.width
-            text: list.model.leftOutNoteText
+            text: list.notes.leftOut
             systemImage: "tablecells"
         }
         ReviewNote {
             objectName: "sameFixesNote"
-            visible: list.model.sameFixesNoteText.length > 0
+            visible: list.notes.sameFixes.length > 0
             width: listColumn.width
-            text: list.model.sameFixesNoteText
+            text: list.notes.sameFixes
             systemImage: "equal.circle"
         }
     }

@@ -243,14 +243,14 @@ FocusScope {
             id: mixedNote
             width: parent.width
             height: visible ? mixedNoteView.implicitHeight + 4 : 0
-            visible: root.model.mixedNoteText.length > 0
+            visible: root.model.notes.mixed.length > 0
             ReviewNote {
                 id: mixedNoteView
                 objectName: "mixedNote"
                 x: 14
                 y: -4
                 width: parent.width - 28
-                text: root.model.mixedNoteText
+                text: root.model.notes.mixed
                 systemImage: "square.split.2x2"
             }
         }
@@ -326,6 +326,7 @@ FocusScope {
             awaitsFirstFocus: root.awaitsFirstFocus
             stream: root.stream
             status: root.status
+            notes: root.model.notes
             reports: root.reports
             writeBack: root.model.writeBack
             accepting: root.accepting

@@ -5,19 +5,19 @@
 void SuggestionsViewModel::updateAcceptContext()
 {
     const bool wholeSelection = m_replacementScope == ReplacementScope::wholeSelection;
-    m_accepting.setContext({m_mixedNote.has_value(), wholeSelection, m_targetAppName});
+    m_accepting.setContext({m_notes.mixed().has_value(), wholeSelection, m_targetAppName});
     m_status.setContext({.profileName = m_profileName,
                          .checkingAgain = m_isCheckingAgain,
                          .hasCheckedText = m_checkedText.has_value(),
                          .cloud = m_sources.cloud,
                          .takesLonger = m_takesLonger,
                          .sentences = !wholeSelection,
-                         .mixed = m_mixedNote.has_value()});
+                         .mixed = m_notes.mixed().has_value()});
 }
 
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
 {
-    return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());
+    return m_writeBack.copyFixedText(suggestion, m_notes.mixed().has_value());
 }
 
 void SuggestionsViewModel::skipRow(const QUuid& id)

@@ -39,6 +39,7 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
       m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports), m_stream(m_services.clock), m_speech(m_services.speaker),
       m_status({m_rows, m_stream, m_reports, m_writeBack},
                suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
+      m_notes(m_status),
       m_accepting({m_rows, m_writeBack, m_profileAnswers, m_stream, m_services.announcer, m_services.clock}, selectedTextRange)
 {
     m_rows.show(suggestions);
@@ -55,6 +56,7 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
     connect(&m_reports, &ReviewReports::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
     connect(&m_status, &ReviewStatus::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_notes, &ReviewNotes::changed, this, &SuggestionsViewModel::changed);
     connect(&m_status, &ReviewStatus::actionChosen, this, &SuggestionsViewModel::runStatusAction);
     m_cardList = new SuggestionCardList(this);
     m_cardList->setCards(cards());
@@ -97,16 +99,16 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     m_accepting.startCheck();
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
-    assign(m_mixedNote, mixedContentNote(blocks));
+    m_notes.setMixed(mixedContentNote(blocks));
     assign(m_replacementScope,
-           mode == SuggestionMode::rewrite && !m_mixedNote ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
+           mode == SuggestionMode::rewrite && !m_notes.mixed() ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
     updateAcceptContext();
     m_status.setLeftOutCount(0);
     m_writeBack.setCopiedNote({});
     m_status.setEmptyDetail({});
     m_rows.clear();
     m_status.setFailureDetail({});
-    assign(m_sameFixesNote, {});
+    m_notes.setSameFixes({});
     m_reports.setReportAnswer({});
     setReporter(nullptr);
     m_reports.setReportedMissed(false);
@@ -164,9 +166,8 @@ void SuggestionsViewModel::finish()
     assign(m_awaitsTone, false);
     if (const std::optional<std::vector<Suggestion>>& base = m_profileAnswers.comparisonBase()) {
         if (!m_rows.isEmpty() && sameFixes(m_rows.suggestions(), *base))
-            assign(m_sameFixesNote,
-                   std::optional<QString>(
-                       SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
+            m_notes.setSameFixes(
+                SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName));
         m_profileAnswers.setComparisonBase({});
     }
 }
@@ -180,7 +181,7 @@ SuggestionsViewModel::Answer SuggestionsViewModel::saveAnswer() const
             m_status.displayState(),
             m_sources,
             m_status.failureDetail(),
-            m_sameFixesNote,
+            m_notes.sameFixes(),
             m_replacementScope,
             m_status.leftOutCount(),
             m_status.emptyDetail(),
@@ -199,7 +200,7 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     m_rows.restore(answer.suggestions, answer.rowIDs);
     assign(m_sources, answer.sources);
     m_status.setFailureDetail(answer.failureDetail);
-    assign(m_sameFixesNote, answer.sameFixesNote);
+    m_notes.setSameFixes(answer.sameFixesNote);
     m_status.setLeftOutCount(answer.leftOutCount);
     m_status.setEmptyDetail(answer.emptyDetail);
     m_reports.setReportAnswer(answer.reportAnswer);
@@ -213,18 +214,7 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     setDisplayState(answer.displayState);
 }
 
-// ---- Notes, reports and profiles ----
-
-std::optional<QString> SuggestionsViewModel::noteLines() const
-{
-    const qint64 leftOut = m_status.leftOutCount();
-    if (leftOut == 0)
-        return std::nullopt;
-    if (leftOut == 1)
-        return SuggestionsViewModel::tr("1 more suggestion would have changed the layout, so it isn\u2019t shown.");
-    return SuggestionsViewModel::tr("%1 more suggestions would have changed the layout, so they aren\u2019t shown.", nullptr, int(leftOut))
-        .arg(QLocale().toString(leftOut));
-}
+// ---- Reports and profiles ----
 
 qint64 SuggestionsViewModel::placeholderCount() const
 {

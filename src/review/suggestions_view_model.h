@@ -17,7 +17,8 @@
 // `ReviewAccepting`'s, the streaming progress its `ReviewStream`'s, the writing or copying of a fix
 // its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per profile
 // its `ProfileAnswers`', the cards' read aloud its `ReviewSpeech`'s, the display state with the
-// status texts and actions and the offers that hang on it its `ReviewStatus`'; the views and
+// status texts and actions and the offers that hang on it its `ReviewStatus`', the notes around
+// the cards its `ReviewNotes`'; the views and
 // callers reach those parts' actions through them. Its own operations: the check and answers in
 // suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, what the accept
 // steps are told of the text in suggestions_accepting.cpp, the QML face in
@@ -37,6 +38,7 @@
 #include "review/profile_answers.h"
 #include "review/review_accepting.h"
 #include "review/review_reports.h"
+#include "review/review_notes.h"
 #include "review/review_rows.h"
 #include "review/review_speech.h"
 #include "review/review_status.h"
@@ -79,9 +81,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool showsProfileSwitch READ showsProfileSwitch NOTIFY changed)
     Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
     Q_PROPERTY(double readLine READ readLine NOTIFY changed)
-    Q_PROPERTY(QString mixedNoteText READ mixedNoteText NOTIFY changed)
-    Q_PROPERTY(QString leftOutNoteText READ leftOutNoteText NOTIFY changed)
-    Q_PROPERTY(QString sameFixesNoteText READ sameFixesNoteText NOTIFY changed)
     Q_PROPERTY(QVariantMap sourceBar READ sourceBar NOTIFY changed)
     Q_PROPERTY(QVariantMap toneLine READ toneLine NOTIFY changed)
     Q_PROPERTY(bool awaitsTone READ awaitsTone NOTIFY changed)
@@ -95,7 +94,8 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(QString autoCheckFace READ autoCheckFace NOTIFY changed)
     Q_PROPERTY(bool autoCheckHasFixes READ autoCheckHasFixes NOTIFY changed)
     // The parts the views read whole: the rows, the accept steps, the streaming progress, the
-    // problem reports, the write-back, the cards' read aloud, the state and its status texts.
+    // problem reports, the write-back, the cards' read aloud, the state and its status texts, the
+    // notes around the cards.
     Q_PROPERTY(ReviewRows* rows READ rows CONSTANT)
     Q_PROPERTY(ReviewAccepting* accepting READ accepting CONSTANT)
     Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
@@ -103,6 +103,7 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
     Q_PROPERTY(ReviewSpeech* speech READ speech CONSTANT)
     Q_PROPERTY(ReviewStatus* status READ status CONSTANT)
+    Q_PROPERTY(ReviewNotes* notes READ notes CONSTANT)
 public:
     using WriteFix = ReviewWriteBack::WriteFix;
 
@@ -164,8 +165,7 @@ public:
     ReviewCardProblem writeProblem() const;
     qsizetype acceptableCount() const;
 
-    // --- Notes, reports and profiles ---
-    std::optional<QString> noteLines() const;
+    // --- Reports and profiles ---
     qint64 placeholderCount() const;
     bool offersToneRewrite() const;
     Q_INVOKABLE void reportMissed();
@@ -182,6 +182,7 @@ public:
     ReviewWriteBack* writeBack() { return &m_writeBack; }
     ReviewSpeech* speech() { return &m_speech; }
     ReviewStatus* status() { return &m_status; }
+    ReviewNotes* notes() { return &m_notes; }
     const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
     const SuggestionsDisplayState& displayState() const { return m_status.displayState(); }
     void setDisplayState(const SuggestionsDisplayState& state);
@@ -199,7 +200,6 @@ public:
     const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
     void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
     const std::optional<qint64>& selectionStart() const { return m_accepting.selectionStart(); }
-    const std::optional<QString>& mixedNote() const { return m_mixedNote; }
     qint64 leftOutCount() const { return m_status.leftOutCount(); }
     const std::optional<QString>& copiedNote() const { return m_writeBack.copiedNote(); }
     const std::optional<QString>& emptyDetail() const { return m_status.emptyDetail(); }
@@ -224,7 +224,6 @@ public:
     bool brokeOff() const { return m_stream.brokeOff(); }
     const std::vector<AcceptedEdit>& acceptedEdits() const { return m_accepting.acceptedEdits(); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
-    const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
     const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
     bool isFinished() const { return m_isFinished; }
     const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_profileAnswers.comparisonBase(); }
@@ -256,9 +255,6 @@ public:
     QString headerReserve() const;
     bool showsProfileSwitch() const { return m_offersRechecks && !hasAccepted(); }
     double readLine() const;  // negative while no read line shows
-    QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString leftOutNoteText() const { return noteLines().value_or(QString()); }
-    QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
     QVariantMap toneLine() const;
     QString yourText() const;
@@ -335,12 +331,10 @@ private:
     std::optional<QUuid> m_profileID;
     ReviewWriteBack m_writeBack;
     std::optional<QString> m_targetAppName;
-    std::optional<QString> m_mixedNote;
     CheckSources m_sources;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
     bool m_isCheckingAgain = false;
-    std::optional<QString> m_sameFixesNote;
     ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
     std::optional<ToneReading> m_tone;
@@ -357,6 +351,7 @@ private:
     ReviewStream m_stream;
     ReviewSpeech m_speech;
     ReviewStatus m_status;
+    ReviewNotes m_notes;
 
     // Last: it ends first (its undo window with it), so no undo expiry reaches a model being
     // destroyed.

@@ -69,6 +69,7 @@ void registerReviewQmlTypes()
     qmlRegisterUncreatableType<ReviewSpeech>("Parlavent", 1, 0, "ReviewSpeech", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewNotes>("Parlavent", 1, 0, "ReviewNotes", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewStatus>("Parlavent", 1, 0, "ReviewStatus", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
                                                 QStringLiteral("a part of the review model"));

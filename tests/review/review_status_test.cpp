@@ -40,15 +40,15 @@ TEST(ReviewStatus, TitlesDetailsAndNotes)
     h.model.showNoSuggestions(312, 0, std::nullopt);
     EXPECT_EQ(h.model.status()->title(), QStringLiteral("No issues found"));
     EXPECT_EQ(h.model.status()->detail(), QStringLiteral("312 characters"));
-    EXPECT_FALSE(h.model.noteLines());
+    EXPECT_FALSE(h.model.notes()->leftOut());
 
     h.model.showNoSuggestions(312, 2, std::nullopt);
     EXPECT_EQ(h.model.status()->title(), QStringLiteral("No fixes to show"));
     EXPECT_EQ(h.model.status()->detail(), QStringLiteral("2 suggestions would have changed the layout, so they aren\u2019t shown."));
-    EXPECT_EQ(h.model.noteLines(),
+    EXPECT_EQ(h.model.notes()->leftOut(),
               QStringLiteral("2 more suggestions would have changed the layout, so they aren\u2019t shown."));
     h.model.showNoSuggestions(312, 1, std::nullopt);
-    EXPECT_EQ(h.model.noteLines(), QStringLiteral("1 more suggestion would have changed the layout, so it isn\u2019t shown."));
+    EXPECT_EQ(h.model.notes()->leftOut(), QStringLiteral("1 more suggestion would have changed the layout, so it isn\u2019t shown."));
 
     h.model.fail("Something odd", std::nullopt);
     EXPECT_EQ(h.model.status()->title(), QStringLiteral("Something odd"));

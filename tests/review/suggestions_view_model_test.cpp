@@ -55,7 +55,7 @@ TEST(ReviewState, CreationAndBegin)
     // A rewrite of a selection with a list is reviewed sentence by sentence.
     h.begin(reviewProfile("C"), SuggestionMode::rewrite, std::nullopt, {reviewBlock(ContentBlocks::Block::Kind::listItem)});
     EXPECT_EQ(h.model.replacementScope(), ReplacementScope::sentence);
-    EXPECT_TRUE(h.model.mixedNote());
+    EXPECT_TRUE(h.model.notes()->mixed());
 }
 
 TEST(ReviewState, WholeAnswersFailuresAndTone)
@@ -148,9 +148,9 @@ TEST(ReviewState, SameFixesNoteComparesLocationLengthAndReplacementInAnyOrder)
         h.begin(b);
         h.model.showAnswer(second, 0, std::nullopt);
         h.model.finish();
-        EXPECT_EQ(h.model.sameFixesNote().has_value(), note);
+        EXPECT_EQ(h.model.notes()->sameFixes().has_value(), note);
         if (note) {
-            EXPECT_EQ(*h.model.sameFixesNote(),
+            EXPECT_EQ(*h.model.notes()->sameFixes(),
                       QStringLiteral("Same fixes with \u201cB\u201d. Profiles change tone, not grammar."));
         }
         EXPECT_FALSE(h.model.comparisonBase());
