@@ -40,11 +40,20 @@ CloudOperations& CloudWiring::operations()
 SuggestionReporter::Services CloudWiring::reportServices()
 {
     return {
-        .signedIn = [this] { return account.status().isSignedIn(); },
-        .send = [this](SuggestionReport report) { return operations().sendReport(std::move(report)); },
+        .delivery = &m_reports,
         .announcer = &m_needs.announcer,
         .clock = &m_needs.clock,
     };
+}
+
+bool CloudWiring::Reports::signedIn() const
+{
+    return m_wiring.account.status().isSignedIn();
+}
+
+QCoro::Task<> CloudWiring::Reports::send(SuggestionReport report)
+{
+    return m_wiring.operations().sendReport(std::move(report));
 }
 
 std::optional<QString> CloudWiring::refusalMessage()

@@ -13,6 +13,7 @@
 #include "platform/linux/browser_hand_off.h"
 #include "review/announcer.h"
 #include "review/client_refusal_state.h"
+#include "review/report_delivery.h"
 #include "review/suggestion_reporter.h"
 
 #include <optional>
@@ -66,9 +67,21 @@ private:
         CloudWiring& m_wiring;
     };
 
+    // The problem reports: the account's report call.
+    class Reports final : public ReportDelivery {
+    public:
+        explicit Reports(CloudWiring& wiring) : m_wiring(wiring) {}
+        bool signedIn() const override;
+        QCoro::Task<> send(SuggestionReport report) override;
+
+    private:
+        CloudWiring& m_wiring;
+    };
+
     CloudNeeds m_needs;
     BrowserHandOff m_browserHandOff;
     Host m_host{*this};
+    Reports m_reports{*this};
     std::optional<CloudOperations> m_operations;
     CloudOfferedLanguages m_offeredLanguages;
 

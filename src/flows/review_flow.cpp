@@ -159,7 +159,7 @@ void ReviewFlow::wireReview(SuggestionsViewModel& model)
     connect(&model, &SuggestionsViewModel::openInWriteRequested, this, &ReviewFlow::openInWriteRequested);
     connect(&model, &SuggestionsViewModel::upgradeRequested, this, [this] { Q_EMIT pageRequested(m_inputs.upgradeURL); });
     connect(&model, &SuggestionsViewModel::updateRequested, this, &ReviewFlow::updateCheckRequested);
-    model.setAccount(&account);
+    model.status()->setAccount(&account);
     if (const std::optional<QString> refusal = m_inputs.host.refusalMessage())
-        model.setUpdateMessage(*refusal);
+        model.status()->setUpdateMessage(*refusal);
 }

@@ -8,6 +8,7 @@ Item {
     objectName: "reviewHeader"
     required property SuggestionsViewModel model
     required property ReviewStream stream
+    required property ReviewStatus status
     // The "Check again with" switch, shared with the status sections.
     required property Component profileSwitch
     signal closeRequested()
@@ -23,7 +24,7 @@ Item {
             visible: header.model.wholeSelection
             anchors.verticalCenter: parent.verticalCenter
             isBusy: header.model.awaitsProposals || header.stream.isArriving
-            failed: header.model.displayCase === "failure" || header.stream.brokeOff
+            failed: header.status.displayCase === "failure" || header.stream.brokeOff
         }
         Item {
             anchors.verticalCenter: parent.verticalCenter

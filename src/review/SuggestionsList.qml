@@ -13,6 +13,8 @@ Flickable {
     required property int focusedCardIndex
     required property bool awaitsFirstFocus
     required property ReviewStream stream
+    required property ReviewStatus status
+    required property ReviewNotes notes
     required property ReviewReports reports
     required property ReviewWriteBack writeBack
     required property ReviewAccepting accepting
@@ -111,8 +113,8 @@ Flickable {
                 }
                 Accessible.role: Accessible.StaticText
                 Accessible.ignored: !standsForStatus
-                Accessible.name: standsForStatus ? list.model.statusTitle : ""
-                Accessible.description: standsForStatus ? list.model.statusDetailText : ""
+                Accessible.name: standsForStatus ? list.status.title : ""
+                Accessible.description: standsForStatus ? list.status.detail : ""
             }
         }
         BrokeOffRow {
@@ -130,16 +132,16 @@ Flickable {
         }
         ReviewNote {
             objectName: "leftOutNote"
-            visible: list.model.leftOutNoteText.length > 0
+            visible: list.notes.leftOut.length > 0
             width: listColumn.width
-            text: list.model.leftOutNoteText
+            text: list.notes.leftOut
             systemImage: "tablecells"
         }
         ReviewNote {
             objectName: "sameFixesNote"
-            visible: list.model.sameFixesNoteText.length > 0
+            visible: list.notes.sameFixes.length > 0
             width: listColumn.width
-            text: list.model.sameFixesNoteText
+            text: list.notes.sameFixes
             systemImage: "equal.circle"
         }
     }

@@ -20,7 +20,7 @@ FocusScope {
     // the views of the others (a report note being typed) stay as they are.
     readonly property QtObject cardList: model.cardList
     readonly property int cardCount: cardList.count
-    readonly property bool isReady: model.displayCase === "ready"
+    readonly property bool isReady: status.displayCase === "ready"
     // The model's report, followed through its own properties (its phase changes without the model).
     // The parts of the review its sections read whole.
     readonly property ReviewRows rows: model.rows
@@ -28,17 +28,22 @@ FocusScope {
     readonly property ReviewStream stream: model.stream
     readonly property ReviewReports reports: model.reports
     readonly property ReviewSpeech speech: model.speech
+    readonly property ReviewStatus status: model.status
     readonly property QtObject reporter: reports.reporter
     readonly property string reportPhase: reporter ? reporter.phaseName : ""
     readonly property bool reportOpen: reporter !== null && reporter.isOpen
     readonly property bool showsMissedReport: reporter !== null && reportPhase !== "refused"
     readonly property string refusedReportText: reportPhase === "refused" ? reporter.phaseMessage : ""
-    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && accepting.acceptedAllCount === 0
+    readonly property bool showsAcceptAll: status.offersAcceptAll && !reportOpen && accepting.acceptedAllCount === 0
     readonly property bool showsAcceptedLine: !reportOpen && accepting.acceptedAllCount > 0
     property int lastCount: 0
     property string lastCase: ""
-    // The display state with the failure's title: a new failure is a new state.
-    readonly property string stateKey: model.displayCase + (model.displayCase === "failure" ? "|" + model.statusTitle : "")
+    // The display state with the failure's title: a new failure is a new state. Read from the
+    // status itself: the review's change reaches the handlers before the bindings on the status.
+    function stateKey() {
+        const shown = model.status.displayCase
+        return shown + (shown === "failure" ? "|" + model.status.title : "")
+    }
 
     objectName: "suggestionsRoot"
     focus: true
@@ -50,7 +55,7 @@ FocusScope {
     // --- Focus and announcements ---
 
     function settleFirstFocus() {
-        if (isReady && cardCount > 0) {
+        if (model.status.displayCase === "ready" && cardCount > 0) {
             if (focusedCardIndex < 0)
                 Qt.callLater(() => {
                     if (root.isReady && root.cardCount > 0 && root.focusedCardIndex < 0)
@@ -89,7 +94,7 @@ FocusScope {
         const before = lastCount
         lastCount = cardCount
         // Read from the model: the list changes before the bindings on the model hear of it.
-        if (model.displayCase !== "ready")
+        if (model.status.displayCase !== "ready")
             return
         focusedCardIndex = focusedCardIndex < 0 || cardCount < 1 ? -1 : Math.min(focusedCardIndex, cardCount - 1)
         model.announceCountChange(before, cardCount)
@@ -97,8 +102,9 @@ FocusScope {
     Connections {
         target: root.model
         function onChanged() {
-            if (root.stateKey !== root.lastCase) {
-                root.lastCase = root.stateKey
+            const key = root.stateKey()
+            if (key !== root.lastCase) {
+                root.lastCase = key
                 root.model.announceState()
                 root.settleFirstFocus()
             }
@@ -106,7 +112,7 @@ FocusScope {
     }
     Component.onCompleted: {
         lastCount = cardCount
-        lastCase = stateKey
+        lastCase = stateKey()
         model.announceState()
         settleFirstFocus()
         forceActiveFocus()
@@ -218,6 +224,7 @@ FocusScope {
             width: parent.width
             model: root.model
             stream: root.stream
+            status: root.status
             profileSwitch: profileSwitchComponent
             onCloseRequested: root.closeRequested()
         }
@@ -236,14 +243,14 @@ FocusScope {
             id: mixedNote
             width: parent.width
             height: visible ? mixedNoteView.implicitHeight + 4 : 0
-            visible: root.model.mixedNoteText.length > 0
+            visible: root.model.notes.mixed.length > 0
             ReviewNote {
                 id: mixedNoteView
                 objectName: "mixedNote"
                 x: 14
                 y: -4
                 width: parent.width - 28
-                text: root.model.mixedNoteText
+                text: root.model.notes.mixed
                 systemImage: "square.split.2x2"
             }
         }
@@ -318,6 +325,8 @@ FocusScope {
             focusedCardIndex: root.focusedCardIndex
             awaitsFirstFocus: root.awaitsFirstFocus
             stream: root.stream
+            status: root.status
+            notes: root.model.notes
             reports: root.reports
             writeBack: root.model.writeBack
             accepting: root.accepting
@@ -367,8 +376,8 @@ FocusScope {
         visible: active
         // A new case of the state replaces the section, which fades in afresh.
         sourceComponent: !active ? null
-                         : root.model.displayCase === "loading" ? loadingSection
-                         : root.model.displayCase === "failure" ? failureSection
+                         : root.status.displayCase === "loading" ? loadingSection
+                         : root.status.displayCase === "failure" ? failureSection
                          : root.showsMissedReport ? missedReportSection : cleanSection
     }
 
@@ -379,8 +388,8 @@ FocusScope {
             ReviewStatusView {
                 width: 600
                 kind: "loading"
-                title: root.model.statusTitle
-                detail: root.model.statusDetailText
+                title: root.status.title
+                detail: root.status.detail
             }
         }
     }
@@ -390,8 +399,8 @@ FocusScope {
             width: 600
             Loader {
                 width: 600
-                sourceComponent: root.model.failureCode === 5 ? updateSection
-                                 : root.model.failureCode === 2 ? signInSection : failureStatus
+                sourceComponent: root.status.failureCode === 5 ? updateSection
+                                 : root.status.failureCode === 2 ? signInSection : failureStatus
             }
         }
     }
@@ -399,7 +408,7 @@ FocusScope {
         id: updateSection
         UpdateCard {
             width: 600
-            message: root.model.updateMessage
+            message: root.status.updateMessage
             onUpdate: root.model.update()
         }
     }
@@ -407,8 +416,8 @@ FocusScope {
         id: signInSection
         SignInCard {
             width: 600
-            ended: root.model.signInEnded
-            ownKey: root.model.signInOwnKey
+            ended: root.status.signInEnded
+            ownKey: root.status.signInOwnKey
             onSignIn: root.model.signIn(ended)
             onNotNow: root.closeRequested()
         }
@@ -422,10 +431,10 @@ FocusScope {
                 id: failureView
                 width: 600 - (failureSwitch.active ? failureSwitch.width + 10 : 0)
                 kind: "failure"
-                title: root.model.statusTitle
-                detail: root.model.statusDetailText
-                actions: root.model.statusActions
-                onActionRun: title => root.model.runStatusAction(title)
+                title: root.status.title
+                detail: root.status.detail
+                actions: root.status.actions
+                onActionRun: title => root.status.runAction(title)
             }
             Loader {
                 id: failureSwitch
@@ -449,8 +458,8 @@ FocusScope {
                         id: cleanView
                         width: 600 - (cleanSwitch.active ? cleanSwitch.width + 10 : 0)
                         kind: "clean"
-                        title: root.model.statusTitle
-                        detail: root.model.statusDetailText
+                        title: root.status.title
+                        detail: root.status.detail
                     }
                     Loader {
                         id: cleanSwitch
@@ -481,7 +490,7 @@ FocusScope {
                     text: root.refusedReportText
                 }
                 Item {
-                    visible: root.refusedReportText.length === 0 && root.model.offersMissedReport
+                    visible: root.refusedReportText.length === 0 && root.status.offersMissedReport
                     width: 600
                     height: visible ? missed.implicitHeight - 10 + 12 : 0
                     QuietReportButton {

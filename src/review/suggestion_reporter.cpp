@@ -4,6 +4,7 @@
 #include "common/icu_text.h"
 #include "common/task_scope.h"
 #include "review/announcer.h"
+#include "review/report_delivery.h"
 
 #include <QCoreApplication>
 
@@ -46,10 +47,9 @@ bool isAskKind(SuggestionReporter::Kind kind)
 
 SuggestionReporter::SuggestionReporter(const Services& services, TaskScope& sends, std::optional<QUuid> rowID, Kind kind,
                                        bool isOwnKey, Draft draft)
-    : m_services(services), m_sends(sends), m_rowID(rowID), m_kind(kind), m_isOwnKey(isOwnKey), m_draft(std::move(draft)),
-      m_send(services.send)
+    : m_services(services), m_sends(sends), m_rowID(rowID), m_kind(kind), m_isOwnKey(isOwnKey), m_draft(std::move(draft))
 {
-    if (!m_services.signedIn || !m_services.signedIn())
+    if (!m_services.delivery || !m_services.delivery->signedIn())
         setPhase(Phase::of(Phase::Case::signInNeeded));
 }
 
@@ -157,11 +157,12 @@ void SuggestionReporter::submit(Reason reason)
         report.note = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
     }
     m_sends.start(
-        [weak = weak_from_this(), send = m_send, report = std::move(report), reason](std::stop_token token) -> QCoro::Task<> {
+        [weak = weak_from_this(), delivery = m_services.delivery, report = std::move(report), reason](
+            std::stop_token token) -> QCoro::Task<> {
             std::exception_ptr failure;
             try {
-                if (send)
-                    co_await send(report);
+                if (delivery)
+                    co_await delivery->send(report);
                 else
                     throw SuggestionReport::Failure(SuggestionReport::Failure::Kind::failed);
             } catch (const Cancelled&) {

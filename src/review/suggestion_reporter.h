@@ -1,8 +1,8 @@
 #pragma once
 // One open problem report about an answer: the reasons offered for its kind, the reason with
 // keyboard focus, the optional note, the sending and its outcome with the texts shown and
-// announced. The creator supplies how the report about a reason is built (`draft`) and, when it
-// wants another than the default, how it is sent. Main thread only.
+// announced. The creator supplies how the report about a reason is built (`draft`); reports go
+// through the `ReportDelivery` of its services. Main thread only.
 
 #include "model/suggestion_report.h"
 
@@ -19,6 +19,7 @@
 
 class Announcer;
 class Clock;
+class ReportDelivery;
 class TaskScope;
 
 class SuggestionReporter : public QObject, public std::enable_shared_from_this<SuggestionReporter> {
@@ -49,13 +50,11 @@ public:
         friend bool operator==(const Phase&, const Phase&) = default;
     };
 
-    // Delivers a report; throws SuggestionReport::Failure when it was not taken.
-    using Send = std::function<QCoro::Task<>(SuggestionReport)>;
     using Draft = std::function<SuggestionReport(SuggestionReport::Reason)>;
 
     struct Services {
-        std::function<bool()> signedIn;  // an account is signed in with its summary
-        Send send;  // the default sending: the hosted service, through cloud operations
+        // The account's report call; none: not signed in, and a send fails.
+        ReportDelivery* delivery = nullptr;
         Announcer* announcer = nullptr;
         Clock* clock = nullptr;  // the thanks' hold
     };
@@ -78,7 +77,6 @@ public:
     void setTakesNote(bool takesNote);
     const QString& note() const { return m_note; }
     void setNote(const QString& note);
-    void setSend(Send send) { m_send = std::move(send); }
     bool isFinished() const { return m_isFinished; }
     bool sendsFromNote() const { return m_sendsFromNote; }
     bool retriesFailure() const { return m_retriesFailure; }
@@ -123,7 +121,6 @@ Q_SIGNALS:
     void finished();
 
 private:
-    QCoro::Task<> deliver(SuggestionReport report, SuggestionReport::Reason reason);
     void applyFailure(std::exception_ptr failure);
 
     Services m_services;
@@ -134,7 +131,6 @@ private:
     const Draft m_draft;
     qsizetype m_focusedIndex = 0;
     Phase m_phase;
-    Send m_send;
     bool m_takesNote = false;
     QString m_note;
     bool m_isFinished = false;

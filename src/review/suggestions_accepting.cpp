@@ -4,13 +4,20 @@
 
 void SuggestionsViewModel::updateAcceptContext()
 {
-    m_accepting.setContext(
-        {m_mixedNote.has_value(), m_replacementScope == ReplacementScope::wholeSelection, m_targetAppName});
+    const bool wholeSelection = m_replacementScope == ReplacementScope::wholeSelection;
+    m_accepting.setContext({m_notes.mixed().has_value(), wholeSelection, m_targetAppName});
+    m_status.setContext({.profileName = m_profileName,
+                         .checkingAgain = m_isCheckingAgain,
+                         .hasCheckedText = m_checkedText.has_value(),
+                         .cloud = m_sources.cloud,
+                         .takesLonger = m_takesLonger,
+                         .sentences = !wholeSelection,
+                         .mixed = m_notes.mixed().has_value()});
 }
 
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
 {
-    return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());
+    return m_writeBack.copyFixedText(suggestion, m_notes.mixed().has_value());
 }
 
 void SuggestionsViewModel::skipRow(const QUuid& id)
@@ -38,10 +45,4 @@ bool SuggestionsViewModel::hadWriteError(qsizetype index) const
 qsizetype SuggestionsViewModel::acceptableCount() const
 {
     return m_rows.acceptableCount();
-}
-
-bool SuggestionsViewModel::offersAcceptAll() const
-{
-    return m_replacementScope == ReplacementScope::sentence && !m_stream.isArriving() && m_displayState.isReady()
-        && !m_reports.reporter() && !(m_writeBack.clipboardText() && m_mixedNote) && acceptableCount() >= 2;
 }

@@ -38,7 +38,7 @@ void SuggestionsViewModel::receive(const std::vector<Suggestion>& batch)
 void SuggestionsViewModel::streamEnded(qint64 leftOutCount, std::optional<SuggestionReport::Answer> reportAnswer)
 {
     m_stream.setArriving(false);
-    assign(m_leftOutCount, leftOutCount);
+    m_status.setLeftOutCount(leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
     m_stream.clearPlaceholders(m_replacementScope == ReplacementScope::wholeSelection ? m_stream.missing() : 1);
     if (m_rows.isEmpty()) {
@@ -76,7 +76,7 @@ void SuggestionsViewModel::stopArriving()
 
 bool SuggestionsViewModel::isLoadingProposals() const
 {
-    return m_displayState.isLoading() && m_replacementScope == ReplacementScope::wholeSelection && m_checkedText;
+    return m_status.displayState().isLoading() && m_replacementScope == ReplacementScope::wholeSelection && m_checkedText;
 }
 
 std::optional<double> SuggestionsViewModel::readFraction() const

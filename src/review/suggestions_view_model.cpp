@@ -34,11 +34,12 @@ QString domainTitle(const std::optional<QString>& slug)
 SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Suggestion> suggestions, AXElement element,
                                            std::optional<SuggestionRange> selectedTextRange, ReplacementScope replacementScope,
                                            QString profileName, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
-      m_displayState(suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
-      m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
+    : QObject(parent), m_services(std::move(services)), m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
       m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)),
       m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports), m_stream(m_services.clock), m_speech(m_services.speaker),
+      m_status({m_rows, m_stream, m_reports, m_writeBack},
+               suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
+      m_notes(m_status),
       m_accepting({m_rows, m_writeBack, m_profileAnswers, m_stream, m_services.announcer, m_services.clock}, selectedTextRange)
 {
     m_rows.show(suggestions);
@@ -54,6 +55,9 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
     connect(&m_stream, &ReviewStream::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
     connect(&m_reports, &ReviewReports::layoutChanged, this, &SuggestionsViewModel::layoutChanged);
+    connect(&m_status, &ReviewStatus::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_notes, &ReviewNotes::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_status, &ReviewStatus::actionChosen, this, &SuggestionsViewModel::runStatusAction);
     m_cardList = new SuggestionCardList(this);
     m_cardList->setCards(cards());
     // Connected first, so the list is current before any view hears of the change.
@@ -64,7 +68,7 @@ SuggestionsViewModel::~SuggestionsViewModel() = default;
 
 void SuggestionsViewModel::setDisplayState(const SuggestionsDisplayState& state)
 {
-    assign(m_displayState, state);
+    m_status.setDisplayState(state);
     Q_EMIT layoutChanged();
 }
 
@@ -95,16 +99,16 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     m_accepting.startCheck();
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
-    assign(m_mixedNote, mixedContentNote(blocks));
+    m_notes.setMixed(mixedContentNote(blocks));
     assign(m_replacementScope,
-           mode == SuggestionMode::rewrite && !m_mixedNote ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
+           mode == SuggestionMode::rewrite && !m_notes.mixed() ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
     updateAcceptContext();
-    assign(m_leftOutCount, qint64(0));
+    m_status.setLeftOutCount(0);
     m_writeBack.setCopiedNote({});
-    assign(m_emptyDetail, {});
+    m_status.setEmptyDetail({});
     m_rows.clear();
-    assign(m_failureDetail, {});
-    assign(m_sameFixesNote, {});
+    m_status.setFailureDetail({});
+    m_notes.setSameFixes({});
     m_reports.setReportAnswer({});
     setReporter(nullptr);
     m_reports.setReportedMissed(false);
@@ -118,7 +122,7 @@ void SuggestionsViewModel::showAnswer(std::vector<Suggestion> suggestions, qint6
                                       std::optional<SuggestionReport::Answer> reportAnswer)
 {
     const bool proposalsLoading = isLoadingProposals();
-    assign(m_leftOutCount, leftOutCount);
+    m_status.setLeftOutCount(leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
     const qint64 count = qint64(suggestions.size());
     m_rows.show(suggestions);
@@ -131,7 +135,7 @@ void SuggestionsViewModel::showNoSuggestions(qint64 inputUnitCount, qint64 leftO
                                              std::optional<SuggestionReport::Answer> reportAnswer)
 {
     m_stream.setVacant(qint64(0));
-    assign(m_leftOutCount, leftOutCount);
+    m_status.setLeftOutCount(leftOutCount);
     m_reports.setReportAnswer(reportAnswer);
     m_rows.clear();
     setDisplayState(SuggestionsDisplayState::empty(inputUnitCount));
@@ -143,7 +147,7 @@ void SuggestionsViewModel::fail(const QString& message, const std::optional<QStr
     m_reports.setReportAnswer({});
     setReporter(nullptr);
     m_rows.clear();
-    assign(m_failureDetail, detail);
+    m_status.setFailureDetail(detail);
     if (m_autoCheckOffer == AutoCheckOffer::asking)
         setAutoCheckOffer(std::nullopt);
     setDisplayState(SuggestionsDisplayState::failure(message));
@@ -162,9 +166,8 @@ void SuggestionsViewModel::finish()
     assign(m_awaitsTone, false);
     if (const std::optional<std::vector<Suggestion>>& base = m_profileAnswers.comparisonBase()) {
         if (!m_rows.isEmpty() && sameFixes(m_rows.suggestions(), *base))
-            assign(m_sameFixesNote,
-                   std::optional<QString>(
-                       SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
+            m_notes.setSameFixes(
+                SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName));
         m_profileAnswers.setComparisonBase({});
     }
 }
@@ -175,13 +178,13 @@ SuggestionsViewModel::Answer SuggestionsViewModel::saveAnswer() const
 {
     return {m_rows.suggestions(),
             m_rows.rowIDs(),
-            m_displayState,
+            m_status.displayState(),
             m_sources,
-            m_failureDetail,
-            m_sameFixesNote,
+            m_status.failureDetail(),
+            m_notes.sameFixes(),
             m_replacementScope,
-            m_leftOutCount,
-            m_emptyDetail,
+            m_status.leftOutCount(),
+            m_status.emptyDetail(),
             m_reports.reportAnswer(),
             m_reports.reportedMissed(),
             m_tone,
@@ -196,74 +199,22 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     updateAcceptContext();
     m_rows.restore(answer.suggestions, answer.rowIDs);
     assign(m_sources, answer.sources);
-    assign(m_failureDetail, answer.failureDetail);
-    assign(m_sameFixesNote, answer.sameFixesNote);
-    assign(m_leftOutCount, answer.leftOutCount);
-    assign(m_emptyDetail, answer.emptyDetail);
+    m_status.setFailureDetail(answer.failureDetail);
+    m_notes.setSameFixes(answer.sameFixesNote);
+    m_status.setLeftOutCount(answer.leftOutCount);
+    m_status.setEmptyDetail(answer.emptyDetail);
     m_reports.setReportAnswer(answer.reportAnswer);
     m_reports.setReportedMissed(answer.reportedMissed);
     assign(m_tone, answer.tone);
     assign(m_toneContext, answer.toneContext);
+    updateAcceptContext();
     setReporter(nullptr);
     m_stream.setVacant(qint64(0));
     assign(m_isFinished, true);
     setDisplayState(answer.displayState);
 }
 
-// ---- Status, notes, reports and profiles ----
-
-QString SuggestionsViewModel::statusTitle() const
-{
-    if (m_displayState.isEmpty())
-        return m_leftOutCount <= 0 ? SuggestionsViewModel::tr("No issues found") : SuggestionsViewModel::tr("No fixes to show");
-    if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state))
-        return failure->message;
-    if (m_displayState.isReady())
-        return m_stream.isArriving() ? SuggestionsViewModel::tr("Checking the rest\u2026") : SuggestionsViewModel::tr("Suggestions ready");
-    if (m_isCheckingAgain)
-        return SuggestionsViewModel::tr("Checking again with \u201c%1\u201d").arg(m_profileName);
-    if (m_sources.cloud)
-        return SuggestionsViewModel::tr("Checking with %1").arg(m_sources.cloud->provider);
-    return SuggestionsViewModel::tr("Checking selection\u2026");
-}
-
-std::optional<QString> SuggestionsViewModel::statusDetail() const
-{
-    if (const auto* empty = std::get_if<SuggestionsDisplayState::Empty>(&m_displayState.state)) {
-        if (m_leftOutCount > 0)
-            return SuggestionsViewModel::tr("%1 suggestions would have changed the layout, so they aren\u2019t shown.", nullptr,
-                                            int(m_leftOutCount))
-                .arg(QLocale().toString(m_leftOutCount));
-        if (m_emptyDetail)
-            return m_emptyDetail;
-        return SuggestionsViewModel::tr("%1 characters", nullptr, int(empty->inputUnitCount)).arg(QLocale().toString(empty->inputUnitCount));
-    }
-    if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state)) {
-        if (m_failureDetail)
-            return m_failureDetail;
-        return CheckSources::failureText(failure->message);
-    }
-    if (m_displayState.isReady())
-        return std::nullopt;
-    return takesLongerText(m_sources.cloud, m_takesLonger);
-}
-
-std::optional<QString> SuggestionsViewModel::noteLines() const
-{
-    if (m_leftOutCount == 0)
-        return std::nullopt;
-    if (m_leftOutCount == 1)
-        return SuggestionsViewModel::tr("1 more suggestion would have changed the layout, so it isn\u2019t shown.");
-    return SuggestionsViewModel::tr("%1 more suggestions would have changed the layout, so they aren\u2019t shown.", nullptr,
-                                    int(m_leftOutCount))
-        .arg(QLocale().toString(m_leftOutCount));
-}
-
-bool SuggestionsViewModel::offersMissedReport() const
-{
-    return m_displayState.isEmpty() && m_reports.reportAnswer() && m_leftOutCount == 0 && !m_emptyDetail
-        && !m_reports.reportedMissed();
-}
+// ---- Reports and profiles ----
 
 qint64 SuggestionsViewModel::placeholderCount() const
 {

@@ -16,8 +16,10 @@
 // steps (accept, skip, accept all and its undo, the selection they keep current) its
 // `ReviewAccepting`'s, the streaming progress its `ReviewStream`'s, the writing or copying of a fix
 // its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per profile
-// its `ProfileAnswers`', the cards' read aloud its `ReviewSpeech`'s; the views and callers reach
-// those parts' actions through them. Its own operations: the check, answers and status in
+// its `ProfileAnswers`', the cards' read aloud its `ReviewSpeech`'s, the display state with the
+// status texts and actions and the offers that hang on it its `ReviewStatus`', the notes around
+// the cards its `ReviewNotes`'; the views and
+// callers reach those parts' actions through them. Its own operations: the check and answers in
 // suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, what the accept
 // steps are told of the text in suggestions_accepting.cpp, the QML face in
 // suggestions_view_qml.cpp.
@@ -36,8 +38,10 @@
 #include "review/profile_answers.h"
 #include "review/review_accepting.h"
 #include "review/review_reports.h"
+#include "review/review_notes.h"
 #include "review/review_rows.h"
 #include "review/review_speech.h"
+#include "review/review_status.h"
 #include "review/review_stream.h"
 #include "review/review_view_texts.h"
 #include "review/review_write_back.h"
@@ -59,7 +63,6 @@
 #include <variant>
 #include <vector>
 
-class AccountViewModel;
 class Announcer;
 class Clock;
 class Pasteboard;
@@ -70,8 +73,6 @@ class SuggestionCardList;
 class SuggestionsViewModel : public QObject {
     Q_OBJECT
     // What the popup's views read, in the shapes QML binds to; every one follows `changed`.
-    Q_PROPERTY(QString displayCase READ displayCase NOTIFY changed)
-    Q_PROPERTY(int failureCode READ failureCode NOTIFY changed)
     Q_PROPERTY(bool showsCards READ showsCards NOTIFY changed)
     Q_PROPERTY(bool wholeSelection READ wholeSelection NOTIFY changed)
     Q_PROPERTY(bool awaitsProposals READ isLoadingProposals NOTIFY changed)
@@ -80,9 +81,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool showsProfileSwitch READ showsProfileSwitch NOTIFY changed)
     Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
     Q_PROPERTY(double readLine READ readLine NOTIFY changed)
-    Q_PROPERTY(QString mixedNoteText READ mixedNoteText NOTIFY changed)
-    Q_PROPERTY(QString leftOutNoteText READ leftOutNoteText NOTIFY changed)
-    Q_PROPERTY(QString sameFixesNoteText READ sameFixesNoteText NOTIFY changed)
     Q_PROPERTY(QVariantMap sourceBar READ sourceBar NOTIFY changed)
     Q_PROPERTY(QVariantMap toneLine READ toneLine NOTIFY changed)
     Q_PROPERTY(bool awaitsTone READ awaitsTone NOTIFY changed)
@@ -93,24 +91,19 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
     Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
-    Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
-    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
-    Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY changed)
-    Q_PROPERTY(QVariantList statusActions READ statusActions NOTIFY changed)
-    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY changed)
-    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
-    Q_PROPERTY(bool offersMissedReport READ offersMissedReport NOTIFY changed)
     Q_PROPERTY(QString autoCheckFace READ autoCheckFace NOTIFY changed)
     Q_PROPERTY(bool autoCheckHasFixes READ autoCheckHasFixes NOTIFY changed)
-    Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
     // The parts the views read whole: the rows, the accept steps, the streaming progress, the
-    // problem reports, the write-back, the cards' read aloud.
+    // problem reports, the write-back, the cards' read aloud, the state and its status texts, the
+    // notes around the cards.
     Q_PROPERTY(ReviewRows* rows READ rows CONSTANT)
     Q_PROPERTY(ReviewAccepting* accepting READ accepting CONSTANT)
     Q_PROPERTY(ReviewStream* stream READ stream CONSTANT)
     Q_PROPERTY(ReviewReports* reports READ reports CONSTANT)
     Q_PROPERTY(ReviewWriteBack* writeBack READ writeBack CONSTANT)
     Q_PROPERTY(ReviewSpeech* speech READ speech CONSTANT)
+    Q_PROPERTY(ReviewStatus* status READ status CONSTANT)
+    Q_PROPERTY(ReviewNotes* notes READ notes CONSTANT)
 public:
     using WriteFix = ReviewWriteBack::WriteFix;
 
@@ -171,13 +164,8 @@ public:
     // What a row whose fix could not be put in place shows: a refused write, or a failed copy.
     ReviewCardProblem writeProblem() const;
     qsizetype acceptableCount() const;
-    bool offersAcceptAll() const;
 
-    // --- Status, notes, reports and profiles ---
-    QString statusTitle() const;
-    std::optional<QString> statusDetail() const;
-    std::optional<QString> noteLines() const;
-    bool offersMissedReport() const;
+    // --- Reports and profiles ---
     qint64 placeholderCount() const;
     bool offersToneRewrite() const;
     Q_INVOKABLE void reportMissed();
@@ -193,8 +181,10 @@ public:
     ReviewReports* reports() { return &m_reports; }
     ReviewWriteBack* writeBack() { return &m_writeBack; }
     ReviewSpeech* speech() { return &m_speech; }
+    ReviewStatus* status() { return &m_status; }
+    ReviewNotes* notes() { return &m_notes; }
     const std::vector<Suggestion>& suggestions() const { return m_rows.suggestions(); }
-    const SuggestionsDisplayState& displayState() const { return m_displayState; }
+    const SuggestionsDisplayState& displayState() const { return m_status.displayState(); }
     void setDisplayState(const SuggestionsDisplayState& state);
     ReplacementScope replacementScope() const { return m_replacementScope; }
     const QString& profileName() const { return m_profileName; }
@@ -210,17 +200,20 @@ public:
     const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
     void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
     const std::optional<qint64>& selectionStart() const { return m_accepting.selectionStart(); }
-    const std::optional<QString>& mixedNote() const { return m_mixedNote; }
-    qint64 leftOutCount() const { return m_leftOutCount; }
+    qint64 leftOutCount() const { return m_status.leftOutCount(); }
     const std::optional<QString>& copiedNote() const { return m_writeBack.copiedNote(); }
-    const std::optional<QString>& emptyDetail() const { return m_emptyDetail; }
-    void setEmptyDetail(const std::optional<QString>& detail) { assign(m_emptyDetail, detail); }
+    const std::optional<QString>& emptyDetail() const { return m_status.emptyDetail(); }
+    void setEmptyDetail(const std::optional<QString>& detail) { m_status.setEmptyDetail(detail); }
     const std::vector<QUuid>& rowIDs() const { return m_rows.rowIDs(); }
     const QSet<QUuid>& staleRowIDs() const { return m_rows.staleRowIDs(); }
     const QSet<QUuid>& writeErrorRowIDs() const { return m_rows.writeErrorRowIDs(); }
     const CheckSources& sources() const { return m_sources; }
-    void setSources(const CheckSources& sources) { assign(m_sources, sources); }
-    const std::optional<QString>& failureDetail() const { return m_failureDetail; }
+    void setSources(const CheckSources& sources)
+    {
+        assign(m_sources, sources);
+        updateAcceptContext();
+    }
+    const std::optional<QString>& failureDetail() const { return m_status.failureDetail(); }
     bool takesLonger() const { return m_takesLonger; }
     const std::optional<QString>& checkedText() const { return m_checkedText; }
     qint64 expected() const { return m_stream.expected(); }
@@ -231,7 +224,6 @@ public:
     bool brokeOff() const { return m_stream.brokeOff(); }
     const std::vector<AcceptedEdit>& acceptedEdits() const { return m_accepting.acceptedEdits(); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
-    const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
     const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
     bool isFinished() const { return m_isFinished; }
     const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_profileAnswers.comparisonBase(); }
@@ -257,17 +249,12 @@ public:
     bool isAcceptingAll() const { return m_accepting.isAcceptingAll(); }
 
     // --- The popup's views (the properties above and the actions they call) ---
-    QString displayCase() const;
-    int failureCode() const;
     bool showsCards() const;
     bool wholeSelection() const { return m_replacementScope == ReplacementScope::wholeSelection; }
     QString headerTitle() const;
     QString headerReserve() const;
     bool showsProfileSwitch() const { return m_offersRechecks && !hasAccepted(); }
     double readLine() const;  // negative while no read line shows
-    QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString leftOutNoteText() const { return noteLines().value_or(QString()); }
-    QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
     QVariantMap toneLine() const;
     QString yourText() const;
@@ -277,13 +264,8 @@ public:
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
     bool reportOpen() const { return m_reports.reportOpen(); }
     QString footerNote() const;
-    QString statusDetailText() const { return statusDetail().value_or(QString()); }
-    QVariantList statusActions() const;
-    bool signInEnded() const;
-    bool signInOwnKey() const;
     QString autoCheckFace() const;
     bool autoCheckHasFixes() const { return !m_rows.isEmpty() || m_accepting.acceptedAll().has_value(); }
-    QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
 
     Q_INVOKABLE void reportCard(int index) { makeReporter(index); }
     Q_INVOKABLE void recheck();
@@ -292,8 +274,6 @@ public:
     Q_INVOKABLE void turnOnAutoCheck();
     Q_INVOKABLE void declineAutoCheck() { setAutoCheckOffer(std::nullopt); }
     Q_INVOKABLE void wayOut(const QString& label);
-    // A failure action of the status line, by its title.
-    Q_INVOKABLE void runStatusAction(const QString& title);
     // The sign-in of the popup's sign-in card and of a report that needs an account.
     Q_INVOKABLE void signIn(bool reauthenticate);
     Q_INVOKABLE void update();
@@ -306,12 +286,6 @@ public:
     // Spoken announcements of the popup: the state just shown, and a change of the count.
     Q_INVOKABLE void announceState();
     Q_INVOKABLE void announceCountChange(int before, int after);
-
-    // The account, whose tier says whether a failure offers an upgrade (none to a paying one); none:
-    // a free account. It outlives the review.
-    void setAccount(const AccountViewModel* account) { m_account = account; }
-    // The refusal message the client floor holds, shown on the update card.
-    void setUpdateMessage(const std::optional<QString>& message) { assign(m_updateMessage, message); }
 
 Q_SIGNALS:
     // An observed field changed.
@@ -344,26 +318,23 @@ private:
         if (assignChanged(field, value))
             Q_EMIT changed();
     }
-    // Hands the accept steps what the review tells of the text, whenever that changes.
+    // Hands the accept steps and the status what the review tells of the text, whenever that
+    // changes.
     void updateAcceptContext();
     SuggestionReport::Mode reportMode() const;
+    // A failure action the user chose on the status section.
+    void runStatusAction(ReviewStatus::Action action);
 
     Services m_services;
-    SuggestionsDisplayState m_displayState;
     ReplacementScope m_replacementScope = ReplacementScope::sentence;
     QString m_profileName;
     std::optional<QUuid> m_profileID;
     ReviewWriteBack m_writeBack;
     std::optional<QString> m_targetAppName;
-    std::optional<QString> m_mixedNote;
-    qint64 m_leftOutCount = 0;
-    std::optional<QString> m_emptyDetail;
     CheckSources m_sources;
-    std::optional<QString> m_failureDetail;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
     bool m_isCheckingAgain = false;
-    std::optional<QString> m_sameFixesNote;
     ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
     std::optional<ToneReading> m_tone;
@@ -373,14 +344,14 @@ private:
     std::optional<AutoCheckOffer> m_autoCheckOffer;
     bool m_autoCheckAsked = false;
     bool m_offersRechecks = false;
-    const AccountViewModel* m_account = nullptr;
-    std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 
     ReviewRows m_rows;
     ReviewReports m_reports;
     ReviewStream m_stream;
     ReviewSpeech m_speech;
+    ReviewStatus m_status;
+    ReviewNotes m_notes;
 
     // Last: it ends first (its undo window with it), so no undo expiry reaches a model being
     // destroyed.

@@ -1,7 +1,6 @@
 // The review model as the popup's views read it: the shapes of the QML properties, the actions
 // the views call and the announcements the popup speaks. The QML type registrations of the review
 // live here too, so linking the model is enough to load its views.
-#include "cloud/account/account_model.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/json.h"
 #include "mascot/animated_mark_item.h"
@@ -70,6 +69,8 @@ void registerReviewQmlTypes()
     qmlRegisterUncreatableType<ReviewSpeech>("Parlavent", 1, 0, "ReviewSpeech", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewStream>("Parlavent", 1, 0, "ReviewStream", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewReports>("Parlavent", 1, 0, "ReviewReports", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewNotes>("Parlavent", 1, 0, "ReviewNotes", QStringLiteral("a part of the review model"));
+    qmlRegisterUncreatableType<ReviewStatus>("Parlavent", 1, 0, "ReviewStatus", QStringLiteral("a part of the review model"));
     qmlRegisterUncreatableType<ReviewWriteBack>("Parlavent", 1, 0, "ReviewWriteBack",
                                                 QStringLiteral("a part of the review model"));
     qmlRegisterSingletonType<QmlAccountSite>("Parlavent", 1, 0, "AccountSite",
@@ -80,27 +81,9 @@ void registerReviewQmlTypes()
 
 Q_COREAPP_STARTUP_FUNCTION(registerReviewQmlTypes)
 
-QString SuggestionsViewModel::displayCase() const
-{
-    if (m_displayState.isLoading())
-        return QStringLiteral("loading");
-    if (m_displayState.isReady())
-        return QStringLiteral("ready");
-    if (m_displayState.isEmpty())
-        return QStringLiteral("empty");
-    return QStringLiteral("failure");
-}
-
-int SuggestionsViewModel::failureCode() const
-{
-    if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state))
-        return int(CheckSources::failureAction(failure->message));
-    return -1;
-}
-
 bool SuggestionsViewModel::showsCards() const
 {
-    if (m_displayState.isReady())
+    if (m_status.displayState().isReady())
         return !m_rows.isEmpty() || m_stream.isArriving() || m_accepting.acceptedAll().has_value();
     return isLoadingProposals();
 }
@@ -262,34 +245,6 @@ QString SuggestionsViewModel::footerNote() const
     return {};
 }
 
-QVariantList SuggestionsViewModel::statusActions() const
-{
-    QVariantList actions;
-    if (failureCode() < 0)
-        return actions;
-    bool paid = false;
-    if (m_account) {
-        // The summary points into the status: keep the status alive while reading it.
-        const AccountStatus status = m_account->status();
-        const AccountSummary* summary = status.summary();
-        paid = summary && summary->tier != AccountTier::free;
-    }
-    for (const ReviewStatusAction& action :
-         failureActions(CheckSources::FailureAction(failureCode()), m_checkedText.has_value(), paid))
-        actions << QVariantMap{{"title", action.title}, {"prominent", action.isProminent}};
-    return actions;
-}
-
-bool SuggestionsViewModel::signInEnded() const
-{
-    return CheckSources::isSignInEnded(statusTitle());
-}
-
-bool SuggestionsViewModel::signInOwnKey() const
-{
-    return CheckSources::isOwnKeySignIn(statusTitle());
-}
-
 QString SuggestionsViewModel::autoCheckFace() const
 {
     if (!m_autoCheckOffer || m_checkedMode != SuggestionMode::check)
@@ -324,19 +279,22 @@ void SuggestionsViewModel::wayOut(const QString& label)
         takeWayOut(*tone);
 }
 
-void SuggestionsViewModel::runStatusAction(const QString& title)
+void SuggestionsViewModel::runStatusAction(ReviewStatus::Action action)
 {
-    if (title == SuggestionsViewQmlTexts::tr("Try again")) {
-        recheck();
-    } else if (title == SuggestionsViewQmlTexts::tr("Sign In\u2026")) {
-        signIn(false);
-    } else if (title == SuggestionsViewQmlTexts::tr("Upgrade to Velto \u2197")) {
+    switch (action) {
+    case ReviewStatus::Action::tryAgain: recheck(); break;
+    case ReviewStatus::Action::signIn: signIn(false); break;
+    case ReviewStatus::Action::upgrade:
         leave();
         Q_EMIT upgradeRequested();
-    } else if (title == SuggestionsViewQmlTexts::tr("Open in Write") && m_checkedText) {
-        const QString text = *m_checkedText;
-        leave();
-        Q_EMIT openInWriteRequested(text);
+        break;
+    case ReviewStatus::Action::openInWrite:
+        if (m_checkedText) {
+            const QString text = *m_checkedText;
+            leave();
+            Q_EMIT openInWriteRequested(text);
+        }
+        break;
     }
 }
 
@@ -434,28 +392,29 @@ void SuggestionsViewModel::announceState()
 {
     if (!m_services.announcer)
         return;
+    const SuggestionsDisplayState& state = m_status.displayState();
     std::optional<QString> text;
-    if (m_displayState.isLoading() || m_displayState.isEmpty()) {
-        text = statusTitle();
-    } else if (m_displayState.isReady()) {
+    if (state.isLoading() || state.isEmpty()) {
+        text = m_status.title();
+    } else if (state.isReady()) {
         if (!m_stream.isArriving())
             text = suggestionsReadyAnnouncement(qint64(m_rows.suggestions().size()), wholeSelection());
     } else {
-        const auto code = CheckSources::FailureAction(failureCode());
+        const auto code = CheckSources::FailureAction(m_status.failureCode());
         if (code == CheckSources::FailureAction::signIn)
-            text = signInCardTexts(signInEnded(), signInOwnKey()).spoken();
+            text = signInCardTexts(m_status.signInEnded(), m_status.signInOwnKey()).spoken();
         else if (code != CheckSources::FailureAction::update)
-            text = statusTitle();
+            text = m_status.title();
     }
     if (!text)
         return;
     QPointer<SuggestionsViewModel> self(this);
-    m_services.announcer->post(*text, [self, state = m_displayState] { return self && self->m_displayState == state; });
+    m_services.announcer->post(*text, [self, state] { return self && self->m_status.displayState() == state; });
 }
 
 void SuggestionsViewModel::announceCountChange(int before, int after)
 {
-    if (!m_services.announcer || !m_displayState.isReady())
+    if (!m_services.announcer || !m_status.displayState().isReady())
         return;
     if (after > before && m_stream.isArriving())
         return;

@@ -12,6 +12,7 @@
 #include "support/common/loop_until.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ struct AskRig {
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.reports.signedIn = [this] { return signedIn; };
+        services.reports.delivery = &reports;
         services.reports.announcer = &announcer;
         services.tier = [this] { return tier; };
         services.preferredLanguages = [] { return QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US")}; };
@@ -73,7 +74,12 @@ struct AskRig {
     SimulatedPasteboard pasteboard;
     RecordingAnnouncer announcer;
     CallLog log;
-    bool signedIn = true;
+    // Signed in unless told; a report's send fails.
+    RecordingReportDelivery reports = [] {
+        RecordingReportDelivery refusing;
+        refusing.failure = SuggestionReport::Failure::Kind::failed;
+        return refusing;
+    }();
     std::optional<AccountTier> tier = AccountTier::free;
     WriteResult writeResult = WriteResult::success();
 };
@@ -465,7 +471,7 @@ TEST(AskModel, ReportsOnlyOwnTextAnswersAndEscapeClosesTheReportFirst)
     EXPECT_TRUE(rig.log.contains("close"));
 
     // Signed out, the report asks for a sign-in at once.
-    rig.signedIn = false;
+    rig.reports.isSignedIn = false;
     model->report();
     EXPECT_EQ(model->reporter()->phase().kind, SuggestionReporter::Phase::Case::signInNeeded);
     // Reset drops the report and keeps the draft.

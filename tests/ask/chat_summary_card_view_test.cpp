@@ -34,7 +34,6 @@ struct CardDesk {
     {
         backend.store = &store;
         backend.announcer = &announcer;
-        backend.signedIn = [this] { return signedIn; };
         backend.found = found;
         backend.holdLookUp = holdLookUp;
         backend.languages = QStringList{"en", "fr", "de"};
@@ -92,7 +91,6 @@ struct CardDesk {
         return field ? field->findChild<QQuickItem*>(QStringLiteral("askFieldEditor")) : nullptr;
     }
 
-    bool signedIn = true;
     ScriptedSends sends;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -311,7 +309,7 @@ TEST(ChatSummaryCardView, ADeclinedSummaryShowsWhyWithItsReport)
 TEST(ChatSummaryCardView, AReportsSignInClosesTheReportAndSignsIn)
 {
     CardDesk desk;
-    desk.signedIn = false;
+    desk.backend.reports.isSignedIn = false;
     ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
     QObject::connect(&desk.model->summaryAsk(), &InlineAskModel::signInRequested,
                      [&desk](bool ended) { desk.log << (ended ? "signIn ended" : "signIn"); });

@@ -6,6 +6,7 @@
 #include "support/common/call_log.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 
@@ -24,7 +25,7 @@ struct AskDesk {
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
-        services.reports.signedIn = [this] { return signedIn; };
+        services.reports.delivery = &reports;
         model = std::make_unique<AskModel>(text, reading, !reading, !reading, services);
         QObject::connect(model.get(), &InlineAskModel::closeRequested, [this] { log << "close"; });
         QObject::connect(model.get(), &InlineAskModel::signInRequested, [this](bool ended) { log << (ended ? "signIn ended" : "signIn"); });
@@ -62,7 +63,12 @@ struct AskDesk {
     }
     QQuickItem* editor() const { return view.find(QStringLiteral("askFieldEditor")); }
 
-    bool signedIn = true;
+    // Signed in unless told; a report's send fails.
+    RecordingReportDelivery reports = [] {
+        RecordingReportDelivery refusing;
+        refusing.failure = SuggestionReport::Failure::Kind::failed;
+        return refusing;
+    }();
     ScriptedSends asks;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{QStringLiteral("en-US")}; }};
@@ -195,7 +201,7 @@ TEST(InlineAskCardView, AReadSelectionOffersCopyOnlyAndFailuresShowTheirWayOut)
 TEST(InlineAskCardView, AReportsSignInClosesTheReportAndSignsIn)
 {
     AskDesk desk;
-    desk.signedIn = false;
+    desk.reports.isSignedIn = false;
     ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
     desk.model->setDraft(QStringLiteral("Add a closing line"));
     desk.view.pressKey(Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_key_tap.h"
 #include "support/platform/simulated_mouse_monitor.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 
 #include <QAccessible>
@@ -63,15 +64,7 @@ struct CardsBench {
             .environment = environment,
             .mouse = &mouse,
             .dictionary = &dictionary,
-            .reports = {.signedIn = [this] { return signedIn; },
-                        .send = [this](SuggestionReport report) -> QCoro::Task<> {
-                            sentReasons.push_back(report.reason);
-                            if (reportFails)
-                                throw SuggestionReport::Failure(SuggestionReport::Failure::Kind::failed);
-                            co_return;
-                        },
-                        .announcer = &announcer,
-                        .clock = nullptr},
+            .reports = {.delivery = &reports, .announcer = &announcer, .clock = nullptr},
             .announcer = &announcer,
         })
     {
@@ -97,9 +90,7 @@ struct CardsBench {
     std::vector<InlineIssue> issues() const { return session->visibleIssues(); }
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
-    bool signedIn = true;
-    bool reportFails = false;
-    std::vector<SuggestionReport::Reason> sentReasons;
+    RecordingReportDelivery reports;
     EditorSessionFixture fixture;
     InMemoryDefaults defaults;
     DictionaryStore dictionary{defaults};
@@ -632,17 +623,20 @@ TEST(InlineCards, AReportIsWorkedByTheCardKeysAlone)
         EXPECT_FALSE(bench.tap->type(Qt::Key_Backspace));
         EXPECT_EQ(model->reporter()->focusedRow(), 1);
 
-        bench.reportFails = true;
+        bench.reports.failure = SuggestionReport::Failure::Kind::failed;
         EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
         ASSERT_TRUE(QTest::qWaitFor([&] { return model->reporter()->phaseName() == u"failed"_qs; }, 2000));
         EXPECT_EQ(bench.announcer.posts.back().text,
                   u"Couldn’t send the report. Check your connection, then try once more."_qs);
-        bench.reportFails = false;
+        bench.reports.failure = std::nullopt;
         EXPECT_FALSE(bench.tap->type(Qt::Key_Return));  // Try Again, with the same reason
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model->reporter(); }, 2000));
         EXPECT_EQ(bench.announcer.posts.back().text, u"Report sent. Thanks!"_qs);
         EXPECT_EQ(bench.cards.panel()->notification()->property("text").toString(), u"Report sent. Thanks!"_qs);
-        EXPECT_EQ(bench.sentReasons, std::vector(2, SuggestionReport::Reason::fixWrong));
+        std::vector<SuggestionReport::Reason> sentReasons;
+        for (const SuggestionReport& report : bench.reports.sent)
+            sentReasons.push_back(report.reason);
+        EXPECT_EQ(sentReasons, std::vector(2, SuggestionReport::Reason::fixWrong));
         EXPECT_TRUE(bench.cards.isOpen());
         EXPECT_TRUE(bench.fixture.writes.empty());
     }
@@ -652,7 +646,7 @@ TEST(InlineCards, AReportIsWorkedByTheCardKeysAlone)
 TEST(InlineCards, AReportThatNeedsAnAccountSignsInByReturn)
 {
     CardsBench bench;
-    bench.signedIn = false;
+    bench.reports.isSignedIn = false;
     bench.cards.openIssues(*bench.session, badge);
     InlineIssuesCardModel* model = bench.cards.issues();
     model->reportRow(0);

@@ -5,6 +5,7 @@
 
 #include "cards/dictionary_marks.h"
 #include "support/common/manual_clock.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ struct ModelBench {
     explicit ModelBench(std::vector<InlineIssue> list = {})
         : model(std::move(list), u"Mousepad"_qs,
                 InlineIssuesCardModel::Services{.clock = clock,
-                                                .reports = {.signedIn = [this] { return signedIn; },
-                                                            .send = [this](SuggestionReport report) -> QCoro::Task<> {
-                                                                sent.push_back(report);
-                                                                co_return;
-                                                            },
-                                                            .announcer = &announcer,
-                                                            .clock = &clock}})
+                                                .reports = {.delivery = &reports, .announcer = &announcer, .clock = &clock}})
     {
         QObject::connect(&model, &InlineIssuesCardModel::addToDictionaryRequested, [this](const InlineIssue& each) {
             adds.push_back(each.original);
@@ -55,8 +50,7 @@ struct ModelBench {
 
     ManualClock clock;
     RecordingAnnouncer announcer;
-    bool signedIn = true;
-    std::vector<SuggestionReport> sent;
+    RecordingReportDelivery reports;
     Outcome outcome = Outcome::added;
     bool answers = true;
     std::function<void()> duringAdd = [] {};  // what the owner's add sets off before it answers
@@ -278,16 +272,16 @@ TEST(IssuesCardModel, ReportOnOneIssue)
     EXPECT_TRUE(bench.model.reporter()->isOwnKey());
     EXPECT_EQ(bench.model.reporter()->rowID(), answered.id);
     EXPECT_TRUE(bench.model.reporter()->choose(SuggestionReport::Reason::fixWrong));
-    ASSERT_EQ(bench.sent.size(), 1u);
-    EXPECT_EQ(bench.sent[0].surface, SuggestionReport::Surface::write);
-    EXPECT_EQ(bench.sent[0].item, 7);
-    EXPECT_EQ(bench.sent[0].mode, SuggestionReport::Mode::check);
+    ASSERT_EQ(bench.reports.sent.size(), 1u);
+    EXPECT_EQ(bench.reports.sent[0].surface, SuggestionReport::Surface::write);
+    EXPECT_EQ(bench.reports.sent[0].item, 7);
+    EXPECT_EQ(bench.reports.sent[0].mode, SuggestionReport::Mode::check);
     bench.model.reporter()->finish();
     EXPECT_FALSE(bench.model.reporter());
     EXPECT_EQ(bench.skipped, std::vector<QUuid>{answered.id});
 
     // Signed out, the report asks to sign in first.
-    bench.signedIn = false;
+    bench.reports.isSignedIn = false;
     bench.model.report(answered);
     EXPECT_EQ(bench.model.reporter()->phase().kind, SuggestionReporter::Phase::Case::signInNeeded);
 }

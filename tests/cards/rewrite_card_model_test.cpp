@@ -11,6 +11,7 @@
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 
 #include <QCoreApplication>
@@ -82,11 +83,8 @@ struct CardRig : SettableRewriteEnvironment {
         services.catalog = &catalog;
         services.announcer = &announcer;
         services.clock = &f.clock;
-        services.reports.signedIn = [signedIn] { return signedIn; };
-        services.reports.send = [this](SuggestionReport report) -> QCoro::Task<> {
-            sentReports.push_back(report);
-            co_return;
-        };
+        reports.isSignedIn = signedIn;
+        services.reports.delivery = &reports;
         services.reports.announcer = &announcer;
         services.reports.clock = &f.clock;
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{4, original.size()}, original,
@@ -128,7 +126,7 @@ struct CardRig : SettableRewriteEnvironment {
     RecordingAnnouncer announcer;
     QString original;
     std::vector<QUuid> keys;
-    std::vector<SuggestionReport> sentReports;
+    RecordingReportDelivery reports;
     int changes = 0;
     int closes = 0;
     std::unique_ptr<InlineRewriteCardModel> model;
@@ -408,10 +406,10 @@ TEST(InlineRewriteCardModel, AReportedOptionGoesAndTheLastOneClosesTheCard)
     EXPECT_EQ(model.reporter()->rowID(), model.options()[0].id);
     EXPECT_EQ(model.reporter()->kind(), SuggestionReporter::Kind::translation);
     EXPECT_TRUE(model.reporter()->choose(SuggestionReport::Reason::inaccurate));
-    ASSERT_TRUE(loopUntil([&] { return !rig.sentReports.empty(); }));
-    EXPECT_EQ(rig.sentReports[0].surface, SuggestionReport::Surface::inline_);
-    EXPECT_EQ(rig.sentReports[0].mode, SuggestionReport::Mode::translate);
-    EXPECT_EQ(rig.sentReports[0].item, 0);
+    ASSERT_TRUE(loopUntil([&] { return !rig.reports.sent.empty(); }));
+    EXPECT_EQ(rig.reports.sent[0].surface, SuggestionReport::Surface::inline_);
+    EXPECT_EQ(rig.reports.sent[0].mode, SuggestionReport::Mode::translate);
+    EXPECT_EQ(rig.reports.sent[0].item, 0);
     rig.f.clock.advance(SuggestionReporter::thanksHold);
     EXPECT_TRUE(loopUntil([&] { return rig.closes == 1; }));
     EXPECT_TRUE(model.options().empty());

@@ -10,6 +10,7 @@
 #include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
@@ -46,7 +47,7 @@ struct CardViewRig : SettableRewriteEnvironment {
         services.catalog = &catalog;
         services.announcer = &announcer;
         services.clock = &clock;
-        services.reports.signedIn = [this] { return signedIn; };
+        services.reports.delivery = &reports;
         model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, text.size()}, text, QStringLiteral("Mousepad"),
                                                          QStringLiteral("en"), services);
         RewriteCardViewModel::Services viewServices;
@@ -100,7 +101,13 @@ struct CardViewRig : SettableRewriteEnvironment {
     std::shared_ptr<AsyncEvent> gate = std::make_shared<AsyncEvent>();
     std::vector<std::vector<Suggestion>> groups;
     std::exception_ptr failure;
-    bool signedIn = false;  // reports start at their sign-in
+    // Reports start at their sign-in; a send fails.
+    RecordingReportDelivery reports = [] {
+        RecordingReportDelivery signedOut;
+        signedOut.isSignedIn = false;
+        signedOut.failure = SuggestionReport::Failure::Kind::failed;
+        return signedOut;
+    }();
     FakeCloudOperations catalog;  // no AI source set up
     int closes = 0;
     int updateChecks = 0;
@@ -395,7 +402,7 @@ TEST_F(RewriteCardView, TabWalksTheCardsControlsAndReturnPressesTheOneReached)
 TEST_F(RewriteCardView, AnOpenReportRingsTheReasonTheKeysReach)
 {
     CardViewRig rig;
-    rig.signedIn = true;
+    rig.reports.isSignedIn = true;
     rig.groups = {{proposal("A cat sat.")}};
     rig.model->run();
     ASSERT_TRUE(rig.load());

@@ -18,6 +18,7 @@
 #include "support/platform/simulated_key_tap.h"
 #include "support/platform/simulated_mouse_monitor.h"
 #include "support/platform/simulated_pasteboard.h"
+#include "support/review/recording_report_delivery.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ struct InlineFlowBench {
             .environment = cardsEnvironment,
             .mouse = &mouse,
             .dictionary = &dictionary,
-            .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .reports = {.delivery = &reports, .announcer = nullptr, .clock = nullptr},
             .announcer = &announcer,
         };
     }
@@ -139,6 +140,11 @@ struct InlineFlowBench {
     DictionaryStore dictionary{defaults};
     SimulatedMouseMonitor mouse;
     RecordingAnnouncer announcer;
+    RecordingReportDelivery reports = [] {
+        RecordingReportDelivery refusing;
+        refusing.failure = SuggestionReport::Failure::Kind::failed;
+        return refusing;
+    }();
     FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};

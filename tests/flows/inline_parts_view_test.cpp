@@ -10,6 +10,7 @@
 #include "support/overlays/settable_prediction_environment.h"
 #include "support/platform/simulated_key_tap.h"
 #include "support/platform/simulated_mouse_monitor.h"
+#include "support/review/recording_report_delivery.h"
 #include "translate/reading_frame.h"
 
 #include <QTest>
@@ -97,7 +98,7 @@ struct PartsBench final : InlinePartsMaker {
             .registerLayer = [](std::function<void()>) { return std::function<void()>([] {}); },
             .environment = cardsEnvironment,
             .mouse = &mouse,
-            .reports = {.signedIn = [] { return false; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .reports = {.delivery = &signedOutReports, .announcer = nullptr, .clock = nullptr},
         });
         logged(made.get(), "cards");
         return made;
@@ -122,6 +123,11 @@ struct PartsBench final : InlinePartsMaker {
     SettableOverlaysEnvironment overlaysEnvironment;
     SettablePredictionEnvironment predictionEnvironment;
     SettableCardsEnvironment cardsEnvironment;
+    RecordingReportDelivery signedOutReports = [] {
+        RecordingReportDelivery signedOut;
+        signedOut.isSignedIn = false;
+        return signedOut;
+    }();
     CallLog log;
     RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
     InlineFlow flow{InlineFlowInputs{

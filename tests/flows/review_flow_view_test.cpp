@@ -168,14 +168,14 @@ TEST_F(ReviewFlowTest, AReviewsOffersLeadToSignInWriteTheUpdaterAndItsRefusal)
     EXPECT_EQ(account.signIns, std::vector<bool>{true});
     review.model.update();
     EXPECT_TRUE(calls.contains("checkForUpdates"));
-    EXPECT_EQ(review.model.updateMessageText(), *refusal);
+    EXPECT_EQ(review.model.status()->updateMessage(), *refusal);
 
     // A text too long to check at once opens in Write as a new draft.
     review.begin(reviewProfile("Default"));
     review.model.fail(CheckSources::tooLongAtOnceTitle(), std::nullopt);
-    const QVariantList actions = review.model.statusActions();
+    const QVariantList actions = review.model.status()->actions();
     ASSERT_EQ(actions.size(), 1);
-    review.model.runStatusAction(actions.front().toMap().value("title").toString());
+    review.model.status()->runAction(actions.front().toMap().value("title").toString());
     EXPECT_TRUE(calls.contains("write Teh cat sat.")) << calls.join(", ").toStdString();
 }
 
@@ -236,7 +236,7 @@ TEST_F(ReviewFlowTest, APressChecksTheSelectionInThePopupTheFlowMade)
     QTRY_COMPARE(model->suggestions().size(), 1u);
     EXPECT_EQ(model->suggestions().front().replacement, QStringLiteral("The"));
     EXPECT_TRUE(model->showsProfileSwitch());
-    EXPECT_EQ(model->updateMessageText(), *refusal);
+    EXPECT_EQ(model->status()->updateMessage(), *refusal);
     ASSERT_NE(flow.popup().panel(), nullptr);
     QTRY_VERIFY(flow.popup().panel()->isVisible());
     QQuickItem* root = flow.popup().rootView();

@@ -5,6 +5,7 @@
 #include "review/suggestions_view_model.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/simulated_pasteboard.h"
+#include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
 
 #include <QSignalSpy>
@@ -46,13 +47,7 @@ struct ReviewHarness {
                   .announcer = &announcer,
                   .pasteboard = &pasteboard,
                   .writeFix = writer.hook(),
-                  .reports = {.signedIn = [this] { return signedIn; },
-                              .send = [this](SuggestionReport report) -> QCoro::Task<> {
-                                  sentReports.push_back(report);
-                                  co_return;
-                              },
-                              .announcer = &announcer,
-                              .clock = &clock},
+                  .reports = {.delivery = &reports, .announcer = &announcer, .clock = &clock},
                   .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
                   .speaker = speaker,
               },
@@ -76,8 +71,7 @@ struct ReviewHarness {
     RecordingAnnouncer announcer;
     SimulatedPasteboard pasteboard;
     FakeFixWriter writer;
-    bool signedIn = true;
-    std::vector<SuggestionReport> sentReports;
+    RecordingReportDelivery reports;
     SuggestionsViewModel model;
     int layouts = 0;
     int empties = 0;

@@ -3,6 +3,7 @@
 #include "common/task_scope.h"
 #include "review_harness.h"
 #include "support/common/run_task.h"
+#include "support/review/recording_report_delivery.h"
 
 #include <QLoggingCategory>
 
@@ -19,20 +20,13 @@ Q_LOGGING_CATEGORY(lcReporterTest, "com.tessivan.parlavent.ReporterTest")
 // A reporter whose sends are answered by the test, one outcome per send.
 struct ReporterBench {
     explicit ReporterBench(SuggestionReporter::Kind kind, bool ownKey = false, bool signedIn = true)
-        : reporter(std::make_shared<SuggestionReporter>(
-            SuggestionReporter::Services{.signedIn = [signedIn] { return signedIn; },
-                                         .send = [this](SuggestionReport report) -> QCoro::Task<> {
-                                             sent.push_back(report);
-                                             if (!outcomes.empty()) {
-                                                 const auto failure = outcomes.front();
-                                                 outcomes.erase(outcomes.begin());
-                                                 if (failure)
-                                                     throw SuggestionReport::Failure(*failure);
-                                             }
-                                             co_return;
-                                         },
-                                         .announcer = &announcer,
-                                         .clock = &clock},
+        : delivery([signedIn] {
+              RecordingReportDelivery signedInOrNot;
+              signedInOrNot.isSignedIn = signedIn;
+              return signedInOrNot;
+          }()),
+          reporter(std::make_shared<SuggestionReporter>(
+            SuggestionReporter::Services{.delivery = &delivery, .announcer = &announcer, .clock = &clock},
             sends, std::nullopt, kind, ownKey, [](Reason reason) {
                 SuggestionReport report;
                 report.reason = reason;
@@ -45,8 +39,7 @@ struct ReporterBench {
 
     ManualClock clock;
     RecordingAnnouncer announcer;
-    std::vector<SuggestionReport> sent;
-    std::vector<std::optional<SuggestionReport::Failure::Kind>> outcomes;
+    RecordingReportDelivery delivery;
     int changes = 0;
     int sentCalls = 0;
     TaskScope sends{lcReporterTest};
@@ -61,7 +54,7 @@ TEST(ProblemReports, SignedOutStartsAtSignInAndStaysOpen)
     EXPECT_EQ(bench.reporter->phase(), Phase::of(Phase::Case::signInNeeded));
     EXPECT_TRUE(bench.reporter->isOpen());
     EXPECT_FALSE(bench.reporter->choose(Reason::fixWrong));
-    EXPECT_TRUE(bench.sent.empty());
+    EXPECT_TRUE(bench.delivery.sent.empty());
 }
 
 TEST(ProblemReports, MissedHasOneReasonAndReturnSendsIt)
@@ -71,8 +64,8 @@ TEST(ProblemReports, MissedHasOneReasonAndReturnSendsIt)
     bench.reporter->moveFocus(-1);
     EXPECT_EQ(bench.reporter->focusedIndex(), 0);
     EXPECT_TRUE(bench.reporter->confirm());
-    ASSERT_EQ(bench.sent.size(), 1u);
-    EXPECT_EQ(bench.sent[0].reason, Reason::missed);
+    ASSERT_EQ(bench.delivery.sent.size(), 1u);
+    EXPECT_EQ(bench.delivery.sent[0].reason, Reason::missed);
     EXPECT_EQ(bench.reporter->phase(), Phase::sent("Report sent. Thanks!"));
     EXPECT_EQ(bench.announcer.texts(), QStringList{"Report sent. Thanks!"});
     // The thanks hold ends in finish; an early finish calls onSent once only.
@@ -86,8 +79,8 @@ TEST(ProblemReports, SomethingElseTakesANoteOnlyWhenAsked)
 {
     ReporterBench plain(SuggestionReporter::Kind::check);
     plain.reporter->choose(Reason::other);
-    ASSERT_EQ(plain.sent.size(), 1u);
-    EXPECT_FALSE(plain.sent[0].note);
+    ASSERT_EQ(plain.delivery.sent.size(), 1u);
+    EXPECT_FALSE(plain.delivery.sent[0].note);
 
     ReporterBench noted(SuggestionReporter::Kind::check);
     noted.reporter->setTakesNote(true);
@@ -96,15 +89,15 @@ TEST(ProblemReports, SomethingElseTakesANoteOnlyWhenAsked)
     EXPECT_FALSE(noted.reporter->choose(Reason::fixWrong));  // noting: choosing changes nothing
     noted.reporter->setNote(QStringLiteral("   \n"));
     EXPECT_TRUE(noted.reporter->confirm());
-    ASSERT_EQ(noted.sent.size(), 1u);
-    EXPECT_FALSE(noted.sent[0].note);  // only white space: no note
+    ASSERT_EQ(noted.delivery.sent.size(), 1u);
+    EXPECT_FALSE(noted.delivery.sent[0].note);  // only white space: no note
 
     ReporterBench ownKey(SuggestionReporter::Kind::check, true);
     ownKey.reporter->setTakesNote(true);
     ownKey.reporter->setNote(QStringLiteral("mine"));
     ownKey.reporter->choose(Reason::other);
-    ASSERT_EQ(ownKey.sent.size(), 1u);
-    EXPECT_FALSE(ownKey.sent[0].note);
+    ASSERT_EQ(ownKey.delivery.sent.size(), 1u);
+    EXPECT_FALSE(ownKey.delivery.sent[0].note);
     EXPECT_EQ(ownKey.reporter->privacyLine(), QStringLiteral("Sends your reason, not your text or your key."));
 }
 
@@ -112,7 +105,7 @@ TEST(ProblemReports, FailuresEndInTheirPhasesAndTryAgainResendsTheNote)
 {
     ReporterBench bench(SuggestionReporter::Kind::check);
     bench.reporter->setTakesNote(true);
-    bench.outcomes = {SuggestionReport::Failure::Kind::failed, std::nullopt};
+    bench.delivery.outcomes = {SuggestionReport::Failure::Kind::failed, std::nullopt};
     bench.reporter->choose(Reason::other);
     bench.reporter->setNote(QStringLiteral(" too formal "));
     bench.reporter->confirm();
@@ -121,9 +114,9 @@ TEST(ProblemReports, FailuresEndInTheirPhasesAndTryAgainResendsTheNote)
     EXPECT_EQ(bench.announcer.texts().back(),
               QStringLiteral("Couldn\u2019t send the report. Check your connection, then try once more."));
     EXPECT_TRUE(bench.reporter->confirm());  // Try Again: the same reason, the note again, no note field
-    ASSERT_EQ(bench.sent.size(), 2u);
-    EXPECT_EQ(bench.sent[1].reason, Reason::other);
-    EXPECT_EQ(bench.sent[1].note, QStringLiteral("too formal"));
+    ASSERT_EQ(bench.delivery.sent.size(), 2u);
+    EXPECT_EQ(bench.delivery.sent[1].reason, Reason::other);
+    EXPECT_EQ(bench.delivery.sent[1].note, QStringLiteral("too formal"));
     EXPECT_TRUE(bench.reporter->retriesFailure());
 
     const std::vector<std::tuple<SuggestionReporter::Kind, SuggestionReport::Failure::Kind, Phase>> cases{
@@ -137,7 +130,7 @@ TEST(ProblemReports, FailuresEndInTheirPhasesAndTryAgainResendsTheNote)
     };
     for (const auto& [kind, failure, phase] : cases) {
         ReporterBench refused(kind);
-        refused.outcomes = {failure};
+        refused.delivery.outcomes = {failure};
         refused.reporter->confirm();
         EXPECT_EQ(refused.reporter->phase(), phase);
         EXPECT_FALSE(refused.reporter->confirm());  // nothing leaves these phases
@@ -174,7 +167,7 @@ TEST(ReviewReports, MissedReportIsOfferedUnderAGenuineEmptyAnswerOnce)
     ReviewHarness h(QStringLiteral("Fine text."));
     h.begin(reviewProfile("A"));
     h.model.showNoSuggestions(10, 0, SuggestionReport::OwnKeyAnswer{"openai", "m"});
-    EXPECT_TRUE(h.model.offersMissedReport());
+    EXPECT_TRUE(h.model.status()->offersMissedReport());
     h.model.reportMissed();
     ASSERT_TRUE(h.model.reporter());
     EXPECT_TRUE(h.model.reporter()->isOwnKey());
@@ -183,13 +176,13 @@ TEST(ReviewReports, MissedReportIsOfferedUnderAGenuineEmptyAnswerOnce)
     h.clock.advance(2s);
     EXPECT_TRUE(h.model.reportedMissed());
     EXPECT_FALSE(h.model.reporter());
-    EXPECT_FALSE(h.model.offersMissedReport());
-    ASSERT_EQ(h.sentReports.size(), 1u);
-    EXPECT_EQ(h.sentReports[0].surface, SuggestionReport::Surface::review);
-    EXPECT_FALSE(h.sentReports[0].category);
+    EXPECT_FALSE(h.model.status()->offersMissedReport());
+    ASSERT_EQ(h.reports.sent.size(), 1u);
+    EXPECT_EQ(h.reports.sent[0].surface, SuggestionReport::Surface::review);
+    EXPECT_FALSE(h.reports.sent[0].category);
 
     h.model.setEmptyDetail(QStringLiteral("Nothing here to check: only numbers, images or code."));
-    EXPECT_FALSE(h.model.offersMissedReport());
+    EXPECT_FALSE(h.model.status()->offersMissedReport());
 }
 
 TEST(ReviewReports, ARowReportSendsGrammarForAFixWithoutCategoryAndDropsTheRow)
@@ -207,8 +200,8 @@ TEST(ReviewReports, ARowReportSendsGrammarForAFixWithoutCategoryAndDropsTheRow)
     EXPECT_EQ(h.model.reporter()->phase(), Phase::of(Phase::Case::choosing));
     h.model.reporter()->choose(Reason::notAMistake);
     h.clock.advance(2s);
-    ASSERT_EQ(h.sentReports.size(), 1u);
-    EXPECT_EQ(h.sentReports[0].category, SuggestionCategory::grammar);
+    ASSERT_EQ(h.reports.sent.size(), 1u);
+    EXPECT_EQ(h.reports.sent[0].category, SuggestionCategory::grammar);
     EXPECT_EQ(h.model.suggestions().size(), 1u);
     EXPECT_EQ(h.model.suggestions()[0].original, QStringLiteral("teh"));
     EXPECT_FALSE(h.model.reporter());

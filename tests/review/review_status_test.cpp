@@ -30,35 +30,110 @@ TEST(ReviewStatus, TitlesDetailsAndNotes)
 {
     EnglishLocale english;
     ReviewHarness h(QString(312, u'x'));
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Checking selection\u2026"));
-    EXPECT_FALSE(h.model.statusDetail());
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("Checking selection\u2026"));
+    EXPECT_FALSE(h.model.status()->detail());
     h.model.setSources({CheckSources::Cloud{"Parlavent", {}, {}, true, false, std::nullopt}});
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Checking with Parlavent"));
-    EXPECT_FALSE(h.model.statusDetail());  // hosted, not long
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("Checking with Parlavent"));
+    EXPECT_FALSE(h.model.status()->detail());  // hosted, not long
 
     h.begin(reviewProfile("A"));
     h.model.showNoSuggestions(312, 0, std::nullopt);
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("No issues found"));
-    EXPECT_EQ(h.model.statusDetail(), QStringLiteral("312 characters"));
-    EXPECT_FALSE(h.model.noteLines());
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("No issues found"));
+    EXPECT_EQ(h.model.status()->detail(), QStringLiteral("312 characters"));
+    EXPECT_FALSE(h.model.notes()->leftOut());
 
     h.model.showNoSuggestions(312, 2, std::nullopt);
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("No fixes to show"));
-    EXPECT_EQ(h.model.statusDetail(), QStringLiteral("2 suggestions would have changed the layout, so they aren\u2019t shown."));
-    EXPECT_EQ(h.model.noteLines(),
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("No fixes to show"));
+    EXPECT_EQ(h.model.status()->detail(), QStringLiteral("2 suggestions would have changed the layout, so they aren\u2019t shown."));
+    EXPECT_EQ(h.model.notes()->leftOut(),
               QStringLiteral("2 more suggestions would have changed the layout, so they aren\u2019t shown."));
     h.model.showNoSuggestions(312, 1, std::nullopt);
-    EXPECT_EQ(h.model.noteLines(), QStringLiteral("1 more suggestion would have changed the layout, so it isn\u2019t shown."));
+    EXPECT_EQ(h.model.notes()->leftOut(), QStringLiteral("1 more suggestion would have changed the layout, so it isn\u2019t shown."));
 
     h.model.fail("Something odd", std::nullopt);
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Something odd"));
-    EXPECT_FALSE(h.model.statusDetail());
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("Something odd"));
+    EXPECT_FALSE(h.model.status()->detail());
     h.model.fail(CheckSources::signInTitle(), std::nullopt);
-    EXPECT_EQ(h.model.statusDetail(), CheckSources::signInDetail());
+    EXPECT_EQ(h.model.status()->detail(), CheckSources::signInDetail());
 
     h.model.setOffersRechecks(true);
     h.begin(reviewProfile("Friendly"));
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Checking again with \u201cFriendly\u201d"));
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("Checking again with \u201cFriendly\u201d"));
+}
+
+// Accept all is offered for two or more acceptable sentence fixes of a review at rest, and the
+// status tells each change of the offer, whichever part's change made it.
+TEST(ReviewStatus, OffersAcceptAllByTheStateOfTheParts)
+{
+    const std::vector<Suggestion> two{reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")};
+    const SuggestionReport::Answer answer = SuggestionReport::ParlaventAnswer{"r1", {}};
+    ContentBlocks::Block listItem;
+    listItem.kind = ContentBlocks::Block::Kind::listItem;
+    struct Case {
+        const char* name;
+        std::function<void(ReviewHarness&)> reach;
+        bool offers;
+    };
+    const std::vector<Case> cases{
+        {"loading", [](ReviewHarness&) {}, false},
+        {"no rows", [](ReviewHarness& h) { h.model.showNoSuggestions(5, 0, std::nullopt); }, false},
+        {"one row", [](ReviewHarness& h) { h.model.showAnswer({reviewFix(0, "aa", "A")}, 0, std::nullopt); }, false},
+        {"two rows", [&](ReviewHarness& h) { h.model.showAnswer(two, 0, std::nullopt); }, true},
+        {"one of two accepted",
+         [&](ReviewHarness& h) {
+             h.model.showAnswer(two, 0, std::nullopt);
+             h.model.accepting()->accept(0);
+         },
+         false},
+        {"all accepted",
+         [&](ReviewHarness& h) {
+             h.model.showAnswer(two, 0, std::nullopt);
+             h.model.accepting()->acceptAll();
+         },
+         false},
+        {"still arriving", [&](ReviewHarness& h) { h.model.receive(two); }, false},
+        {"arrived",
+         [&](ReviewHarness& h) {
+             h.model.receive(two);
+             h.model.streamEnded(0, std::nullopt);
+         },
+         true},
+        {"a report open",
+         [&](ReviewHarness& h) {
+             h.model.showAnswer(two, 0, answer);
+             h.model.makeReporter(0);
+         },
+         false},
+        {"copied prose",
+         [&](ReviewHarness& h) {
+             h.model.setClipboardText(h.writer.text);
+             h.model.showAnswer(two, 0, std::nullopt);
+         },
+         true},
+        {"copied mixed content",
+         [&](ReviewHarness& h) {
+             h.begin(reviewProfile("A"), SuggestionMode::check, std::nullopt, {listItem});
+             h.model.setClipboardText(h.writer.text);
+             h.model.showAnswer(two, 0, std::nullopt);
+         },
+         false},
+        {"proposals for the whole selection",
+         [](ReviewHarness& h) {
+             h.begin(reviewProfile("A", 2), SuggestionMode::rewrite);
+             h.model.showAnswer({reviewFix(0, "aa bb", "A B"), reviewFix(0, "aa bb", "a b")}, 0, std::nullopt);
+         },
+         false},
+        {"failed", [](ReviewHarness& h) { h.model.fail("Something odd", std::nullopt); }, false},
+    };
+    for (const Case& c : cases) {
+        ReviewHarness h(QStringLiteral("aa bb"));
+        h.begin(reviewProfile("A"));
+        bool told = h.model.status()->offersAcceptAll();
+        QObject::connect(h.model.status(), &ReviewStatus::changed, [&] { told = h.model.status()->offersAcceptAll(); });
+        c.reach(h);
+        EXPECT_EQ(h.model.status()->offersAcceptAll(), c.offers) << c.name;
+        EXPECT_EQ(told, c.offers) << c.name << ": the last change was not told";
+    }
 }
 
 TEST(CheckSourcesMake, TheFirstSelectedProviderIsTheSource)

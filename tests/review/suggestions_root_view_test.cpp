@@ -299,7 +299,7 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
 
     t.h.model.fail(CheckSources::signInEndedTitle(), std::nullopt);
     t.view.settle();
-    ASSERT_EQ(t.h.model.failureCode(), 2) << t.h.model.statusTitle().toStdString();
+    ASSERT_EQ(t.h.model.status()->failureCode(), 2) << t.h.model.status()->title().toStdString();
     EXPECT_TRUE(t.shows("signInCard"));
     EXPECT_EQ(t.view.property("signInPrimary", "text").toString(), "Sign In Again");
     EXPECT_TRUE(t.spoken().contains(signInCardTexts(true, false).spoken()));
@@ -324,7 +324,7 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
     t.h.model.showNoSuggestions(40, 0, SuggestionReport::ParlaventAnswer{"r", {}});
     t.view.settle();
     EXPECT_TRUE(t.shows("review.status.clean"));
-    EXPECT_EQ(t.shows("Missed something?"), t.h.model.offersMissedReport());
+    EXPECT_EQ(t.shows("Missed something?"), t.h.model.status()->offersMissedReport());
 }
 
 TEST(SuggestionsRootView, AFailureWithAnOpenInWriteCodeOffersItOnlyWithTheCheckedText)
@@ -353,7 +353,7 @@ TEST(SuggestionsRootView, TheMissedReportBoxTakesTheKeysAndSends)
     EXPECT_TRUE(t.view.root()->property("isMissedReportFocused").toBool());
     EXPECT_EQ(t.view.findAll("reportReason").size(), 1);
     t.view.pressKey(Qt::Key_Return);
-    EXPECT_EQ(t.h.sentReports.size(), 1u);
+    EXPECT_EQ(t.h.reports.sent.size(), 1u);
 }
 
 TEST(SuggestionsRootView, ACardReportTakesTheArrowsAndEscapeStepsBackOut)

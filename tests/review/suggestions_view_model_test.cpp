@@ -55,7 +55,7 @@ TEST(ReviewState, CreationAndBegin)
     // A rewrite of a selection with a list is reviewed sentence by sentence.
     h.begin(reviewProfile("C"), SuggestionMode::rewrite, std::nullopt, {reviewBlock(ContentBlocks::Block::Kind::listItem)});
     EXPECT_EQ(h.model.replacementScope(), ReplacementScope::sentence);
-    EXPECT_TRUE(h.model.mixedNote());
+    EXPECT_TRUE(h.model.notes()->mixed());
 }
 
 TEST(ReviewState, WholeAnswersFailuresAndTone)
@@ -93,7 +93,7 @@ TEST(ReviewState, UsedUpCreditsOfferAnUpgradeOnlyToAFreeAccount)
     h.model.fail(CheckSources::creditsUsedTitle(), std::nullopt);
     const auto titles = [&h] {
         QStringList shown;
-        for (const QVariant& action : h.model.statusActions())
+        for (const QVariant& action : h.model.status()->actions())
             shown << action.toMap().value("title").toString();
         return shown;
     };
@@ -105,7 +105,7 @@ TEST(ReviewState, UsedUpCreditsOfferAnUpgradeOnlyToAFreeAccount)
     AccountSummary summary;
     summary.email = QStringLiteral("ada@example.com");
     account.current = AccountStatus::signedIn(summary);
-    h.model.setAccount(&account);
+    h.model.status()->setAccount(&account);
     EXPECT_EQ(titles(), upgrade);
     summary.tier = AccountTier::paid;
     account.current = AccountStatus::signedIn(summary);
@@ -148,9 +148,9 @@ TEST(ReviewState, SameFixesNoteComparesLocationLengthAndReplacementInAnyOrder)
         h.begin(b);
         h.model.showAnswer(second, 0, std::nullopt);
         h.model.finish();
-        EXPECT_EQ(h.model.sameFixesNote().has_value(), note);
+        EXPECT_EQ(h.model.notes()->sameFixes().has_value(), note);
         if (note) {
-            EXPECT_EQ(*h.model.sameFixesNote(),
+            EXPECT_EQ(*h.model.notes()->sameFixes(),
                       QStringLiteral("Same fixes with \u201cB\u201d. Profiles change tone, not grammar."));
         }
         EXPECT_FALSE(h.model.comparisonBase());
@@ -490,7 +490,7 @@ TEST(AcceptingFixes, ClipboardModeWithAMixedNoteSelectsTheOriginalSpan)
     h.begin(reviewProfile("A"), SuggestionMode::check, text, {reviewBlock(ContentBlocks::Block::Kind::listItem)});
     h.model.setClipboardText(text);
     h.model.showAnswer({reviewFix(21, "errorr", "error"), reviewFix(0, "-", "*")}, 0, std::nullopt);
-    EXPECT_FALSE(h.model.offersAcceptAll());  // copied fixes of mixed content go one by one
+    EXPECT_FALSE(h.model.status()->offersAcceptAll());  // copied fixes of mixed content go one by one
     h.model.accepting()->accept(0);
     EXPECT_EQ(h.model.selectedTextRange(), (SuggestionRange{121, 6}));
     EXPECT_EQ(h.pasteboard.string(), QStringLiteral("error"));
@@ -501,19 +501,19 @@ TEST(AcceptingFixes, OffersAcceptAllOnlyForTwoAcceptableSentenceFixesAtRest)
 {
     ReviewHarness h(QStringLiteral("aa bb"));
     h.begin(reviewProfile("A"));
-    EXPECT_FALSE(h.model.offersAcceptAll());  // loading
+    EXPECT_FALSE(h.model.status()->offersAcceptAll());  // loading
     h.model.showAnswer({reviewFix(0, "aa", "A")}, 0, std::nullopt);
-    EXPECT_FALSE(h.model.offersAcceptAll());  // one row
+    EXPECT_FALSE(h.model.status()->offersAcceptAll());  // one row
     h.model.showAnswer({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")}, 0, h.model.reportAnswer());
-    EXPECT_TRUE(h.model.offersAcceptAll());
+    EXPECT_TRUE(h.model.status()->offersAcceptAll());
     h.model.showAnswer({reviewFix(0, "aa", "A"), reviewFix(3, "bb", "B")}, 0, SuggestionReport::ParlaventAnswer{"r1", {}});
     h.model.makeReporter(0);
-    EXPECT_FALSE(h.model.offersAcceptAll());  // a report is open
+    EXPECT_FALSE(h.model.status()->offersAcceptAll());  // a report is open
 
     ReviewHarness whole(QStringLiteral("aa bb"));
     whole.begin(reviewProfile("A", 2), SuggestionMode::rewrite);
     whole.model.showAnswer({reviewFix(0, "aa bb", "A B"), reviewFix(0, "aa bb", "a b")}, 0, std::nullopt);
-    EXPECT_FALSE(whole.model.offersAcceptAll());
+    EXPECT_FALSE(whole.model.status()->offersAcceptAll());
 }
 
 // ---- Streaming intake ----
@@ -548,7 +548,7 @@ TEST(StreamingIntake, FirstBatchAnnouncesOnceAndLaterBatchesRelayOutOnce)
     h.model.receive({reviewFix(0, "x", "y"), reviewFix(2, "x", "y"), reviewFix(4, "x", "y")});
     EXPECT_EQ(h.model.arrivedCount(), 3);
     EXPECT_EQ(h.model.displayState(), DisplayState::ready());
-    EXPECT_EQ(h.model.statusTitle(), QStringLiteral("Checking the rest\u2026"));
+    EXPECT_EQ(h.model.status()->title(), QStringLiteral("Checking the rest\u2026"));
     EXPECT_EQ(h.announcer.texts(), QStringList{"1 so far. Checking the rest\u2026"});
     h.model.receive({reviewFix(6, "x", "y"), reviewFix(8, "x", "y")});
     EXPECT_EQ(h.layouts, layouts + 2);
@@ -641,7 +641,7 @@ TEST(StreamingIntake, BreakOffKeepsArrivedRowsOrFails)
     none.begin(reviewProfile("A"));
     none.model.streamBrokeOff("Network title", QStringLiteral("detail"));
     EXPECT_EQ(none.model.displayState(), DisplayState::failure("Network title"));
-    EXPECT_EQ(none.model.statusDetail(), QStringLiteral("detail"));
+    EXPECT_EQ(none.model.status()->detail(), QStringLiteral("detail"));
 }
 
 TEST(StreamingIntake, TakingAProposalStopsTheStream)

@@ -19,12 +19,7 @@ class WriteReviewColumnViewTest : public testing::Test {
 protected:
     ViewHarness view;
     FakeCheckLeg leg;
-    bool signedIn = true;
-    ManualInputViewModel draft{QStringLiteral("Thes are wrds."), [this] {
-                                   ManualInputServices services = manualCheckServices(leg, view.clock);
-                                   services.reports.signedIn = [this] { return signedIn; };
-                                   return services;
-                               }()};
+    ManualInputViewModel draft{QStringLiteral("Thes are wrds."), manualCheckServices(leg, view.clock)};
     WriteReviewColumnModel column{draft};
     ParagraphMemory memory;
     SharedInlineChecks shared;
@@ -180,7 +175,7 @@ TEST_F(WriteReviewColumnViewTest, AutoCheckMode)
 // and signs in (never asked again): a card's, the missed-mistake box's and an Auto-check card's.
 TEST_F(WriteReviewColumnViewTest, AReportsSignInClosesTheReportAndSignsIn)
 {
-    signedIn = false;
+    leg.reports.isSignedIn = false;
     std::vector<bool> signIns;
     QObject::connect(&column, &WriteReviewColumnModel::signInRequested, &column,
                      [&signIns](bool ended) { signIns.push_back(ended); });

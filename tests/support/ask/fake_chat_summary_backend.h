@@ -7,12 +7,13 @@
 #include "common/async.h"
 #include "support/ask/scripted_sends.h"
 #include "support/common/call_log.h"
+#include "support/review/recording_report_delivery.h"
 
 class FakeChatSummaryBackend : public ChatSummaryBackend {
 public:
     FakeChatSummaryBackend(CallLog& callLog, ScriptedSends& scripted) : log(callLog), sends(scripted) {}
 
-    std::unique_ptr<AskModel> makeAsk() override { return readingAsk(sends, store, announcer, signedIn); }
+    std::unique_ptr<AskModel> makeAsk() override { return readingAsk(sends, reports, store, announcer); }
     QCoro::Task<ChatSummaryLookUp> lookUp() override
     {
         if (holdLookUp)
@@ -31,7 +32,12 @@ public:
     // The Ask models' reading language, announcer and sign-in for reports.
     ProfileStore* store = nullptr;
     Announcer* announcer = nullptr;
-    std::function<bool()> signedIn = [] { return true; };
+    // Signed in; a report's send fails.
+    RecordingReportDelivery reports = [] {
+        RecordingReportDelivery refusing;
+        refusing.failure = SuggestionReport::Failure::Kind::failed;
+        return refusing;
+    }();
     ChatSummaryLookUp found{std::nullopt, true};
     bool holdLookUp = false;
     AsyncEvent lookUpGate;

@@ -4,6 +4,7 @@
 
 #include "ask/ask_model.h"
 #include "common/async.h"
+#include "review/report_delivery.h"
 
 #include <functional>
 #include <memory>
@@ -55,15 +56,15 @@ struct ScriptedSends {
     std::vector<std::shared_ptr<Call>> calls;
 };
 
-// An empty Ask model that reads (no write-back), sending through `sends`, signed in for reports
-// unless told: the chat summary's summary and follow-ups.
-inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ProfileStore* store = nullptr, Announcer* announcer = nullptr,
-                                            std::function<bool()> signedIn = [] { return true; })
+// An empty Ask model that reads (no write-back), sending through `sends`, its problem reports
+// through `reports`: the chat summary's summary and follow-ups.
+inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ReportDelivery& reports, ProfileStore* store = nullptr,
+                                            Announcer* announcer = nullptr)
 {
     AskModel::Services ask;
     ask.send = sends.send();
     ask.store = store;
     ask.announcer = announcer;
-    ask.reports.signedIn = std::move(signedIn);
+    ask.reports.delivery = &reports;
     return std::make_unique<AskModel>(QString(), true, false, false, ask);
 }

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "support/common/held_replies.h"
+#include "support/review/recording_report_delivery.h"
 #include "write/write_editor_model.h"
 
 #include <QCoro/QCoroTask>
@@ -29,12 +30,14 @@ inline CheckOutcome answered(std::vector<Suggestion> list, qint64 leftOut = 0)
     return {CheckOutcome::Suggestions{std::move(list), leftOut, SuggestionReport::Answer{SuggestionReport::ParlaventAnswer{}}}};
 }
 
-// Answers with `next`, at once or, while `holds`, when release() lets the oldest reply go.
+// Answers with `next`, at once or, while `holds`, when release() lets the oldest reply go; the
+// problem reports about its answers go to `reports`.
 class FakeCheckLeg {
 public:
     std::vector<SuggestionRequest> requests;
     CheckOutcome next = answered({});
     HeldReplies held;  // answers wait while held.holds
+    RecordingReportDelivery reports;
 
     QCoro::Task<CheckOutcome> respond(SuggestionRequest request, std::stop_token token)
     {
@@ -58,8 +61,7 @@ inline ManualInputServices manualCheckServices(FakeCheckLeg& leg, Clock& clock)
     };
     services.currentSources = [] { return hostedSources(); };
     services.profile = [](const std::optional<QUuid>&) { return WritingProfile(); };
-    services.reports.signedIn = [] { return true; };
-    services.reports.send = [](SuggestionReport) -> QCoro::Task<> { co_return; };
+    services.reports.delivery = &leg.reports;
     services.reports.clock = &clock;
     services.clock = &clock;
     return services;
