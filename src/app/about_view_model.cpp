@@ -3,6 +3,7 @@
 #include "app/support_info.h"
 #include "app/web_links.h"
 #include "common/logging.h"
+#include "platform/pasteboard.h"
 #include "review/announcer.h"
 
 #include <QLocale>
@@ -68,8 +69,8 @@ QCoro::Task<> AboutViewModel::copy(std::stop_token token)
     const auto snapshot = co_await m_inputs.cloud.catalogSnapshot();
     throwIfCancelled(token);
     const auto fields = FeedbackLink::Fields::gather(snapshot, m_inputs.version, m_inputs.os);
-    const QStringList recent = m_inputs.recentCheckIDs ? m_inputs.recentCheckIDs() : QStringList();
-    m_inputs.copyText(supportInfoText(fields, recent));
+    const QString text = supportInfoText(fields, m_inputs.cloud.recentCheckIDs());
+    m_inputs.pasteboard.write({PasteboardItem{{PasteboardType::plainText, text.toUtf8()}}});
     if (!m_copied) {
         m_copied = true;
         Q_EMIT copiedChanged();

@@ -14,9 +14,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 class Announcer;
+class Pasteboard;
 
 struct AboutInputs {
     AppUpdater& updater;
@@ -24,11 +23,9 @@ struct AboutInputs {
     OtherApps& otherApps;
     CloudOperationsPort& cloud;
     Clock& clock;
-    // The identifiers of the most recent hosted checks, newest first.
-    std::function<QStringList()> recentCheckIDs;
     LinkOpener& links;
-    // Puts plain text on the clipboard.
-    std::function<void(const QString&)> copyText;
+    // Takes the support text.
+    Pasteboard& pasteboard;
     // Read aloud by assistive software.
     Announcer& announcer;
     // Whether anonymous app results are shared.

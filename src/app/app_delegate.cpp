@@ -89,7 +89,7 @@ bool MenuBarAppDelegate::terminate()
     case TerminateReply::cancel: return false;
     case TerminateReply::now:
         qCInfo(lcDelegate) << "terminate: quitting";
-        m_targets.exit();
+        Q_EMIT quitApproved();
         return true;
     case TerminateReply::later:
         m_terminationPending = true;
@@ -99,7 +99,7 @@ bool MenuBarAppDelegate::terminate()
                 m_terminationPending = false;
                 if (proceed) {
                     qCInfo(lcDelegate) << "terminate: quitting after the uploads";
-                    m_targets.exit();
+                    Q_EMIT quitApproved();
                 }
             },
             Qt::SingleShotConnection);

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 class Accessibility;
 class AccountViewModel;
 class Defaults;
@@ -26,8 +24,6 @@ struct AppDelegateTargets {
     ManualInputWindowController& write;
     ProfileSync& profileSync;
     DraftSync& draftSync;
-    // Ends the event loop once the quit checks let the app go.
-    std::function<void()> exit;
     // Other apps' accessibility; the delegate bounds every call on it at launch.
     Accessibility* accessibility = nullptr;
 };
@@ -64,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void terminationReplied(bool proceed);
+    // The quit checks let the app go: the event loop ends.
+    void quitApproved();
 
 private:
     QCoro::Task<> finishPushesThenReply();

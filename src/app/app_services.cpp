@@ -3,10 +3,8 @@
 #include "app/link_opener.h"
 #include "ui/motion.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QSysInfo>
 
 // Every member in start-up order; m_desktop and m_write take nothing.
@@ -35,7 +33,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
-                  .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+                  .cloud = m_cloud,
                   .drafts = m_drafts}),
       m_cloud({.defaults = m_desktop.defaults,
                .clock = m_desktop.clock,
@@ -44,7 +42,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .announcer = m_desktop.announcer,
                .profiles = m_profiles,
                .settings = m_settings.opener,
-               .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
+               .setup = m_setup.window}),
       m_capture({.desktop = m_desktop, .setup = m_setup.window}),
       m_translate(
           {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
@@ -174,15 +172,8 @@ void AppServices::wireSettings()
             .otherApps = m_shell.otherApps,
             .cloud = m_cloud.port,
             .clock = m_desktop.clock,
-            .recentCheckIDs =
-                [this] {
-                    QStringList ids;
-                    for (const QString& id : m_cloud.operations().recentChecks().ids())
-                        ids << id;
-                    return ids;
-                },
             .links = desktopLinks(),
-            .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+            .pasteboard = m_desktop.pasteboard,
             .announcer = m_desktop.announcer,
             .appResults = m_inline.appResults,
             .version = QStringLiteral(PARLAVENT_VERSION),

@@ -7,6 +7,7 @@
 #include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "ask/chat_readers.h"
+#include "model/language_tags.h"
 #include "platform/linux/atspi_chat_tree.h"
 #include "speech/voice_choice.h"
 
@@ -20,14 +21,12 @@ std::unique_ptr<AskModel> AskWiring::makeModel(const QString& text, bool reading
 {
     CloudOperations& cloud = m_needs.cloud.operations();
     AskModel::Services services{
-        .send = AskModel::cloudSend(cloud),
+        .service = this,
         .store = &m_needs.profiles.profileStore(),
         .pasteboard = &m_needs.desktop.pasteboard,
         .announcer = &m_needs.desktop.announcer,
         .speaker = &m_needs.translate.speaker(),
         .reports = m_needs.cloud.reportServices(),
-        .tier = [&cloud = m_needs.cloud] { return cloud.accountTier(); },
-        .preferredLanguages = {},
     };
     auto model = std::make_unique<AskModel>(text, reading, canReplace, canInsert, std::move(services));
     QObject::connect(model.get(), &AskModel::upgradeRequested, model.get(),
@@ -37,6 +36,21 @@ std::unique_ptr<AskModel> AskWiring::makeModel(const QString& text, bool reading
     if (cloud.floor().state())
         model->setCover(AskModel::Cover{AskModel::Cover::Case::update, false, false});
     return model;
+}
+
+QCoro::Task<AskAnswer> AskWiring::send(AskRequest request, AskClient::OnEvent onEvent, std::stop_token token)
+{
+    return m_needs.cloud.operations().ask(std::move(request), std::move(onEvent), std::move(token));
+}
+
+std::optional<AccountTier> AskWiring::accountTier()
+{
+    return m_needs.cloud.accountTier();
+}
+
+QStringList AskWiring::preferredLanguages()
+{
+    return ::preferredLanguages();
 }
 
 void AskWiring::askAboutOwnText(const QString& text, bool canInsert, const AXElement& in, AXRange range,

@@ -5,6 +5,7 @@
 
 #include "ask/ask_cards.h"
 #include "ask/ask_model.h"
+#include "ask/ask_service.h"
 #include "ask/chat_summary_card_model.h"
 #include "platform/chat_tree.h"
 
@@ -27,7 +28,7 @@ struct AskNeeds {
     ReviewWiring& review;
 };
 
-class AskWiring final : public AskCards, private ChatSummaryBackend {
+class AskWiring final : public AskCards, private ChatSummaryBackend, private AskService {
 public:
     explicit AskWiring(AskNeeds needs);
     ~AskWiring() override;
@@ -56,6 +57,9 @@ private:
     QCoro::Task<ChatSummaryLookUp> lookUp() override;
     QCoro::Task<bool> agree(QString version) override;
     QStringList pickableLanguages() override;
+    QCoro::Task<AskAnswer> send(AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) override;
+    std::optional<AccountTier> accountTier() override;
+    QStringList preferredLanguages() override;
 
     void show(std::unique_ptr<AskModel> model, const AXElement& in, std::optional<AXRange> range, std::optional<QRectF> near,
               std::optional<QString> bundleID);

@@ -80,7 +80,7 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .clock = desktop.clock,
         .accessibility = overlays.accessibility,
         .secureInput = desktop.secureInput,
-        .makeKeyTap = desktop.makeKeyTap,
+        .makeKeyTap = [&desktop] { return desktop.makeKeyTap(); },
         .environment = environment,
         .mouse = overlays.mouse,
         .dictionary = &needs.profiles.dictionaryStore(),

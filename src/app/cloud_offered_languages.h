@@ -6,16 +6,15 @@
 #include "cloud/account/offered_languages.h"
 #include "common/task_scope.h"
 
-#include <functional>
 #include <optional>
 
 class Clock;
-class CloudOperations;
+class CloudOperationsSource;
 class Defaults;
 
 class CloudOfferedLanguages {
 public:
-    CloudOfferedLanguages(Defaults& defaults, Clock& clock, std::function<CloudOperations&()> operations);
+    CloudOfferedLanguages(Defaults& defaults, Clock& clock, CloudOperationsSource& operations);
 
     OfferedLanguages& languages();
     // Asks the service in the background when the list is due; the list changes when it answers.
@@ -24,7 +23,7 @@ public:
 private:
     Defaults& m_defaults;
     Clock& m_clock;
-    std::function<CloudOperations&()> m_operations;
+    CloudOperationsSource& m_operations;
     std::optional<OfferedLanguages> m_languages;
     TaskScope m_refreshes;
 };

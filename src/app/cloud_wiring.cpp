@@ -4,14 +4,16 @@
 #include "app/relaunch.h"
 #include "app/settings_opener.h"
 #include "platform/settings_keys.h"
+#include "setup/quick_setup_window_controller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 CloudWiring::CloudWiring(CloudNeeds needs)
-    : m_needs(needs), m_offeredLanguages(needs.defaults, needs.clock, [this]() -> CloudOperations& { return operations(); }),
-      account([this]() -> AccountSession& { return operations().account(); }, AccountViewModel::Services{.clock = &needs.clock, .defaults = &needs.defaults, .host = &m_host}),
-      port([this]() -> CloudOperations& { return operations(); })
+    : m_needs(needs), m_offeredLanguages(needs.defaults, needs.clock, *this),
+      account(static_cast<AccountSessionSource&>(*this),
+              AccountViewModel::Services{.clock = &needs.clock, .defaults = &needs.defaults, .host = &m_host}),
+      port(*this)
 {
     ProfilesWiring& profiles = m_needs.profiles;
     QObject::connect(&account, &AccountViewModel::planRead, &account, [&profiles] { profiles.syncProfilesNow(); });
@@ -89,7 +91,7 @@ QCoro::Task<> CloudWiring::Host::syncPredictHold()
 
 bool CloudWiring::Host::returnAfterSignIn()
 {
-    return m_wiring.m_needs.returnAfterSignIn && m_wiring.m_needs.returnAfterSignIn();
+    return m_wiring.m_needs.setup.returnAfterSignIn();
 }
 
 QCoro::Task<SignOutLosses> CloudWiring::Host::signOutLosses()

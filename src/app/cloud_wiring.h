@@ -8,8 +8,10 @@
 #include "app/cloud_offered_languages.h"
 #include "cloud/account/account_host.h"
 #include "cloud/account/account_model.h"
+#include "cloud/account/account_session_source.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_adapter.h"
+#include "cloud/cloud_operations_source.h"
 #include "platform/linux/browser_hand_off.h"
 #include "review/announcer.h"
 #include "review/client_refusal_state.h"
@@ -19,6 +21,7 @@
 #include <optional>
 
 class ProfilesWiring;
+class QuickSetupWindowController;
 class SettingsOpener;
 
 struct CloudNeeds {
@@ -29,18 +32,18 @@ struct CloudNeeds {
     Announcer& announcer;
     ProfilesWiring& profiles;
     SettingsOpener& settings;
-    // After "parlavent://signed-in": true when the Setup window took the user back.
-    std::function<bool()> returnAfterSignIn;
+    // After "parlavent://signed-in", the Setup window may take the user back.
+    QuickSetupWindowController& setup;
 };
 
-class CloudWiring {
+class CloudWiring final : public CloudOperationsSource, private AccountSessionSource {
 public:
     explicit CloudWiring(CloudNeeds needs);
     CloudWiring(const CloudWiring&) = delete;
     CloudWiring& operator=(const CloudWiring&) = delete;
 
     // Features hold copies.
-    CloudOperations& operations();
+    CloudOperations& operations() override;
     OfferedLanguages& offeredLanguages() { return m_offeredLanguages.languages(); }
     // Asks the service for the offered languages when they are due (each check start).
     void refreshOfferedLanguages() { m_offeredLanguages.refreshIfDue(); }
@@ -52,6 +55,8 @@ public:
     std::optional<AccountTier> accountTier() const;
 
 private:
+    AccountSession& accountSession() override { return operations().account(); }
+
     // The browser, the clipboard, the operations' prediction hold, Setup and the account syncs.
     class Host final : public AccountHost {
     public:

@@ -10,7 +10,6 @@
 DesktopPorts::DesktopPorts()
     : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, announcementSpeaker)
 {
-    makeKeyTap = [this]() -> std::unique_ptr<KeyTap> { return std::make_unique<X11KeyTap>(keyPoster.postedKeys()); };
     // The views' announcements (a missing voice's note) go through the same announcer.
     QmlAnnouncements::setRoute([this](const QString& text) { announcer.post(text); });
 }
@@ -18,6 +17,11 @@ DesktopPorts::DesktopPorts()
 DesktopPorts::~DesktopPorts()
 {
     QmlAnnouncements::setRoute(nullptr);
+}
+
+std::unique_ptr<KeyTap> DesktopPorts::makeKeyTap()
+{
+    return std::make_unique<X11KeyTap>(keyPoster.postedKeys());
 }
 
 void DesktopPorts::connectBus()

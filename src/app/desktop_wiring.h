@@ -23,7 +23,6 @@
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "review/delayed_announcer.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +37,9 @@ struct DesktopPorts {
     void connectBus();
     // None until the bus is connected.
     Accessibility* accessibilityPort() { return accessibility ? &*accessibility : nullptr; }
+    // A key tap for each overlay that takes keys from the app in front (a prediction, an inline
+    // card): each holds its own grabs and lets the keys that keyPoster posts pass.
+    std::unique_ptr<KeyTap> makeKeyTap();
 
     std::optional<PortalAppearance> appearance;
     std::optional<LinuxAccessibility> accessibility;
@@ -49,9 +51,6 @@ struct DesktopPorts {
     // The front app, its clipboard and keys: selection capture and write-back share them.
     X11Pasteboard pasteboard;
     X11KeyPoster keyPoster;
-    // A key tap for each overlay that takes keys from the app in front (a prediction, an inline
-    // card): each holds its own grabs and lets the keys that keyPoster posts pass.
-    std::function<std::unique_ptr<KeyTap>()> makeKeyTap;
     X11Workspace workspace;
     // Whether a compositing manager blends see-through windows; where none does, windows are cut.
     X11WindowCompositing compositing;

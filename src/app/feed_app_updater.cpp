@@ -1,6 +1,7 @@
 #include "app/feed_app_updater.h"
 
 #include "app/link_opener.h"
+#include "app/update_confirmation.h"
 #include "app/updated_notice.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"
@@ -140,8 +141,8 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequ
                                 .notes = item->notes,
                                 .installs = m_settings.installTarget.has_value()};
         bool taken = false;
-        if (m_actions.confirm)
-            taken = co_await m_actions.confirm(offer, token);
+        if (m_actions.confirmation)
+            taken = co_await m_actions.confirmation->ask(offer, token);
         if (token.stop_requested())
             co_return std::nullopt;
         if (taken)
@@ -178,8 +179,7 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::install(const UpdateFe
         co_return UpdateOutcome::badSignature;
     if (!replaceInstalledFile(*m_settings.installTarget, *file))
         co_return UpdateOutcome::installFailed;
-    if (m_actions.relaunch)
-        m_actions.relaunch();
+    Q_EMIT relaunchDue();
     co_return std::nullopt;
 }
 

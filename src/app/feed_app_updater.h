@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 class Defaults;
 class LinkOpener;
 class QNetworkAccessManager;
+class UpdateConfirmation;
 
 struct FeedAppUpdaterSettings {
     // The feed's address; empty when the build names none.
@@ -40,11 +40,9 @@ struct FeedAppUpdaterSettings {
 struct FeedAppUpdaterActions {
     // Where a release without a file to replace sends the user; none opens nothing.
     LinkOpener* links = nullptr;
-    // Quits and starts the replaced file.
-    std::function<void()> relaunch;
     // Shows a found release and waits for the user: true takes it, false leaves it for later.
     // Without it nothing is taken.
-    std::function<QCoro::Task<bool>(UpdateOffer, std::stop_token)> confirm;
+    UpdateConfirmation* confirmation = nullptr;
 };
 
 class FeedAppUpdater final : public AppUpdater {
@@ -71,6 +69,10 @@ public:
     QCoro::Task<std::optional<UpdateOutcome>> runCycle(bool userRequested);
     // The last cycle's outcome, for the log and the tests.
     std::optional<UpdateOutcome> lastOutcome() const { return m_lastOutcome; }
+
+Q_SIGNALS:
+    // The replaced file is in place: the app quits and starts it.
+    void relaunchDue();
 
 private:
     // What the cycle reports, as an update framework's delegate would.

@@ -1,5 +1,6 @@
 #include "app/profiles_wiring.h"
 
+#include "app/cloud_wiring.h"
 #include "app/relaunch.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
@@ -56,7 +57,7 @@ SystemSleep& ProfilesWiring::systemSleep()
 
 AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
 {
-    const CloudOperations cloud = m_needs.cloudOperations();
+    const CloudOperations cloud = m_needs.cloud.operations();
     m_profileRemote.emplace(cloud);
     m_dictionaryRemote.emplace(cloud);
     m_dictionaryStore.emplace(m_needs.defaults);

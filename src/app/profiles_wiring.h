@@ -17,7 +17,7 @@
 
 #include <optional>
 
-class CloudOperations;
+class CloudWiring;
 class LogindSystemSleep;
 class SystemSleep;
 
@@ -25,8 +25,8 @@ struct ProfilesNeeds {
     Defaults& defaults;
     Clock& clock;
     Keychain& keychain;
-    // Built on first use, once the device reset has run.
-    std::function<CloudOperations&()> cloudOperations;
+    // Built after the profiles; its operations are asked for once the device reset has run.
+    CloudWiring& cloud;
     DraftsWiring& drafts;
 };
 

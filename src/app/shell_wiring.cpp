@@ -58,6 +58,7 @@ ShellWiring::~ShellWiring()
 void ShellWiring::wireQuitPaths()
 {
     relaunch::setQuitter([this] { return delegate.terminate(); });
+    QObject::connect(&delegate, &MenuBarAppDelegate::quitApproved, qApp, &QCoreApplication::quit);
     QObject::connect(&termination, &TerminationSignals::received, qApp, [this](int signalNumber) {
         qCInfo(lcShellWiring) << "quit: signal" << signalNumber;
         delegate.terminate();
@@ -146,7 +147,6 @@ AppDelegateTargets ShellWiring::delegateTargets()
         .write = m_needs.write.window,
         .profileSync = m_needs.profiles.accountSyncs,
         .draftSync = m_needs.drafts.sync,
-        .exit = &QCoreApplication::quit,
     };
 }
 

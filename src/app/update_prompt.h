@@ -3,6 +3,7 @@
 // downloaded: its version, a link to what changed when the feed names one, and the choice
 // between taking it now and leaving it for later. Closing the window leaves it for later.
 
+#include "app/update_confirmation.h"
 #include "app/update_feed.h"
 #include "common/async.h"
 
@@ -13,7 +14,7 @@
 
 class LinkOpener;
 
-class UpdatePrompt : public QObject {
+class UpdatePrompt : public QObject, public UpdateConfirmation {
     Q_OBJECT
     Q_PROPERTY(bool asking READ asking NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
@@ -27,7 +28,7 @@ public:
 
     // Shows the offer and returns the user's answer: true takes the release. A new question
     // answers one still open with "later"; stopping `token` ends the wait with Cancelled.
-    QCoro::Task<bool> ask(UpdateOffer offer, std::stop_token token);
+    QCoro::Task<bool> ask(UpdateOffer offer, std::stop_token token) override;
 
     bool asking() const { return m_offer.has_value(); }
     QString headline() const;

@@ -25,10 +25,7 @@ FeedAppUpdaterSettings updaterSettings()
 UpdatesWiring::UpdatesWiring(UpdatesNeeds needs)
     : updatedNotice(needs.defaults), prompt(desktopLinks()), promptWindow(prompt),
       updater(updaterSettings(),
-              {.links = &desktopLinks(),
-               .relaunch = &relaunchApp,
-               .confirm = [this](UpdateOffer offer,
-                                 std::stop_token token) { return prompt.ask(std::move(offer), std::move(token)); }},
-              needs.defaults, needs.clock)
+              {.links = &desktopLinks(), .confirmation = &prompt}, needs.defaults, needs.clock)
 {
+    QObject::connect(&updater, &FeedAppUpdater::relaunchDue, &updater, &relaunchApp);
 }

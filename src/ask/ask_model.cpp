@@ -1,9 +1,9 @@
 #include "ask/ask_model.h"
 
 #include "ask/ask_chat.h"
+#include "ask/ask_service.h"
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
-#include "cloud/cloud_operations.h"
 #include "common/logging.h"
 #include "model/language_names.h"
 #include "model/language_tags.h"
@@ -45,29 +45,12 @@ bool isOwnKeySignIn(const AskError& error)
         && error.cloudError()->kind() == CloudCheckError::Case::ownKeySignedOut;
 }
 
-QCoro::Task<AskAnswer> unsent(AskRequest, AskClient::OnEvent, std::stop_token)
-{
-    throw AskError(AskError::Case::failed);
-    co_return {};
-}
-
 }  // namespace
-
-AskModel::Send AskModel::cloudSend(const CloudOperations& cloud)
-{
-    return [&cloud](AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) {
-        return cloud.ask(std::move(request), std::move(onEvent), std::move(token));
-    };
-}
 
 AskModel::AskModel(QString text, bool reading, bool canReplace, bool canInsert, Services services, QObject* parent)
     : InlineAskModel(parent), m_text(std::move(text)), m_reading(reading), m_canReplace(canReplace), m_canInsert(canInsert),
       m_services(std::move(services)), m_reportSends(lcAskModel), m_writes(lcAskModel), m_asks(lcAskModel)
 {
-    if (!m_services.send)
-        m_services.send = unsent;
-    if (!m_services.preferredLanguages)
-        m_services.preferredLanguages = [] { return preferredLanguages(); };
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &AskModel::speakingChanged);
 }
@@ -193,7 +176,7 @@ AskRequest AskModel::request(const std::optional<QString>& words, const std::opt
     } else if (m_reading) {
         request.language = readingLanguage;
     } else {
-        request.language = firstLanguage(QString(), m_services.preferredLanguages()).value_or(QStringLiteral("en"));
+        request.language = firstLanguage(QString(), m_services.service ? m_services.service->preferredLanguages() : preferredLanguages()).value_or(QStringLiteral("en"));
     }
     if (m_services.store) {
         const SuggestionSteeringContext steering = m_services.store->defaultProfile().steeringContext();
@@ -237,7 +220,7 @@ void AskModel::ask(std::optional<QString> words, std::optional<AskPreset> preset
 
     const AskRequest sent = request(words, preset);
     const QPointer<AskModel> self(this);
-    m_asks.start([self, send = m_services.send, sent, words, preset](std::stop_token token) -> QCoro::Task<> {
+    m_asks.start([self, service = m_services.service, sent, words, preset](std::stop_token token) -> QCoro::Task<> {
         const AskClient::OnEvent onEvent = [self, token](const AskEvent& event) {
             if (self && self->isCurrent(token))
                 self->receive(event);
@@ -245,7 +228,9 @@ void AskModel::ask(std::optional<QString> words, std::optional<AskPreset> preset
         std::optional<AskAnswer> answer;
         std::optional<AskError> error;
         try {
-            answer = co_await send(sent, onEvent, token);
+            if (!service)
+                throw AskError(AskError::Case::failed);
+            answer = co_await service->send(sent, onEvent, token);
         } catch (const Cancelled&) {
             co_return;
         } catch (const AskError& thrown) {
@@ -328,7 +313,7 @@ void AskModel::fail(const AskError& error, const AskRequest& request, const std:
             setPhase(Phase::of(Phase::Case::broken));
         } else {
             setAnswer(QString());
-            const std::optional<AccountTier> tier = m_services.tier ? m_services.tier() : std::nullopt;
+            const std::optional<AccountTier> tier = m_services.service ? m_services.service->accountTier() : std::nullopt;
             setPhase(Phase::failed(failureFor(error, tier, request.textLimit())));
         }
     }

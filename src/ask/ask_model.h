@@ -17,14 +17,13 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 
 class Announcer;
 class AskChat;
-class CloudOperations;
+class AskService;
 class Pasteboard;
 class ProfileStore;
 class Speaker;
@@ -109,27 +108,18 @@ public:
         std::optional<AskPreset> preset;
     };
 
-    // Sends one ask; every event reaches the callback before the answer returns. Throws AskError
-    // (any other exception counts as failed).
-    using Send = std::function<QCoro::Task<AskAnswer>(AskRequest, AskClient::OnEvent, std::stop_token)>;
-
     struct Services {
-        Send send;
+        // Where asks go, the account's tier and the user's languages; none: every ask fails, and
+        // the languages are the system's.
+        AskService* service = nullptr;
         ProfileStore* store = nullptr;  // the default profile and the reading language
         Pasteboard* pasteboard = nullptr;
         Announcer* announcer = nullptr;
         Speaker* speaker = nullptr;  // none: reading aloud does nothing
         SuggestionReporter::Services reports;
-        // The signed-in account's tier; none when signed out.
-        std::function<std::optional<AccountTier>()> tier;
-        // The user's languages, most preferred first.
-        std::function<QStringList()> preferredLanguages;
     };
 
     static constexpr qsizetype draftLimit = AskRequest::questionLimit;
-
-    // The cloud operations' Ask.
-    static Send cloudSend(const CloudOperations& cloud);
 
     AskModel(QString text, bool reading, bool canReplace, bool canInsert, Services services, QObject* parent = nullptr);
     ~AskModel() override;

@@ -4,20 +4,26 @@
 
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
-
-#include <functional>
+#include "cloud/cloud_operations_source.h"
 
 class CloudOperationsAdapter final : public CloudOperationsPort {
 public:
-    explicit CloudOperationsAdapter(std::function<CloudOperations&()> operations) : m_operations(std::move(operations)) {}
-    QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return m_operations().selectsOwnProvider(); }
+    explicit CloudOperationsAdapter(CloudOperationsSource& operations) : m_operations(operations) {}
+    QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return m_operations.operations().selectsOwnProvider(); }
     QCoro::Task<CheckSources> activeSources() override
     {
-        const CloudProviderCatalogSnapshot snapshot = co_await m_operations().catalogSnapshot();
+        const CloudProviderCatalogSnapshot snapshot = co_await m_operations.operations().catalogSnapshot();
         co_return CheckSources::make(snapshot);
     }
-    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return m_operations().catalogSnapshot(); }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return m_operations.operations().catalogSnapshot(); }
+    QStringList recentCheckIDs() override
+    {
+        QStringList ids;
+        for (const QString& id : m_operations.operations().recentChecks().ids())
+            ids << id;
+        return ids;
+    }
 
 private:
-    std::function<CloudOperations&()> m_operations;
+    CloudOperationsSource& m_operations;
 };

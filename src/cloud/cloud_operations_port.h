@@ -6,6 +6,7 @@
 #include "model/provider_catalog.h"
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,4 +22,6 @@ public:
     // Every provider with its connection and selection, and the account when signed in.
     // Never fails.
     virtual QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() = 0;
+    // The identifiers of the most recent hosted checks, newest first.
+    virtual QStringList recentCheckIDs() = 0;
 };

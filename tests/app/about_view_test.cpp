@@ -6,6 +6,7 @@
 #include "support/app/recording_links.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "ui/palette.h"
@@ -58,8 +59,7 @@ struct AboutFixture {
                             co_return devices;
                         },
                         links};
-    QStringList recent;
-    QStringList copiedTexts;
+    SimulatedPasteboard pasteboard;
     RecordingAnnouncer announcer;
     InMemoryDefaults defaults;
     ViewHarness view;
@@ -75,9 +75,8 @@ struct AboutFixture {
             .otherApps = otherApps,
             .cloud = cloud,
             .clock = view.clock,
-            .recentCheckIDs = [this] { return recent; },
             .links = links,
-            .copyText = [this](const QString& text) { copiedTexts << text; },
+            .pasteboard = pasteboard,
             .announcer = announcer,
             .appResults = appResults,
             .version = "2.3.1",
@@ -172,16 +171,17 @@ TEST(AboutView, CopySupportInfoPutsTheTextOnTheClipboardAndConfirmsForTwoSeconds
     custom.customDefinition->baseURL = QUrl(QStringLiteral("https://gateway.example/v1?token=") + key);
     custom.customDefinition->headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + key);
     t.cloud.snapshot.providers = {custom};
-    t.recent = {"req_2", "req_1"};
+    t.cloud.recentChecks = {"req_2", "req_1"};
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
 
     t.view.click("aboutCopySupportInfo");
     t.settle();
-    ASSERT_EQ(t.copiedTexts.size(), 1);
-    EXPECT_EQ(t.copiedTexts[0],
+    ASSERT_EQ(t.pasteboard.changeCount(), 1);
+    const QString copied = QString::fromUtf8(t.pasteboard.data(0, PasteboardType::plainText).value_or(QByteArray()));
+    EXPECT_EQ(copied,
               "Parlavent 2.3.1 (linux) · Debian GNU/Linux 12 · Custom · signed out\nRecent checks: req_2, req_1");
-    EXPECT_FALSE(t.copiedTexts[0].contains("RECOGNISABLE"));
-    EXPECT_FALSE(t.copiedTexts[0].contains("gateway", Qt::CaseInsensitive));
+    EXPECT_FALSE(copied.contains("RECOGNISABLE"));
+    EXPECT_FALSE(copied.contains("gateway", Qt::CaseInsensitive));
     EXPECT_TRUE(t.shows("aboutCopied"));
     EXPECT_FALSE(t.shows("aboutCopySupportInfo"));
     EXPECT_EQ(t.announcer.texts(), QStringList{"Copied"});

@@ -36,12 +36,12 @@ struct DelegateFixture {
         .write = write,
         .profileSync = profileSync,
         .draftSync = draftSync,
-        .exit = [this] { ++exits; },
     }};
 
     DelegateFixture()
     {
         QObject::connect(&settings, &SettingsOpener::windowRequested, [this] { ++windowOpens; });
+        QObject::connect(&delegate, &MenuBarAppDelegate::quitApproved, [this] { ++exits; });
     }
     ~DelegateFixture() { settle(); }
 
@@ -64,7 +64,6 @@ TEST(MenuBarAppDelegate, BoundsAccessibilityCallsAtOneSecondAtLaunch)
         .write = f.write,
         .profileSync = f.profileSync,
         .draftSync = f.draftSync,
-        .exit = [] {},
         .accessibility = &desktop,
     }};
     EXPECT_EQ(desktop.messagingTimeout(desktop.systemWideElement()), 0.0);

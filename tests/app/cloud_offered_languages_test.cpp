@@ -14,7 +14,7 @@ namespace {
 struct OfferedLanguagesFixture {
     CloudOperationsFixture cloud;
     InMemoryDefaults defaults;
-    CloudOfferedLanguages offered{defaults, cloud.clock, [this]() -> CloudOperations& { return cloud.cloud; }};
+    CloudOfferedLanguages offered{defaults, cloud.clock, cloud};
 
     // Refreshes and lets the ask, if one went out, come back.
     void refresh()

@@ -2,6 +2,7 @@
 
 #include "platform/settings_keys.h"
 #include "support/app/recording_links.h"
+#include "support/app/recording_update_confirmation.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
@@ -57,8 +58,9 @@ struct UpdateServer {
     ManualClock clock;
     RecordingLinks links;
     int relaunches = 0;
-    bool takes = true;  // the user's answer to the prompt
-    std::vector<UpdateOffer> offers;
+    RecordingUpdateConfirmation prompt;
+    bool& takes = prompt.takes;  // the user's answer to the prompt
+    std::vector<UpdateOffer>& offers = prompt.offers;
 
     UpdateServer()
     {
@@ -89,15 +91,10 @@ struct UpdateServer {
     }
     std::unique_ptr<FeedAppUpdater> updater(FeedAppUpdaterSettings settings)
     {
-        return std::make_unique<FeedAppUpdater>(
-            std::move(settings),
-            FeedAppUpdaterActions{.links = &links,
-                                  .relaunch = [this] { ++relaunches; },
-                                  .confirm = [this](UpdateOffer offer, std::stop_token) -> QCoro::Task<bool> {
-                                      offers.push_back(std::move(offer));
-                                      co_return takes;
-                                  }},
-            defaults, clock);
+        auto made = std::make_unique<FeedAppUpdater>(
+            std::move(settings), FeedAppUpdaterActions{.links = &links, .confirmation = &prompt}, defaults, clock);
+        QObject::connect(made.get(), &FeedAppUpdater::relaunchDue, made.get(), [this] { ++relaunches; });
+        return made;
     }
     QByteArray installedContents() const
     {
@@ -223,12 +220,10 @@ TEST(FeedAppUpdater, ACycleThatFailedLeavesTheNextOneToRun)
 {
     UpdateServer t;
     t.publish("2.4.0");
-    auto updater = std::make_unique<FeedAppUpdater>(
-        t.settings(), FeedAppUpdaterActions{.links = nullptr, .relaunch = {}, .confirm = [](UpdateOffer, std::stop_token) -> QCoro::Task<bool> {
-            throw std::runtime_error("prompt failed");
-            co_return false;
-        }},
-        t.defaults, t.clock);
+    RecordingUpdateConfirmation failing;
+    failing.fails = true;
+    auto updater = std::make_unique<FeedAppUpdater>(t.settings(), FeedAppUpdaterActions{.links = nullptr, .confirmation = &failing},
+                                                    t.defaults, t.clock);
     EXPECT_THROW(runTask(updater->runCycle(true)), std::runtime_error);
     // Not joined to the failed cycle as if it still ran: this one fetches and reports.
     EXPECT_EQ(runTask(updater->runCycle(false)), std::nullopt);

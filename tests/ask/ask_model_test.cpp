@@ -5,6 +5,7 @@
 
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/cloud_asks.h"
 #include "support/ask/fixed_ask_chat.h"
 #include "support/ask/scripted_sends.h"
 #include "support/cloud/cloud_operations_fixture.h"
@@ -27,18 +28,22 @@ namespace {
 struct AskRig {
     enum class Mode { ownText, reading, chat };
 
+    AskRig()
+    {
+        sends.tier = AccountTier::free;
+        sends.languages = QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US")};
+    }
+
     std::unique_ptr<AskModel> make(Mode mode = Mode::ownText, QString text = QStringLiteral("Dear team, the launch moves."),
                                    bool canReplace = true, bool canInsert = true)
     {
         AskModel::Services services;
-        services.send = sends.send();
+        services.service = &sends;
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;
         services.reports.delivery = &reports;
         services.reports.announcer = &announcer;
-        services.tier = [this] { return tier; };
-        services.preferredLanguages = [] { return QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US")}; };
         const bool reading = mode != Mode::ownText;
         auto model = std::make_unique<AskModel>(mode == Mode::chat ? QString() : text, reading, reading ? false : canReplace,
                                                 reading ? false : canInsert, services);
@@ -80,7 +85,6 @@ struct AskRig {
         refusing.failure = SuggestionReport::Failure::Kind::failed;
         return refusing;
     }();
-    std::optional<AccountTier> tier = AccountTier::free;
     WriteResult writeResult = WriteResult::success();
 };
 
@@ -498,7 +502,8 @@ TEST(AskModel, AsksTheHostedServiceAndStreamsItsAnswer)
     });
     AskRig rig;
     AskModel::Services services;
-    services.send = AskModel::cloudSend(f.cloud);
+    CloudAsks asks{f.cloud};
+    services.service = &asks;
     services.store = &rig.store;
     services.announcer = &rig.announcer;
     AskModel model(QStringLiteral("Dear team, the launch moves."), false, true, true, services);

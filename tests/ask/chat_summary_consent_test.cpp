@@ -2,6 +2,7 @@
 // of the AI source and of the agreement on the account, the agreement recorded there, a refresh
 // that outlasts its limit, and the summary and a follow-up asked of the hosted service.
 #include "ask/chat_summary_card_model.h"
+#include "support/ask/cloud_asks.h"
 #include "support/ask/fake_chat_summary_backend.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_ask_reply.h"
@@ -133,11 +134,12 @@ TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedS
         std::unique_ptr<AskModel> makeAsk() override
         {
             AskModel::Services ask;
-            ask.send = AskModel::cloudSend(desk.cloud);
+            ask.service = &asks;
             return std::make_unique<AskModel>(QString(), true, false, false, ask);
         }
         QCoro::Task<ChatSummaryLookUp> lookUp() override { return ChatSummaryCardModel::lookUpSource(desk.source, &desk.clock); }
         ConsentDesk& desk;
+        CloudAsks asks{desk.cloud};
     };
     CallLog log;
     ScriptedSends unused;

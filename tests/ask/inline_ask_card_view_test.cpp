@@ -21,7 +21,7 @@ struct AskDesk {
     explicit AskDesk(bool reading = false, QString text = QStringLiteral("Dear team, the launch moves to May."))
     {
         AskModel::Services services;
-        services.send = asks.send();
+        services.service = &asks;
         services.store = &store;
         services.pasteboard = &pasteboard;
         services.announcer = &announcer;

@@ -118,7 +118,7 @@ struct CardRig : SettableRewriteEnvironment {
     }
 
     CloudOperationsFixture f;
-    CloudOperationsAdapter catalog{[this]() -> CloudOperations& { return f.cloud; }};
+    CloudOperationsAdapter catalog{f};
     // The AI source's check: the cloud operations over the fake service unless a test says otherwise.
     std::function<QCoro::Task<SuggestionResponse>(SuggestionRequest, CheckObservers, std::stop_token)> check;
     InMemoryDefaults defaults;

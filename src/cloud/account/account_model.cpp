@@ -1,6 +1,7 @@
 #include "cloud/account/account_model.h"
 
 #include "cloud/account/account_host.h"
+#include "cloud/account/account_session_source.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"
@@ -28,12 +29,13 @@ const char* statusKindName(const AccountStatus& status)
 }  // namespace
 
 AccountViewModel::AccountViewModel(AccountSession& session, Services services, QObject* parent)
-    : AccountViewModel([&session]() -> AccountSession& { return session; }, std::move(services), parent)
+    : QObject(parent), m_session(&session), m_services(std::move(services)), m_resetTask(lcAccountModel),
+      m_tasks(lcAccountModel)
 {
 }
 
-AccountViewModel::AccountViewModel(std::function<AccountSession&()> session, Services services, QObject* parent)
-    : QObject(parent), m_session(std::move(session)), m_services(std::move(services)), m_resetTask(lcAccountModel),
+AccountViewModel::AccountViewModel(AccountSessionSource& sessions, Services services, QObject* parent)
+    : QObject(parent), m_sessions(&sessions), m_services(std::move(services)), m_resetTask(lcAccountModel),
       m_tasks(lcAccountModel)
 {
 }
@@ -41,6 +43,11 @@ AccountViewModel::AccountViewModel(std::function<AccountSession&()> session, Ser
 AccountViewModel::AccountViewModel(QObject* parent) : QObject(parent), m_resetTask(lcAccountModel), m_tasks(lcAccountModel) {}
 
 AccountViewModel::~AccountViewModel() = default;
+
+AccountSession& AccountViewModel::session() const
+{
+    return m_session ? *m_session : m_sessions->accountSession();
+}
 
 std::chrono::milliseconds AccountViewModel::uptime() const
 {
@@ -112,7 +119,7 @@ void AccountViewModel::scheduleResetRead(const QDateTime& now)
 
 QCoro::Task<AccountStatus> AccountViewModel::sessionStatus()
 {
-    auto reading = m_session().status();
+    auto reading = session().status();
     co_return co_await std::move(reading);
 }
 
@@ -180,7 +187,7 @@ QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chron
     const auto run = std::make_shared<PlanRead>();
     m_planRead = run;
     const quint64 read = beginStatusRead();
-    auto reading = m_session().readSummary();
+    auto reading = session().readSummary();
     run->summary = co_await std::move(reading);
     throwIfCancelled(alive);
     if (m_services.host) {
@@ -260,13 +267,13 @@ void AccountViewModel::retryPlanRead()
 
 QCoro::Task<> AccountViewModel::startSignIn(bool reauthenticate)
 {
-    auto starting = startAttempt([this, reauthenticate] { return m_session().startBrowserSignIn(reauthenticate); }, false);
+    auto starting = startAttempt([this, reauthenticate] { return session().startBrowserSignIn(reauthenticate); }, false);
     co_await std::move(starting);
 }
 
 QCoro::Task<> AccountViewModel::startCodeSignIn()
 {
-    auto starting = startAttempt([this] { return m_session().startCodeSignIn(); }, true);
+    auto starting = startAttempt([this] { return session().startCodeSignIn(); }, true);
     co_await std::move(starting);
 }
 
@@ -334,7 +341,7 @@ QCoro::Task<> AccountViewModel::pollAttempt(std::stop_token token)
 
 QCoro::Task<> AccountViewModel::cancelSignIn()
 {
-    m_session().cancelAttempt();
+    session().cancelAttempt();
     setCodeInput(QString());
     auto reloading = reload();
     co_await std::move(reloading);
@@ -354,7 +361,7 @@ QCoro::Task<> AccountViewModel::submitCode()
     setFlag(m_isSubmittingCode, true);
     std::optional<AccountSignInError::Kind> error;
     try {
-        auto submitting = m_session().submitCode(m_codeInput);
+        auto submitting = session().submitCode(m_codeInput);
         co_await std::move(submitting);
     } catch (const AccountSignInError& failure) {
         error = failure.kind();
@@ -380,7 +387,7 @@ QCoro::Task<> AccountViewModel::signOut()
     setFlag(m_actionFailed, false);
     bool signedOut = false;
     try {
-        auto signingOut = m_session().signOut();
+        auto signingOut = session().signOut();
         co_await std::move(signingOut);
         signedOut = true;
     } catch (...) {

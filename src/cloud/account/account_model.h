@@ -23,6 +23,7 @@
 #include <optional>
 
 class AccountHost;
+class AccountSessionSource;
 class Clock;
 class Defaults;
 
@@ -52,7 +53,7 @@ public:
 
     AccountViewModel(AccountSession& session, Services services, QObject* parent = nullptr);
     // The session is reached on first use: the app builds it once the start-up's device reset ran.
-    AccountViewModel(std::function<AccountSession&()> session, Services services, QObject* parent = nullptr);
+    AccountViewModel(AccountSessionSource& sessions, Services services, QObject* parent = nullptr);
     ~AccountViewModel() override;
 
     virtual AccountStatus status() const { return m_status; }
@@ -142,7 +143,11 @@ private:
         std::optional<AccountSummary> summary;
     };
 
-    std::function<AccountSession&()> m_session;
+    AccountSession& session() const;
+
+    // One of the two: the session given, or where it is reached.
+    AccountSession* m_session = nullptr;
+    AccountSessionSource* m_sessions = nullptr;
     Services m_services;
     AccountStatus m_status = AccountStatus::signedOut(false);
     QString m_codeInput;

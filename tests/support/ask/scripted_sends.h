@@ -1,8 +1,11 @@
 #pragma once
-// Sends for an Ask model that wait until the test answers them: events first (through the
-// call's callback), then an answer or an error; and a reading Ask model that sends through them.
+// Sends for an Ask model that wait until the test answers them: events first (through the call's
+// callback), then an answer or an error; the account's tier and the languages are what the test
+// set. And a reading Ask model that sends through them.
 
 #include "ask/ask_model.h"
+#include "ask/ask_service.h"
+#include "model/language_tags.h"
 #include "common/async.h"
 #include "review/report_delivery.h"
 
@@ -11,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-struct ScriptedSends {
+struct ScriptedSends final : AskService {
     struct Call {
         AskRequest request;
         AskClient::OnEvent onEvent;
@@ -21,21 +24,21 @@ struct ScriptedSends {
         bool otherError = false;
     };
 
-    AskModel::Send send()
+    QCoro::Task<AskAnswer> send(AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) override
     {
-        return [this](AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) -> QCoro::Task<AskAnswer> {
-            auto call = std::make_shared<Call>();
-            call->request = std::move(request);
-            call->onEvent = std::move(onEvent);
-            calls.push_back(call);
-            co_await call->gate.wait(token);
-            if (call->otherError)
-                throw std::runtime_error("socket");
-            if (call->error)
-                throw *call->error;
-            co_return *call->answer;
-        };
+        auto call = std::make_shared<Call>();
+        call->request = std::move(request);
+        call->onEvent = std::move(onEvent);
+        calls.push_back(call);
+        co_await call->gate.wait(token);
+        if (call->otherError)
+            throw std::runtime_error("socket");
+        if (call->error)
+            throw *call->error;
+        co_return *call->answer;
     }
+    std::optional<AccountTier> accountTier() override { return tier; }
+    QStringList preferredLanguages() override { return languages.value_or(::preferredLanguages()); }
     Call& last() { return *calls.back(); }
     void events(std::initializer_list<AskEvent> events)
     {
@@ -54,6 +57,8 @@ struct ScriptedSends {
     }
 
     std::vector<std::shared_ptr<Call>> calls;
+    std::optional<AccountTier> tier;  // signed out
+    std::optional<QStringList> languages;  // the system's
 };
 
 // An empty Ask model that reads (no write-back), sending through `sends`, its problem reports
@@ -62,7 +67,7 @@ inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ReportDelivery
                                             Announcer* announcer = nullptr)
 {
     AskModel::Services ask;
-    ask.send = sends.send();
+    ask.service = &sends;
     ask.store = store;
     ask.announcer = announcer;
     ask.reports.delivery = &reports;

@@ -13,8 +13,10 @@ public:
     }
     QCoro::Task<CheckSources> activeSources() override { co_return sources; }
     QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return snapshot; }
+    QStringList recentCheckIDs() override { return recentChecks; }
     std::optional<bool> ownProvider;
     int ownProviderQuestions = 0;
     CheckSources sources;
     CloudProviderCatalogSnapshot snapshot;
+    QStringList recentChecks;
 };

@@ -5,6 +5,7 @@
 // Everything else is the coordinator's own code.
 
 #include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_source.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/stored_credential.h"
 #include "platform/language_recognizer.h"
@@ -18,8 +19,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-struct CloudOperationsFixture {
+struct CloudOperationsFixture : CloudOperationsSource {
     explicit CloudOperationsFixture(bool ownKeysEnabled = false) : cloud(parts(ownKeysEnabled)) {}
+    CloudOperations& operations() override { return cloud; }
 
     FakeHostedService hosted;
     FakeAccountService accountService;
