@@ -39,9 +39,7 @@ struct RecorderOnDesktop {
     ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
     HotkeyPanelModel model{{.center = &center,
                             .status = &status,
-                            .store = &store,
-                            .voices = {},
-                            .beep = [] {}}};
+                            .store = &store}};
     ViewHarness view;  // last: taken down before the model
 };
 

@@ -42,7 +42,7 @@ struct SetupFixture : AccountSessionFixture {
     // The window's AI services over cloud operations of their own, signed out until a test signs
     // them in (activating the hosted service then fails).
     CloudOperationsFixture cloudOps{true};
-    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account, .openURL = {}}};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account}};
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.
