@@ -351,7 +351,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     SettingsFixture f;
     InMemoryDefaults defaults;
     SimulatedAccessibilitySwitch accessibilitySwitch;  // off: the row offers Grant Access…
-    AccessibilityOnboardingViewModel trust(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    AccessibilityOnboardingViewModel trust(accessibilitySwitch);
     CallLog log;
     FakeSetup setup{log};
     AccessibilityStatusRowModel row(trust, setup);
