@@ -35,7 +35,8 @@ struct ShortcutsFixture {
     ShortcutsFixture()
     {
         for (const QString& name : HotkeyCenter::allShortcutNames())
-            center.onKeyUp(name, [this, name] { ran << name; });
+            center.take(name);
+        QObject::connect(&center, &HotkeyCenter::keyUp, [this](const QString& name) { ran << name; });
         status.refresh();
     }
     bool load() { return view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}); }
