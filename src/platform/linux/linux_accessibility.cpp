@@ -197,7 +197,7 @@ struct LinuxAccessibility::Private {
 
     // Apps whose calls ran out of time (see AtSpiStalls), and those pinged to hear when they run
     // again, on a connection of our own whose answers come through Qt's event loop.
-    AtSpiStalls stalls{[this] { return clock.uptime(); }};
+    AtSpiStalls stalls{clock};
     QDBusConnection pingBus{QString()};
     QSet<QString> pinging;
 
