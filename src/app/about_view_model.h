@@ -5,7 +5,7 @@
 
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 #include "app/other_apps.h"
 #include "common/clock.h"
 #include "common/task_scope.h"

@@ -1,6 +1,6 @@
 #include "app/app_services.h"
 
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 #include "ui/motion.h"
 
 #include <QCoreApplication>
@@ -156,12 +156,12 @@ void AppServices::wireSettings()
                            .inlineSettings = m_inline.settings,
                            .profiles = m_profiles,
                            .drafts = m_drafts,
-                           .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+                           .cloud = m_cloud,
                            .announcer = m_desktop.announcer,
                            .updater = m_updates.updater,
-                           .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+                           .capture = m_capture,
                            .setup = m_setup.window,
-                           .voices = [this] { return m_translate.speaker().voiceChoice(); },
+                           .translate = m_translate,
                            .onboarding = m_setup.onboarding});
     {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
@@ -187,12 +187,12 @@ void AppServices::wireSettings()
 void AppServices::wireSetup()
 {
     m_setup.wire({
-        .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+        .cloud = &m_cloud,
         .account = &m_cloud.account,
         .inlineSettings = &m_inline.settings,
         .announcer = &m_desktop.announcer,
         .settings = &m_settings.opener,
-        .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+        .capture = &m_capture,
         .translate = &m_translate,
         .statusItem = &m_shell.statusItem,
         .launchAtLogin = &m_settings.launchAtLogin,

@@ -28,9 +28,16 @@ void AppStartup::initialize()
     s.deviceReset.runIfNeeded(s.defaults, s.draftsFolder);
     s.inlineSettings.settleAutoCheckDefault(s.defaults, s.deviceReset.ranThisLaunch());
 
-    s.shortcuts.onKeyUp(ShortcutName::readSelection, [this] { checkPressed(); });
-    s.shortcuts.onKeyUp(ShortcutName::translateSelection, [this] { selectionActionPressed(SelectionAction::translate); });
-    s.shortcuts.onKeyUp(ShortcutName::pronounceSelection, [this] { selectionActionPressed(SelectionAction::pronounce); });
+    for (const QString& name : HotkeyCenter::allShortcutNames())
+        s.shortcuts.take(name);
+    QObject::connect(&s.shortcuts, &HotkeyCenter::keyUp, &s.shortcuts, [this](const QString& name) {
+        if (name == ShortcutName::readSelection)
+            checkPressed();
+        else if (name == ShortcutName::translateSelection)
+            selectionActionPressed(SelectionAction::translate);
+        else if (name == ShortcutName::pronounceSelection)
+            selectionActionPressed(SelectionAction::pronounce);
+    });
     s.hotkeyStatus.refresh();
 
     run();

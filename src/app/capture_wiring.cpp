@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 
 PARLAVENT_LOGGER(lcCaptureWiring, "ParlaventApp")
 
@@ -33,13 +32,8 @@ void CaptureWiring::setPressTargets(PressTargets& targets)
 void CaptureWiring::connectAccessibility(Accessibility& accessibility)
 {
     m_accessibilitySwitch.emplace();
-    m_accessibilityOnboarding.emplace(
-        *m_accessibilitySwitch,
-        [] {
-            return openAccessibilitySettings(
-                [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); });
-        },
-        [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
+    // Its announcements go nowhere: Qt 6.4 has no route for spoken announcements.
+    m_accessibilityOnboarding.emplace(*m_accessibilitySwitch);
     trust.setSource(&*m_accessibilityOnboarding);
     m_accessibilityGuide.emplace(m_desktop.clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
     m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,

@@ -1,7 +1,7 @@
 #include "app/feed_app_updater.h"
 
-#include "app/link_opener.h"
 #include "app/update_confirmation.h"
+#include "platform/link_opener.h"
 #include "app/updated_notice.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"

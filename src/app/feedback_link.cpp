@@ -1,6 +1,6 @@
 #include "app/feedback_link.h"
 
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 #include "app/web_links.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"

@@ -1,9 +1,12 @@
 #include "app/settings_wiring.h"
 
+#include "app/capture_wiring.h"
+#include "app/cloud_wiring.h"
 #include "app/drafts_wiring.h"
 #include "app/feed_app_updater.h"
 #include "app/profiles_wiring.h"
 #include "app/relaunch.h"
+#include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/hosted/predict_client.h"
@@ -11,6 +14,7 @@
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "model/language_names.h"
 #include "model/language_tags.h"
+#include "platform/link_opener.h"
 #include "platform/linux/x11_workspace.h"
 #include "review/announcer.h"
 #include "settings/general_panel_environment.h"
@@ -19,23 +23,19 @@
 #include "ui/current_appearance.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 
 namespace {
 
 // The Settings window's re-reads: the catalog through the cloud operations, the rest the account's.
 class SettingsAccountSources final : public SettingsSources {
 public:
-    SettingsAccountSources(std::function<CloudOperations&()> operations, AccountViewModel& account)
-        : m_operations(std::move(operations)), m_account(account)
-    {
-    }
-    QCoro::Task<CloudProviderCatalogSnapshot> loadCatalog() override { return m_operations().catalogSnapshot(); }
+    SettingsAccountSources(CloudWiring& cloud, AccountViewModel& account) : m_cloud(cloud), m_account(account) {}
+    QCoro::Task<CloudProviderCatalogSnapshot> loadCatalog() override { return m_cloud.operations().catalogSnapshot(); }
     QCoro::Task<> reloadAccount() override { return m_account.reload(); }
     QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now) override { return m_account.refreshPlanIfDue(now); }
 
 private:
-    std::function<CloudOperations&()> m_operations;
+    CloudWiring& m_cloud;
     AccountViewModel& m_account;
 };
 
@@ -64,13 +64,10 @@ private:
 // The Apps tab's reach: the predictions hold, the workspace's desktop entries, the browser.
 class SettingsAppsEnvironment final : public AppsPanelEnvironment {
 public:
-    SettingsAppsEnvironment(std::function<CloudOperations&()> operations, X11Workspace& workspace)
-        : m_operations(std::move(operations)), m_workspace(workspace)
-    {
-    }
+    SettingsAppsEnvironment(CloudWiring& cloud, X11Workspace& workspace) : m_cloud(cloud), m_workspace(workspace) {}
     std::optional<QDateTime> predictSpentUntil(const QDateTime& now) override
     {
-        return m_operations().predictHold().spentUntil(now);
+        return m_cloud.operations().predictHold().spentUntil(now);
     }
     std::optional<AppEntryInfo> lookupApp(const QString& id) override
     {
@@ -79,10 +76,10 @@ public:
             return std::nullopt;
         return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
     }
-    void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    void openURL(const QUrl& url) override { desktopLinks().open(url); }
 
 private:
-    std::function<CloudOperations&()> m_operations;
+    CloudWiring& m_cloud;
     X11Workspace& m_workspace;
 };
 
@@ -90,9 +87,8 @@ private:
 // Accessibility row, made once the trust model exists.
 class SettingsGeneralEnvironment final : public GeneralPanelEnvironment {
 public:
-    SettingsGeneralEnvironment(AppUpdater& updater, std::function<AccessibilityOnboardingViewModel*()> accessibility,
-                               SetupWindowController& setup)
-        : m_updater(updater), m_accessibility(std::move(accessibility)), m_setup(setup)
+    SettingsGeneralEnvironment(AppUpdater& updater, CaptureWiring& capture, SetupWindowController& setup)
+        : m_updater(updater), m_capture(capture), m_setup(setup)
     {
     }
     QStringList preferredLanguages() override { return ::preferredLanguages(); }
@@ -103,7 +99,7 @@ public:
     QObject* accessibilityRow() override
     {
         if (!m_row) {
-            AccessibilityOnboardingViewModel* trust = m_accessibility ? m_accessibility() : nullptr;
+            AccessibilityOnboardingViewModel* trust = m_capture.accessibilityOnboarding();
             if (!trust)
                 return nullptr;
             m_row = std::make_unique<AccessibilityStatusRowModel>(*trust, m_setup);
@@ -113,7 +109,7 @@ public:
 
 private:
     AppUpdater& m_updater;
-    std::function<AccessibilityOnboardingViewModel*()> m_accessibility;
+    CaptureWiring& m_capture;
     SetupWindowController& m_setup;
     std::unique_ptr<AccessibilityStatusRowModel> m_row;
 };
@@ -148,105 +144,105 @@ SettingsWiring::~SettingsWiring()
 
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
+    m_windowNeeds.emplace(needs);
     m_appSwitches = std::make_unique<StoredInlineAppSwitches>(needs.inlineSettings);
-    m_sources = std::make_unique<SettingsAccountSources>(needs.cloudOperations, needs.account);
-    m_appsEnvironment = std::make_unique<SettingsAppsEnvironment>(needs.cloudOperations, needs.workspace);
+    m_sources = std::make_unique<SettingsAccountSources>(needs.cloud, needs.account);
+    m_appsEnvironment = std::make_unique<SettingsAppsEnvironment>(needs.cloud, needs.workspace);
     m_syncs = std::make_unique<SettingsAccountSyncs>(needs.profiles, needs.drafts);
-    // Built on the first opening: the stores behind it are read only after the device reset.
-    m_windowServices = [this, needs] {
-        ProfilesWiring& profiles = needs.profiles;
-        X11Workspace& workspace = needs.workspace;
-        auto openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-        SettingsViewModel::Services model{
-            .navigator = &navigator,
-            .account = &needs.account,
-            .store = &profiles.profileStore(),
-            .clock = &needs.clock,
-            .sources = m_sources.get(),
-            .observed = {&launchAtLogin},
-            .openURL = openURL,
-            .privacyLink = campaignLink(web_links::siteURL(QStringLiteral("/privacy"))),
-            .termsLink = campaignLink(web_links::siteURL(QStringLiteral("/terms"))),
-            .accountPanel = {.clock = &needs.clock,
-                             .openURL = openURL,
-                             .upgradeLink = web_links::upgradeURL(),
-                             .confirmSignOut = {}},
-            .sync = {.store = &profiles.profileStore(), .syncs = m_syncs.get(), .clock = &needs.clock},
-            .apps = {.inlineSettings = &needs.inlineSettings,
-                     .store = &profiles.profileStore(),
-                     .navigator = &navigator,
-                     .clock = &needs.clock,
-                     .appSwitches = m_appSwitches.get(),
-                     .environment = m_appsEnvironment.get(),
-                     .extensionLink = web_links::extensionStoreLink()},
-        };
-        return SettingsWindow::Services{
-            .model = std::move(model),
-            .workspace = &workspace,
-        };
-    };
-    m_makePanels = [this, needs] {
-        ProfilesWiring& profiles = needs.profiles;
-        m_profilePanel = std::make_unique<ProfilePanelModel>(profiles.profileStore(), navigator);
-        m_dictionarySection = std::make_unique<DictionarySectionModel>(DictionarySectionModel::Services{
-            .store = &profiles.dictionaryStore(),
-            .account = &needs.account,
-            .syncs = m_syncs.get(),
-            .clock = &needs.clock,
-        });
-        setPanel(SettingsTab::profile, QStringLiteral("ProfilePanel"),
-                 {{QStringLiteral("profiles"), QVariant::fromValue<QObject*>(m_profilePanel.get())},
-                  {QStringLiteral("dictionary"), QVariant::fromValue<QObject*>(m_dictionarySection.get())}});
-
-        // The AI services panel shows for the models tab, which the sidebar never offers.
-        m_cloudAI = std::make_unique<CloudAIPanelViewModel>(
-            needs.cloudOperations(), CloudAIPanelViewModel::Services{
-                                         .inlineSettings = &needs.inlineSettings,
-                                         .announcer = &needs.announcer,
-                                         .account = &needs.account,
-                                         .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                     });
-        QObject::connect(m_cloudAI.get(), &CloudAIPanelViewModel::accountSettingsRequested, &opener,
-                         [this] { opener.openSettings(SettingsTab::account); });
-        setPanel(SettingsTab::models, QStringLiteral("ModelsView"),
-                 {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(m_cloudAI.get())}});
-
-        m_hotkeyPanel = std::make_unique<HotkeyPanelModel>(HotkeyPanelModel::Services{
-            .center = &m_shortcuts,
-            .status = &hotkeyStatus,
-            .store = &profiles.profileStore(),
-            .voices = needs.voices,
-            .beep = [] { QApplication::beep(); },
-        });
-        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::profileTabRequested, &navigator,
-                         [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); });
-        QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::visited, &needs.onboarding,
-                         [&onboarding = needs.onboarding] { onboarding.markTabVisited(SettingsTab::shortcuts); });
-        setPanel(SettingsTab::shortcuts, QStringLiteral("HotkeyPanel"),
-                 {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
-
-        auto* feedUpdater = dynamic_cast<FeedAppUpdater*>(&needs.updater);
-        m_generalEnvironment = std::make_unique<SettingsGeneralEnvironment>(needs.updater, needs.accessibility, needs.setup);
-        m_generalPanel = std::make_unique<GeneralPanelModel>(GeneralPanelModel::Services{
-            .defaults = &m_defaults,
-            .launchAtLogin = &launchAtLogin,
-            .runningLanguage = m_runningLanguage,
-            .environment = *m_generalEnvironment,
-            .showsUpdates = feedUpdater && feedUpdater->hasFeed(),
-        });
-        QObject::connect(&needs.updater, &AppUpdater::changed, m_generalPanel.get(), &GeneralPanelModel::updatesChanged);
-        setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),
-                 {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_generalPanel.get())}});
-    };
     QObject::connect(&opener, &SettingsOpener::windowRequested, &opener, [this] {
         if (!m_window) {
-            m_makePanels();
-            m_window = std::make_unique<SettingsWindow>(m_windowServices());
+            makePanels();
+            m_window = std::make_unique<SettingsWindow>(windowServices());
             for (const Panel& panel : m_panels)
                 m_window->setPanel(panel.tab, panel.type, panel.properties);
         }
         m_window->open();
     });
+}
+
+SettingsWindow::Services SettingsWiring::windowServices()
+{
+    const SettingsWindowNeeds& needs = *m_windowNeeds;
+    ProfilesWiring& profiles = needs.profiles;
+    SettingsViewModel::Services model{
+        .navigator = &navigator,
+        .account = &needs.account,
+        .store = &profiles.profileStore(),
+        .clock = &needs.clock,
+        .sources = m_sources.get(),
+        .observed = {&launchAtLogin},
+        .links = &desktopLinks(),
+        .privacyLink = campaignLink(web_links::siteURL(QStringLiteral("/privacy"))),
+        .termsLink = campaignLink(web_links::siteURL(QStringLiteral("/terms"))),
+        .accountPanel = {.clock = &needs.clock, .links = &desktopLinks(), .upgradeLink = web_links::upgradeURL()},
+        .sync = {.store = &profiles.profileStore(), .syncs = m_syncs.get(), .clock = &needs.clock},
+        .apps = {.inlineSettings = &needs.inlineSettings,
+                 .store = &profiles.profileStore(),
+                 .navigator = &navigator,
+                 .clock = &needs.clock,
+                 .appSwitches = m_appSwitches.get(),
+                 .environment = m_appsEnvironment.get(),
+                 .extensionLink = web_links::extensionStoreLink()},
+    };
+    return SettingsWindow::Services{
+        .model = std::move(model),
+        .workspace = &needs.workspace,
+    };
+}
+
+void SettingsWiring::makePanels()
+{
+    const SettingsWindowNeeds& needs = *m_windowNeeds;
+    ProfilesWiring& profiles = needs.profiles;
+    m_profilePanel = std::make_unique<ProfilePanelModel>(profiles.profileStore(), navigator);
+    m_dictionarySection = std::make_unique<DictionarySectionModel>(DictionarySectionModel::Services{
+        .store = &profiles.dictionaryStore(),
+        .account = &needs.account,
+        .syncs = m_syncs.get(),
+        .clock = &needs.clock,
+    });
+    setPanel(SettingsTab::profile, QStringLiteral("ProfilePanel"),
+             {{QStringLiteral("profiles"), QVariant::fromValue<QObject*>(m_profilePanel.get())},
+              {QStringLiteral("dictionary"), QVariant::fromValue<QObject*>(m_dictionarySection.get())}});
+
+    // The AI services panel shows for the models tab, which the sidebar never offers.
+    m_cloudAI = std::make_unique<CloudAIPanelViewModel>(needs.cloud.operations(), CloudAIPanelViewModel::Services{
+                                                                                      .inlineSettings = &needs.inlineSettings,
+                                                                                      .announcer = &needs.announcer,
+                                                                                      .account = &needs.account,
+                                                                                      .links = &desktopLinks(),
+                                                                                  });
+    QObject::connect(m_cloudAI.get(), &CloudAIPanelViewModel::accountSettingsRequested, &opener,
+                     [this] { opener.openSettings(SettingsTab::account); });
+    setPanel(SettingsTab::models, QStringLiteral("ModelsView"),
+             {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(m_cloudAI.get())}});
+
+    m_hotkeyPanel = std::make_unique<HotkeyPanelModel>(HotkeyPanelModel::Services{
+        .center = &m_shortcuts,
+        .status = &hotkeyStatus,
+        .store = &profiles.profileStore(),
+        .voices = [&translate = needs.translate] { return translate.speaker().voiceChoice(); },
+    });
+    QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::keyRefused, &opener, [] { QApplication::beep(); });
+    QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::profileTabRequested, &navigator,
+                     [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); });
+    QObject::connect(m_hotkeyPanel.get(), &HotkeyPanelModel::visited, &needs.onboarding,
+                     [&onboarding = needs.onboarding] { onboarding.markTabVisited(SettingsTab::shortcuts); });
+    setPanel(SettingsTab::shortcuts, QStringLiteral("HotkeyPanel"),
+             {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
+
+    auto* feedUpdater = dynamic_cast<FeedAppUpdater*>(&needs.updater);
+    m_generalEnvironment = std::make_unique<SettingsGeneralEnvironment>(needs.updater, needs.capture, needs.setup);
+    m_generalPanel = std::make_unique<GeneralPanelModel>(GeneralPanelModel::Services{
+        .defaults = &m_defaults,
+        .launchAtLogin = &launchAtLogin,
+        .runningLanguage = m_runningLanguage,
+        .environment = *m_generalEnvironment,
+        .showsUpdates = feedUpdater && feedUpdater->hasFeed(),
+    });
+    QObject::connect(&needs.updater, &AppUpdater::changed, m_generalPanel.get(), &GeneralPanelModel::updatesChanged);
+    setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),
+             {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_generalPanel.get())}});
 }
 
 void SettingsWiring::setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties)

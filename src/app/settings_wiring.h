@@ -22,14 +22,16 @@
 #include "settings/shortcut_status.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AccountViewModel;
 class Announcer;
 class CloudAIPanelViewModel;
 class AppUpdater;
+class CaptureWiring;
+class CloudWiring;
 class HotkeyCenter;
-class CloudOperations;
 class InlineSettings;
 class OnboardingProgress;
 class StoredInlineSettings;
@@ -41,6 +43,7 @@ class AppsPanelEnvironment;
 class GeneralPanelEnvironment;
 class SettingsSources;
 class SettingsSyncs;
+class TranslateWiring;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
@@ -59,15 +62,16 @@ struct SettingsWindowNeeds {
     StoredInlineSettings& inlineSettings;
     ProfilesWiring& profiles;
     DraftsWiring& drafts;
-    std::function<CloudOperations&()> cloudOperations;
+    // The AI services and the predictions hold, through its operations.
+    CloudWiring& cloud;
     Announcer& announcer;
     AppUpdater& updater;
     // The General tab's Accessibility row: the trust model (none before launching connected it)
     // and the Setup window its button opens.
-    std::function<AccessibilityOnboardingViewModel*()> accessibility;
+    CaptureWiring& capture;
     SetupWindowController& setup;
     // The installed voices, for what the pronounce shortcut reads with.
-    std::function<VoiceChoice()> voices;
+    TranslateWiring& translate;
     // The getting-started checklist, which counts the Shortcuts tab's opening.
     OnboardingProgress& onboarding;
 };
@@ -96,15 +100,17 @@ struct SettingsWiring {
 
 private:
     void applyInterfaceLanguage();
+    // Built on the first opening: the stores behind them are read only after the device reset.
+    SettingsWindow::Services windowServices();
+    // The models of the panels this subsystem plugs in, made with the window.
+    void makePanels();
 
     std::unique_ptr<StoredInlineAppSwitches> m_appSwitches;
     std::unique_ptr<SettingsSources> m_sources;
     std::unique_ptr<AppsPanelEnvironment> m_appsEnvironment;
     std::unique_ptr<SettingsSyncs> m_syncs;
     std::unique_ptr<SettingsWindow> m_window;
-    std::function<SettingsWindow::Services()> m_windowServices;
-    // The models of the panels this subsystem plugs in, made with the window.
-    std::function<void()> m_makePanels;
+    std::optional<SettingsWindowNeeds> m_windowNeeds;
     std::unique_ptr<ProfilePanelModel> m_profilePanel;
     std::unique_ptr<DictionarySectionModel> m_dictionarySection;
     std::unique_ptr<HotkeyPanelModel> m_hotkeyPanel;

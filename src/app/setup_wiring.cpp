@@ -1,5 +1,7 @@
 #include "app/setup_wiring.h"
 
+#include "app/capture_wiring.h"
+#include "app/cloud_wiring.h"
 #include "app/menu_bar_controller.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -7,6 +9,7 @@
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
 #include "mascot/mascot_definition.h"
+#include "platform/link_opener.h"
 #include "platform/hotkey_center.h"
 #include "review/announcer.h"
 #include "platform/linux/qt_sound_output.h"
@@ -15,7 +18,6 @@
 #include "setup/quick_hello_overlay.h"
 #include "setup/quick_setup_window.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -23,7 +25,7 @@
 SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window({.environment = *this, .onboarding = onboarding})
 {
     QObject::connect(&window, &QuickSetupWindowController::accessibilityDocsRequested, &window,
-                     [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); });
+                     [] { desktopLinks().open(web_links::docsLink(QStringLiteral("accessibility"))); });
 }
 
 void SetupWiring::wire(SetupLinks links)
@@ -31,24 +33,29 @@ void SetupWiring::wire(SetupLinks links)
     m_links = std::move(links);
 }
 
+AccessibilityOnboardingViewModel* SetupWiring::accessibility() const
+{
+    return m_links.capture ? m_links.capture->accessibilityOnboarding() : nullptr;
+}
+
 bool SetupWiring::isReady()
 {
-    return m_links.account && m_links.accessibility && m_links.accessibility();
+    return m_links.account && accessibility();
 }
 
 SetupModel::Services SetupWiring::modelServices()
 {
-    m_cloudAI.emplace(m_links.cloudOperations(), CloudAIPanelViewModel::Services{
-                                                     .inlineSettings = m_links.inlineSettings,
-                                                     .announcer = m_links.announcer,
-                                                     .account = m_links.account,
-                                                     .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                                 });
+    m_cloudAI.emplace(m_links.cloud->operations(), CloudAIPanelViewModel::Services{
+                                                       .inlineSettings = m_links.inlineSettings,
+                                                       .announcer = m_links.announcer,
+                                                       .account = m_links.account,
+                                                       .links = &desktopLinks(),
+                                                   });
     if (SettingsOpener* settings = m_links.settings)
         QObject::connect(&*m_cloudAI, &CloudAIPanelViewModel::accountSettingsRequested, settings,
                          [settings] { settings->openSettings(SettingsTab::account); });
     return SetupModel::Services{.cloudAI = *m_cloudAI,
-                                .accessibility = *m_links.accessibility(),
+                                .accessibility = *accessibility(),
                                 .account = *m_links.account,
                                 .onboarding = onboarding,
                                 .pages = *this,
@@ -57,7 +64,7 @@ SetupModel::Services SetupWiring::modelServices()
 
 bool SetupWiring::isTrusted()
 {
-    AccessibilityOnboardingViewModel* access = m_links.accessibility ? m_links.accessibility() : nullptr;
+    AccessibilityOnboardingViewModel* access = accessibility();
     if (!access)
         return false;
     access->refreshTrust();

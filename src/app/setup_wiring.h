@@ -13,7 +13,6 @@
 
 #include <QRectF>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,7 +20,8 @@ class AccountViewModel;
 class Announcer;
 class InlineSettings;
 class AccessibilityOnboardingViewModel;
-class CloudOperations;
+class CaptureWiring;
+class CloudWiring;
 class Defaults;
 class HotkeyCenter;
 class LaunchAtLoginViewModel;
@@ -37,15 +37,16 @@ struct SetupNeeds {
 
 // What Setup reaches in the subsystems built after it.
 struct SetupLinks {
-    std::function<CloudOperations&()> cloudOperations;
+    // The AI services model's operations.
+    CloudWiring* cloud = nullptr;
     AccountViewModel* account = nullptr;
     // What the AI services model of the window reaches.
     InlineSettings* inlineSettings = nullptr;
     Announcer* announcer = nullptr;
     // Where the AI services model's Sign In shows the Account tab.
     SettingsOpener* settings = nullptr;
-    // None until launching has connected the accessibility switch.
-    std::function<AccessibilityOnboardingViewModel*()> accessibility;
+    // Its accessibility model is none until launching has connected the accessibility switch.
+    CaptureWiring* capture = nullptr;
     // The speaker the demos read with.
     TranslateWiring* translate = nullptr;
     // Where the mark flies when Setup finishes; none flies it to the screen's corner.
@@ -65,6 +66,7 @@ public:
     void wire(SetupLinks links);
 
 private:
+    AccessibilityOnboardingViewModel* accessibility() const;
     bool isReady() override;
     SetupModel::Services modelServices() override;
     bool isTrusted() override;

@@ -5,7 +5,7 @@
 #include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
 #include "app/inline_wiring.h"
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 #include "app/profiles_wiring.h"
 #include "app/relaunch.h"
 #include "app/review_wiring.h"

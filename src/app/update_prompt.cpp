@@ -1,6 +1,6 @@
 #include "app/update_prompt.h"
 
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 
 #include <utility>
 

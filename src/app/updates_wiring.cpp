@@ -1,6 +1,6 @@
 #include "app/updates_wiring.h"
 
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "platform/linux/app_image.h"

@@ -6,13 +6,10 @@
 #include <QGuiApplication>
 
 PARLAVENT_LOGGER(lcAccessibilityOnboarding, "AccessibilityOnboarding")
-PARLAVENT_LOGGER(lcAccessibilityPermission, "AccessibilityPermission")
 
-AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch,
-                                                                   OpenSystemSettings openSystemSettings, Announce announce,
-                                                                   QObject* parent)
-    : AccessibilityTrust(parent), m_switch(accessibilitySwitch), m_openSystemSettings(std::move(openSystemSettings)),
-      m_announce(std::move(announce)), m_status(m_switch.isTrusted() ? Status::granted : Status::ungranted)
+AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch, QObject* parent)
+    : AccessibilityTrust(parent), m_switch(accessibilitySwitch),
+      m_status(m_switch.isTrusted() ? Status::granted : Status::ungranted)
 {
     m_pollTimer.setInterval(1000);
     connect(&m_pollTimer, &QTimer::timeout, this, &AccessibilityOnboardingViewModel::refreshTrust);
@@ -36,7 +33,7 @@ void AccessibilityOnboardingViewModel::requestAccess()
     // Where the desktop let the request turn the switch on, there is nothing left to do in the
     // desktop's settings: they open only for a user who must turn it on there.
     if (!m_switch.isTrusted())
-        setDeepLinkFailed(!m_openSystemSettings());
+        setDeepLinkFailed(!openSystemSettings());
     refreshTrust();
 }
 
@@ -53,10 +50,15 @@ void AccessibilityOnboardingViewModel::refreshTrust()
         setDidConfirmGrant(true);
         setDeepLinkFailed(false);
         qCInfo(lcAccessibilityOnboarding) << "Accessibility access granted";
-        m_announce(tr("Accessibility access granted. Parlavent can now read the text you select in other apps."));
+        Q_EMIT announcement(tr("Accessibility access granted. Parlavent can now read the text you select in other apps."));
     }
     Q_EMIT changed();
     updatePolling();
+}
+
+bool AccessibilityOnboardingViewModel::openSystemSettings()
+{
+    return m_switch.openSettings();
 }
 
 void AccessibilityOnboardingViewModel::beginObserving()
@@ -105,22 +107,4 @@ QString AccessibilityOnboardingViewModel::accessibilityPaneName()
 QString AccessibilityOnboardingViewModel::accessibilitySettingsPath()
 {
     return tr("Settings › %1").arg(accessibilityPaneName());
-}
-
-bool openAccessibilitySettings(const std::function<bool(const QString& program, const QStringList& arguments)>& start)
-{
-    qCInfo(lcAccessibilityPermission) << "Opening System Settings' Accessibility pane";
-    // The accessibility panel of each desktop's settings (GNOME's as Debian 12 names it).
-    const std::pair<const char*, QStringList> panels[] = {
-        {"gnome-control-center", {QStringLiteral("universal-access")}},
-        {"xfce4-accessibility-settings", {}},
-        {"systemsettings", {QStringLiteral("kcm_access")}},
-        {"mate-at-properties", {}},
-    };
-    for (const auto& [program, arguments] : panels) {
-        if (start(QString::fromLatin1(program), arguments))
-            return true;
-    }
-    qCCritical(lcAccessibilityPermission) << "Failed to open System Settings' Accessibility pane";
-    return false;
 }

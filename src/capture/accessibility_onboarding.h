@@ -11,8 +11,6 @@
 
 #include <QTimer>
 
-#include <functional>
-
 class AccessibilitySwitch;
 
 class AccessibilityOnboardingViewModel final : public AccessibilityTrust {
@@ -28,12 +26,9 @@ public:
     enum class Status { ungranted, granted };
     Q_ENUM(Status)
 
-    using OpenSystemSettings = std::function<bool()>;  // true when the settings opened
-    using Announce = std::function<void(const QString&)>;
-
-    // Over the desktop's switch: asking turns it on where the desktop lets a program do so.
-    AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch, OpenSystemSettings openSystemSettings,
-                                     Announce announce, QObject* parent = nullptr);
+    // Over the desktop's switch: asking turns it on where the desktop lets a program do so, and
+    // opens the desktop's settings where it does not.
+    explicit AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch, QObject* parent = nullptr);
 
     // The user's "grant access" action.
     Q_INVOKABLE void requestAccess();
@@ -44,7 +39,7 @@ public:
     Q_INVOKABLE void endObserving();
     // Opens the desktop's accessibility settings; true when they opened. The caller stores
     // deepLinkFailed from the answer.
-    Q_INVOKABLE bool openSystemSettings() { return m_openSystemSettings(); }
+    Q_INVOKABLE bool openSystemSettings();
 
     Status status() const { return m_status; }
     bool isGranted() const override { return m_status == Status::granted; }
@@ -67,14 +62,14 @@ Q_SIGNALS:
     void hasRequestedAccessChanged();
     void deepLinkFailedChanged();
     void didConfirmGrantChanged();
+    // A text to speak for assistive technology (a fresh grant).
+    void announcement(const QString& text);
 
 private:
     void setDidConfirmGrant(bool confirmed);
     void updatePolling();
 
     AccessibilitySwitch& m_switch;
-    const OpenSystemSettings m_openSystemSettings;
-    const Announce m_announce;
     Status m_status;
     bool m_hasRequestedAccess = false;
     bool m_deepLinkFailed = false;
@@ -82,7 +77,3 @@ private:
     int m_observerCount = 0;
     QTimer m_pollTimer;
 };
-
-// Opens the desktop's accessibility settings (GNOME, Xfce, KDE, MATE); false when none could be
-// started, which logs "Failed to open System Settings' Accessibility pane".
-bool openAccessibilitySettings(const std::function<bool(const QString& program, const QStringList& arguments)>& start);

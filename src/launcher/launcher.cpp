@@ -121,7 +121,9 @@ public:
                          [this](ColorScheme scheme) { m_icon->setIcon(launcherIcon(scheme)); });
         m_shortcuts = std::make_unique<X11HotkeyCenter>(*m_defaults);
         for (const QString& name : HotkeyCenter::allShortcutNames())
-            m_shortcuts->onKeyUp(name, [this, name] { use(launch::FirstUse::shortcut, name); });
+            m_shortcuts->take(name);
+        QObject::connect(m_shortcuts.get(), &HotkeyCenter::keyUp, &m_context,
+                         [this](const QString& name) { use(launch::FirstUse::shortcut, name); });
         // A launch that may open Setup (its hello not seen, or no access to other apps' text) does
         // not wait: Setup comes as soon as it would have.
         if (!m_defaults->read(SettingKeys::onboardingHelloShown)

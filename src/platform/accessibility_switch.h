@@ -15,4 +15,7 @@ public:
     // Asks the desktop to turn its accessibility support on, where the desktop lets a program do
     // so. True when the request was accepted; isTrusted() tells whether it took effect.
     virtual bool requestAccess() = 0;
+    // Opens the desktop's accessibility settings, where the user turns the switch on by hand.
+    // False when they could not be opened.
+    virtual bool openSettings() = 0;
 };

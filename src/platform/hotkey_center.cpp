@@ -103,13 +103,13 @@ void HotkeyCenter::resetToDefault(const QString& name)
     sync(name);
 }
 
-void HotkeyCenter::onKeyUp(const QString& name, std::function<void()> handler)
+void HotkeyCenter::take(const QString& name)
 {
-    m_states[name].handler = std::move(handler);
+    m_states[name].taken = true;
     sync(name);
 }
 
-void HotkeyCenter::removeHandler(const QString& name)
+void HotkeyCenter::letGo(const QString& name)
 {
     const auto state = m_states.find(name);
     if (state == m_states.end())
@@ -159,14 +159,14 @@ bool HotkeyCenter::isOnKeyboard(QKeyCombination) const
 
 void HotkeyCenter::deliverKeyUp(QKeyCombination shortcut)
 {
-    // Handlers may change registrations: collect first, then run.
-    std::vector<std::function<void()>> handlers;
+    // Receivers may change registrations: collect first, then tell.
+    QStringList names;
     for (const auto& [name, state] : m_states) {
-        if (state.grabbed == shortcut && state.handler)
-            handlers.push_back(state.handler);
+        if (state.grabbed == shortcut && state.taken)
+            names << name;
     }
-    for (const auto& handler : handlers)
-        handler();
+    for (const QString& name : names)
+        Q_EMIT keyUp(name);
 }
 
 void HotkeyCenter::releaseAll()
@@ -218,7 +218,7 @@ void HotkeyCenter::dropUse(const QString& name)
 void HotkeyCenter::sync(const QString& name)
 {
     auto& state = m_states[name];
-    const std::optional<QKeyCombination> wanted = m_enabled && isEnabled(name) && state.handler ? shortcut(name) : std::nullopt;
+    const std::optional<QKeyCombination> wanted = m_enabled && isEnabled(name) && state.taken ? shortcut(name) : std::nullopt;
     if (state.grabbed == wanted)
         return;
     dropUse(name);

@@ -1,9 +1,9 @@
 #pragma once
 // Global keyboard shortcuts, by name. Each name has a stored key combination (its default until
 // the user records another, or none when the user cleared it) kept in the user defaults under the
-// name itself (its key in platform/settings_keys.h). A name is grabbed from the whole desktop while a key-up handler is registered for
-// it and both the name and the whole center are enabled; handlers run on the main thread when the
-// shortcut's key is released.
+// name itself (its key in platform/settings_keys.h). A name is grabbed from the whole desktop while
+// it is taken and both the name and the whole center are enabled; `keyUp` tells, on the main
+// thread, when the shortcut's key is released.
 //
 // The Command key of the shortcuts' conventional glyphs is the Super key: Qt::MetaModifier.
 
@@ -12,7 +12,6 @@
 #include <QKeyCombination>
 #include <QObject>
 
-#include <functional>
 #include <map>
 
 namespace ShortcutName {
@@ -43,9 +42,9 @@ public:
     void setShortcut(const QString& name, std::optional<QKeyCombination> shortcut);
     void resetToDefault(const QString& name);
 
-    // Registers the handler run when the name's shortcut is released (replacing an earlier one).
-    void onKeyUp(const QString& name, std::function<void()> handler);
-    void removeHandler(const QString& name);
+    // Takes the name's shortcut for this process: from now on its releases tell `keyUp`.
+    void take(const QString& name);
+    void letGo(const QString& name);
 
     // All shortcuts at once (switched off while a shortcut is being recorded).
     bool isEnabled() const { return m_enabled; }
@@ -54,7 +53,7 @@ public:
     void setEnabled(const QString& name, bool enabled);
 
     // Whether the name's shortcut is taken for this process right now: false while switched off,
-    // without a handler or shortcut, or when the desktop refused the combination (another
+    // not taken, without a shortcut, or when the desktop refused the combination (another
     // program holds it).
     bool isRegistered(const QString& name) const;
     // Whether the desktop itself uses the combination, so it never reaches any program.
@@ -63,6 +62,8 @@ public:
     virtual bool isOnKeyboard(QKeyCombination shortcut) const;
 
 Q_SIGNALS:
+    // The key of a taken name's shortcut was released (once for each name that shares it).
+    void keyUp(const QString& name);
     // The registration of some name changed (taken, released or refused).
     void registrationChanged();
     // The keyboard's keys or modifiers moved (a layout switch), and every combination in use was
@@ -87,7 +88,7 @@ private:
         int users = 0;
     };
     struct State {
-        std::function<void()> handler;
+        bool taken = false;
         std::optional<QKeyCombination> grabbed;  // the combination this name holds a use of
     };
     void sync(const QString& name);

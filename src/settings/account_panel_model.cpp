@@ -4,6 +4,8 @@
 #include "cloud/check_sources.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "platform/link_opener.h"
+#include "settings/sign_out_confirmation.h"
 #include "settings/settings_texts.h"
 
 #include <QCoreApplication>
@@ -156,8 +158,8 @@ void AccountPanelModel::submitCode()
 
 void AccountPanelModel::openPlan()
 {
-    if (m_services.openURL)
-        m_services.openURL(m_services.upgradeLink);
+    if (m_services.links)
+        m_services.links->open(m_services.upgradeLink);
 }
 
 void AccountPanelModel::signOut()
@@ -177,8 +179,8 @@ QCoro::Task<> AccountPanelModel::prepareSignOut()
     throwIfCancelled(alive);
     m_isPreparingSignOut = false;
     Q_EMIT flagsChanged();
-    const bool confirmed = m_services.confirmSignOut
-        && m_services.confirmSignOut(settings::signOutMessage(losses), settings::signOutIsDestructive(losses));
+    const bool confirmed = m_services.confirmation
+        && m_services.confirmation->confirmSignOut(settings::signOutMessage(losses), settings::signOutIsDestructive(losses));
     if (!confirmed)
         co_return;
     auto signingOut = m_account.signOut();

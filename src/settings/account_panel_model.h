@@ -14,6 +14,8 @@
 #include <functional>
 
 class Clock;
+class LinkOpener;
+class SignOutConfirmation;
 
 class AccountPanelModel : public QObject {
     Q_OBJECT
@@ -41,10 +43,10 @@ class AccountPanelModel : public QObject {
 public:
     struct Services {
         const Clock* clock = nullptr;
-        std::function<void(const QUrl&)> openURL;
+        LinkOpener* links = nullptr;
         QUrl upgradeLink;
-        // Shows the confirmation with its message and the destructive mark; true for "Sign Out".
-        std::function<bool(const QString& message, bool destructive)> confirmSignOut;
+        // Shows the confirmation; none signs nobody out.
+        SignOutConfirmation* confirmation = nullptr;
     };
 
     AccountPanelModel(AccountViewModel& account, Services services, QObject* parent = nullptr);

@@ -294,10 +294,7 @@ void HotkeyPanelModel::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     switch (classify(key, modifiers)) {
     case Press::cancel: stopRecording(); return;
     case Press::ignore: return;
-    case Press::beep:
-        if (m_services.beep)
-            m_services.beep();
-        return;
+    case Press::beep: Q_EMIT keyRefused(); return;
     case Press::candidate: break;
     }
     const QString name = m_recording;

@@ -55,8 +55,7 @@ public:
         HotkeyStatus* status = nullptr;
         ProfileStore* store = nullptr;
         // The installed voices and the user's languages, for the pronounce footer.
-        std::function<VoiceChoice()> voices;
-        std::function<void()> beep;
+        std::function<VoiceChoice()> voices = [] { return VoiceChoice{}; };
     };
 
     explicit HotkeyPanelModel(Services services, QObject* parent = nullptr);
@@ -82,6 +81,8 @@ Q_SIGNALS:
     void profileTabRequested();
     // The panel came on screen (the getting-started checklist counts it).
     void visited();
+    // The recorder refused a key it cannot use (the desktop beeps).
+    void keyRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/logging.h"
+#include "platform/link_opener.h"
 #include "profiles/profile_store.h"
 #include "settings/observed_poller.h"
 #include "settings/settings_sources.h"
@@ -139,8 +140,8 @@ void SettingsViewModel::step(int direction)
 
 void SettingsViewModel::openPrivacy()
 {
-    if (m_services.openURL)
-        m_services.openURL(m_services.privacyLink);
+    if (m_services.links)
+        m_services.links->open(m_services.privacyLink);
 }
 
 QObject* SettingsViewModel::panelComponent(const QString& tabId)
@@ -178,8 +179,8 @@ void SettingsViewModel::releasePanelComponents()
 
 void SettingsViewModel::openTerms()
 {
-    if (m_services.openURL)
-        m_services.openURL(m_services.termsLink);
+    if (m_services.links)
+        m_services.links->open(m_services.termsLink);
 }
 
 void SettingsViewModel::windowShown()

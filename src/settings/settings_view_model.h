@@ -25,6 +25,7 @@
 #include <vector>
 
 class Clock;
+class LinkOpener;
 class ObservedPoller;
 class SettingsSources;
 class ProfileStore;
@@ -55,7 +56,7 @@ public:
         SettingsSources* sources = nullptr;
         // The pollers a view of the window observes.
         std::vector<ObservedPoller*> observed;
-        std::function<void(const QUrl&)> openURL;
+        LinkOpener* links = nullptr;
         QUrl privacyLink;
         QUrl termsLink;
         AccountPanelModel::Services accountPanel;

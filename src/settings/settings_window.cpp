@@ -36,8 +36,8 @@ QString signOutText(const QString& message)
 
 SettingsWindow::SettingsWindow(Services services, QObject* parent) : QObject(parent), m_services(std::move(services))
 {
-    if (!m_services.model.accountPanel.confirmSignOut)
-        m_services.model.accountPanel.confirmSignOut = &SettingsWindow::confirmSignOut;
+    if (!m_services.model.accountPanel.confirmation)
+        m_services.model.accountPanel.confirmation = this;
     m_model = std::make_unique<SettingsViewModel>(m_services.model);
 }
 

@@ -6,6 +6,7 @@
 
 #include "navigation/settings_navigator.h"
 #include "settings/settings_view_model.h"
+#include "settings/sign_out_confirmation.h"
 #include "ui/hidden_window_release.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class QQuickItem;
 class QQuickWindow;
 class Workspace;
 
-class SettingsWindow : public QObject {
+class SettingsWindow : public QObject, private SignOutConfirmation {
     Q_OBJECT
 public:
     struct Services {
@@ -41,8 +42,8 @@ public:
     QQuickWindow* window() const { return m_window.get(); }
     SettingsViewModel* model() const { return m_model.get(); }
 
-    // The confirmation before signing out; true for "Sign Out".
-    static bool confirmSignOut(const QString& message, bool destructive);
+    // The confirmation before signing out, unless the services bring their own; true for "Sign Out".
+    bool confirmSignOut(const QString& message, bool destructive) override;
 
 public Q_SLOTS:
     void close();

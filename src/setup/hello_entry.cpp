@@ -1,14 +1,14 @@
 #include "setup/hello_entry.h"
 
 #include "common/logging.h"
+#include "setup/quick_setup_window_controller.h"
 #include "ui/motion.h"
 
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcHelloEntry, "HelloEntry")
 
-HelloEntry::HelloEntry(Clock* clock, std::function<void()> startSounds, QObject* parent)
-    : QObject(parent), m_clock(clock), m_startSounds(std::move(startSounds)), m_tasks(lcHelloEntry)
+HelloEntry::HelloEntry(Clock* clock, QObject* parent) : QObject(parent), m_clock(clock), m_tasks(lcHelloEntry)
 {
 }
 
@@ -24,8 +24,7 @@ HelloEntry::~HelloEntry()
 
 void HelloEntry::play(Stage stage)
 {
-    if (m_startSounds)
-        m_startSounds();
+    Q_EMIT started();
     const std::chrono::milliseconds start = clock().uptime();
     m_startedAt = start;
     if (!stage.overlay) {
@@ -63,8 +62,8 @@ void HelloEntry::reveal(Stage& stage)
 {
     if (std::exchange(stage.revealed, true))
         return;
-    if (stage.reveal)
-        stage.reveal();
+    if (stage.window)
+        stage.window->reveal();
     if (stage.overlay)
         stage.overlay->hidePlate();
 }

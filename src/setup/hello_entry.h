@@ -12,13 +12,15 @@
 #include "common/task_scope.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class SetupWindowHost;
 
 // The clear window in front of the Setup window during the entry.
 class HelloOverlay {
@@ -39,16 +41,15 @@ public:
 
     // What one entry acts on.
     struct Stage {
-        // Makes the window visible, clickable and key.
-        std::function<void()> reveal;
+        // Made visible, clickable and key at the reveal; none when it went before.
+        QPointer<SetupWindowHost> window;
         // None without a compositing manager.
         std::unique_ptr<HelloOverlay> overlay;
         bool revealed = false;
     };
 
-    // `startSounds` starts the cues at once (before the start instant is read, so that loading
-    // the sounds does not shift the entry). Without a clock, the view clock of the moment.
-    HelloEntry(Clock* clock, std::function<void()> startSounds, QObject* parent = nullptr);
+    // Without a clock, the view clock of the moment.
+    explicit HelloEntry(Clock* clock, QObject* parent = nullptr);
     ~HelloEntry() override;
 
     void play(Stage stage);
@@ -57,6 +58,11 @@ public:
     // The start of the latest entry on the clock's continuous time; none before the first.
     std::optional<std::chrono::milliseconds> startedAt() const { return m_startedAt; }
     bool isPlaying() const;
+
+Q_SIGNALS:
+    // An entry starts: the owner starts the cues here, before the start instant is read, so that
+    // loading the sounds does not shift the entry.
+    void started();
 
 private:
     // The two steps; each does its work once, whoever runs it first.
@@ -69,7 +75,6 @@ private:
     Clock& clock() const;
 
     Clock* m_clock;
-    std::function<void()> m_startSounds;
     std::optional<std::chrono::milliseconds> m_startedAt;
     std::vector<std::weak_ptr<Stage>> m_stages;
     TaskScope m_tasks;

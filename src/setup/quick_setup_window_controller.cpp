@@ -3,7 +3,6 @@
 #include "common/logging.h"
 #include "setup/onboarding_progress.h"
 
-#include <QPointer>
 
 PARLAVENT_LOGGER(lcSetupWindow, "SetupWindow")
 
@@ -15,9 +14,10 @@ void SetupWindowActions::finish(const QRectF& markFrame)
 QuickSetupWindowController::QuickSetupWindowController(Needs needs, QObject* parent)
     : QObject(parent),
       m_needs(needs),
-      m_entry(m_needs.clock, [this] { m_needs.environment.startHelloSounds(); }),
+      m_entry(m_needs.clock),
       m_tasks(lcSetupWindow)
 {
+    connect(&m_entry, &HelloEntry::started, this, [this] { m_needs.environment.startHelloSounds(); });
     connect(&m_actions, &SetupWindowActions::closeRequested, this, &QuickSetupWindowController::close);
     connect(&m_actions, &SetupWindowActions::finishRequested, this, &QuickSetupWindowController::finish);
 }
@@ -72,12 +72,7 @@ void QuickSetupWindowController::show(SetupStep step)
         // A new window at hello enters: invisible under the overlay until the entry reveals it.
         m_window->conceal();
         std::unique_ptr<HelloOverlay> overlay = m_needs.environment.makeHelloOverlay(*m_window);
-        m_entry.play({.reveal =
-                          [self = QPointer(this)] {
-                              if (self && self->m_window)
-                                  self->m_window->reveal();
-                          },
-                      .overlay = std::move(overlay)});
+        m_entry.play({.window = m_window.get(), .overlay = std::move(overlay)});
         setup.hello()->setStartedAt(m_entry.startedAt());
     } else {
         // Linux has no Dock or activation policy to switch: raising the window is all.

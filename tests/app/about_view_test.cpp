@@ -3,7 +3,7 @@
 #include "app/web_links.h"
 #include "platform/settings_keys.h"
 #include "support/app/app_fakes.h"
-#include "support/app/recording_links.h"
+#include "support/platform/recording_links.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"

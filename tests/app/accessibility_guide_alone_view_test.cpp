@@ -17,11 +17,12 @@ using namespace std::chrono_literals;
 
 // The guide on its own over a desktop whose accessibility switch is off.
 struct GuideAloneDesk {
+    GuideAloneDesk() { accessibilitySwitch.opensSettings = false; }  // no settings pane to open, as on the test desktop
+
     ManualClock clock;
     Layers layers;
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    bool settingsOpen = false;  // no settings pane to open, as on the test desktop
-    AccessibilityOnboardingViewModel access{accessibilitySwitch, [this] { return settingsOpen; }, [](const QString&) {}};
+    AccessibilityOnboardingViewModel access{accessibilitySwitch};
     CallLog log;
     FakeSetup setup{log};
     AccessibilityGuideAlone alone{clock, layers, access, setup};

@@ -1,7 +1,7 @@
 #include "app/feed_app_updater.h"
 
 #include "platform/settings_keys.h"
-#include "support/app/recording_links.h"
+#include "support/platform/recording_links.h"
 #include "support/app/recording_update_confirmation.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/manual_clock.h"

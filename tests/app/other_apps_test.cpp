@@ -1,6 +1,6 @@
 #include "app/other_apps.h"
 
-#include "support/app/recording_links.h"
+#include "support/platform/recording_links.h"
 #include "support/common/manual_clock.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "app/update_prompt.h"
-#include "support/app/recording_links.h"
+#include "support/platform/recording_links.h"
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>

@@ -4,7 +4,7 @@
 #include "app/relaunch.h"
 #include "platform/operating_system.h"
 #include "setup/onboarding_progress.h"
-#include "support/app/recording_links.h"
+#include "support/platform/recording_links.h"
 #include "support/cloud/cloud_fakes.h"
 
 #include <QUrlQuery>

@@ -345,7 +345,10 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     bool bareSide = false;
     bool bareReadOk = false;
-    center.onKeyUp(ShortcutName::readSelection, [&] {
+    center.take(ShortcutName::readSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& name) {
+        if (name != ShortcutName::readSelection)
+            return;
         arrived = BenchClock::now();
         if (bareSide) {
             bareReadOk = bareRead(focused);

@@ -16,7 +16,7 @@ namespace {
 struct GuideDesk {
     GuideDesk()
     {
-        trust.emplace(accessibilitySwitch, [this] { return opensSettings; }, [](const QString&) {});
+        trust.emplace(accessibilitySwitch);
         host.frame = QRectF(100, 100, 800, 600);
         host.area = QRectF(0, 0, 1920, 1040);
         guide.emplace(clock, host);
@@ -41,7 +41,7 @@ struct GuideDesk {
 
     ManualClock clock;
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    bool opensSettings = true;
+    bool& opensSettings = accessibilitySwitch.opensSettings;
     std::optional<AccessibilityOnboardingViewModel> trust;
     QStringList log;
     RecordingGuideHost host{log};

@@ -15,7 +15,7 @@ struct GuideCardDesk {
     GuideCardDesk()
     {
         registerMascotQmlTypes();
-        trust.emplace(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+        trust.emplace(accessibilitySwitch);
         host.makesPanels = false;
         guide.emplace(view.clock, host);
         guide->show(*trust);

@@ -10,21 +10,18 @@
 namespace {
 
 struct TrustDesk {
-    explicit TrustDesk(bool enabled, bool opens = true) : opensSettings(opens)
+    explicit TrustDesk(bool enabled, bool opens = true)
     {
         accessibilitySwitch.enabled = enabled;
-        made.emplace(
-            accessibilitySwitch,
-            [this] {
-                ++settingsOpened;
-                return opensSettings;
-            },
-            [this](const QString& text) { announced.append(text); });
+        accessibilitySwitch.opensSettings = opens;
+        made.emplace(accessibilitySwitch);
+        QObject::connect(&*made, &AccessibilityOnboardingViewModel::announcement,
+                         [this](const QString& text) { announced.append(text); });
     }
 
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    bool opensSettings;
-    int settingsOpened = 0;
+    bool& opensSettings = accessibilitySwitch.opensSettings;
+    int& settingsOpened = accessibilitySwitch.settingsOpened;
     QStringList announced;
     std::optional<AccessibilityOnboardingViewModel> made;
     AccessibilityOnboardingViewModel& model() { return *made; }
@@ -127,19 +124,4 @@ TEST(AccessibilityOnboardingViewModel, RequestingAccessTurnsTheSwitchOnWhereTheD
         desk.model().refreshTrust();
         EXPECT_FALSE(desk.model().deepLinkFailed()) << "a grant clears the failed link";
     }
-}
-
-TEST(AccessibilityOnboardingViewModel, OpeningTheSettingsTriesEachDesktopInTurn)
-{
-    QStringList tried;
-    LogCapture log;
-    EXPECT_TRUE(openAccessibilitySettings([&](const QString& program, const QStringList&) {
-        tried.append(program);
-        return program == u"xfce4-accessibility-settings";
-    }));
-    EXPECT_EQ(tried, (QStringList{QStringLiteral("gnome-control-center"), QStringLiteral("xfce4-accessibility-settings")}));
-    EXPECT_TRUE(log.contains(QtInfoMsg, QStringLiteral("Opening System Settings' Accessibility pane")));
-
-    EXPECT_FALSE(openAccessibilitySettings([](const QString&, const QStringList&) { return false; }));
-    EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Failed to open System Settings' Accessibility pane")));
 }

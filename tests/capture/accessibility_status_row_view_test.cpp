@@ -12,12 +12,12 @@ struct StatusRowDesk {
     explicit StatusRowDesk(bool enabled)
     {
         accessibilitySwitch.enabled = enabled;
-        made.emplace(accessibilitySwitch, [this] { return opens; }, [](const QString&) {});
+        made.emplace(accessibilitySwitch);
         madeRow.emplace(*made, setup);
     }
 
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    bool opens = true;
+    bool& opens = accessibilitySwitch.opensSettings;
     CallLog log;
     FakeSetup setup{log};
     std::optional<AccessibilityOnboardingViewModel> made;

@@ -119,7 +119,7 @@ TEST_F(PressRouterTest, AccessTurnedOffJustBeforeThePressOpensSetup)
 {
     SimulatedAccessibilitySwitch accessibilitySwitch;
     accessibilitySwitch.enabled = true;
-    AccessibilityOnboardingViewModel permission(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    AccessibilityOnboardingViewModel permission(accessibilitySwitch);
     ShortcutPressRouter pressRouter{permission, desk.workspace, copy, &targets, routerAppPid};
     pressRouter.setAccessibility(&desk.desktop);
     field.setSelection({4, 5});

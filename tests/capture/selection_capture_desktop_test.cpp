@@ -36,7 +36,11 @@ protected:
     {
         SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
         router.setAccessibility(&ax);
-        center.onKeyUp(ShortcutName::readSelection, [this] { router.checkPress(std::nullopt); });
+        center.take(ShortcutName::readSelection);
+        QObject::connect(&center, &HotkeyCenter::keyUp, [this](const QString& released) {
+            if (released == ShortcutName::readSelection)
+                router.checkPress(std::nullopt);
+        });
         ASSERT_TRUE(center.isRegistered(ShortcutName::readSelection));
     }
 

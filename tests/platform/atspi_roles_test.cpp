@@ -6,11 +6,30 @@
 
 namespace {
 
+// An element with the given states, never top level; `asksPage`: whether being a page may be asked.
+struct GivenFacts final : AtSpiRoleFacts {
+    std::set<AtspiStateType> states;
+    bool page = false;
+    bool blockOfDocument = false;
+    bool asksPage = true;
+    bool hasState(AtspiStateType state) override { return states.contains(state); }
+    bool isTopLevel() override { return false; }
+    bool isPage() override
+    {
+        if (!asksPage)
+            throw std::logic_error("asked");
+        return page;
+    }
+    bool isBlockOfDocument() override { return blockOfDocument; }
+};
+
 QString roleOf(AtspiRole role, std::set<AtspiStateType> states, bool isPage, bool isBlockOfDocument = false)
 {
-    return axRoleName(
-        role, [&](AtspiStateType state) { return states.contains(state); }, [] { return false; },
-        [&] { return isPage; }, [&] { return isBlockOfDocument; });
+    GivenFacts facts;
+    facts.states = std::move(states);
+    facts.page = isPage;
+    facts.blockOfDocument = isBlockOfDocument;
+    return axRoleName(role, facts);
 }
 
 }  // namespace
@@ -36,10 +55,9 @@ TEST(AtSpiRoles, AnEditableDocumentOutsideABrowserIsATextArea)
     for (const Case& c : cases)
         EXPECT_EQ(roleOf(ATSPI_ROLE_DOCUMENT_WEB, c.states, c.isPage), c.role) << c.name;
     // Whether it is a page is asked only of editable documents.
-    EXPECT_EQ(axRoleName(
-                  ATSPI_ROLE_DOCUMENT_WEB, [](AtspiStateType) { return false; }, [] { return false; },
-                  []() -> bool { throw std::logic_error("asked"); }, [] { return false; }),
-              AXRole::webArea);
+    GivenFacts unasked;
+    unasked.asksPage = false;
+    EXPECT_EQ(axRoleName(ATSPI_ROLE_DOCUMENT_WEB, unasked), AXRole::webArea);
 }
 
 // A block of an editable document of blocks (an HTML mail's paragraph, the document focusable, not

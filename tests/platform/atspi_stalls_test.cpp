@@ -1,5 +1,7 @@
 #include "platform/linux/atspi_stalls.h"
 
+#include "support/common/manual_clock.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -7,8 +9,10 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Stalls {
-    std::chrono::milliseconds now{100000};
-    AtSpiStalls stalls{[this] { return now; }};
+    Stalls() { clock.advance(100s); }
+
+    ManualClock clock;
+    AtSpiStalls stalls{clock};
     const QString app = QStringLiteral(":1.42");
 };
 
@@ -24,13 +28,13 @@ TEST(AtSpiStalls, HoldsDoubleUpToEightSecondsWhileTheAppKeepsRunningOutOfTime)
         EXPECT_EQ(s.stalls.timedOut(s.app, true), hold);
         EXPECT_EQ(s.stalls.timedOut(s.app, true), std::nullopt);
         s.stalls.pingAnswered(s.app, false);
-        s.now += hold - 1ms;
+        s.clock.advance(hold - 1ms);
         EXPECT_TRUE(s.stalls.refuses(s.app)) << hold.count();
-        s.now += 1ms;
+        s.clock.advance(1ms);
         EXPECT_FALSE(s.stalls.refuses(s.app)) << hold.count();
     }
     // A minute without a timeout after the last hold: the next one is short again.
-    s.now += AtSpiStalls::forgiveAfter;
+    s.clock.advance(AtSpiStalls::forgiveAfter);
     EXPECT_EQ(s.stalls.timedOut(s.app, false), 1000ms);
     EXPECT_FALSE(s.stalls.refuses(QStringLiteral(":1.43")));
 }
@@ -42,7 +46,7 @@ TEST(AtSpiStalls, AnAppThatAnswersNoPingStaysRefusedUntilItIsHeardFrom)
     for (const bool byEvent : {false, true}) {
         Stalls s;
         s.stalls.timedOut(s.app, true);
-        s.now += 60s;
+        s.clock.advance(60s);
         EXPECT_TRUE(s.stalls.refuses(s.app));
         if (byEvent)
             s.stalls.heard(s.app);
@@ -54,7 +58,7 @@ TEST(AtSpiStalls, AnAppThatAnswersNoPingStaysRefusedUntilItIsHeardFrom)
     // A ping that fails (no answer at all) leaves only the hold's time.
     Stalls s;
     s.stalls.timedOut(s.app, true);
-    s.now += 5s;
+    s.clock.advance(5s);
     s.stalls.pingFailed(s.app);
     EXPECT_FALSE(s.stalls.refuses(s.app));
     // Heard during a hold: it ends at once.

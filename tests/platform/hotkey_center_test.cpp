@@ -37,13 +37,17 @@ TEST(HotkeyCenter, DefaultsStoredShortcutsAndDisplayText)
     EXPECT_FALSE(defaults.contains(ShortcutName::readSelection));
 }
 
-TEST(HotkeyCenter, GrabsWhileAHandlerIsRegisteredAndEnabled)
+TEST(HotkeyCenter, GrabsWhileTakenAndEnabled)
 {
     InMemoryDefaults defaults;
     SimulatedHotkeyCenter center(defaults);
     int checks = 0;
     EXPECT_FALSE(center.isRegistered(ShortcutName::readSelection));
-    center.onKeyUp(ShortcutName::readSelection, [&] { ++checks; });
+    center.take(ShortcutName::readSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& released) {
+        if (released == ShortcutName::readSelection)
+            ++checks;
+    });
     EXPECT_TRUE(center.isRegistered(ShortcutName::readSelection));
     center.release(checkDefault);
     EXPECT_EQ(checks, 1);
@@ -65,7 +69,7 @@ TEST(HotkeyCenter, GrabsWhileAHandlerIsRegisteredAndEnabled)
     center.release(altK);
     EXPECT_EQ(checks, 2);
 
-    center.removeHandler(ShortcutName::readSelection);
+    center.letGo(ShortcutName::readSelection);
     EXPECT_TRUE(center.grabbed.isEmpty());
     EXPECT_FALSE(center.isRegistered(ShortcutName::readSelection));
 }
@@ -77,8 +81,8 @@ TEST(HotkeyCenter, ACombinationHeldElsewhereIsNotRegisteredUntilRetried)
     center.takenElsewhere = {checkDefault};
     int changes = 0;
     QObject::connect(&center, &HotkeyCenter::registrationChanged, [&] { ++changes; });
-    center.onKeyUp(ShortcutName::readSelection, [] {});
-    center.onKeyUp(ShortcutName::translateSelection, [] {});
+    center.take(ShortcutName::readSelection);
+    center.take(ShortcutName::translateSelection);
     EXPECT_FALSE(center.isRegistered(ShortcutName::readSelection));
     EXPECT_TRUE(center.isRegistered(ShortcutName::translateSelection));
     EXPECT_EQ(changes, 2);
@@ -94,8 +98,8 @@ TEST(HotkeyCenter, AKeymapChangeTakesEveryShortcutAgainAndReportsIt)
     InMemoryDefaults defaults;
     SimulatedHotkeyCenter center(defaults);
     center.takenElsewhere = {checkDefault};  // as when the layout had no key for the letter
-    center.onKeyUp(ShortcutName::readSelection, [] {});
-    center.onKeyUp(ShortcutName::translateSelection, [] {});
+    center.take(ShortcutName::readSelection);
+    center.take(ShortcutName::translateSelection);
     ASSERT_FALSE(center.isRegistered(ShortcutName::readSelection));
     int changes = 0;
     QObject::connect(&center, &HotkeyCenter::registrationChanged, [&] { ++changes; });
@@ -120,13 +124,21 @@ TEST(HotkeyCenter, TwoNamesOnOneCombinationShareTheGrab)
     SimulatedHotkeyCenter center(defaults);
     QStringList fired;
     center.setShortcut(ShortcutName::translateSelection, checkDefault);
-    center.onKeyUp(ShortcutName::readSelection, [&] { fired.append(ShortcutName::readSelection); });
-    center.onKeyUp(ShortcutName::translateSelection, [&] { fired.append(ShortcutName::translateSelection); });
+    center.take(ShortcutName::readSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& released) {
+        if (released == ShortcutName::readSelection)
+            fired.append(ShortcutName::readSelection);
+    });
+    center.take(ShortcutName::translateSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& released) {
+        if (released == ShortcutName::translateSelection)
+            fired.append(ShortcutName::translateSelection);
+    });
     EXPECT_EQ(center.grabbed.size(), 1);
     center.release(checkDefault);
     EXPECT_EQ(fired.size(), 2);
 
-    center.removeHandler(ShortcutName::readSelection);
+    center.letGo(ShortcutName::readSelection);
     EXPECT_TRUE(center.isRegistered(ShortcutName::translateSelection)) << "the other name keeps the grab";
     EXPECT_EQ(center.grabbed.size(), 1);
 }

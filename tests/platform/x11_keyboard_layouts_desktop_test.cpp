@@ -61,7 +61,8 @@ protected:
         center = std::make_unique<X11HotkeyCenter>(*defaults);
         poster = std::make_unique<X11KeyPoster>(Clock::system());
         for (const QString& name : HotkeyCenter::allShortcutNames())
-            center->onKeyUp(name, [name] { fired.append(name); });
+            center->take(name);
+        QObject::connect(center.get(), &HotkeyCenter::keyUp, [](const QString& name) { fired.append(name); });
     }
 
     static void TearDownTestSuite()
@@ -179,7 +180,11 @@ TEST_P(KeyboardLayoutsDesktopTest, KeysDoWhatTheyName)
         InMemoryDefaults otherDefaults;
         X11HotkeyCenter started(otherDefaults);
         int reads = 0;
-        started.onKeyUp(ShortcutName::readSelection, [&] { ++reads; });
+        started.take(ShortcutName::readSelection);
+        QObject::connect(&started, &HotkeyCenter::keyUp, [&](const QString& released) {
+            if (released == ShortcutName::readSelection)
+                ++reads;
+        });
         EXPECT_TRUE(started.isRegistered(ShortcutName::readSelection));
         pressShortcut(ShortcutName::readSelection);
         EXPECT_TRUE(waitForCondition([&] { return reads == 1; }, 3000));

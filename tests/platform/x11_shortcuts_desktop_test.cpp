@@ -30,7 +30,11 @@ TEST(X11Shortcuts, ARegisteredShortcutFiresOnReleaseWhateverLockIsOn)
     ASSERT_TRUE(poster.isConnected());
 
     int checks = 0;
-    center.onKeyUp(ShortcutName::readSelection, [&] { ++checks; });
+    center.take(ShortcutName::readSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& released) {
+        if (released == ShortcutName::readSelection)
+            ++checks;
+    });
     ASSERT_TRUE(center.isRegistered(ShortcutName::readSelection));
     const auto d = poster.keyCodeForCharacter(QStringLiteral("d"));
     ASSERT_TRUE(d);
@@ -58,13 +62,13 @@ TEST(X11Shortcuts, ACombinationAnotherClientHoldsIsReportedAsTaken)
 {
     InMemoryDefaults holderDefaults;
     auto holder = std::make_unique<X11HotkeyCenter>(holderDefaults);  // another X client
-    holder->onKeyUp(ShortcutName::readSelection, [] {});
+    holder->take(ShortcutName::readSelection);
     ASSERT_TRUE(holder->isRegistered(ShortcutName::readSelection));
 
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
-    center.onKeyUp(ShortcutName::readSelection, [] {});
-    center.onKeyUp(ShortcutName::translateSelection, [] {});
+    center.take(ShortcutName::readSelection);
+    center.take(ShortcutName::translateSelection);
     EXPECT_FALSE(center.isRegistered(ShortcutName::readSelection));
     EXPECT_TRUE(center.isRegistered(ShortcutName::translateSelection));
 
@@ -82,7 +86,11 @@ TEST(X11Shortcuts, MarkedPasteUsesTheLayoutsKey)
     const QKeyCombination paste(Qt::ControlModifier, Qt::Key_V);
     center.setShortcut(ShortcutName::pronounceSelection, paste);
     int pastes = 0;
-    center.onKeyUp(ShortcutName::pronounceSelection, [&] { ++pastes; });
+    center.take(ShortcutName::pronounceSelection);
+    QObject::connect(&center, &HotkeyCenter::keyUp, [&](const QString& released) {
+        if (released == ShortcutName::pronounceSelection)
+            ++pastes;
+    });
     ASSERT_TRUE(center.isRegistered(ShortcutName::pronounceSelection));
 
     EXPECT_EQ(poster.keyCodeForCharacter(QStringLiteral("v")), FallbackKeyCode::v) << "the US layout";

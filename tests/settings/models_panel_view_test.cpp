@@ -7,6 +7,7 @@
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/common/run_task.h"
 #include "support/inline/inline_fakes.h"
+#include "support/platform/recording_links.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 
@@ -21,7 +22,8 @@ struct PanelView {
     CloudOperationsFixture cloud{true};
     FakeInlineSettings inlineSettings;
     RecordingAnnouncer announcer;
-    std::vector<QUrl> opened;
+    RecordingLinks links;
+    std::vector<QUrl>& opened = links.opened;
     CloudAIPanelViewModel model{cloud.cloud, services()};
     ViewHarness view;
 
@@ -30,7 +32,7 @@ struct PanelView {
         CloudAIPanelViewModel::Services made;
         made.inlineSettings = &inlineSettings;
         made.announcer = &announcer;
-        made.openURL = [this](const QUrl& url) { opened.push_back(url); };
+        made.links = &links;
         return made;
     }
 

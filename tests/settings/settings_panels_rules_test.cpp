@@ -86,7 +86,7 @@ TEST(HotkeyRegistrationStatus, RefreshReadsEachNameFromTheCenter)
     center.takenElsewhere << check;
     center.reserved << translate;
     for (const QString& name : HotkeyCenter::allShortcutNames())
-        center.onKeyUp(name, [] {});
+        center.take(name);
     center.setShortcut(ShortcutName::pronounceSelection, std::nullopt);
 
     HotkeyRegistrationStatus status(center);

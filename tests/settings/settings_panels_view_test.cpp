@@ -35,7 +35,8 @@ struct ShortcutsFixture {
     ShortcutsFixture()
     {
         for (const QString& name : HotkeyCenter::allShortcutNames())
-            center.onKeyUp(name, [this, name] { ran << name; });
+            center.take(name);
+        QObject::connect(&center, &HotkeyCenter::keyUp, [this](const QString& name) { ran << name; });
         status.refresh();
     }
     bool load() { return view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}); }
@@ -56,9 +57,8 @@ struct ShortcutsFixture {
     int visits = 0;
     HotkeyPanelModel model{{.center = &center,
                             .status = &status,
-                            .store = &store,
-                            .voices = {},
-                            .beep = [this] { ++beeps; }}};
+                            .store = &store}};
+    QMetaObject::Connection beepsCounted = QObject::connect(&model, &HotkeyPanelModel::keyRefused, [this] { ++beeps; });
     QMetaObject::Connection visitsCounted = QObject::connect(&model, &HotkeyPanelModel::visited, [this] { ++visits; });
     ViewHarness view;  // last: taken down before the model
 };
@@ -492,8 +492,7 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
     CloudAIPanelViewModel cloudAI(cloud.cloud,
                                   {.inlineSettings = &inlineSettings,
                                    .announcer = &announcer,
-                                   .account = &f.account,
-                                   .openURL = {}});
+                                   .account = &f.account});
     f.model->setPanel(SettingsTab::models, {}, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
     ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
         << view.errors().toStdString();

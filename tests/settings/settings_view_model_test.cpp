@@ -79,7 +79,7 @@ TEST(SettingsWindowContent, TheSidebarSelectsTabsThroughTheNavigator)
 
     f.model->openPrivacy();
     f.model->openTerms();
-    ASSERT_EQ(f.opened.size(), 2);
+    ASSERT_EQ(f.opened.size(), 2u);
     EXPECT_EQ(f.opened[0].path(), "/privacy");
     EXPECT_EQ(f.opened[1].path(), "/terms");
 }
@@ -143,7 +143,7 @@ TEST(AccountPanel, ThePhasesAndTheirTexts)
     EXPECT_EQ(panel->creditsDetail(), "250 of 1,000 credits today \u00B7 Resets daily");
     EXPECT_DOUBLE_EQ(panel->usedShare().toDouble(), 0.25);
     panel->openPlan();
-    EXPECT_EQ(f.opened, (QList<QUrl>{QUrl("https://example.com/pricing")}));
+    EXPECT_EQ(f.opened, (std::vector<QUrl>{QUrl("https://example.com/pricing")}));
 }
 
 TEST(AccountPanel, TheCodeCanBeSubmittedOnlyWithTextBeyondWhiteSpace)

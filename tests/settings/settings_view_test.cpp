@@ -90,7 +90,7 @@ TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
     t.view.settle();
     EXPECT_EQ(t.view.text("copyright"), "\u00A9 2026 Parlavent");
     t.view.click("privacyLink");
-    ASSERT_EQ(t.f.opened.size(), 1);
+    ASSERT_EQ(t.f.opened.size(), 1u);
     EXPECT_EQ(t.f.opened[0].path(), "/privacy");
     // The footer's links are Tab stops that Space opens.
     t.view.window()->requestActivate();
@@ -98,7 +98,7 @@ TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
     t.view.pressKey(Qt::Key_Tab);
     EXPECT_TRUE(t.view.find("termsLink")->hasActiveFocus());
     t.view.pressKey(Qt::Key_Space);
-    ASSERT_EQ(t.f.opened.size(), 2);
+    ASSERT_EQ(t.f.opened.size(), 2u);
     EXPECT_EQ(t.f.opened[1].path(), "/terms");
 }
 
@@ -351,7 +351,7 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     SettingsFixture f;
     InMemoryDefaults defaults;
     SimulatedAccessibilitySwitch accessibilitySwitch;  // off: the row offers Grant Access…
-    AccessibilityOnboardingViewModel trust(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    AccessibilityOnboardingViewModel trust(accessibilitySwitch);
     CallLog log;
     FakeSetup setup{log};
     AccessibilityStatusRowModel row(trust, setup);

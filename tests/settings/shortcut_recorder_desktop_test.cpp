@@ -26,7 +26,8 @@ struct RecorderOnDesktop {
     RecorderOnDesktop()
     {
         for (const QString& name : HotkeyCenter::allShortcutNames())
-            center.onKeyUp(name, [this, name] { fired << name; });
+            center.take(name);
+        QObject::connect(&center, &HotkeyCenter::keyUp, [this](const QString& name) { fired << name; });
         status.refresh();
     }
     bool load() { return view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}); }
@@ -39,9 +40,7 @@ struct RecorderOnDesktop {
     ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
     HotkeyPanelModel model{{.center = &center,
                             .status = &status,
-                            .store = &store,
-                            .voices = {},
-                            .beep = [] {}}};
+                            .store = &store}};
     ViewHarness view;  // last: taken down before the model
 };
 
@@ -56,7 +55,7 @@ TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLa
     InMemoryDefaults theirDefaults;
     X11HotkeyCenter theirs(theirDefaults);
     theirs.setShortcut(check, k);
-    theirs.onKeyUp(check, [] {});
+    theirs.take(check);
     ASSERT_TRUE(theirs.isRegistered(check));
 
     RecorderOnDesktop t;
@@ -112,7 +111,8 @@ TEST(ShortcutRecorderDesktop, TypedKeysThatAnotherProgramHoldsReachTheRecorder)
     X11HotkeyCenter theirs(theirDefaults);
     int theirPresses = 0;
     theirs.setShortcut(check, held);
-    theirs.onKeyUp(check, [&theirPresses] { ++theirPresses; });
+    theirs.take(check);
+    QObject::connect(&theirs, &HotkeyCenter::keyUp, [&theirPresses] { ++theirPresses; });
     ASSERT_TRUE(theirs.isRegistered(check));
 
     RecorderOnDesktop t;

@@ -2,6 +2,7 @@
 
 #include "platform/sound_output.h"
 #include "setup/hello_page_model.h"
+#include "setup/quick_setup_window_controller.h"
 #include "setup/hello_sounds.h"
 #include "support/common/manual_clock.h"
 
@@ -20,15 +21,30 @@ struct FakeOverlay final : HelloOverlay {
     QStringList& log;
 };
 
+// The Setup window: records its reveal.
+struct RevealedWindow final : SetupWindowHost {
+    explicit RevealedWindow(QStringList& events) : log(events) {}
+    bool isVisible() const override { return true; }
+    bool isKey() const override { return false; }
+    void raise() override {}
+    void conceal() override {}
+    void reveal() override { log << "revealed"; }
+    void close() override {}
+    QRectF mapToScreen(const QRectF& rect) const override { return rect; }
+    QRectF frame() const override { return {}; }
+    QStringList& log;
+};
+
 struct EntryFixture {
     ManualClock clock;
     QStringList events;
-    HelloEntry entry{&clock, [this] { events << "sounds"; }};
+    RevealedWindow window{events};
+    HelloEntry entry{&clock};
+    QMetaObject::Connection sounds = QObject::connect(&entry, &HelloEntry::started, [this] { events << "sounds"; });
 
     void play(bool composited)
     {
-        entry.play({.reveal = [this] { events << "revealed"; },
-                    .overlay = composited ? std::make_unique<FakeOverlay>(events) : nullptr});
+        entry.play({.window = &window, .overlay = composited ? std::make_unique<FakeOverlay>(events) : nullptr});
     }
     void advanceTo(std::chrono::milliseconds at)
     {

@@ -30,19 +30,14 @@ struct SetupFixture : AccountSessionFixture {
     AccountViewModel account{session, AccountViewModel::Services{.clock = &clock, .defaults = &defaults, .host = &host}};
     // The desktop's switch, off; by default the desktop does not let a program turn it on.
     SimulatedAccessibilitySwitch desktopSwitch;
-    bool settingsOpen = true;
-    int settingsOpened = 0;
-    AccessibilityOnboardingViewModel accessibility{desktopSwitch,
-                                                   [this] {
-                                                       ++settingsOpened;
-                                                       return settingsOpen;
-                                                   },
-                                                   [](const QString&) {}};
+    bool& settingsOpen = desktopSwitch.opensSettings;
+    int& settingsOpened = desktopSwitch.settingsOpened;
+    AccessibilityOnboardingViewModel accessibility{desktopSwitch};
     FakeOnboarding onboarding;
     // The window's AI services over cloud operations of their own, signed out until a test signs
     // them in (activating the hosted service then fails).
     CloudOperationsFixture cloudOps{true};
-    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account, .openURL = {}}};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account}};
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.

@@ -188,8 +188,7 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
         void bringForward() override {}
     } setup;
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    AccessibilityOnboardingViewModel accessibility(
-        accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    AccessibilityOnboardingViewModel accessibility(accessibilitySwitch);
     std::optional<WriteViewModel> withCard;
     WriteViewModel::Services services = bareViewServices(clock);
     services.accessibility = &accessibility;

@@ -3,7 +3,10 @@
 #include "common/logging.h"
 #include "platform/linux/accessibility_bus.h"
 
+#include <QProcess>
+
 PARLAVENT_LOGGER(lcAccessibilitySwitch, "AccessibilitySwitch")
+PARLAVENT_LOGGER(lcAccessibilityPermission, "AccessibilityPermission")
 
 namespace {
 const QString probeConnection = QStringLiteral("parlavent-accessibility-probe");
@@ -56,4 +59,28 @@ bool AtSpiAccessibilitySwitch::requestAccess()
     }
     qCInfo(lcAccessibilitySwitch) << "requestAccess: accessibility turned on";
     return true;
+}
+
+bool AtSpiAccessibilitySwitch::openSettings()
+{
+    return openAccessibilitySettings(
+        [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); });
+}
+
+bool openAccessibilitySettings(const std::function<bool(const QString& program, const QStringList& arguments)>& start)
+{
+    qCInfo(lcAccessibilityPermission) << "Opening System Settings' Accessibility pane";
+    // The accessibility panel of each desktop's settings (GNOME's as Debian 12 names it).
+    const std::pair<const char*, QStringList> panels[] = {
+        {"gnome-control-center", {QStringLiteral("universal-access")}},
+        {"xfce4-accessibility-settings", {}},
+        {"systemsettings", {QStringLiteral("kcm_access")}},
+        {"mate-at-properties", {}},
+    };
+    for (const auto& [program, arguments] : panels) {
+        if (start(QString::fromLatin1(program), arguments))
+            return true;
+    }
+    qCCritical(lcAccessibilityPermission) << "Failed to open System Settings' Accessibility pane";
+    return false;
 }

@@ -8,6 +8,8 @@
 
 #include <QDBusConnection>
 
+#include <functional>
+
 class AtSpiAccessibilitySwitch final : public AccessibilitySwitch {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
 
     bool isTrusted() override;
     bool requestAccess() override;
+    bool openSettings() override;
 
 private:
     bool isBusReachable();
@@ -23,3 +26,8 @@ private:
     QDBusConnection m_sessionBus;
     QString m_connectedAddress;
 };
+
+// Opens the desktop's accessibility settings (GNOME, Xfce, KDE, MATE), each program started through
+// `start`; false when none could be started, which logs "Failed to open System Settings'
+// Accessibility pane".
+bool openAccessibilitySettings(const std::function<bool(const QString& program, const QStringList& arguments)>& start);

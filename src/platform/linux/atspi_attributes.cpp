@@ -38,10 +38,27 @@ QString roleName(AtspiAccessible* object, const AXElement& element, LinuxAccessi
     const AtspiRole role = roleOf(object, &error);
     if (takeError(error) != AXError::success)
         return {};
-    return axRoleName(
-        role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); },
-        [&] { return atspi_accessible_get_child_count(object, nullptr) != 0 || port.opensWebPages(element); },
-        [&] { return port.isBlockOfDocument(element); });
+    // The element's own object and the port.
+    class Facts final : public AtSpiRoleFacts {
+    public:
+        Facts(AtspiAccessible* object, const AXElement& element, LinuxAccessibility& port)
+            : m_object(object), m_element(element), m_port(port)
+        {
+        }
+        bool hasState(AtspiStateType state) override { return ::hasState(m_object, state); }
+        bool isTopLevel() override { return ::isTopLevel(m_object); }
+        bool isPage() override
+        {
+            return atspi_accessible_get_child_count(m_object, nullptr) != 0 || m_port.opensWebPages(m_element);
+        }
+        bool isBlockOfDocument() override { return m_port.isBlockOfDocument(m_element); }
+
+    private:
+        AtspiAccessible* m_object;
+        const AXElement& m_element;
+        LinuxAccessibility& m_port;
+    } facts(object, element, port);
+    return axRoleName(role, facts);
 }
 
 // --- Readers ---
@@ -399,8 +416,7 @@ const QHash<QString, Reader>& readers()
 
 }  // namespace
 
-QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& isPage, const std::function<bool()>& isBlockOfDocument)
+QString axRoleName(AtspiRole role, AtSpiRoleFacts& facts)
 {
     switch (role) {
     case ATSPI_ROLE_APPLICATION: return AXRole::application;
@@ -417,7 +433,7 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
     case ATSPI_ROLE_DOCUMENT_TEXT:
         // Qt marks only its multi-line fields, GTK both kinds; the browsers give a <textarea> the
         // entry role with the multi-line state.
-        if (role == ATSPI_ROLE_PASSWORD_TEXT || hasState(ATSPI_STATE_SINGLE_LINE) || !hasState(ATSPI_STATE_MULTI_LINE))
+        if (role == ATSPI_ROLE_PASSWORD_TEXT || facts.hasState(ATSPI_STATE_SINGLE_LINE) || !facts.hasState(ATSPI_STATE_MULTI_LINE))
             return AXRole::textField;
         return AXRole::textArea;
     case ATSPI_ROLE_SPIN_BUTTON: return AXRole::textField;
@@ -428,8 +444,8 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
         // Outside a browser an editable document of text is the field the user writes in (a mail
         // composer's plain body); a browser's pages stay web areas, and so does a document of
         // paragraphs, whose own text holds only a placeholder for each.
-        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE) && !isPage())
-            return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        if (facts.hasState(ATSPI_STATE_EDITABLE) && facts.hasState(ATSPI_STATE_FOCUSABLE) && !facts.isPage())
+            return facts.hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
         return AXRole::webArea;
     case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
     case ATSPI_ROLE_TOOL_BAR: return AXRole::toolbar;
@@ -445,16 +461,16 @@ QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& ha
     case ATSPI_ROLE_FILLER:
         // A top-level element of an app is one of its windows whatever its role (Qt gives plain
         // widget windows the filler role).
-        return isTopLevel() ? AXRole::window : AXRole::group;
+        return facts.isTopLevel() ? AXRole::window : AXRole::group;
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
         // An editable element of a page (contenteditable) is the field the user writes in.
-        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE))
-            return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        if (facts.hasState(ATSPI_STATE_EDITABLE) && facts.hasState(ATSPI_STATE_FOCUSABLE))
+            return facts.hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
         [[fallthrough]];
     case ATSPI_ROLE_HEADING:
         // So is a block of an editable document of blocks outside a browser (an HTML mail's paragraph).
-        if (hasState(ATSPI_STATE_EDITABLE) && isBlockOfDocument())
+        if (facts.hasState(ATSPI_STATE_EDITABLE) && facts.isBlockOfDocument())
             return AXRole::textArea;
         return role == ATSPI_ROLE_HEADING ? AXRole::unknown : AXRole::group;
     case ATSPI_ROLE_FORM:

@@ -10,19 +10,29 @@
 
 #include <atspi/atspi-constants.h>
 
-#include <functional>
-
 class AtSpiEventHub;
 class AtSpiReadCache;
 class LinuxAccessibility;
 
-// The port's role name of an AT-SPI role. `hasState`, `isTopLevel` (the element is a child of its
-// application), `isPage` (a document is a page: its app is a browser, or its text is made of
-// elements of their own, an HTML body's paragraphs) and `isBlockOfDocument` (the element is a
-// block the user writes in of such a document outside a browser) are asked only for the roles
-// that depend on them.
-QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel,
-                   const std::function<bool()>& isPage, const std::function<bool()>& isBlockOfDocument);
+// What the role name of an element may depend on, each asked only for the roles that do (every
+// answer may cost a round trip to the app).
+class AtSpiRoleFacts {
+public:
+    virtual bool hasState(AtspiStateType state) = 0;
+    // The element is a child of its application.
+    virtual bool isTopLevel() = 0;
+    // A document is a page: its app is a browser, or its text is made of elements of their own (an
+    // HTML body's paragraphs).
+    virtual bool isPage() = 0;
+    // The element is a block the user writes in of such a document outside a browser.
+    virtual bool isBlockOfDocument() = 0;
+
+protected:
+    ~AtSpiRoleFacts() = default;
+};
+
+// The port's role name of an AT-SPI role.
+QString axRoleName(AtspiRole role, AtSpiRoleFacts& facts);
 
 class AtSpiAttributes {
 public:

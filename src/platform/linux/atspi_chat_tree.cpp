@@ -108,26 +108,39 @@ std::optional<QString> AtSpiChatTree::role(const ChatTreeElement& element)
     // Chat readers look for message lists, a role the rest of the port does not name.
     if (role == ATSPI_ROLE_LIST || role == ATSPI_ROLE_LIST_BOX)
         return QStringLiteral("AXList");
-    std::optional<QList<uint>> states;
-    const auto hasState = [&](AtspiStateType state) {
-        if (!states) {
-            states.emplace();
-            if (const auto stateReply = call(element, accessibleInterface, QStringLiteral("GetState"));
-                stateReply && !stateReply->isEmpty())
-                argumentOf(stateReply->front()) >> *states;
+    // The element asked over the tree's connection. A chat is read here, never written in: its
+    // documents stay web areas, its blocks groups.
+    class Facts final : public AtSpiRoleFacts {
+    public:
+        Facts(AtSpiChatTree& tree, const ChatTreeElement& element) : m_tree(tree), m_element(element) {}
+        bool hasState(AtspiStateType state) override
+        {
+            if (!m_states) {
+                m_states.emplace();
+                if (const auto stateReply = m_tree.call(m_element, accessibleInterface, QStringLiteral("GetState"));
+                    stateReply && !stateReply->isEmpty())
+                    argumentOf(stateReply->front()) >> *m_states;
+            }
+            const int word = int(state) / 32;
+            return word < m_states->size() && ((*m_states)[word] >> (int(state) % 32) & 1u) != 0;
         }
-        const int word = int(state) / 32;
-        return word < states->size() && ((*states)[word] >> (int(state) % 32) & 1u) != 0;
-    };
-    const auto isTopLevel = [&] {
-        const std::optional<ChatTreeElement> up = parent(element);
-        if (!up)
-            return false;
-        const auto upRole = call(*up, accessibleInterface, QStringLiteral("GetRole"));
-        return upRole && !upRole->isEmpty() && AtspiRole(upRole->front().toUInt()) == ATSPI_ROLE_APPLICATION;
-    };
-    // A chat is read here, never written in: its documents stay web areas, its blocks groups.
-    return axRoleName(role, hasState, isTopLevel, [] { return true; }, [] { return false; });
+        bool isTopLevel() override
+        {
+            const std::optional<ChatTreeElement> up = m_tree.parent(m_element);
+            if (!up)
+                return false;
+            const auto upRole = m_tree.call(*up, accessibleInterface, QStringLiteral("GetRole"));
+            return upRole && !upRole->isEmpty() && AtspiRole(upRole->front().toUInt()) == ATSPI_ROLE_APPLICATION;
+        }
+        bool isPage() override { return true; }
+        bool isBlockOfDocument() override { return false; }
+
+    private:
+        AtSpiChatTree& m_tree;
+        const ChatTreeElement& m_element;
+        std::optional<QList<uint>> m_states;
+    } facts(*this, element);
+    return axRoleName(role, facts);
 }
 
 ChatTreeElement AtSpiChatTree::elementOf(const AXElement& element)

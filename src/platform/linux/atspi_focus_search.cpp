@@ -94,22 +94,14 @@ std::optional<QStringList> AtSpiFocusSearch::interfacesOf(const QDBusMessage& re
     return argument.toStringList();
 }
 
-AtSpiFocusSearch::AtSpiFocusSearch(const QDBusConnection& connection, QObject* owner, int timeoutMs, Progress progress,
-                                   TimedOut timedOut, Done done)
-    : QObject(owner),
-      m_connection(connection),
-      m_timeoutMs(timeoutMs),
-      m_progress(std::move(progress)),
-      m_timedOut(std::move(timedOut)),
-      m_done(std::move(done))
+AtSpiFocusSearch::AtSpiFocusSearch(const QDBusConnection& connection, QObject* owner, int timeoutMs, Progress progress)
+    : QObject(owner), m_connection(connection), m_timeoutMs(timeoutMs), m_progress(std::move(progress))
 {
 }
 
-void AtSpiFocusSearch::start(const QDBusConnection& connection, QObject* owner, const Node& root, int timeoutMs,
-                             Progress progress, TimedOut timedOut, Done done)
+void AtSpiFocusSearch::walk(const Node& root)
 {
-    auto* search = new AtSpiFocusSearch(connection, owner, timeoutMs, std::move(progress), std::move(timedOut), std::move(done));
-    search->visit(root, 0);
+    visit(root, 0);
 }
 
 void AtSpiFocusSearch::ask(const Node& node, const QString& method, std::function<void(const QDBusMessage&)> then)
@@ -123,7 +115,7 @@ void AtSpiFocusSearch::ask(const Node& node, const QString& method, std::functio
         const QDBusMessage reply = done->reply();
         const QString error = reply.errorName();
         if (error == QDBusError::errorString(QDBusError::NoReply) || error == QDBusError::errorString(QDBusError::Timeout)) {
-            m_timedOut(bus);
+            Q_EMIT timedOut(bus);
             finish();
             return;
         }
@@ -217,5 +209,5 @@ void AtSpiFocusSearch::finish()
     m_finished = true;
     m_stack.clear();
     deleteLater();
-    m_done(m_progress);
+    Q_EMIT finished(m_progress);
 }

@@ -20,6 +20,7 @@
 class QDBusMessage;
 
 class AtSpiFocusSearch final : public QObject {
+    Q_OBJECT
 public:
     // An element by its app's bus name and its object's path.
     struct Node {
@@ -33,19 +34,23 @@ public:
         int visited = 0;
         bool found() const { return firsts[0].has_value(); }
     };
-    // `timedOut` names an app whose answer ran out of time (the walk ends there with what it found).
-    using Done = std::function<void(const Progress& progress)>;
-    using TimedOut = std::function<void(const QString& bus)>;
+    // A walk on from `progress` (an earlier walk's). The search belongs to `owner`: gone with it,
+    // it tells nothing. Connect to its signals, then walk.
+    AtSpiFocusSearch(const QDBusConnection& connection, QObject* owner, int timeoutMs, Progress progress);
 
-    // Walks below the root, on from `progress` (an earlier walk's), and calls `done` on the main
-    // thread once. The search belongs to `owner`: gone with it, it calls nothing.
-    static void start(const QDBusConnection& connection, QObject* owner, const Node& root, int timeoutMs, Progress progress,
-                      TimedOut timedOut, Done done);
+    // Walks below the root and tells `finished` once, on the main thread (maybe before this
+    // returns); the search then goes.
+    void walk(const Node& root);
 
     // What the app answered, read with the care any outside input needs; malformed is none.
     static std::optional<std::vector<Node>> childrenOf(const QDBusMessage& reply);
     static std::optional<std::array<quint32, 2>> statesOf(const QDBusMessage& reply);
     static std::optional<QStringList> interfacesOf(const QDBusMessage& reply);
+
+Q_SIGNALS:
+    void finished(const AtSpiFocusSearch::Progress& progress);
+    // An app's answer ran out of time: the walk ends there with what it found.
+    void timedOut(const QString& bus);
 
 private:
     struct Child {
@@ -58,8 +63,6 @@ private:
         int depth = 0;
     };
 
-    AtSpiFocusSearch(const QDBusConnection& connection, QObject* owner, int timeoutMs, Progress progress, TimedOut timedOut,
-                     Done done);
     void visit(const Node& node, int depth);
     void rankChildren(std::vector<Child> children, int depth);
     void advance();
@@ -70,8 +73,6 @@ private:
     QDBusConnection m_connection;
     int m_timeoutMs;
     Progress m_progress;
-    TimedOut m_timedOut;
-    Done m_done;
     std::vector<Frame> m_stack;
     bool m_finished = false;
 };

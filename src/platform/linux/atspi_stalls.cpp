@@ -1,16 +1,18 @@
 #include "platform/linux/atspi_stalls.h"
 
+#include "common/clock.h"
+
 #include <algorithm>
 
 bool AtSpiStalls::refuses(const QString& bus) const
 {
     const auto stall = m_stalls.constFind(bus);
-    return stall != m_stalls.constEnd() && (stall->awaitingPing || m_now() < stall->until);
+    return stall != m_stalls.constEnd() && (stall->awaitingPing || m_clock.uptime() < stall->until);
 }
 
 std::optional<std::chrono::milliseconds> AtSpiStalls::timedOut(const QString& bus, bool pinged)
 {
-    const auto now = m_now();
+    const auto now = m_clock.uptime();
     auto stall = m_stalls.find(bus);
     if (stall != m_stalls.end() && now < stall->until)
         return std::nullopt;

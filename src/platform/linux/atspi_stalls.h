@@ -17,17 +17,18 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <optional>
+
+class Clock;
 
 class AtSpiStalls {
 public:
-    using Now = std::function<std::chrono::milliseconds()>;
     static constexpr std::chrono::milliseconds firstHold{1000};
     static constexpr std::chrono::milliseconds longestHold{8000};
     static constexpr std::chrono::milliseconds forgiveAfter{60000};
 
-    explicit AtSpiStalls(Now now) : m_now(std::move(now)) {}
+    // Holds run on the clock's continuous time.
+    explicit AtSpiStalls(const Clock& clock) : m_clock(clock) {}
 
     // Whether calls to the app are refused now.
     bool refuses(const QString& bus) const;
@@ -47,6 +48,6 @@ private:
         std::chrono::milliseconds hold{0};
         bool awaitingPing = false;
     };
-    Now m_now;
+    const Clock& m_clock;
     QHash<QString, Stall> m_stalls;
 };

@@ -197,7 +197,7 @@ struct LinuxAccessibility::Private {
 
     // Apps whose calls ran out of time (see AtSpiStalls), and those pinged to hear when they run
     // again, on a connection of our own whose answers come through Qt's event loop.
-    AtSpiStalls stalls{[this] { return clock.uptime(); }};
+    AtSpiStalls stalls{clock};
     QDBusConnection pingBus{QString()};
     QSet<QString> pinging;
 
@@ -970,16 +970,22 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
     const auto nodeOf = [](const AXElement& element) {
         return AtSpiFocusSearch::Node{busOf(element), objectPathOf(nativeOf(element))};
     };
-    const auto timedOut = [this](const QString& bus) { d->stalled(bus); };
     const int timeoutMs = d->timeoutMsOf(application);
+    // A walk below `root`, on from `progress`, that hands what it found to `then`.
+    const auto walk = [this, timeoutMs](const AtSpiFocusSearch::Node& root, const AtSpiFocusSearch::Progress& progress,
+                                        const auto& then) {
+        auto* search = new AtSpiFocusSearch(d->pingBus, this, timeoutMs, progress);
+        connect(search, &AtSpiFocusSearch::timedOut, this, [this](const QString& bus) { d->stalled(bus); });
+        connect(search, &AtSpiFocusSearch::finished, this, then);
+        search->walk(root);
+    };
     if (namedRank == focusRankCount) {
-        AtSpiFocusSearch::start(d->pingBus, this, nodeOf(application), timeoutMs, {}, timedOut, answerWith);
+        walk(nodeOf(application), {}, answerWith);
         return true;
     }
     // The element the events named first, then its window (see focusedBelow).
-    AtSpiFocusSearch::start(
-        d->pingBus, this, nodeOf(named), timeoutMs, {}, timedOut,
-        [this, named, nodeOf, timedOut, timeoutMs, answerWith](const AtSpiFocusSearch::Progress& progress) {
+    walk(nodeOf(named), {},
+        [this, named, walk, nodeOf, answerWith](const AtSpiFocusSearch::Progress& progress) {
             if (progress.found() || !d->canAsk(named)) {
                 answerWith(progress);
                 return;
@@ -992,7 +998,7 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
                 answerWith(progress);
                 return;
             }
-            AtSpiFocusSearch::start(d->pingBus, this, nodeOf(window), timeoutMs, progress, timedOut, answerWith);
+            walk(nodeOf(window), progress, answerWith);
         });
     return true;
 }

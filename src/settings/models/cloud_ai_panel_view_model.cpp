@@ -4,6 +4,7 @@
 #include "cloud/account/checks_widget.h"
 #include "inline/inline_settings.h"
 #include "model/cloud_check_error.h"
+#include "platform/link_opener.h"
 #include "review/announcer.h"
 #include "settings/models/custom_provider_form_model.h"
 #include "settings/models/models_panel_texts.h"
@@ -377,8 +378,8 @@ void CloudAIPanelViewModel::signIn()
 
 void CloudAIPanelViewModel::openURL(const QString& url)
 {
-    if (m_services.openURL)
-        m_services.openURL(QUrl(url));
+    if (m_services.links)
+        m_services.links->open(QUrl(url));
 }
 
 QVariantMap CloudAIPanelViewModel::rowMap(const ProviderConnectionView& entry,

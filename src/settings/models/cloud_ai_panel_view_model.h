@@ -25,6 +25,7 @@ class AccountViewModel;
 class Announcer;
 class CustomProviderFormModel;
 class InlineSettings;
+class LinkOpener;
 
 class CloudAIPanelViewModel : public QObject {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
         InlineSettings* inlineSettings = nullptr;  // ownKeyInUse, lastAnswerWasHosted
         Announcer* announcer = nullptr;
         AccountViewModel* account = nullptr;  // isStartingSignIn, startSignIn
-        std::function<void(const QUrl&)> openURL;  // the default browser
+        LinkOpener* links = nullptr;  // the default browser
     };
 
     CloudAIPanelViewModel(CloudOperations cloud, Services services, QObject* parent = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's accessibility switch as a flag; `desktopAllowsRequest` plays a desktop on which a
-// program may turn it on.
+// program may turn it on, `opensSettings` one whose settings open.
 
 #include "platform/accessibility_switch.h"
 
@@ -17,8 +17,16 @@ public:
         return true;
     }
 
+    bool openSettings() override
+    {
+        ++settingsOpened;
+        return opensSettings;
+    }
+
     bool enabled = false;
     bool busReachable = true;
     bool desktopAllowsRequest = true;
     int requests = 0;
+    bool opensSettings = true;
+    int settingsOpened = 0;
 };

@@ -8,6 +8,7 @@
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/recording_links.h"
 #include "support/settings/settings_fakes.h"
 
 #include <memory>
@@ -57,13 +58,12 @@ struct SettingsFixture {
             .clock = time,
             .sources = &sources,
             .observed = {&poller},
-            .openURL = [this](const QUrl& url) { opened << url; },
+            .links = &links,
             .privacyLink = QUrl("https://example.com/privacy?utm_source=linux&utm_medium=app"),
             .termsLink = QUrl("https://example.com/terms?utm_source=linux&utm_medium=app"),
             .accountPanel = {.clock = time,
-                             .openURL = [this](const QUrl& url) { opened << url; },
-                             .upgradeLink = QUrl("https://example.com/pricing"),
-                             .confirmSignOut = {}},
+                             .links = &links,
+                             .upgradeLink = QUrl("https://example.com/pricing")},
             .sync = {.store = &store, .syncs = nullptr, .clock = time},
             .apps = {.inlineSettings = &inlineSettings,
                      .store = &store,
@@ -87,6 +87,7 @@ struct SettingsFixture {
     CloudProviderCatalogSnapshot& catalog = sources.catalog;
     CountingPoller poller;
     int& observers = poller.observers;
-    QList<QUrl> opened;
+    RecordingLinks links;
+    std::vector<QUrl>& opened = links.opened;
     std::unique_ptr<SettingsViewModel> model;
 };

@@ -1,4 +1,4 @@
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

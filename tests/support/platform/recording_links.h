@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the links it is asked to open, in order.
 
-#include "app/link_opener.h"
+#include "platform/link_opener.h"
 
 #include <QUrl>
 
