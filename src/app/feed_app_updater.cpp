@@ -1,9 +1,9 @@
 #include "app/feed_app_updater.h"
 
 #include "app/update_confirmation.h"
-#include "platform/link_opener.h"
 #include "app/updated_notice.h"
 #include "common/logging.h"
+#include "platform/link_opener.h"
 #include "platform/settings_keys.h"
 
 #include <QCoro/QCoroNetworkReply>

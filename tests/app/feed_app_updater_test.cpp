@@ -1,12 +1,12 @@
 #include "app/feed_app_updater.h"
 
 #include "platform/settings_keys.h"
-#include "support/platform/recording_links.h"
 #include "support/app/recording_update_confirmation.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/recording_links.h"
 
 #include <QFile>
 #include <QSignalSpy>
