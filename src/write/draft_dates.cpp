@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace draft_dates {
 
 Age age(const QDateTime& date, const QDateTime& now, const QTimeZone& zone)
@@ -47,17 +49,30 @@ std::vector<ShownSection> shownSections(const std::vector<Draft>& drafts, const 
         result.push_back(std::move(found));
         return result;
     }
-    std::vector<ShownSection> byAge{{QCoreApplication::translate("WriteModel", "Today"), {}},
-                                    {QCoreApplication::translate("WriteModel", "Previous 7 days"), {}},
-                                    {QCoreApplication::translate("WriteModel", "Earlier"), {}}};
-    // The day's bounds once, not a time-zone conversion per draft: this runs at each keystroke.
+    // The titles of the last call when they read the same: shared, the sidebar's rows compare them
+    // without reading them (at each keystroke, for every row).
+    static std::array<QString, 3> titles;
+    const auto kept = [](QString& last, QString title) -> const QString& {
+        if (title != last)
+            last = std::move(title);
+        return last;
+    };
+    std::vector<ShownSection> byAge{{kept(titles[0], QCoreApplication::translate("WriteModel", "Today")), {}},
+                                    {kept(titles[1], QCoreApplication::translate("WriteModel", "Previous 7 days")), {}},
+                                    {kept(titles[2], QCoreApplication::translate("WriteModel", "Earlier")), {}}};
+    // The day's bounds once, as instants: no time-zone conversion per draft, as this runs at each
+    // keystroke.
     const QDate today = now.toTimeZone(zone).date();
-    const QDateTime todayStart = today.startOfDay(zone);
-    const QDateTime weekStart = today.addDays(-7).startOfDay(zone);
+    const qint64 todayStart = today.startOfDay(zone).toMSecsSinceEpoch();
+    const qint64 weekStart = today.addDays(-7).startOfDay(zone).toMSecsSinceEpoch();
+    const bool knowsNow = now.isValid();
     const auto ageOf = [&](const QDateTime& modified) {
-        if (!modified.isValid() || !now.isValid() || modified >= todayStart)
+        if (!knowsNow || !modified.isValid())
             return Age::today;
-        return modified >= weekStart ? Age::previousWeek : Age::earlier;
+        const qint64 at = modified.toMSecsSinceEpoch();
+        if (at >= todayStart)
+            return Age::today;
+        return at >= weekStart ? Age::previousWeek : Age::earlier;
     };
     for (std::size_t index = 0; index < drafts.size(); ++index)
         byAge[std::size_t(ageOf(drafts[index].modified))].drafts.push_back(index);

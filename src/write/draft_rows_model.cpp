@@ -4,7 +4,8 @@
 
 namespace {
 
-// The same text, told without reading it when both share one buffer (a draft not edited since).
+// The same text, told without reading it when both share one buffer (a draft not edited since, a
+// section's title).
 bool sameText(const QString& a, const QString& b)
 {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
@@ -67,7 +68,7 @@ void DraftRowsModel::follow(const std::vector<Shown>& next)
 
     // The rows that stayed at both ends; in between, one of the changes a list view follows row by
     // row, else a new list.
-    const auto sameKey = [](const Row& a, const Shown& b) { return a.draft.id == b.draft->id && a.section == *b.section; };
+    const auto sameKey = [](const Row& a, const Shown& b) { return a.draft.id == b.draft->id && sameText(a.section, *b.section); };
     const std::size_t n = m_rows.size();
     const std::size_t m = next.size();
     std::size_t prefix = 0;

@@ -2,10 +2,11 @@
 // until the window is drawn again, with 2,000 drafts listed against 20; and showing Write until
 // its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
 // empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
-// Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft).
 // It also reads, each in a fresh process of its own, the anonymous memory while typing in an open
 // draft of 5 MB against one of 10 KB, and after the save that follows the keys, and prints the
 // difference against the text's UTF-16 size.
+// Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft), or the open
+// draft's memory after the save above 3 × its text.
 
 #include "bench_child.h"
 #include "bench_ratio.h"
@@ -31,6 +32,9 @@ constexpr double targetRatio = 1.5;
 // The open draft's text is one string that the editor, its model and the draft list share: a key
 // in a 5 MB draft still copies it once (10 MB, a few milliseconds), whatever else it costs.
 constexpr double openDraftTargetRatio = 2.5;
+// What the open draft may hold once saved, against its text's UTF-16 size: as much as the listing
+// of a long draft may take at its peak.
+constexpr double openDraftMemoryTarget = 3;
 
 // A store holding `count` short drafts and, when given, one of `longSize` UTF-16 units.
 void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0)
@@ -203,8 +207,9 @@ int measureOpenDraftMemory(qsizetype size)
 }
 
 // The open 5 MB draft's anonymous memory over the 10 KB one's, just after the keys and after the
-// save, best of three each; false when a child failed.
-bool reportOpenDraftMemory()
+// save, best of three each. The exit status: 0 within the target after the save, 1 above it, 2 a
+// child failed.
+int reportOpenDraftMemory()
 {
     std::array<double, 2> shortKiB{1e12, 1e12};
     std::array<double, 2> longKiB{1e12, 1e12};
@@ -212,7 +217,7 @@ bool reportOpenDraftMemory()
         const auto small = bench_child::run(QStringLiteral("memory-short"));
         const auto large = bench_child::run(QStringLiteral("memory-long"));
         if (small.size() != 2 || large.size() != 2)
-            return false;
+            return 2;
         for (std::size_t i = 0; i < 2; ++i) {
             shortKiB[i] = std::min(shortKiB[i], small[qsizetype(i)]);
             longKiB[i] = std::min(longKiB[i], large[qsizetype(i)]);
@@ -220,13 +225,16 @@ bool reportOpenDraftMemory()
     }
     const double textMiB = 5'000'000.0 * 2 / (1024 * 1024);
     std::printf("Write window: anonymous memory of an open draft of 5 MB over one of 10 KB (best of 3)\n");
+    std::array<double, 2> overText{};
     for (std::size_t i = 0; i < 2; ++i) {
         const double overMiB = (longKiB[i] - shortKiB[i]) / 1024;
+        overText[i] = overMiB / textMiB;
         std::printf("  %-22s %.1f against %.1f MiB: %.1f MiB over = %.2f x the text's UTF-16 size\n",
                     i == 0 ? "just after the keys" : "after the save", longKiB[i] / 1024, shortKiB[i] / 1024, overMiB,
-                    overMiB / textMiB);
+                    overText[i]);
     }
-    return true;
+    std::printf("  after the save: target at most %.0f x\n", openDraftMemoryTarget);
+    return overText[1] <= openDraftMemoryTarget ? 0 : 1;
 }
 
 }  // namespace
@@ -252,6 +260,6 @@ int main(int argc, char** argv)
                                                  "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
     const int typingLong = bench_ratio::reportRatio(*best, "keyInLongOpenDraft", "keyInShortOpenDraft", "Write window",
                                                     "Write window Backspace in the open draft, 5 MB / 10 KB", openDraftTargetRatio);
-    const bool measured = reportOpenDraftMemory();
-    return typing | showing | typingLong | (measured ? 0 : 2);
+    const int memory = reportOpenDraftMemory();
+    return typing | showing | typingLong | memory;
 }

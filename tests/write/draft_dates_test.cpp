@@ -48,6 +48,31 @@ TEST(DraftDatesTest, AgesCountCalendarDays)
     EXPECT_EQ(draft_dates::age(inBerlin(2026, 3, 9, 23, 59), now.toUTC(), QTimeZone::utc()), Age::today);
 }
 
+TEST(DraftDatesTest, SectionsGroupDraftsByTheirAge)
+{
+    // The day's edges, a future date, a day of 23 hours and an unknown date: each draft goes into
+    // the section of its own age.
+    const QDateTime now = inBerlin(2026, 4, 5, 0, 30);
+    const QDateTime dates[] = {inBerlin(2026, 4, 5, 0, 0),    inBerlin(2026, 4, 4, 23, 59), inBerlin(2026, 3, 29, 0, 0),
+                               inBerlin(2026, 3, 28, 23, 59), inBerlin(2026, 4, 6, 9, 0),   QDateTime()};
+    std::vector<Draft> drafts;
+    for (const QDateTime& date : dates) {
+        Draft draft = newTestDraft(QStringLiteral("A draft"), now);
+        draft.modified = date;
+        drafts.push_back(draft);
+    }
+    const QString titles[] = {QStringLiteral("Today"), QStringLiteral("Previous 7 days"), QStringLiteral("Earlier")};
+    std::size_t placed = 0;
+    for (const draft_dates::ShownSection& section : draft_dates::shownSections(drafts, QString(), now, berlin)) {
+        placed += section.drafts.size();
+        for (const std::size_t index : section.drafts) {
+            const QDateTime& date = drafts[index].modified;
+            EXPECT_EQ(section.title.toStdString(), titles[int(draft_dates::age(date, now, berlin))].toStdString()) << date.toString(Qt::ISODate).toStdString();
+        }
+    }
+    EXPECT_EQ(placed, drafts.size());
+}
+
 TEST(DraftDatesTest, SectionsByAgeOrBySearch)
 {
     const QDateTime now = inBerlin(2026, 3, 10, 12, 0);
