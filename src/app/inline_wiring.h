@@ -19,18 +19,17 @@
 class AccessibilitySource;
 class WriteActivity;
 class CloudWiring;
-class DictionaryStore;
-class ProfileStore;
+class ProfilesWiring;
 struct DesktopPorts;
 
 struct InlineNeeds {
     Defaults& defaults;
     DesktopPorts& desktop;
-    // Built later than the inline wiring; reached only once the start-up task runs.
-    std::function<CloudWiring&()> cloud;
-    std::function<ProfileStore&()> profiles;
-    // The personal dictionary: its words are never reported.
-    std::function<DictionaryStore&()> dictionary;
+    // Built later than the inline wiring; reached only once the start-up task runs. The profiles
+    // give the default profile's steering and the personal dictionary, whose words are never
+    // reported.
+    CloudWiring& cloud;
+    ProfilesWiring& profiles;
     // The writer into other apps (none until launching made it) and the record of its writes.
     AccessibilitySource& accessibility;
     WriteActivity* writes = nullptr;
@@ -49,7 +48,7 @@ class InlineWiring : public QObject {
         std::chrono::seconds uploadWait() override { return AppResultsReporter::randomUploadWait(); }
 
     private:
-        CloudWiring& cloud() { return m_wiring.m_needs.cloud(); }
+        CloudWiring& cloud() { return m_wiring.m_needs.cloud; }
         InlineWiring& m_wiring;
     };
     // First, so that it outlasts the reporter's tasks.

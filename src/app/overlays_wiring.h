@@ -30,8 +30,6 @@ class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
 class StoredInlineSettings;
-class ProfileStore;
-class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
@@ -40,11 +38,11 @@ struct OverlaysNeeds {
     // off in an app.
     StoredInlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
-    std::function<CloudWiring&()> cloud;
+    CloudWiring& cloud;
     // What the rewrite and translate cards, the problem report and predictions reach, built later
-    // too; predictions also steer by the default profile.
-    std::function<ProfileStore&()> profiles;
-    std::function<Speaker&()> speaker;
+    // too: the profiles (predictions also steer by the default profile) and the speaker.
+    ProfilesWiring& profiles;
+    TranslateWiring& translate;
     // The writer into other apps, none until launching made it.
     AccessibilitySource& accessibility;
     // Counts the first suggestion seen on the getting-started checklist.

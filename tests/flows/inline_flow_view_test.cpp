@@ -9,6 +9,7 @@
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "support/common/run_task.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
 #include "support/cards/settable_rewrite_environment.h"
 #include "support/inline/assistant_fixture.h"
@@ -172,6 +173,7 @@ struct InlineFlowBench {
     SimulatedPasteboard pasteboard;
     SimulatedKeyPoster keys;
     AccessibilityWriter writer{{f.desktop, pasteboard, keys, f.workspace, Clock::system()}};
+    SettableAccessibilitySource access{&f.desktop, &writer};
     ProblemReportWindow problemReports{ProblemReportWindow::Inputs{
         .workspace = f.workspace,
         .ownProcessId = 42,
@@ -185,11 +187,10 @@ struct InlineFlowBench {
     InlineCards cards{cardsServices()};
     InlineFlow flow{InlineFlowInputs{
         .assistant = *f.assistant,
-        .accessibility = [this]() -> Accessibility* { return &f.desktop; },
+        .accessibility = access,
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
-        .writer = [this]() -> AccessibilityWriter* { return &writer; },
-        .problemReports = [this]() -> ProblemReportWindow& { return problemReports; },
+        .problemReports = problemReports,
         .askCards = &askCards,
     }};
 };

@@ -1,9 +1,11 @@
 #include "flows/inline_parts.h"
 
 #include "cards/inline_cards.h"
+#include "cards/report_problem_window.h"
 #include "flows/inline_flow.h"
 #include "overlays/overlay_spots.h"
 #include "support/common/call_log.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
@@ -124,14 +126,15 @@ struct PartsBench final : InlinePartsMaker {
     SettableCardsEnvironment cardsEnvironment;
     CallLog log;
     RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
+    SettableAccessibilitySource access{&f.desktop, nullptr};
+    ProblemReportWindow reports{ProblemReportWindow::Inputs{.workspace = f.workspace}};  // never shown here
     InlineFlow flow{InlineFlowInputs{
         .assistant = *f.assistant,
-        .accessibility = [this]() -> Accessibility* { return &f.desktop; },
+        .accessibility = access,
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
-        .problemReports = [this]() -> ProblemReportWindow& { return *reports; },
+        .problemReports = reports,
     }};
-    std::unique_ptr<ProblemReportWindow> reports;  // never reached here
     InlineParts parts{InlinePartsInputs{
         .assistant = *f.assistant,
         .flow = flow,
