@@ -75,7 +75,7 @@ private:
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
     : m_needs(needs), m_spots(needs.settings.defaults()),
       m_rewriteEnvironment(std::make_unique<CloudRewriteEnvironment>(m_needs)),
-      m_rewriteCards([this] { return rewriteCardServices(); })
+      m_rewriteCards(*this)
 {
 }
 
@@ -385,11 +385,11 @@ ProblemReportWindow& OverlaysWiring::problemReports()
     return *m_problemReports;
 }
 
-RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
+RewriteCardServices OverlaysWiring::rewriteCardServices()
 {
     CloudWiring& cloud = m_needs.cloud;
     DesktopPorts& desktop = m_needs.desktop;
-    RewriteCardFactory::Services services;
+    RewriteCardServices services;
     services.model = {
         .store = &m_needs.profiles.profileStore(),
         .environment = m_rewriteEnvironment.get(),

@@ -49,7 +49,7 @@ struct OverlaysNeeds {
     OnboardingProgress& onboarding;
 };
 
-class OverlaysWiring final : private InlinePartsMaker {
+class OverlaysWiring final : private InlinePartsMaker, private RewriteCardServicesProvider {
 public:
     explicit OverlaysWiring(OverlaysNeeds needs);
     ~OverlaysWiring() override;
@@ -62,8 +62,6 @@ public:
     InlineCards* cards() { return m_parts ? m_parts->cards() : nullptr; }
     // The badge menu's report-a-problem panel, made on first use.
     ProblemReportWindow& problemReports();
-    // Makes the rewrite pill's rewrite and translate cards.
-    const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
     // Starts the selection pill and gives it; later calls do nothing and give none. Its actions
     // are signals for the caller to connect.
@@ -82,7 +80,7 @@ private:
     std::unique_ptr<InlineOverlays> makeOverlays() override;
     std::unique_ptr<InlineCards> makeCards(MouseMonitor& mouse) override;
     InlinePredictions makePredictions() override;
-    RewriteCardFactory::Services rewriteCardServices();
+    RewriteCardServices rewriteCardServices() override;
     void signIn();
 
     OverlaysNeeds m_needs;

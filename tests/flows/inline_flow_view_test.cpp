@@ -11,6 +11,7 @@
 #include "support/common/run_task.h"
 #include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_card_services.h"
 #include "support/cards/settable_rewrite_environment.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
@@ -146,12 +147,8 @@ struct InlineFlowBench {
     ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: a rewrite card opens on its failure and sends nothing.
     SettableRewriteEnvironment refusedClient = refusedRewrites();
-    RewriteCardFactory rewriteCards{[this] {
-        RewriteCardFactory::Services services;
-        services.model.store = &profiles;
-        services.model.environment = &refusedClient;
-        return services;
-    }};
+    SettableRewriteCardServices rewriteServices{{.model = {.store = &profiles, .environment = &refusedClient}}};
+    RewriteCardFactory rewriteCards{rewriteServices};
     // Records the Ask cards asked for; no chat is readable.
     struct RecordingAskCards final : AskCards {
         struct Asked {

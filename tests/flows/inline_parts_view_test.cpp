@@ -7,6 +7,7 @@
 #include "support/common/call_log.h"
 #include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_card_services.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
 #include "support/overlays/settable_prediction_environment.h"
@@ -125,7 +126,8 @@ struct PartsBench final : InlinePartsMaker {
     SettablePredictionEnvironment predictionEnvironment;
     SettableCardsEnvironment cardsEnvironment;
     CallLog log;
-    RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
+    SettableRewriteCardServices rewriteServices;
+    RewriteCardFactory rewriteCards{rewriteServices};
     SettableAccessibilitySource access{&f.desktop, nullptr};
     ProblemReportWindow reports{ProblemReportWindow::Inputs{.workspace = f.workspace}};  // never shown here
     InlineFlow flow{InlineFlowInputs{
