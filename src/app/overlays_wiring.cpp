@@ -356,11 +356,8 @@ std::unique_ptr<InlineCards> OverlaysWiring::makeCards(MouseMonitor& mouse)
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
     if (!m_cardsNeeds || accessibility == nullptr)
         return nullptr;
-    auto app = [this] {
-        const auto& target = m_assistant->target();
-        return target ? std::optional(target->app) : std::nullopt;
-    };
-    const CardsOverlaySide side{.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = &mouse};
+    const CardsOverlaySide side{
+        .accessibility = *accessibility, .settings = m_needs.settings, .assistant = *m_assistant, .mouse = &mouse};
     if (!m_cardsEnvironment)
         m_cardsEnvironment = inlineCardsEnvironment(*m_cardsNeeds, side);
     auto cards = std::make_unique<InlineCards>(inlineCardsServices(*m_cardsNeeds, side, *m_cardsEnvironment));

@@ -16,7 +16,6 @@
 #include "overlays/prediction_controller.h"
 #include "overlays/selection_pill.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
