@@ -147,7 +147,12 @@ struct InlineFlowBench {
     ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: a rewrite card opens on its failure and sends nothing.
     SettableRewriteEnvironment refusedClient = refusedRewrites();
-    SettableRewriteCardServices rewriteServices{{.model = {.store = &profiles, .environment = &refusedClient}}};
+    SettableRewriteCardServices rewriteServices{[this] {
+        RewriteCardServices services;
+        services.model.store = &profiles;
+        services.model.environment = &refusedClient;
+        return services;
+    }()};
     RewriteCardFactory rewriteCards{rewriteServices};
     // Records the Ask cards asked for; no chat is readable.
     struct RecordingAskCards final : AskCards {

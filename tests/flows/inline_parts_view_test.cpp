@@ -129,7 +129,10 @@ struct PartsBench final : InlinePartsMaker {
     SettableRewriteCardServices rewriteServices;
     RewriteCardFactory rewriteCards{rewriteServices};
     SettableAccessibilitySource access{&f.desktop, nullptr};
-    ProblemReportWindow reports{ProblemReportWindow::Inputs{.workspace = f.workspace}};  // never shown here
+    ProblemReportWindow reports{ProblemReportWindow::Inputs{  // never shown here
+        .workspace = f.workspace,
+        .reports = {.deliver = [](AppProblemReport) -> QCoro::Task<> { co_return; }},
+    }};
     InlineFlow flow{InlineFlowInputs{
         .assistant = *f.assistant,
         .accessibility = access,
