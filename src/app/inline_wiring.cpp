@@ -117,6 +117,13 @@ const DictionaryMatcher& InlineWiring::WritingContext::dictionary() const
     return m_needs.profiles.dictionaryStore().matcher();
 }
 
+QCoro::Task<WriteResult> InlineWiring::OneStepFieldWriter::replace(qint64 location, qint64 length, QString oldText,
+                                                                  QString replacement, AXElement element)
+{
+    return CaptureWiring::replaceInOneStep(m_source.writer(), location, length, std::move(oldText), std::move(replacement),
+                                           std::move(element));
+}
+
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)
 {
     DesktopPorts& desktop = m_needs.desktop;
@@ -138,9 +145,6 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .updateRequired = &cloud.updateRequired,
             .calls = std::move(calls),
             .context = m_writingContext,
-            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
-                return CaptureWiring::replaceInOneStep(m_needs.accessibility.writer(), location, length, std::move(oldText),
-                                                       std::move(replacement), std::move(target));
-            },
+            .writer = m_fieldWriter,
         });
 }

@@ -6,6 +6,7 @@
 #include "common/task_scope.h"
 #include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
+#include "inline/field_writer.h"
 #include "inline/inline_assistant.h"
 #include "inline/inline_writing_context.h"
 #include "inline/shared_inline_checks.h"
@@ -90,10 +91,22 @@ private:
         InlineNeeds& m_needs;
     };
 
+    // A fix written in one step of the app's undo, through the writer once it is made.
+    class OneStepFieldWriter final : public FieldWriter {
+    public:
+        explicit OneStepFieldWriter(AccessibilitySource& source) : m_source(source) {}
+        QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                         AXElement element) override;
+
+    private:
+        AccessibilitySource& m_source;
+    };
+
     std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);
 
     InlineNeeds m_needs;
     WritingContext m_writingContext{m_needs};
+    OneStepFieldWriter m_fieldWriter{m_needs.accessibility};
     std::unique_ptr<AccessibilitySwitch> m_accessibilitySwitch;
     std::unique_ptr<InlineAssistant> m_assistant;
     // Last, so that its tasks end before the rest.

@@ -15,6 +15,7 @@
 #include "capture/write_result.h"
 #include "common/task_scope.h"
 #include "inline/editor_geometry.h"
+#include "inline/field_writer.h"
 #include "inline/inline_issue.h"
 #include "inline/paragraph_memory.h"
 #include "model/inline_check.h"
@@ -62,8 +63,8 @@ struct EditorSessionServices {
     InlineCheckCalls calls;
     // The steering, the languages and the personal dictionary.
     InlineWritingContext& context;
-    // AccessibilityWriter::replace.
-    std::function<QCoro::Task<WriteResult>(qint64, qint64, QString, QString, AXElement)> replace;
+    // Writes the fixes and their undo.
+    FieldWriter& writer;
 };
 
 class EditorSession : public QObject {

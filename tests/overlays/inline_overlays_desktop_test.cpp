@@ -46,6 +46,16 @@ bool hasLineOf(const QImage& screen, const QRectF& word, QColor colour)
     return false;
 }
 
+// The underlines are only drawn here: no fix is ever written.
+class NoFieldWrites final : public FieldWriter {
+public:
+    QCoro::Task<WriteResult> replace(qint64, qint64, QString, QString, AXElement) override
+    {
+        ADD_FAILURE() << "a fix was written";
+        co_return WriteResult::writeError(AXError::cannotComplete);
+    }
+};
+
 }  // namespace
 
 TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
@@ -65,6 +75,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     SharedInlineChecks shared;
     ParagraphMemory memory;
     SettableWritingContext context;
+    NoFieldWrites noWrites;
     InlineCheckCalls calls;
     calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
         co_return InlineEditsReply{
@@ -81,7 +92,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
                               .shared = shared,
                               .calls = std::move(calls),
                               .context = context,
-                              .replace = {},
+                              .writer = noWrites,
                           });
     session.attach(std::nullopt);
     ASSERT_TRUE(session.tier2());

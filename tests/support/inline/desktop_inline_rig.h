@@ -14,7 +14,7 @@
 #include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_secure_event_input.h"
 
-struct DesktopInlineRig {
+struct DesktopInlineRig : FieldWriter {
     EditorSessionServices services()
     {
         InlineCheckCalls calls;
@@ -30,11 +30,13 @@ struct DesktopInlineRig {
             .updateRequired = nullptr,
             .calls = std::move(calls),
             .context = context,
-            .replace =
-                [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
-                    return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
-                },
+            .writer = *this,
         };
+    }
+    QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                     AXElement element) override
+    {
+        return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
     }
 
     LinuxAccessibility ax{Clock::system()};

@@ -17,7 +17,7 @@
 #include <deque>
 #include <memory>
 
-struct EditorSessionFixture {
+struct EditorSessionFixture : FieldWriter {
     using Answer = std::function<InlineCheckReply(const InlineCheckRequest&)>;
 
     explicit EditorSessionFixture(const QString& text = QString())
@@ -69,21 +69,24 @@ struct EditorSessionFixture {
             .updateRequired = &updateRequired,
             .calls = std::move(calls),
             .context = context,
-            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement,
-                              AXElement) -> QCoro::Task<WriteResult> {
-                writes.push_back({location, length, oldText, replacement});
-                if (writeError)
-                    co_return WriteResult::writeError(AXError::cannotComplete);
-                const QString now = field.text();
-                if (textAtRange(now, location, length) != oldText)
-                    co_return WriteResult::stale();
-                QString written = QString(now).replace(location, length, replacement);
-                if (curlyApostrophes)
-                    written.replace(u'\'', QChar(0x2019));
-                field.setText(written);
-                co_return WriteResult::success();
-            },
+            .writer = *this,
         };
+    }
+
+    QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                     AXElement) override
+    {
+        writes.push_back({location, length, oldText, replacement});
+        if (writeError)
+            co_return WriteResult::writeError(AXError::cannotComplete);
+        const QString now = field.text();
+        if (textAtRange(now, location, length) != oldText)
+            co_return WriteResult::stale();
+        QString written = QString(now).replace(location, length, replacement);
+        if (curlyApostrophes)
+            written.replace(u'\'', QChar(0x2019));
+        field.setText(written);
+        co_return WriteResult::success();
     }
 
     std::unique_ptr<EditorSession> makeSession()
