@@ -41,6 +41,16 @@ std::optional<bool> InlineWiring::CloudAnswers::ownKeySelected()
     return cloud().operations().selectsOwnProvider();
 }
 
+QCoro::Task<InlineCheckReply> InlineWiring::CloudAnswers::inlineCheck(InlineCheckRequest request, std::stop_token token)
+{
+    return cloud().operations().inlineCheck(std::move(request), token);
+}
+
+QCoro::Task<CloudProviderCatalogSnapshot> InlineWiring::CloudAnswers::catalogSnapshot()
+{
+    return cloud().operations().catalogSnapshot();
+}
+
 QCoro::Task<bool> InlineWiring::CloudAnswers::hasSession()
 {
     return cloud().operations().hasAccountSession();
@@ -128,12 +138,6 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
 {
     DesktopPorts& desktop = m_needs.desktop;
     CloudWiring& cloud = m_needs.cloud;
-    InlineCheckCalls calls{
-        .inlineCheck = [&cloud](InlineCheckRequest request,
-                                std::stop_token token) { return cloud.operations().inlineCheck(std::move(request), token); },
-        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-        .recognizer = &desktop.languageRecognizer,
-    };
     return std::make_unique<EditorSession>(
         element, memory,
         EditorSessionServices{
@@ -143,7 +147,8 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .shared = checks,
             // A refused version shows no issue and sends nothing.
             .updateRequired = &cloud.updateRequired,
-            .calls = std::move(calls),
+            .checkService = m_cloudAnswers,
+            .recognizer = &desktop.languageRecognizer,
             .context = m_writingContext,
             .writer = m_fieldWriter,
         });

@@ -8,6 +8,7 @@
 #include "inline/app_results_reporter.h"
 #include "inline/field_writer.h"
 #include "inline/inline_assistant.h"
+#include "inline/inline_check_service.h"
 #include "inline/inline_writing_context.h"
 #include "inline/shared_inline_checks.h"
 #include "inline/stored_inline_settings.h"
@@ -37,12 +38,15 @@ struct InlineNeeds {
 
 class InlineWiring : public QObject {
     Q_OBJECT
-    // The cloud operations' answers to the assistant, and the app results' uploads.
-    class CloudAnswers final : public AISourceState, public AppResultsUploads {
+    // The cloud operations' answers to the assistant, the paragraphs' checks, and the app results'
+    // uploads.
+    class CloudAnswers final : public AISourceState, public InlineCheckService, public AppResultsUploads {
     public:
         explicit CloudAnswers(InlineWiring& wiring) : m_wiring(wiring) {}
         QCoro::Task<bool> hasSource() override;
         std::optional<bool> ownKeySelected() override;
+        QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token) override;
+        QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override;
         QCoro::Task<bool> hasSession() override;
         QCoro::Task<std::optional<AppResults::UploadOutcome>> send(std::vector<AppResultLine> lines) override;
         std::chrono::seconds uploadWait() override { return AppResultsReporter::randomUploadWait(); }
@@ -67,6 +71,8 @@ public:
     // The back-off, superseded keys and last answer form that every editor session (and Write's
     // as-you-type checking) shares.
     SharedInlineChecks checks;
+    // Each paragraph's check, for the editor sessions and Write's as-you-type checking.
+    InlineCheckService& checkService() { return m_cloudAnswers; }
     // The probes' outcomes, kept for upload while the user allows it (About shows the switch).
     AppResultsReporter appResults;
 

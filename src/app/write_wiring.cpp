@@ -25,13 +25,6 @@
 #include <QPointer>
 
 namespace {
-// The calls live in the coroutine's frame for the whole request.
-QCoro::Task<EditorSession::InlineCheckOutcome> requestDraftParagraphCheck(InlineCheckRequest request, InlineCheckCalls calls,
-                                                                          QStringList offered, std::stop_token token)
-{
-    co_return co_await EditorSession::requestCheck(std::move(request), calls, std::move(offered), token);
-}
-
 QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
 {
     const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
@@ -216,14 +209,10 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& tex
     marks.shared = &needs.inlineChecking.checks;
     marks.memory = &memory;
     marks.profile = [weak, &profiles] { return weak ? weak->profile() : profiles.profileStore().defaultProfile(); };
-    marks.request = [&cloud, &desktop](InlineCheckRequest request, std::stop_token token) {
-        InlineCheckCalls calls{
-            .inlineCheck = [&cloud](InlineCheckRequest inner,
-                                    std::stop_token stop) { return cloud.operations().inlineCheck(std::move(inner), stop); },
-            .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-            .recognizer = &desktop.languageRecognizer,
-        };
-        return requestDraftParagraphCheck(std::move(request), std::move(calls), cloud.offeredLanguages().check(), token);
+    marks.request = [&cloud, &desktop, &service = needs.inlineChecking.checkService()](InlineCheckRequest request,
+                                                                                       std::stop_token token) {
+        return EditorSession::requestCheck(std::move(request), service, &desktop.languageRecognizer,
+                                           cloud.offeredLanguages().check(), token);
     };
     marks.readSources = [&cloud] { return currentCheckSources(cloud); };
     marks.isOutdated = [&cloud] { return cloud.updateRequired.isOutdated(); };

@@ -76,21 +76,20 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     ParagraphMemory memory;
     SettableWritingContext context;
     NoFieldWrites noWrites;
-    InlineCheckCalls calls;
-    calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
-        co_return InlineEditsReply{
+    SettableInlineChecks checks;
+    checks.answers = {[](const InlineCheckRequest&) -> InlineCheckReply {
+        return InlineEditsReply{
             {EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)},
             u"r1"_qs,
             u"en"_qs};
-    };
-    calls.catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return CloudProviderCatalogSnapshot{}; };
+    }};
     EditorSession session(*area, memory,
                           EditorSessionServices{
                               .accessibility = ax,
                               .secureInput = secure,
                               .clock = Clock::system(),
                               .shared = shared,
-                              .calls = std::move(calls),
+                              .checkService = checks,
                               .context = context,
                               .writer = noWrites,
                           });

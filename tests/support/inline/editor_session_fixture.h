@@ -18,7 +18,7 @@
 #include <memory>
 
 struct EditorSessionFixture : FieldWriter {
-    using Answer = std::function<InlineCheckReply(const InlineCheckRequest&)>;
+    using Answer = SettableInlineChecks::Answer;
 
     explicit EditorSessionFixture(const QString& text = QString())
         : app(desktop.addApp(501, u"Notes"_qs)), window(desktop.addWindow(app, u"Draft"_qs, {100, 100, 800, 600})),
@@ -49,25 +49,14 @@ struct EditorSessionFixture : FieldWriter {
 
     EditorSessionServices services()
     {
-        InlineCheckCalls calls;
-        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) -> QCoro::Task<InlineCheckReply> {
-            sent.push_back(request);
-            if (serviceTakes.count() > 0)
-                co_await clock.sleep(serviceTakes, token);
-            Answer answer = answers.empty() ? Answer([](const InlineCheckRequest&) { return clean(); }) : answers.front();
-            if (answers.size() > 1)
-                answers.pop_front();
-            co_return answer(request);
-        };
-        calls.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; };
-        calls.recognizer = &recognizer;
         return EditorSessionServices{
             .accessibility = desktop,
             .secureInput = secure,
             .clock = clock,
             .shared = shared,
             .updateRequired = &updateRequired,
-            .calls = std::move(calls),
+            .checkService = checks,
+            .recognizer = &recognizer,
             .context = context,
             .writer = *this,
         };
@@ -123,11 +112,12 @@ struct EditorSessionFixture : FieldWriter {
     SettableWritingContext context;
     DictionaryMatcher& dictionary = context.words;
     QStringList& offered = context.offered;
+    SettableInlineChecks checks{&clock};
     // The providers the checks see (none selected: failures read as the generic one).
-    CloudProviderCatalogSnapshot catalog;
-    std::chrono::milliseconds serviceTakes{0};
-    std::deque<Answer> answers;
-    std::vector<InlineCheckRequest> sent;
+    CloudProviderCatalogSnapshot& catalog = checks.catalog;
+    std::chrono::milliseconds& serviceTakes = checks.takes;
+    std::deque<Answer>& answers = checks.answers;
+    std::vector<InlineCheckRequest>& sent = checks.sent;
     std::vector<Write> writes;
     bool writeError = false;
     bool curlyApostrophes = false;
