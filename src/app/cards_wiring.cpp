@@ -12,6 +12,7 @@
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
 #include "inline/auto_check_offer.h"
+#include "inline/inline_assistant.h"
 #include "setup/onboarding_progress.h"
 
 #include <QGuiApplication>
@@ -21,15 +22,14 @@ namespace {
 // The cards over the followed app, the cloud, onboarding and the writer.
 class FollowedCardsEnvironment final : public InlineCardsEnvironment {
 public:
-    FollowedCardsEnvironment(const CardsNeeds& needs, InlineSettings& settings,
-                             std::function<std::optional<RunningApplication>()> app)
-        : m_needs(needs), m_settings(settings), m_app(std::move(app))
+    FollowedCardsEnvironment(const CardsNeeds& needs, InlineSettings& settings, const InlineAssistant& assistant)
+        : m_needs(needs), m_settings(settings), m_assistant(assistant)
     {
     }
 
     QString appName() const override
     {
-        const std::optional<RunningApplication> running = m_app();
+        const std::optional<RunningApplication> running = app();
         if (!running)
             return QString();
         return running->localizedName.isEmpty() ? running->bundleIdentifier : running->localizedName;
@@ -41,7 +41,7 @@ public:
     {
         CloudWiring& cloud = m_needs.cloud;
         const CheckSources sources = CheckSources::make(co_await cloud.operations().catalogSnapshot());
-        if (!::offersAutoCheck(sources.cloud, m_app(), m_settings, m_needs.desktop.clock.now(),
+        if (!::offersAutoCheck(sources.cloud, app(), m_settings, m_needs.desktop.clock.now(),
                                QGuiApplication::desktopFileName())
             || !isLanguageOffered(session.text(), cloud.offeredLanguages().check(), m_needs.desktop.languageRecognizer))
             co_return false;
@@ -59,16 +59,22 @@ public:
     std::optional<QString> refusalMessage() const override { return m_needs.cloud.refusalMessage(); }
 
 private:
+    std::optional<RunningApplication> app() const
+    {
+        const auto& target = m_assistant.target();
+        return target ? std::optional(target->app) : std::nullopt;
+    }
+
     const CardsNeeds& m_needs;
     InlineSettings& m_settings;
-    std::function<std::optional<RunningApplication>()> m_app;
+    const InlineAssistant& m_assistant;
 };
 
 }  // namespace
 
 std::unique_ptr<InlineCardsEnvironment> inlineCardsEnvironment(const CardsNeeds& needs, const CardsOverlaySide& overlays)
 {
-    return std::make_unique<FollowedCardsEnvironment>(needs, overlays.settings, overlays.app);
+    return std::make_unique<FollowedCardsEnvironment>(needs, overlays.settings, overlays.assistant);
 }
 
 InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays,

@@ -5,14 +5,13 @@
 
 #include "cards/inline_cards.h"
 
-#include <functional>
 #include <memory>
 
 class AccessibilitySource;
 class CloudWiring;
 class SettingsOpener;
 class InlineSettings;
-struct RunningApplication;
+class InlineAssistant;
 class MouseMonitor;
 class OnboardingProgress;
 class ProfilesWiring;
@@ -33,11 +32,12 @@ struct CardsNeeds {
     AppUpdater* updater = nullptr;  // the update card's check
 };
 
-// What the overlays give: the followed app, their monitor of the left button, inline settings.
+// What the overlays give: the assistant (its followed app), their monitor of the left button,
+// inline settings.
 struct CardsOverlaySide {
     Accessibility& accessibility;
     InlineSettings& settings;
-    std::function<std::optional<RunningApplication>()> app;
+    const InlineAssistant& assistant;
     MouseMonitor* mouse = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
+#include "app/profiles_wiring.h"
 #include "capture/accessibility_writer.h"
 #include "cloud/hosted/account_clients.h"
 #include "common/logging.h"
@@ -40,6 +41,16 @@ std::optional<bool> InlineWiring::CloudAnswers::ownKeySelected()
     return cloud().operations().selectsOwnProvider();
 }
 
+QCoro::Task<InlineCheckReply> InlineWiring::CloudAnswers::inlineCheck(InlineCheckRequest request, std::stop_token token)
+{
+    return cloud().operations().inlineCheck(std::move(request), token);
+}
+
+QCoro::Task<CloudProviderCatalogSnapshot> InlineWiring::CloudAnswers::catalogSnapshot()
+{
+    return cloud().operations().catalogSnapshot();
+}
+
 QCoro::Task<bool> InlineWiring::CloudAnswers::hasSession()
 {
     return cloud().operations().hasAccountSession();
@@ -55,7 +66,7 @@ InlineWiring::InlineWiring(InlineNeeds needs)
       appResults(needs.defaults, needs.desktop.clock, &m_cloudAnswers), m_needs(std::move(needs)), m_reports(lcInlineWiring)
 {
     connect(&settings, &StoredInlineSettings::autoCheckTurnedOn, this, [this](AutoCheckSource source) {
-        m_reports.start([this, source](std::stop_token) { return m_needs.cloud().operations().reportAutoCheckOn(source); });
+        m_reports.start([this, source](std::stop_token) { return m_needs.cloud.operations().reportAutoCheckOn(source); });
     });
 }
 
@@ -83,7 +94,7 @@ void InlineWiring::startAssistant()
         appResults.record(probeReport(outcome, currentOperatingSystemTexts()));
     });
     // A word added or removed (here, in Write or on another device) changes what the field shows.
-    QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
+    QObject::connect(&m_needs.profiles.dictionaryStore(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
         if (EditorSession* session = m_assistant->session())
             session->announceChange();
     });
@@ -93,17 +104,17 @@ void InlineWiring::startAssistant()
 
 SuggestionSteeringContext InlineWiring::WritingContext::profileSteering() const
 {
-    return m_needs.profiles().defaultProfile().steeringContext();
+    return m_needs.profiles.profileStore().defaultProfile().steeringContext();
 }
 
 QStringList InlineWiring::WritingContext::offeredLanguages() const
 {
-    return m_needs.cloud().offeredLanguages().check();
+    return m_needs.cloud.offeredLanguages().check();
 }
 
 void InlineWiring::WritingContext::refreshOfferedLanguages()
 {
-    m_needs.cloud().refreshOfferedLanguages();
+    m_needs.cloud.refreshOfferedLanguages();
 }
 
 QStringList InlineWiring::WritingContext::preferredLanguages() const
@@ -113,19 +124,20 @@ QStringList InlineWiring::WritingContext::preferredLanguages() const
 
 const DictionaryMatcher& InlineWiring::WritingContext::dictionary() const
 {
-    return m_needs.dictionary().matcher();
+    return m_needs.profiles.dictionaryStore().matcher();
+}
+
+QCoro::Task<WriteResult> InlineWiring::OneStepFieldWriter::replace(qint64 location, qint64 length, QString oldText,
+                                                                  QString replacement, AXElement element)
+{
+    return CaptureWiring::replaceInOneStep(m_source.writer(), location, length, std::move(oldText), std::move(replacement),
+                                           std::move(element));
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)
 {
     DesktopPorts& desktop = m_needs.desktop;
-    CloudWiring& cloud = m_needs.cloud();
-    InlineCheckCalls calls{
-        .inlineCheck = [&cloud](InlineCheckRequest request,
-                                std::stop_token token) { return cloud.operations().inlineCheck(std::move(request), token); },
-        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-        .recognizer = &desktop.languageRecognizer,
-    };
+    CloudWiring& cloud = m_needs.cloud;
     return std::make_unique<EditorSession>(
         element, memory,
         EditorSessionServices{
@@ -135,11 +147,9 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .shared = checks,
             // A refused version shows no issue and sends nothing.
             .updateRequired = &cloud.updateRequired,
-            .calls = std::move(calls),
+            .checkService = m_cloudAnswers,
+            .recognizer = &desktop.languageRecognizer,
             .context = m_writingContext,
-            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement target) {
-                return CaptureWiring::replaceInOneStep(m_needs.accessibility.writer(), location, length, std::move(oldText),
-                                                       std::move(replacement), std::move(target));
-            },
+            .writer = m_fieldWriter,
         });
 }

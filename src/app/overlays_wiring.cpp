@@ -2,10 +2,13 @@
 
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
+#include "app/profiles_wiring.h"
 #include "ui/layers.h"
 #include "app/settings_opener.h"
+#include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "capture/accessibility_source.h"
+#include "capture/accessibility_trust.h"
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
@@ -49,19 +52,19 @@ public:
     QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers,
                                                 std::stop_token token) override
     {
-        return m_needs.cloud().operations().suggestions(std::move(request), std::move(observers), std::move(token));
+        return m_needs.cloud.operations().suggestions(std::move(request), std::move(observers), std::move(token));
     }
     QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived,
                                              std::stop_token token) override
     {
-        return m_needs.cloud().operations().translate(std::move(request), key, std::move(arrived), std::move(token));
+        return m_needs.cloud.operations().translate(std::move(request), key, std::move(arrived), std::move(token));
     }
     QStringList preferredLanguages() const override { return ::preferredLanguages(); }
-    std::optional<AccountTier> accountTier() const override { return m_needs.cloud().accountTier(); }
+    std::optional<AccountTier> accountTier() const override { return m_needs.cloud.accountTier(); }
     void markSawSuggestion() override { m_needs.onboarding.markSawSuggestion(); }
     void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
-    std::optional<QString> refusalMessage() const override { return m_needs.cloud().refusalMessage(); }
-    bool clientRefused() const override { return m_needs.cloud().updateRequired.isOutdated(); }
+    std::optional<QString> refusalMessage() const override { return m_needs.cloud.refusalMessage(); }
+    bool clientRefused() const override { return m_needs.cloud.updateRequired.isOutdated(); }
 
 private:
     OverlaysNeeds& m_needs;
@@ -72,7 +75,7 @@ private:
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
     : m_needs(needs), m_spots(needs.settings.defaults()),
       m_rewriteEnvironment(std::make_unique<CloudRewriteEnvironment>(m_needs)),
-      m_rewriteCards([this] { return rewriteCardServices(); })
+      m_rewriteCards(*this)
 {
 }
 
@@ -115,11 +118,11 @@ public:
         return m_assistant.target() && m_needs.settings.readingSpots().contains(m_assistant.target()->app.bundleIdentifier);
     }
     bool onlyPillsOpen() const override { return ::onlyPillsOpen(); }
-    Speaker* speaker() override { return &m_needs.speaker(); }
+    Speaker* speaker() override { return &m_needs.translate.speaker(); }
     bool signedIn() const override
     {
         // The summary points into the status: keep the status alive while reading it.
-        const AccountStatus status = m_needs.cloud().account.status();
+        const AccountStatus status = m_needs.cloud.account.status();
         return status.summary() != nullptr;
     }
     bool signInDeferred() const override { return m_needs.settings.isSignInDeferred(m_needs.desktop.clock.now()); }
@@ -130,7 +133,7 @@ public:
     }
     std::optional<QString> creditsLine() const override
     {
-        return InlineParts::creditsLine(m_needs.settings.lastAnswerWasHosted(), m_needs.cloud().account.status(),
+        return InlineParts::creditsLine(m_needs.settings.lastAnswerWasHosted(), m_needs.cloud.account.status(),
                                         m_needs.desktop.clock.now());
     }
     bool chatReadable(const AXElement& focused) const override
@@ -157,16 +160,16 @@ public:
     bool ownKeyOn() const override { return m_needs.settings.predictOwnKeyOn(); }
     bool secureInputOn() const override { return m_needs.desktop.secureInput.isEnabled(); }
     bool onlyPillsOpen() const override { return ::onlyPillsOpen(); }
-    SuggestionSteeringContext steering() const override { return m_needs.profiles().defaultProfile().steeringContext(); }
+    SuggestionSteeringContext steering() const override { return m_needs.profiles.profileStore().defaultProfile().steeringContext(); }
     std::optional<QStringList> languages() override
     {
-        CloudWiring& cloud = m_needs.cloud();
+        CloudWiring& cloud = m_needs.cloud;
         cloud.refreshOfferedLanguages();
         return normalizedLanguageTags(cloud.offeredLanguages().check(), 10);
     }
     QCoro::Task<PredictReply> ask(PredictRequest request) override
     {
-        return m_needs.cloud().operations().predict(std::move(request));
+        return m_needs.cloud.operations().predict(std::move(request));
     }
     std::optional<EditorGeometry::CaretSpot> caretSpot(qint64 location, const QString& text) override
     {
@@ -207,7 +210,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         .accessibility = *accessibility,
         .secureInput = m_needs.desktop.secureInput,
         .spots = m_spots,
-        .updateRequired = &m_needs.cloud().updateRequired,
+        .updateRequired = &m_needs.cloud.updateRequired,
         .compositing = &m_needs.desktop.compositing,
         .environment = *m_overlaysEnvironment,
         .offersAsk = true,
@@ -215,11 +218,10 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     m_services.emplace(std::move(services));
     m_flow.emplace(InlineFlowInputs{
         .assistant = assistant,
-        .accessibility = [&desktop = m_needs.desktop] { return desktop.accessibilityPort(); },
-        .updateRequired = m_needs.cloud().updateRequired,
+        .accessibility = m_needs.accessibility,
+        .updateRequired = m_needs.cloud.updateRequired,
         .rewriteCards = m_rewriteCards,
-        .writer = [&source = m_needs.accessibility] { return source.writer(); },
-        .problemReports = [this]() -> ProblemReportWindow& { return problemReports(); },
+        .problemReports = problemReports(),
         .askCards = askCards,
     });
     m_predictionEnvironment = std::make_unique<FollowedPredictionEnvironment>(m_needs, assistant, *m_flow);
@@ -244,13 +246,16 @@ public:
     }
 
     std::unique_ptr<MouseMonitor> makeMouse() override { return std::make_unique<X11MouseMonitor>(); }
-    bool pillOn() const override { return m_needs.pillOn(); }
-    bool pillAllowed(const QString& bundleID, const QDateTime& now) const override { return m_needs.pillAllowed(bundleID, now); }
-    bool trusted() const override { return m_needs.trusted(); }
+    bool pillOn() const override { return m_needs.settings.pillOn(); }
+    bool pillAllowed(const QString& bundleID, const QDateTime& now) const override
+    {
+        return m_needs.settings.pillAllowed(bundleID, now);
+    }
+    bool trusted() const override { return m_needs.trust.isGranted(); }
     bool secureInput() const override { return m_desktop.secureInput.isEnabled(); }
     SelectionRead readSelection() override
     {
-        SelectionReader* selections = m_needs.reader();
+        SelectionReader* selections = m_needs.router.reader();
         return selections ? selections->readContext(false, 0.3) : SelectionRead{};
     }
     std::optional<QRectF> elementFrame(const AXElement& element) override
@@ -271,7 +276,7 @@ public:
     void enableManualAccessibility(qint64 processId) override
     {
         Accessibility* accessibility = m_desktop.accessibilityPort();
-        if (SelectionReader* selections = m_needs.reader(); selections && accessibility)
+        if (SelectionReader* selections = m_needs.router.reader(); selections && accessibility)
             selections->enableManualAccessibility(processId, accessibility->applicationElement(processId));
     }
     QCoro::Task<std::optional<QString>> copySelection(std::stop_token token) override
@@ -300,7 +305,7 @@ SelectionPill* OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
         .clock = desktop.clock,
         .settings = m_needs.settings,
         .spots = m_spots,
-        .speaker = m_needs.speaker(),
+        .speaker = m_needs.translate.speaker(),
         .ownProcessId = QCoreApplication::applicationPid(),
         .announcer = &desktop.announcer,
         .compositing = &desktop.compositing,
@@ -351,11 +356,8 @@ std::unique_ptr<InlineCards> OverlaysWiring::makeCards(MouseMonitor& mouse)
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
     if (!m_cardsNeeds || accessibility == nullptr)
         return nullptr;
-    auto app = [this] {
-        const auto& target = m_assistant->target();
-        return target ? std::optional(target->app) : std::nullopt;
-    };
-    const CardsOverlaySide side{.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = &mouse};
+    const CardsOverlaySide side{
+        .accessibility = *accessibility, .settings = m_needs.settings, .assistant = *m_assistant, .mouse = &mouse};
     if (!m_cardsEnvironment)
         m_cardsEnvironment = inlineCardsEnvironment(*m_cardsNeeds, side);
     auto cards = std::make_unique<InlineCards>(inlineCardsServices(*m_cardsNeeds, side, *m_cardsEnvironment));
@@ -366,7 +368,7 @@ std::unique_ptr<InlineCards> OverlaysWiring::makeCards(MouseMonitor& mouse)
 ProblemReportWindow& OverlaysWiring::problemReports()
 {
     if (!m_problemReports) {
-        CloudWiring& cloud = m_needs.cloud();
+        CloudWiring& cloud = m_needs.cloud;
         const CloudOperations operations = cloud.operations();
         m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
             .workspace = m_needs.desktop.workspace,
@@ -380,13 +382,13 @@ ProblemReportWindow& OverlaysWiring::problemReports()
     return *m_problemReports;
 }
 
-RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
+RewriteCardServices OverlaysWiring::rewriteCardServices()
 {
-    CloudWiring& cloud = m_needs.cloud();
+    CloudWiring& cloud = m_needs.cloud;
     DesktopPorts& desktop = m_needs.desktop;
-    RewriteCardFactory::Services services;
+    RewriteCardServices services;
     services.model = {
-        .store = &m_needs.profiles(),
+        .store = &m_needs.profiles.profileStore(),
         .environment = m_rewriteEnvironment.get(),
         .catalog = &cloud.port,
         .announcer = &desktop.announcer,
@@ -394,7 +396,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
         .reports = cloud.reportServices(),
     };
     services.view = {
-        .speaker = &m_needs.speaker(),
+        .speaker = &m_needs.translate.speaker(),
         .pasteboard = &desktop.pasteboard,
         .announcer = &desktop.announcer,
         .upgradeLink = web_links::upgradeURL(),

@@ -16,7 +16,6 @@
 #include "overlays/prediction_controller.h"
 #include "overlays/selection_pill.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,8 +29,6 @@ class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
 class StoredInlineSettings;
-class ProfileStore;
-class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
@@ -40,18 +37,18 @@ struct OverlaysNeeds {
     // off in an app.
     StoredInlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
-    std::function<CloudWiring&()> cloud;
+    CloudWiring& cloud;
     // What the rewrite and translate cards, the problem report and predictions reach, built later
-    // too; predictions also steer by the default profile.
-    std::function<ProfileStore&()> profiles;
-    std::function<Speaker&()> speaker;
+    // too: the profiles (predictions also steer by the default profile) and the speaker.
+    ProfilesWiring& profiles;
+    TranslateWiring& translate;
     // The writer into other apps, none until launching made it.
     AccessibilitySource& accessibility;
     // Counts the first suggestion seen on the getting-started checklist.
     OnboardingProgress& onboarding;
 };
 
-class OverlaysWiring final : private InlinePartsMaker {
+class OverlaysWiring final : private InlinePartsMaker, private RewriteCardServicesProvider {
 public:
     explicit OverlaysWiring(OverlaysNeeds needs);
     ~OverlaysWiring() override;
@@ -64,8 +61,6 @@ public:
     InlineCards* cards() { return m_parts ? m_parts->cards() : nullptr; }
     // The badge menu's report-a-problem panel, made on first use.
     ProblemReportWindow& problemReports();
-    // Makes the rewrite pill's rewrite and translate cards.
-    const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
     // Starts the selection pill and gives it; later calls do nothing and give none. Its actions
     // are signals for the caller to connect.
@@ -84,7 +79,7 @@ private:
     std::unique_ptr<InlineOverlays> makeOverlays() override;
     std::unique_ptr<InlineCards> makeCards(MouseMonitor& mouse) override;
     InlinePredictions makePredictions() override;
-    RewriteCardFactory::Services rewriteCardServices();
+    RewriteCardServices rewriteCardServices() override;
     void signIn();
 
     OverlaysNeeds m_needs;

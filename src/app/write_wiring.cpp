@@ -34,28 +34,18 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
     co_return CheckSources::make(snapshot);
 }
 
-// The calls live in the coroutine's frame for the whole request.
-QCoro::Task<EditorSession::InlineCheckOutcome> requestDraftParagraphCheck(InlineCheckRequest request, InlineCheckCalls calls,
-                                                                          QStringList offered, std::stop_token token)
-{
-    co_return co_await EditorSession::requestCheck(std::move(request), calls, std::move(offered), token);
-}
-
 // Auto-check's paragraphs go through the inline engine's request, as the inline check's do.
 class CloudDraftChecks final : public DraftCheckService {
 public:
-    CloudDraftChecks(CloudWiring& cloud, DesktopPorts& desktop) : m_cloud(cloud), m_desktop(desktop) {}
+    CloudDraftChecks(CloudWiring& cloud, DesktopPorts& desktop, InlineCheckService& inlineChecks)
+        : m_cloud(cloud), m_desktop(desktop), m_inlineChecks(inlineChecks)
+    {
+    }
 
     QCoro::Task<EditorSession::InlineCheckOutcome> check(InlineCheckRequest request, std::stop_token token) override
     {
-        CloudWiring& cloud = m_cloud;
-        InlineCheckCalls calls{
-            .inlineCheck = [&cloud](InlineCheckRequest inner,
-                                    std::stop_token stop) { return cloud.operations().inlineCheck(std::move(inner), stop); },
-            .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
-            .recognizer = &m_desktop.languageRecognizer,
-        };
-        return requestDraftParagraphCheck(std::move(request), std::move(calls), cloud.offeredLanguages().check(), token);
+        return EditorSession::requestCheck(std::move(request), m_inlineChecks, &m_desktop.languageRecognizer,
+                                           m_cloud.offeredLanguages().check(), token);
     }
     QCoro::Task<CheckSources> sources() override { return currentCheckSources(m_cloud); }
     void refreshOfferedLanguages() override { m_cloud.refreshOfferedLanguages(); }
@@ -65,6 +55,7 @@ public:
 private:
     CloudWiring& m_cloud;
     DesktopPorts& m_desktop;
+    InlineCheckService& m_inlineChecks;
 };
 
 // The engine is made after the Write wiring: each call reaches it then.
@@ -235,7 +226,7 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const Draft& draft
     marks.shared = &needs.inlineChecking.checks;
     marks.memory = &memory;
     if (!checkService)
-        checkService = std::make_unique<CloudDraftChecks>(cloud, desktop);
+        checkService = std::make_unique<CloudDraftChecks>(cloud, desktop, needs.inlineChecking.checkService());
     marks.service = checkService.get();
     marks.profile = [weak, &profiles] { return weak ? weak->profile() : profiles.profileStore().defaultProfile(); };
     marks.preferredLanguages = [] { return preferredLanguages(); };

@@ -35,6 +35,7 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
       m_acceptedTimer(lcInlineCards),
       m_tasks(lcInlineCards)
 {
+    m_keys.state = &m_keyState;
     m_announcer.next = m_services.announcer;
     if (m_services.announcer != nullptr) {
         // A report's outcome is the card's announcement too.
@@ -89,11 +90,7 @@ void InlineCards::openIssues(EditorSession& session, const QRectF& anchor)
     m_keys.keys = {Key::up, Key::down, Key::accept, Key::skip, Key::close, Key::acceptAll, Key::turnOnAutoCheck};
     setComposingTest();
     QPointer<InlineIssuesCardModel> model = m_issues;
-    m_keys.asksAutoCheck = [model] {
-        if (!model || model->autoCheckOffer() != InlineIssuesCardModel::AutoCheckOffer::asking)
-            return false;
-        return !model->reporter() || model->reporter()->phase().kind == SuggestionReporter::Phase::Case::refused;
-    };
+    m_keyState.autoCheckAsker = m_issues;
     show(u"InlineIssuesCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor, m_issues->title());
     // The window's name counts the issues as the card does.
     if (m_panel && m_panel->view())
@@ -470,12 +467,21 @@ void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
 
 void InlineCards::setComposingTest()
 {
-    const std::weak_ptr<SessionRef> ref = m_session;
-    Accessibility* accessibility = &m_services.accessibility;
-    m_keys.isComposing = [ref, accessibility] {
-        const auto held = ref.lock();
-        return held && held->session != nullptr && axMarkedTextInProgress(*accessibility, held->session->element());
-    };
+    m_keyState.composingIn = m_session;
+}
+
+bool InlineCards::OpenCardKeys::isComposing() const
+{
+    const auto held = composingIn.lock();
+    return held && held->session != nullptr && axMarkedTextInProgress(m_accessibility, held->session->element());
+}
+
+bool InlineCards::OpenCardKeys::asksAutoCheck() const
+{
+    const InlineIssuesCardModel* model = autoCheckAsker;
+    if (!model || model->autoCheckOffer() != InlineIssuesCardModel::AutoCheckOffer::asking)
+        return false;
+    return !model->reporter() || model->reporter()->phase().kind == SuggestionReporter::Phase::Case::refused;
 }
 
 void InlineCards::startAutoCheckOffer()

@@ -177,8 +177,23 @@ private:
         InlineCards& m_cards;
     };
 
+    // The keys' view of the issues and mark cards: whether the field of the session they opened
+    // on is composing, and whether the issues card asks to turn on auto-check.
+    class OpenCardKeys final : public CardKeyState {
+    public:
+        explicit OpenCardKeys(Accessibility& accessibility) : m_accessibility(accessibility) {}
+        bool isComposing() const override;
+        bool asksAutoCheck() const override;
+        std::weak_ptr<SessionRef> composingIn;
+        QPointer<InlineIssuesCardModel> autoCheckAsker;
+
+    private:
+        Accessibility& m_accessibility;
+    };
+
     InlineCardsServices m_services;
     PanelAnnouncer m_announcer{*this};
+    OpenCardKeys m_keyState{m_services.accessibility};
     std::shared_ptr<SessionRef> m_session;
     std::function<void()> m_layerOut;
     std::unique_ptr<CardPanel> m_panel;

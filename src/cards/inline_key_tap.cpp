@@ -110,8 +110,8 @@ bool InlineKeyTap::takes(Key key) const
     case Key::markAccept:
     case Key::markUp:
     case Key::markDown:
-    case Key::acceptAll: return !isComposing();
-    case Key::turnOnAutoCheck: return asksAutoCheck() && !isComposing();
+    case Key::acceptAll: return !composing();
+    case Key::turnOnAutoCheck: return state != nullptr && state->asksAutoCheck() && !composing();
     }
     return false;
 }

@@ -15,6 +15,16 @@
 #include <set>
 #include <vector>
 
+// What the open card tells its keys at the moment of a key.
+class CardKeyState {
+public:
+    virtual ~CardKeyState() = default;
+    // The app's field is composing text with an input method: its Super chords stay its own.
+    virtual bool isComposing() const = 0;
+    // The open card offers to turn on auto-check.
+    virtual bool asksAutoCheck() const = 0;
+};
+
 class InlineKeyTap final : public QObject {
     Q_OBJECT
 public:
@@ -47,16 +57,16 @@ public:
     // The keys the desktop's tap holds while running: those of the card key map.
     static const std::vector<Qt::Key>& cardMapKeys();
     std::vector<Qt::Key> watched = cardMapKeys();
-    // The app's field is composing text with an input method: its Super chords stay its own.
-    std::function<bool()> isComposing = [] { return false; };
-    // The open card offers to turn on auto-check.
-    std::function<bool()> asksAutoCheck = [] { return false; };
+    // None: nothing is composing and no card offers auto-check.
+    const CardKeyState* state = nullptr;
 
 Q_SIGNALS:
     // A card key the open card takes, pressed; the app does not see it.
     void keyTaken(InlineKeyTap::Key key);
 
 private:
+    bool composing() const { return state != nullptr && state->isComposing(); }
+
     MakeTap m_makeTap;
     std::unique_ptr<KeyTap> m_tap;
     bool m_running = false;

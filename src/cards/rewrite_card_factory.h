@@ -8,7 +8,6 @@
 #include "cards/rewrite_card_model.h"
 #include "cards/rewrite_card_view_model.h"
 
-#include <functional>
 #include <memory>
 
 struct RewriteCard {
@@ -16,21 +15,29 @@ struct RewriteCard {
     RewriteCardViewModel* view = nullptr;  // owned by the model
 };
 
+struct RewriteCardServices {
+    InlineRewriteCardModel::Services model;
+    RewriteCardViewModel::Services view;
+};
+
+// Gives each new card the app's services, asked anew for each card: the app makes some of them
+// (the speaker, the profiles) on first use. Implemented by the app; doubled in tests by
+// `SettableRewriteCardServices`.
+class RewriteCardServicesProvider {
+public:
+    virtual ~RewriteCardServicesProvider() = default;
+    virtual RewriteCardServices rewriteCardServices() = 0;
+};
+
 class RewriteCardFactory {
 public:
-    struct Services {
-        InlineRewriteCardModel::Services model;
-        RewriteCardViewModel::Services view;
-    };
-
-    // The services are asked for each card (the app builds some of them late).
-    explicit RewriteCardFactory(std::function<Services()> services) : m_services(std::move(services)) {}
+    explicit RewriteCardFactory(RewriteCardServicesProvider& services) : m_services(services) {}
 
     // `language`: the language recorded for the paragraph that holds the selection, if any.
     RewriteCard make(InlineRewriteCardModel::Kind kind, SuggestionRange selection, const QString& text, const QString& appName,
                      const std::optional<QString>& language) const
     {
-        Services services = m_services();
+        RewriteCardServices services = m_services.rewriteCardServices();
         RewriteCard card;
         card.model =
             std::make_unique<InlineRewriteCardModel>(kind, selection, text, appName, language, std::move(services.model));
@@ -41,5 +48,5 @@ public:
     }
 
 private:
-    std::function<Services()> m_services;
+    RewriteCardServicesProvider& m_services;
 };

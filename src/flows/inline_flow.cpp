@@ -1,5 +1,6 @@
 #include "flows/inline_flow.h"
 
+#include "capture/accessibility_source.h"
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
 #include "inline/editor_session.h"
@@ -117,7 +118,7 @@ void InlineFlow::sessionChanged()
 
 PredictionField InlineFlow::predictionField(EditorSession& session) const
 {
-    Accessibility* accessibility = m_inputs.accessibility();
+    Accessibility* accessibility = m_inputs.accessibility.accessibility();
     const auto& target = m_assistant->target();
     const UpdateRequired& updateRequired = m_inputs.updateRequired;
     return PredictionField{
@@ -140,7 +141,7 @@ std::optional<EditorGeometry::CaretSpot> InlineFlow::caretSpot(qint64 location, 
 std::optional<qint64> InlineFlow::liveCaret() const
 {
     EditorSession* session = m_assistant->session();
-    Accessibility* accessibility = m_inputs.accessibility();
+    Accessibility* accessibility = m_inputs.accessibility.accessibility();
     if (session == nullptr || accessibility == nullptr)
         return std::nullopt;
     const auto live =
@@ -154,8 +155,8 @@ std::optional<qint64> InlineFlow::liveCaret() const
 QCoro::Task<bool> InlineFlow::writePrediction(qint64 location, QString text)
 {
     EditorSession* session = m_assistant->session();
-    AccessibilityWriter* writer = m_inputs.writer();
-    Accessibility* accessibility = m_inputs.accessibility();
+    AccessibilityWriter* writer = m_inputs.accessibility.writer();
+    Accessibility* accessibility = m_inputs.accessibility.accessibility();
     if (session == nullptr || writer == nullptr || accessibility == nullptr)
         co_return false;
     const AXElement element = session->element();
@@ -205,12 +206,12 @@ void InlineFlow::reportProblem(const QRectF& badge)
     report.tier = m_assistant->probe().tier;
     if (m_assistant->probe().failure)
         report.failure = nameOf(*m_assistant->probe().failure);
-    if (AccessibilityWriter* writer = m_inputs.writer ? m_inputs.writer() : nullptr) {
+    if (AccessibilityWriter* writer = m_inputs.accessibility.writer()) {
         const auto& route = writer->lastWriteRoute();
         if (route && route->processIdentifier == target.app.processIdentifier)
             report.route = route->route;
     }
-    m_inputs.problemReports().show(report, shownName(target.app), target.app, badge);
+    m_inputs.problemReports.show(report, shownName(target.app), target.app, badge);
 }
 
 void InlineFlow::summarizeChat(const AXElement& field, const QRectF& badge)
@@ -243,7 +244,7 @@ void InlineFlow::showUpdateCard(const QRectF& badge)
 void InlineFlow::askAboutSelection(const PillSelection& selection)
 {
     EditorSession* session = m_assistant->session();
-    Accessibility* accessibility = m_inputs.accessibility();
+    Accessibility* accessibility = m_inputs.accessibility.accessibility();
     if (session == nullptr || accessibility == nullptr || m_inputs.askCards == nullptr)
         return;
     const AXElement element = session->element();

@@ -15,25 +15,22 @@
 #include <QCoro/QCoroTask>
 #include <QMetaObject>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-class AccessibilityWriter;
+class AccessibilitySource;
 class EditorSession;
 class InlineAssistant;
 class UpdateRequired;
 
 struct InlineFlowInputs {
     InlineAssistant& assistant;
-    // The accessibility port; none until it is made.
-    std::function<Accessibility*()> accessibility;
+    // The accessibility port and the writer; none until they are made.
+    AccessibilitySource& accessibility;
     const UpdateRequired& updateRequired;
     const RewriteCardFactory& rewriteCards;
-    // None until launching finishes.
-    std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
-    // The badge menu's report-a-problem panel, made on first use.
-    std::function<ProblemReportWindow&()> problemReports;
+    // The badge menu's report-a-problem panel.
+    ProblemReportWindow& problemReports;
     // The rewrite pill's Ask card about the field's selection, near the pill; not offered while none.
     AskCards* askCards = nullptr;
 };

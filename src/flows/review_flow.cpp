@@ -110,13 +110,7 @@ PressTargets& ReviewFlow::pressTargets(PressTargetsAbove& above)
 
 SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings)
 {
-    return {
-        .pillOn = [&settings] { return settings.pillOn(); },
-        .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
-        .trusted = [&trust = m_inputs.trust] { return trust.isGranted(); },
-        .reader = [&router = m_inputs.router] { return router.reader(); },
-        .copyToRead = m_inputs.copyToRead,
-    };
+    return {.settings = settings, .trust = m_inputs.trust, .router = m_inputs.router, .copyToRead = m_inputs.copyToRead};
 }
 
 WriteResult ReviewFlow::writeLastFix(const Suggestion& fix, const AXElement& element,

@@ -15,7 +15,6 @@
 #include <QCoro/QCoroTask>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,13 +25,13 @@ class PressTargets;
 class PressTargetsAbove;
 class StoredInlineSettings;
 
-// What the selection pill reads beyond the overlays: its switches, the selection's reads and
-// copy. Its actions are signals of `SelectionPill`, which the app connects.
+// What the selection pill reads beyond the overlays: its switches in the settings, whether
+// accessibility is on, the selection's reads (the router's reader) and copy. Its actions are
+// signals of `SelectionPill`, which the app connects.
 struct SelectionPillNeeds {
-    std::function<bool()> pillOn;
-    std::function<bool(const QString&, const QDateTime&)> pillAllowed;
-    std::function<bool()> trusted;
-    std::function<SelectionReader*()> reader;
+    const StoredInlineSettings& settings;
+    const AccessibilityTrust& trust;
+    ShortcutPressRouter& router;
     CopyToRead& copyToRead;
 };
 

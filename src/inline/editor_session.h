@@ -15,6 +15,8 @@
 #include "capture/write_result.h"
 #include "common/task_scope.h"
 #include "inline/editor_geometry.h"
+#include "inline/field_writer.h"
+#include "inline/inline_check_service.h"
 #include "inline/inline_issue.h"
 #include "inline/paragraph_memory.h"
 #include "model/inline_check.h"
@@ -45,13 +47,6 @@ class SecureEventInput;
 class SharedInlineChecks;
 class UpdateRequired;
 
-// What one paragraph's request needs of the AI services.
-struct InlineCheckCalls {
-    std::function<QCoro::Task<InlineCheckReply>(InlineCheckRequest, std::stop_token)> inlineCheck;
-    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
-    const LanguageRecognizer* recognizer = nullptr;
-};
-
 // Everything a session reads and calls outside itself.
 struct EditorSessionServices {
     Accessibility& accessibility;
@@ -59,11 +54,13 @@ struct EditorSessionServices {
     Clock& clock;
     SharedInlineChecks& shared;
     const UpdateRequired* updateRequired = nullptr;  // none: never outdated
-    InlineCheckCalls calls;
+    // Each paragraph's check, and the local language test (none: every paragraph is sent).
+    InlineCheckService& checkService;
+    const LanguageRecognizer* recognizer = nullptr;
     // The steering, the languages and the personal dictionary.
     InlineWritingContext& context;
-    // AccessibilityWriter::replace.
-    std::function<QCoro::Task<WriteResult>(qint64, qint64, QString, QString, AXElement)> replace;
+    // Writes the fixes and their undo.
+    FieldWriter& writer;
 };
 
 class EditorSession : public QObject {
@@ -182,8 +179,9 @@ public:
     static std::optional<InlineSkippedReply> detectLanguage(const QString& text, const QStringList& accepted,
                                                             const QStringList& offered, const LanguageRecognizer& recognizer);
     // Never throws; a cancelled wait ends with Cancelled.
-    static QCoro::Task<InlineCheckOutcome> requestCheck(InlineCheckRequest request, const InlineCheckCalls& calls,
-                                                        QStringList offered, std::stop_token token = {});
+    static QCoro::Task<InlineCheckOutcome> requestCheck(InlineCheckRequest request, InlineCheckService& service,
+                                                        const LanguageRecognizer* recognizer, QStringList offered,
+                                                        std::stop_token token = {});
     // The issues of a reply, relative to the paragraph, by location.
     static std::vector<InlineIssue> takeAnswer(const InlineCheckReply& reply, const QString& paragraph,
                                                const LanguageRecognizer* recognizer);

@@ -17,7 +17,7 @@ QCoro::Task<WriteResult> EditorSession::accept(InlineIssue issue)
     const std::weak_ptr<char> alive = m_alive;
     m_isAccepting = true;
     const WriteResult result =
-        co_await m_services.replace(range.location, range.length, issue.original, issue.replacement, m_element);
+        co_await m_services.writer.replace(range.location, range.length, issue.original, issue.replacement, m_element);
     if (alive.expired())
         co_return result;
     m_isAccepting = false;
@@ -136,7 +136,7 @@ QCoro::Task<int> EditorSession::undoAccepted(std::vector<AcceptedFix> fixes)
             newText = QString(m_text).replace(fix->location, length, fix->original);
         m_isAccepting = true;
         const WriteResult written =
-            co_await m_services.replace(fix->location, length, fix->replacement, fix->original, m_element);
+            co_await m_services.writer.replace(fix->location, length, fix->replacement, fix->original, m_element);
         if (alive.expired())
             co_return putBack;
         m_isAccepting = false;

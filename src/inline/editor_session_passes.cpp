@@ -163,7 +163,8 @@ QCoro::Task<> EditorSession::checkParagraph(const Paragraph& paragraph, const Pa
         m_inFlight = key;
     const QStringList offered = m_services.context.offeredLanguages();
     const std::weak_ptr<char> alive = m_alive;
-    const InlineCheckOutcome outcome = co_await requestCheck(std::move(request), m_services.calls, offered, token);
+    const InlineCheckOutcome outcome =
+        co_await requestCheck(std::move(request), m_services.checkService, m_services.recognizer, offered, token);
     if (alive.expired())
         co_return;
     if (m_inFlight == key)
@@ -192,8 +193,7 @@ void EditorSession::handleOutcome(const InlineCheckOutcome& outcome, const QStri
                        } else {
                            shared.lastAnswerWasEdits = false;
                        }
-                       fileAnswer(takeAnswer(answered.reply, paragraph, m_services.calls.recognizer), language, paragraph,
-                                  inputs);
+                       fileAnswer(takeAnswer(answered.reply, paragraph, m_services.recognizer), language, paragraph, inputs);
                        m_checked.insert(paragraph);
                    },
                    [&](const Failed& failed) {

@@ -99,30 +99,29 @@ std::optional<InlineSkippedReply> EditorSession::detectLanguage(const QString& t
 }
 
 QCoro::Task<EditorSession::InlineCheckOutcome>
-EditorSession::requestCheck(InlineCheckRequest request, const InlineCheckCalls& calls, QStringList offered, std::stop_token token)
+EditorSession::requestCheck(InlineCheckRequest request, InlineCheckService& service, const LanguageRecognizer* recognizer,
+                            QStringList offered, std::stop_token token)
 {
     std::optional<QString> providerName;
     // The offered languages are the hosted service's: a provider of the user's own checks the
     // text in its own language, so nothing is skipped for it.
     bool ownProvider = false;
-    if (calls.catalogSnapshot) {
-        const CloudProviderCatalogSnapshot snapshot = co_await calls.catalogSnapshot();
-        throwIfCancelled(token);
-        const auto selected = std::find_if(snapshot.providers.begin(), snapshot.providers.end(),
-                                           [](const ProviderConnectionView& view) { return view.selected; });
-        if (selected != snapshot.providers.end()) {
-            providerName = selected->provider.name;
-            ownProvider = selected->provider.id != ProviderRegistry::hostedProviderID;
-        }
+    const CloudProviderCatalogSnapshot snapshot = co_await service.catalogSnapshot();
+    throwIfCancelled(token);
+    const auto selected = std::find_if(snapshot.providers.begin(), snapshot.providers.end(),
+                                       [](const ProviderConnectionView& view) { return view.selected; });
+    if (selected != snapshot.providers.end()) {
+        providerName = selected->provider.name;
+        ownProvider = selected->provider.id != ProviderRegistry::hostedProviderID;
     }
-    if (!request.force && !ownProvider && request.languages && calls.recognizer != nullptr) {
+    if (!request.force && !ownProvider && request.languages && recognizer != nullptr) {
         const QStringList accepted(request.languages->begin(), request.languages->end());
-        if (auto skipped = detectLanguage(request.text, accepted, offered, *calls.recognizer))
+        if (auto skipped = detectLanguage(request.text, accepted, offered, *recognizer))
             co_return Answered{std::move(*skipped)};
     }
     std::exception_ptr failure;
     try {
-        InlineCheckReply reply = co_await calls.inlineCheck(std::move(request), token);
+        InlineCheckReply reply = co_await service.inlineCheck(std::move(request), token);
         co_return Answered{std::move(reply)};
     } catch (const Cancelled&) {
         throw;

@@ -9,6 +9,7 @@
 #include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_card_services.h"
 #include "support/cards/settable_rewrite_environment.h"
 #include "support/common/run_task.h"
 #include "support/inline/editor_session_fixture.h"
@@ -669,12 +670,10 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     // A client the service refused: the card opens on its failure and sends nothing.
     SettableRewriteEnvironment refusedClient;
     refusedClient.refused = true;
-    const RewriteCardFactory factory([&store, &refusedClient] {
-        RewriteCardFactory::Services services;
-        services.model.store = &store;
-        services.model.environment = &refusedClient;
-        return services;
-    });
+    SettableRewriteCardServices services;
+    services.services.model.store = &store;
+    services.services.model.environment = &refusedClient;
+    const RewriteCardFactory factory(services);
     const auto open = [&] {
         bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::rewrite, {2, 7}, u"recieve"_qs, u"Notes"_qs, {}),
                                 bench.fixture.field.element(), badge);
@@ -711,14 +710,12 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
     FrenchTranslation french;
-    const RewriteCardFactory factory([&] {
-        RewriteCardFactory::Services services;
-        services.model.store = &store;
-        services.model.clock = &bench.fixture.clock;
-        services.model.environment = &french;
-        services.view.announcer = &bench.announcer;
-        return services;
-    });
+    SettableRewriteCardServices services;
+    services.services.model.store = &store;
+    services.services.model.clock = &bench.fixture.clock;
+    services.services.model.environment = &french;
+    services.services.view.announcer = &bench.announcer;
+    const RewriteCardFactory factory(services);
     bench.fixture.field.setSelection({0, 21});
     bench.session->selectionChanged();
     bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::translate, {0, 21}, u"I receive the letter."_qs,

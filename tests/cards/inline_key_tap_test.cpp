@@ -3,6 +3,7 @@
 
 #include "cards/inline_key_tap.h"
 
+#include "support/cards/settable_card_key_state.h"
 #include "support/platform/simulated_key_tap.h"
 
 #include <gtest/gtest.h>
@@ -96,20 +97,19 @@ TEST(InlineKeyTap, TakenKeysAreDeliveredOnceAndKeptFromTheApp)
 TEST(InlineKeyTap, ComposingAndTheAutoCheckOffer)
 {
     TapBench bench;
-    bool composing = true;
-    bool asks = false;
+    SettableCardKeyState card;
+    card.composing = true;
     bench.tap.keys = {Key::accept, Key::markAccept, Key::turnOnAutoCheck};
-    bench.tap.isComposing = [&] { return composing; };
-    bench.tap.asksAutoCheck = [&] { return asks; };
+    bench.tap.state = &card;
     bench.tap.start();
     auto& keys = *bench.simulated;
 
     EXPECT_FALSE(keys.type(Qt::Key_Return));
     EXPECT_TRUE(keys.type(Qt::Key_Return, super));  // a chord while composing stays the app's
-    composing = false;
+    card.composing = false;
     EXPECT_FALSE(keys.type(Qt::Key_Return, super));
     EXPECT_TRUE(keys.type(Qt::Key_Return, super | alt));  // no offer asked
-    asks = true;
+    card.asks = true;
     EXPECT_FALSE(keys.type(Qt::Key_Return, super | alt));
     EXPECT_EQ(bench.delivered, (std::vector<Key>{Key::accept, Key::markAccept, Key::turnOnAutoCheck}));
 }

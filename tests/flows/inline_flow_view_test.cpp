@@ -9,7 +9,9 @@
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
 #include "support/common/run_task.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_card_services.h"
 #include "support/cards/settable_rewrite_environment.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
@@ -151,12 +153,13 @@ struct InlineFlowBench {
     ProfileStore profiles{defaults, [] { return QStringList{u"en-US"_qs}; }};
     // A client the service refused: a rewrite card opens on its failure and sends nothing.
     SettableRewriteEnvironment refusedClient = refusedRewrites();
-    RewriteCardFactory rewriteCards{[this] {
-        RewriteCardFactory::Services services;
+    SettableRewriteCardServices rewriteServices{[this] {
+        RewriteCardServices services;
         services.model.store = &profiles;
         services.model.environment = &refusedClient;
         return services;
-    }};
+    }()};
+    RewriteCardFactory rewriteCards{rewriteServices};
     // Records the Ask cards asked for; no chat is readable.
     struct RecordingAskCards final : AskCards {
         struct Asked {
@@ -178,6 +181,7 @@ struct InlineFlowBench {
     SimulatedPasteboard pasteboard;
     SimulatedKeyPoster keys;
     AccessibilityWriter writer{{f.desktop, pasteboard, keys, f.workspace, Clock::system()}};
+    SettableAccessibilitySource access{&f.desktop, &writer};
     ProblemReportWindow problemReports{ProblemReportWindow::Inputs{
         .workspace = f.workspace,
         .ownProcessId = 42,
@@ -191,11 +195,10 @@ struct InlineFlowBench {
     InlineCards cards{cardsServices()};
     InlineFlow flow{InlineFlowInputs{
         .assistant = *f.assistant,
-        .accessibility = [this]() -> Accessibility* { return &f.desktop; },
+        .accessibility = access,
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
-        .writer = [this]() -> AccessibilityWriter* { return &writer; },
-        .problemReports = [this]() -> ProblemReportWindow& { return problemReports; },
+        .problemReports = problemReports,
         .askCards = &askCards,
     }};
 };

@@ -1,10 +1,13 @@
 #include "flows/inline_parts.h"
 
 #include "cards/inline_cards.h"
+#include "cards/report_problem_window.h"
 #include "flows/inline_flow.h"
 #include "overlays/overlay_spots.h"
 #include "support/common/call_log.h"
+#include "support/capture/settable_accessibility_source.h"
 #include "support/cards/settable_cards_environment.h"
+#include "support/cards/settable_rewrite_card_services.h"
 #include "support/inline/assistant_fixture.h"
 #include "support/overlays/settable_overlays_environment.h"
 #include "support/overlays/settable_prediction_environment.h"
@@ -129,15 +132,20 @@ struct PartsBench final : InlinePartsMaker {
         return signedOut;
     }();
     CallLog log;
-    RewriteCardFactory rewriteCards{[] { return RewriteCardFactory::Services{}; }};
+    SettableRewriteCardServices rewriteServices;
+    RewriteCardFactory rewriteCards{rewriteServices};
+    SettableAccessibilitySource access{&f.desktop, nullptr};
+    ProblemReportWindow reports{ProblemReportWindow::Inputs{  // never shown here
+        .workspace = f.workspace,
+        .reports = {.deliver = [](AppProblemReport) -> QCoro::Task<> { co_return; }},
+    }};
     InlineFlow flow{InlineFlowInputs{
         .assistant = *f.assistant,
-        .accessibility = [this]() -> Accessibility* { return &f.desktop; },
+        .accessibility = access,
         .updateRequired = f.updateRequired,
         .rewriteCards = rewriteCards,
-        .problemReports = [this]() -> ProblemReportWindow& { return *reports; },
+        .problemReports = reports,
     }};
-    std::unique_ptr<ProblemReportWindow> reports;  // never reached here
     InlineParts parts{InlinePartsInputs{
         .assistant = *f.assistant,
         .flow = flow,

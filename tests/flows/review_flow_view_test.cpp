@@ -207,12 +207,12 @@ TEST_F(ReviewFlowTest, ThePillsSwitchesAndReadsReachTheirFeatures)
     StoredInlineSettings settings{defaults, clock};
     SelectionPillNeeds needs = flow.selectionPillNeeds(settings);
     const QString notesID = QStringLiteral("org.example.Notes");
-    EXPECT_EQ(needs.pillOn(), settings.pillOn());
-    ASSERT_TRUE(needs.pillAllowed(notesID, clock.now()));
+    EXPECT_EQ(&needs.settings, &settings);
+    ASSERT_TRUE(needs.settings.pillAllowed(notesID, clock.now()));
     settings.turnOff(notesID, QStringLiteral("Notes"), true, clock.now());
-    EXPECT_FALSE(needs.pillAllowed(notesID, clock.now())) << "off in the settings for an hour";
-    EXPECT_TRUE(needs.trusted());
-    EXPECT_EQ(needs.reader(), router.reader());
+    EXPECT_FALSE(needs.settings.pillAllowed(notesID, clock.now())) << "off in the settings for an hour";
+    EXPECT_TRUE(needs.trust.isGranted());
+    EXPECT_EQ(needs.router.reader(), router.reader());
     EXPECT_EQ(&needs.copyToRead, &copy);
 }
 

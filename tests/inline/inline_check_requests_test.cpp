@@ -5,6 +5,7 @@
 #include "model/cloud_check_error.h"
 #include "platform/language_recognizer.h"
 #include "support/common/run_task.h"
+#include "support/inline/inline_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +21,21 @@ QStringList textsOf(const std::vector<Paragraph>& paragraphs)
     return texts;
 }
 
-InlineCheckCalls callsThatThrow(std::exception_ptr error, bool ownKeySelected, int* calls)
+// Throws `error` from every check (none: answers with no issues), with an own key selected or not.
+void failEachCheckWith(SettableInlineChecks& checks, std::exception_ptr error, bool ownKeySelected)
 {
-    InlineCheckCalls made;
-    made.inlineCheck = [error, calls](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
-        ++*calls;
+    checks.answers = {[error](const InlineCheckRequest&) -> InlineCheckReply {
         if (error)
             std::rethrow_exception(error);
-        co_return InlineEditsReply{};
-    };
-    made.catalogSnapshot = [ownKeySelected]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
-        CloudProviderCatalogSnapshot snapshot;
-        if (ownKeySelected) {
-            ProviderConnectionView view;
-            view.provider.id = u"openai"_qs;
-            view.provider.name = u"OpenAI"_qs;
-            view.selected = true;
-            snapshot.providers.push_back(view);
-        }
-        co_return snapshot;
-    };
-    return made;
+        return InlineEditsReply{};
+    }};
+    if (ownKeySelected) {
+        ProviderConnectionView view;
+        view.provider.id = u"openai"_qs;
+        view.provider.name = u"OpenAI"_qs;
+        view.selected = true;
+        checks.catalog.providers.push_back(view);
+    }
 }
 
 }  // namespace
@@ -87,12 +82,13 @@ TEST(InlineCheckRequests, EveryFailureBecomesAnOutcome)
          EditorSession::Failed{u"OpenAI didn’t accept your key. Add it again in Settings › Models."_qs}},
     };
     for (const auto& each : cases) {
-        int calls = 0;
-        const InlineCheckCalls made = callsThatThrow(each.error, each.ownKey, &calls);
+        SettableInlineChecks checks;
+        failEachCheckWith(checks, each.error, each.ownKey);
         InlineCheckRequest request;
         request.text = u"Some text."_qs;
-        EXPECT_EQ(runTask(EditorSession::requestCheck(request, made, {u"en"_qs})), each.expected) << each.expected.index();
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(runTask(EditorSession::requestCheck(request, checks, nullptr, {u"en"_qs})), each.expected)
+            << each.expected.index();
+        EXPECT_EQ(checks.sent.size(), 1u);
     }
 }
 
@@ -117,19 +113,18 @@ TEST(InlineCheckRequests, TheLocalLanguageTestAnswersSureSkipsWithoutCallingTheS
         {longText, {u"en"_qs}, {u"en"_qs}, false, std::nullopt, true},
     };
     for (const auto& each : cases) {
-        int calls = 0;
-        InlineCheckCalls made = callsThatThrow(nullptr, each.ownKey, &calls);
-        made.recognizer = &chinese;
+        SettableInlineChecks checks;
+        failEachCheckWith(checks, nullptr, each.ownKey);
         InlineCheckRequest request;
         request.text = each.text;
         request.force = each.force;
         request.languages = std::vector<QString>(each.accepted.begin(), each.accepted.end());
-        const auto outcome = runTask(EditorSession::requestCheck(request, made, each.offered));
+        const auto outcome = runTask(EditorSession::requestCheck(request, checks, &chinese, each.offered));
         if (each.skipped) {
             EXPECT_EQ(outcome, EditorSession::InlineCheckOutcome(EditorSession::Answered{*each.skipped}));
-            EXPECT_EQ(calls, 0);
+            EXPECT_TRUE(checks.sent.empty());
         } else {
-            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(checks.sent.size(), 1u);
         }
     }
 }

@@ -46,6 +46,16 @@ bool hasLineOf(const QImage& screen, const QRectF& word, QColor colour)
     return false;
 }
 
+// The underlines are only drawn here: no fix is ever written.
+class NoFieldWrites final : public FieldWriter {
+public:
+    QCoro::Task<WriteResult> replace(qint64, qint64, QString, QString, AXElement) override
+    {
+        ADD_FAILURE() << "a fix was written";
+        co_return WriteResult::writeError(AXError::cannotComplete);
+    }
+};
+
 }  // namespace
 
 TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
@@ -65,23 +75,23 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     SharedInlineChecks shared;
     ParagraphMemory memory;
     SettableWritingContext context;
-    InlineCheckCalls calls;
-    calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
-        co_return InlineEditsReply{
+    NoFieldWrites noWrites;
+    SettableInlineChecks checks;
+    checks.answers = {[](const InlineCheckRequest&) -> InlineCheckReply {
+        return InlineEditsReply{
             {EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)},
             u"r1"_qs,
             u"en"_qs};
-    };
-    calls.catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return CloudProviderCatalogSnapshot{}; };
+    }};
     EditorSession session(*area, memory,
                           EditorSessionServices{
                               .accessibility = ax,
                               .secureInput = secure,
                               .clock = Clock::system(),
                               .shared = shared,
-                              .calls = std::move(calls),
+                              .checkService = checks,
                               .context = context,
-                              .replace = {},
+                              .writer = noWrites,
                           });
     session.attach(std::nullopt);
     ASSERT_TRUE(session.tier2());

@@ -14,27 +14,29 @@
 #include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_secure_event_input.h"
 
-struct DesktopInlineRig {
+struct DesktopInlineRig : FieldWriter, InlineCheckService {
     EditorSessionServices services()
     {
-        InlineCheckCalls calls;
-        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) {
-            return cloud.cloud.inlineCheck(std::move(request), token);
-        };
-        calls.catalogSnapshot = [this] { return cloud.cloud.catalogSnapshot(); };
         return EditorSessionServices{
             .accessibility = ax,
             .secureInput = secure,
             .clock = Clock::system(),
             .shared = shared,
             .updateRequired = nullptr,
-            .calls = std::move(calls),
+            .checkService = *this,
             .context = context,
-            .replace =
-                [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
-                    return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
-                },
+            .writer = *this,
         };
+    }
+    QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token) override
+    {
+        return cloud.cloud.inlineCheck(std::move(request), token);
+    }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return cloud.cloud.catalogSnapshot(); }
+    QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                     AXElement element) override
+    {
+        return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
     }
 
     LinuxAccessibility ax{Clock::system()};

@@ -17,8 +17,8 @@
 #include <deque>
 #include <memory>
 
-struct EditorSessionFixture {
-    using Answer = std::function<InlineCheckReply(const InlineCheckRequest&)>;
+struct EditorSessionFixture : FieldWriter {
+    using Answer = SettableInlineChecks::Answer;
 
     explicit EditorSessionFixture(const QString& text = QString())
         : app(desktop.addApp(501, u"Notes"_qs)), window(desktop.addWindow(app, u"Draft"_qs, {100, 100, 800, 600})),
@@ -49,41 +49,33 @@ struct EditorSessionFixture {
 
     EditorSessionServices services()
     {
-        InlineCheckCalls calls;
-        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) -> QCoro::Task<InlineCheckReply> {
-            sent.push_back(request);
-            if (serviceTakes.count() > 0)
-                co_await clock.sleep(serviceTakes, token);
-            Answer answer = answers.empty() ? Answer([](const InlineCheckRequest&) { return clean(); }) : answers.front();
-            if (answers.size() > 1)
-                answers.pop_front();
-            co_return answer(request);
-        };
-        calls.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; };
-        calls.recognizer = &recognizer;
         return EditorSessionServices{
             .accessibility = desktop,
             .secureInput = secure,
             .clock = clock,
             .shared = shared,
             .updateRequired = &updateRequired,
-            .calls = std::move(calls),
+            .checkService = checks,
+            .recognizer = &recognizer,
             .context = context,
-            .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement,
-                              AXElement) -> QCoro::Task<WriteResult> {
-                writes.push_back({location, length, oldText, replacement});
-                if (writeError)
-                    co_return WriteResult::writeError(AXError::cannotComplete);
-                const QString now = field.text();
-                if (textAtRange(now, location, length) != oldText)
-                    co_return WriteResult::stale();
-                QString written = QString(now).replace(location, length, replacement);
-                if (curlyApostrophes)
-                    written.replace(u'\'', QChar(0x2019));
-                field.setText(written);
-                co_return WriteResult::success();
-            },
+            .writer = *this,
         };
+    }
+
+    QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement,
+                                     AXElement) override
+    {
+        writes.push_back({location, length, oldText, replacement});
+        if (writeError)
+            co_return WriteResult::writeError(AXError::cannotComplete);
+        const QString now = field.text();
+        if (textAtRange(now, location, length) != oldText)
+            co_return WriteResult::stale();
+        QString written = QString(now).replace(location, length, replacement);
+        if (curlyApostrophes)
+            written.replace(u'\'', QChar(0x2019));
+        field.setText(written);
+        co_return WriteResult::success();
     }
 
     std::unique_ptr<EditorSession> makeSession()
@@ -120,11 +112,12 @@ struct EditorSessionFixture {
     SettableWritingContext context;
     DictionaryMatcher& dictionary = context.words;
     QStringList& offered = context.offered;
+    SettableInlineChecks checks{&clock};
     // The providers the checks see (none selected: failures read as the generic one).
-    CloudProviderCatalogSnapshot catalog;
-    std::chrono::milliseconds serviceTakes{0};
-    std::deque<Answer> answers;
-    std::vector<InlineCheckRequest> sent;
+    CloudProviderCatalogSnapshot& catalog = checks.catalog;
+    std::chrono::milliseconds& serviceTakes = checks.takes;
+    std::deque<Answer>& answers = checks.answers;
+    std::vector<InlineCheckRequest>& sent = checks.sent;
     std::vector<Write> writes;
     bool writeError = false;
     bool curlyApostrophes = false;

@@ -1,13 +1,18 @@
 #pragma once
-// Doubles of the inline settings, the AI source, the writing context and the app results' uploads;
-// each records what it was asked and answers what the test set.
+// Doubles of the inline settings, the AI source, the paragraphs' checks, the writing context and the
+// app results' uploads; each records what it was asked and answers what the test set.
 
+#include "common/clock.h"
 #include "inline/ai_source_state.h"
 #include "inline/app_results_reporter.h"
+#include "inline/inline_check_service.h"
 #include "inline/inline_pause.h"
-#include "inline/inline_writing_context.h"
 #include "inline/inline_settings.h"
+#include "inline/inline_writing_context.h"
 #include "support/platform/in_memory_defaults.h"
+
+#include <deque>
+#include <functional>
 
 class FakeInlineSettings final : public InlineSettings {
 public:
@@ -74,6 +79,37 @@ public:
 
     bool source = true;
     std::optional<bool> ownKey;
+};
+
+// Records each request and answers each in turn with what the test set (the last answer again
+// once the queue is down to it; none: no issues), after `takes` on the clock when it has one. The
+// providers are the ones the test set (none selected: failures read as the generic one).
+class SettableInlineChecks final : public InlineCheckService {
+public:
+    using Answer = std::function<InlineCheckReply(const InlineCheckRequest&)>;
+
+    explicit SettableInlineChecks(Clock* clock = nullptr) : m_clock(clock) {}
+
+    QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token) override
+    {
+        sent.push_back(request);
+        if (m_clock != nullptr && takes.count() > 0)
+            co_await m_clock->sleep(takes, token);
+        Answer answer = answers.empty() ? Answer([](const InlineCheckRequest&) { return InlineCheckReply(InlineEditsReply{}); })
+                                        : answers.front();
+        if (answers.size() > 1)
+            answers.pop_front();
+        co_return answer(request);
+    }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return catalog; }
+
+    std::deque<Answer> answers;
+    std::vector<InlineCheckRequest> sent;
+    CloudProviderCatalogSnapshot catalog;
+    std::chrono::milliseconds takes{0};
+
+private:
+    Clock* m_clock;
 };
 
 // Records the size of each batch sent; each upload waits 60 s.
