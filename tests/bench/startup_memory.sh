@@ -15,7 +15,9 @@
 # Each memory figure comes as resident (RSS), anonymous and proportional (PSS) memory. The targets
 # after the rounds are on anonymous memory: what a closed window leaves behind is heap, while the
 # resident pages of mapped files move by several MiB between identical runs as the system pages
-# cold ones out. PSS shares each library's pages among the processes that map them.
+# cold ones out. PSS shares each library's pages among the processes that map them. After the rounds
+# come the heap's bytes in use and free as the app's last trim logged them: live memory told apart
+# from free pieces between live ones.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
