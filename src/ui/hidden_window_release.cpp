@@ -3,11 +3,15 @@
 #include "ui/qml_engine.h"
 #include "ui/release_hold.h"
 
+#include "common/logging.h"
+
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QQmlEngine>
 
 #include <malloc.h>
+
+PARLAVENT_LOGGER(lcMemory, "Memory")
 
 HiddenWindowRelease::HiddenWindowRelease(std::function<void()> release, std::chrono::milliseconds after, QObject* parent)
     : QObject(parent), m_release(std::move(release))
@@ -61,5 +65,13 @@ void HiddenWindowRelease::returnFreedMemory()
     engine.collectGarbage();
     engine.trimComponentCache();
     QPixmapCache::clear();
+    trimHeap();
+}
+
+void HiddenWindowRelease::trimHeap()
+{
     malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    qCInfo(lcMemory).nospace() << "trim: the heap holds " << heap.uordblks / 1024 << " KiB in use, " << heap.fordblks / 1024
+                               << " KiB free between, " << heap.hblkhd / 1024 << " KiB in blocks of their own";
 }

@@ -30,6 +30,10 @@ public:
     static void returnFreedMemory();
     // The same a second from now, once what a closed window deletes later has gone.
     static void returnFreedMemorySoon();
+    // Gives the heap's free pages back and logs what it still holds: the bytes in use against the
+    // free ones between them, which stay resident where they share a page with a live piece (what
+    // a window leaves is told apart from what the allocator keeps).
+    static void trimHeap();
 
 private:
     void follow();

@@ -2,6 +2,7 @@
 
 #include "ui/artwork_image_provider.h"
 #include "ui/enabled_accessible.h"
+#include "ui/hidden_window_release.h"
 #include "ui/release_hold.h"
 #include "ui/symbol_image_provider.h"
 
@@ -140,7 +141,7 @@ private:
         }
         // What the old engine's objects freed as they went later, and the pages left between the
         // remade views' new ones, go back too.
-        QTimer::singleShot(std::chrono::seconds(1), this, [] { malloc_trim(0); });
+        QTimer::singleShot(std::chrono::seconds(1), this, &HiddenWindowRelease::trimHeap);
     }
 
     std::vector<QPointer<QObject>> m_keepers;

@@ -15,7 +15,9 @@
 # Each memory figure comes as resident (RSS), anonymous and proportional (PSS) memory. The targets
 # after the rounds are on anonymous memory: what a closed window leaves behind is heap, while the
 # resident pages of mapped files move by several MiB between identical runs as the system pages
-# cold ones out. PSS shares each library's pages among the processes that map them.
+# cold ones out. PSS shares each library's pages among the processes that map them. After the rounds
+# come the heap's bytes in use and free as the app's last trim logged them: live memory told apart
+# from free pieces between live ones.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -181,6 +183,21 @@ against_idle() {
     awk -v r="$1" -v a="$2" -v p="$3" -v ir="$idle_rss" -v ia="$idle_anon" -v ip="$idle_pss" 'BEGIN {
         printf "resident %.1f MiB (%.2f), anonymous %.1f MiB (%.2f), PSS %.1f MiB (%.2f)", r / 1024, r / ir, a / 1024, a / ia, p / 1024, p / ip }'
 }
+# "in-use free" KiB of the malloc heap as the app's last trim logged them (app: HiddenWindowRelease::
+# trimHeap): what is live against the free pieces between live ones, which stay resident where they
+# share a page with one. Empty before the first trim.
+heap_kib() {
+    grep 'trim: the heap holds' "$work/log" | tail -1 |
+        sed -E 's/.*holds ([0-9]+) KiB in use, ([0-9]+) KiB free between.*/\1 \2/'
+}
+heap_said() {
+    local use free
+    read -r use free < <(heap_kib) || true
+    if [[ -n ${use:-} ]]; then
+        awk -v u="$use" -v f="$free" 'BEGIN {
+            printf "  the heap as the last trim left it: %.1f MiB in use, %.1f MiB free between\n", u / 1024, f / 1024 }'
+    fi
+}
 one_round_anon="" five_rounds_anon=""
 if "$here/window_round.sh" "$pid" "$work" "$app"; then
     read -r open_rss open_anon open_pss < <(memory_kib "$pid")
@@ -192,6 +209,8 @@ if "$here/window_round.sh" "$pid" "$work" "$app"; then
     echo "when the last window of a round closed: $(against_idle "$open_rss" "$open_anon" "$open_pss")"
     echo "60 s after one round: $(against_idle "$one_rss" "$one_anon" "$one_pss") (target: anonymous <= 1.7)"
     echo "  idle at 60 s: $idle_parts; 60 s after the round: $(memory_parts "$pid")"
+    heap_said
+    read -r one_heap_use _ < <(heap_kib) || true
     # Where OpenGL is drawn in software the views use Qt Quick's software renderer: no window of
     # the round loads the GL driver, which would stay mapped.
     round_gl=$(libraries_of "$pid" | grep -E '^(swrast_dri|kms_swrast_dri|libLLVM)' | sed 's/\.so.*//' | tr '\n' ' ' || true)
@@ -206,8 +225,14 @@ if "$here/window_round.sh" "$pid" "$work" "$app"; then
         read -r five_rss five_anon five_pss < <(memory_kib "$pid")
         five_rounds_anon=$five_anon
         echo "60 s after five rounds: $(against_idle "$five_rss" "$five_anon" "$five_pss")"
+        heap_said
+        read -r five_heap_use _ < <(heap_kib) || true
         awk -v one="$one_anon" -v five="$five_anon" 'BEGIN {
             printf "  anonymous memory after five rounds against one: %+.1f MiB (target <= +1)\n", (five - one) / 1024 }'
+        if [[ -n ${one_heap_use:-} && -n ${five_heap_use:-} ]]; then
+            awk -v one="$one_heap_use" -v five="$five_heap_use" 'BEGIN {
+                printf "  of which in use in the heap: %+.1f MiB (the rest: free pieces between live ones)\n", (five - one) / 1024 }'
+        fi
     else
         echo "round $((rounds + 1)) of windows did not finish (above): no figure after five"
     fi

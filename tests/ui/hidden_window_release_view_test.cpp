@@ -1,11 +1,15 @@
 #include "ui/hidden_window_release.h"
 #include "ui/release_hold.h"
 
+#include "support/common/log_capture.h"
+
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -57,4 +61,16 @@ TEST(HiddenWindowRelease, WaitsWhileHeld)
     EXPECT_EQ(released, 0) << "not inside the letting go";
     EXPECT_TRUE(QTest::qWaitFor([&] { return released == 1; }, 2000));
     EXPECT_FALSE(ReleaseHold::instance().isHeld());
+}
+
+// The memory benchmark reads what the heap holds in use and free from the line a trim logs.
+TEST(HiddenWindowRelease, TrimTellsWhatTheHeapHolds)
+{
+    LogCapture log;
+    HiddenWindowRelease::trimHeap();
+    const QRegularExpression figures(
+        QStringLiteral("^trim: the heap holds \\d+ KiB in use, \\d+ KiB free between, \\d+ KiB in blocks of their own$"));
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [&](const LoggedLine& line) {
+        return line.category == u"com.tessivan.parlavent.Memory" && figures.match(line.message).hasMatch();
+    }));
 }
