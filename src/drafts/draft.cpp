@@ -155,7 +155,11 @@ std::optional<QString> Draft::firstDisplayLine(const Draft& draft)
     return first;
 }
 
-QString Draft::previewStart(const Draft& draft, qsizetype limit)
+namespace {
+
+// The display lines previewStart reads; `stoppedAt` is where the last of them ends when the walk
+// stopped before the text's end.
+QString walkPreview(const Draft& draft, qsizetype limit, std::optional<qsizetype>* stoppedAt = nullptr)
 {
     QString preview;
     std::optional<qsizetype> titleEnd;
@@ -168,9 +172,29 @@ QString Draft::previewStart(const Draft& draft, qsizetype limit)
             preview += u' ';
         preview += line;
         // Lines far below the title never reach a one-line preview's start in a real draft.
-        return preview.size() < limit && end - *titleEnd < leadScanLimit;
+        const bool more = preview.size() < limit && end - *titleEnd < leadScanLimit;
+        if (!more && stoppedAt)
+            *stoppedAt = end;
+        return more;
     });
+    return preview;
+}
+
+}  // namespace
+
+QString Draft::previewStart(const Draft& draft, qsizetype limit)
+{
+    const QString preview = walkPreview(draft, limit);
     return preview.size() > limit ? preview.left(icu_text::graphemeBoundaryAtOrBefore(preview, limit)) : preview;
+}
+
+qsizetype Draft::leadLength(const Draft& draft, qsizetype limit)
+{
+    std::optional<qsizetype> stoppedAt;
+    walkPreview(draft, limit, &stoppedAt);
+    // A line cut at its length limit was cut seeing a few units past the cut.
+    constexpr qsizetype lookAround = 16;
+    return stoppedAt ? std::min(draft.text.size(), *stoppedAt + lookAround) : draft.text.size();
 }
 
 std::optional<Draft::Snippet> Draft::searchSnippet(const Draft& draft, const QString& query)

@@ -39,6 +39,9 @@ struct Draft {
     // What one line of a preview can show: its first `limit` UTF-16 units (cut at a character
     // boundary), read from the text only as far as they reach.
     static QString previewStart(const Draft& draft, qsizetype limit);
+    // How much of the start of the text firstDisplayLine and previewStart (with `limit`) read:
+    // the same answers come from that start alone.
+    static qsizetype leadLength(const Draft& draft, qsizetype limit);
     struct Snippet {
         QString text;
         qsizetype location = 0;  // of the match within `text`

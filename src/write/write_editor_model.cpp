@@ -78,10 +78,8 @@ void ManualInputViewModel::editText(Range range, const QString& replacement)
     const TextChange change{range.location + head, range.length - head - tail, replacement.size() - head - tail};
     if (change.removed == 0 && change.inserted == 0)
         return;
-    Q_EMIT textAboutToChange();
     m_text.replace(change.location, change.removed, replacement.constData() + head, change.inserted);
     ++m_textRevision;
-    // The Write model takes its share back before anything else reads the draft.
     Q_EMIT draftTextChanged();
     followTextChange(change);
 }

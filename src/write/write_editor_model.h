@@ -190,9 +190,6 @@ Q_SIGNALS:
     void changed();
     // For the Write model: after every change of the text or the images, and of the profile.
     void draftTextChanged();
-    // Just before an edit in place: whoever shares the text lets go of it now, or the edit copies
-    // it whole (draftTextChanged follows at once).
-    void textAboutToChange();
     void draftProfileChanged();
 
 private:

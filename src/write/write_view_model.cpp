@@ -20,7 +20,14 @@ class WriteViewModel::RowSources final : public DraftRowsModel::Sources {
 public:
     explicit RowSources(const WriteViewModel& views) : m_views(views) {}
 
-    const std::vector<Draft>& drafts() const override { return m_views.m_model.draftList(); }
+    const std::vector<Draft>& drafts() const override
+    {
+        // A search reads the open draft whole; the rows otherwise read only each draft's start.
+        if (m_views.m_model.query().trimmed().isEmpty())
+            return m_views.m_model.sidebarDrafts();
+        m_searched = m_views.m_model.draftList();
+        return m_searched;
+    }
     std::vector<draft_dates::ShownSection> sections(const std::vector<Draft>& drafts) const override
     {
         return draft_dates::shownSections(drafts, m_views.m_model.query(), m_views.m_services.clock->now(),
@@ -40,6 +47,7 @@ public:
 
 private:
     const WriteViewModel& m_views;
+    mutable std::vector<Draft> m_searched;
 };
 
 WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)

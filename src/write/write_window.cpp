@@ -169,6 +169,8 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
 
 WriteWindow::~WriteWindow()
 {
+    // The text the editor holds goes back to its draft before anything of the editor goes.
+    m_model.freezeOpenText();
     // The text view goes with the window; the coordinator must not outlive its bindings' owner.
     m_coordinator.reset();
     // The views go before the models they show, or their bindings read them gone; what the models
@@ -210,6 +212,8 @@ DraftEditor WriteWindow::editor()
 
 void WriteWindow::openDraft(const Draft& draft)
 {
+    // Loading froze the old editor's text already; a window opened anew finds it frozen too.
+    m_model.freezeOpenText();
     // The old view held the keys, or will once the window is active.
     const bool hadFocus = m_view && (m_view->hasFocus() || focusWidget() == m_view);
     // The same draft again (the account's copy took over): the caret stays where it was.
@@ -250,7 +254,6 @@ void WriteWindow::openDraft(const Draft& draft)
     model.setImages(draft.images);
     model.setMarkdown(m_markdown);
     model.setProfile(draft.profileID ? std::optional(QUuid::fromString(*draft.profileID)) : std::nullopt);
-    connect(&model, &ManualInputViewModel::textAboutToChange, this, [this] { m_model.letGoOfOpenText(); });
     connect(&model, &ManualInputViewModel::draftTextChanged, this, [this] {
         if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());
@@ -262,6 +265,9 @@ void WriteWindow::openDraft(const Draft& draft)
     // Fixes go through the text view, as undoable edits that pass its change checks.
     model.replaceText = [this](Markdown::Range range, const QString& text) { return m_controller.replaceText(range, text); };
     connect(&model, &ManualInputViewModel::changed, this, &WriteWindow::followEditor);
+    // The editor model is the open draft's text from now on, until the model freezes it (on
+    // loading another draft, or as the window goes).
+    m_model.holdOpenTextIn([&model] { return model.text(); });
 
     m_column = new WriteReviewColumnModel(model, m_checking.checks ? m_checking.checks->profiles() : nullptr);
     if (m_checking.checks)

@@ -189,7 +189,7 @@ bool WriteWindowController::confirmClose(const QString& proceedTitle)
     // Every draft the model could not write, not only the open one: opening another draft leaves
     // one whose save failed behind.
     std::vector<Draft> unsaved;
-    for (const Draft& draft : m_model->draftList())
+    for (const Draft& draft : m_model->drafts())
         if (m_model->unsaved().contains(draft.id))
             unsaved.push_back(draft);
     if (unsaved.empty())

@@ -7,6 +7,7 @@
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "write/draft_rows_model.h"
 #include "write/sample_drafts.h"
 
 #include <algorithm>
@@ -79,11 +80,62 @@ int WriteWindowModel::indexOf(const QUuid& id) const
     return found == m_drafts.end() ? -1 : int(found - m_drafts.begin());
 }
 
+Draft WriteWindowModel::draftAt(int index) const
+{
+    Draft draft = m_drafts[std::size_t(index)];
+    if (isHeld(draft))
+        draft.text = m_openText();
+    return draft;
+}
+
+QString WriteWindowModel::textAt(int index) const
+{
+    const Draft& draft = m_drafts[std::size_t(index)];
+    return isHeld(draft) ? m_openText() : draft.text;
+}
+
+std::vector<Draft> WriteWindowModel::draftList() const
+{
+    std::vector<Draft> drafts = m_drafts;
+    if (const int open = indexOf(m_currentID); open >= 0 && m_openText)
+        drafts[std::size_t(open)].text = m_openText();
+    return drafts;
+}
+
+void WriteWindowModel::keepOnlyStart(Draft& draft) const
+{
+    draft.text = m_openText();
+    draft.text.truncate(Draft::leadLength(draft, DraftRowsModel::lineLimit));
+    // Its own buffer: a share of the editor's text would make the next edit copy all of it.
+    draft.text.detach();
+}
+
+void WriteWindowModel::holdOpenTextIn(std::function<QString()> read)
+{
+    m_openText = std::move(read);
+    if (const int index = indexOf(m_currentID); index >= 0 && m_openText)
+        keepOnlyStart(m_drafts[std::size_t(index)]);
+}
+
+void WriteWindowModel::freezeOpenText()
+{
+    if (!m_openText)
+        return;
+    if (const int index = indexOf(m_currentID); index >= 0)
+        m_drafts[std::size_t(index)].text = m_openText();
+    m_openText = nullptr;
+}
+
+void WriteWindowModel::releaseOpenText()
+{
+    m_openText = nullptr;
+}
+
 Draft WriteWindowModel::currentDraft() const
 {
     const int index = indexOf(m_currentID);
     if (index >= 0)
-        return m_drafts[index];
+        return draftAt(index);
     const QDateTime now = m_clock.now();
     return Draft{.id = m_currentID,
                  .text = {},
@@ -96,11 +148,16 @@ Draft WriteWindowModel::currentDraft() const
 
 int WriteWindowModel::hasText() const
 {
-    return int(std::count_if(m_drafts.begin(), m_drafts.end(), [](const Draft& draft) { return !isBlank(draft.text); }));
+    int count = 0;
+    for (int index = 0; index < int(m_drafts.size()); ++index)
+        count += isBlank(textAt(index)) ? 0 : 1;
+    return count;
 }
 
 void WriteWindowModel::load(const Draft& draft)
 {
+    // The editor that goes leaves its text with its draft before another opens.
+    freezeOpenText();
     m_currentID = draft.id;
     setArrival(std::nullopt);
     // Auto-check: the draft's own switch, else the default for new drafts, else off.
@@ -122,7 +179,7 @@ void WriteWindowModel::select(QUuid id)
     flush();
     const int index = indexOf(id);  // flushing may have dropped drafts
     if (index >= 0)
-        load(m_drafts[index]);
+        load(draftAt(index));
 }
 
 void WriteWindowModel::newDraft()
@@ -159,19 +216,16 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     // sidebar sees one row move to the top.
     std::rotate(m_drafts.begin(), m_drafts.begin() + index, m_drafts.begin() + index + 1);
     Draft& draft = m_drafts.front();
-    draft.text = text;
     draft.images = images;
     draft.format = Draft::Format::markdown;
     draft.modified = m_clock.now();
+    if (m_openText)
+        keepOnlyStart(draft);
+    else
+        draft.text = text;
     Q_EMIT draftsChanged();
     markUnsaved(m_currentID, true);
     scheduleSave();
-}
-
-void WriteWindowModel::letGoOfOpenText()
-{
-    if (const int index = indexOf(m_currentID); index >= 0)
-        m_drafts[index].text = QString();
 }
 
 void WriteWindowModel::scheduleSave()
@@ -206,7 +260,7 @@ void WriteWindowModel::recordLinkedImage(const QUuid& id, const QString& imageID
     const int index = indexOf(id);
     if (index < 0)
         return;
-    std::optional<Draft> recorded = Draft::withLinkedImage(m_drafts[index], imageID, entry);
+    std::optional<Draft> recorded = Draft::withLinkedImage(draftAt(index), imageID, entry);
     if (!recorded)
         return;
     std::vector<Draft> drafts = m_drafts;
@@ -220,7 +274,7 @@ bool WriteWindowModel::saveUnsaved()
 {
     m_pendingSave.cancel();
     const bool hadUnsaved = !m_unsaved.isEmpty();
-    const std::vector<Draft> drafts = m_drafts;  // the views may react to each step
+    const std::vector<Draft> drafts = draftList();  // the views may react to each step
     bool savedLong = false;
     for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
@@ -316,6 +370,9 @@ bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>&
         return false;
     }
     markUnsaved(draft.id, false);
+    // The account's copy replaces what the editor holds; the editor then shows it.
+    if (draft.id == m_currentID)
+        releaseOpenText();
     const int index = indexOf(draft.id);
     if (index >= 0)
         m_drafts[index] = draft;
@@ -343,6 +400,8 @@ bool WriteWindowModel::removeGone(const QUuid& id)
     } catch (const std::exception&) {
         return false;
     }
+    if (id == m_currentID)
+        releaseOpenText();
     std::vector<Draft> drafts = m_drafts;
     drafts.erase(drafts.begin() + index);
     if (id == m_currentID && drafts.empty())
@@ -395,6 +454,10 @@ void WriteWindowModel::setSaveFailure(std::optional<DraftSaveFailure> failure)
 
 void WriteWindowModel::setDrafts(std::vector<Draft> drafts)
 {
+    // A list made from handed-out drafts holds the open one's whole text: keep its start only.
+    for (Draft& draft : drafts)
+        if (isHeld(draft))
+            keepOnlyStart(draft);
     if (drafts == m_drafts)
         return;
     m_drafts = std::move(drafts);
@@ -413,7 +476,7 @@ void WriteWindowModel::deleteDraft(QUuid id)
     const int index = indexOf(id);
     if (index < 0)
         return;
-    const Draft draft = m_drafts[index];
+    const Draft draft = draftAt(index);
     const bool hasWords = !isBlank(draft.text);
     try {
         if (hasWords)
@@ -435,8 +498,10 @@ void WriteWindowModel::deleteDraft(QUuid id)
     markUnsaved(id, false);
     if (m_sync)
         m_sync->forget(id);
-    if (wasOpen)
+    if (wasOpen) {
+        releaseOpenText();  // in the trash now
         load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+    }
 }
 
 void WriteWindowModel::showDeleted(const Deleted& deleted)
@@ -520,7 +585,8 @@ void WriteWindowModel::setArrival(const std::optional<DraftArrival>& arrival)
 
 std::vector<draft_dates::Section> WriteWindowModel::sections(const QDateTime& now, const QTimeZone& zone) const
 {
-    return draft_dates::sections(m_drafts, m_query, now, zone);
+    // A search reads the open draft whole.
+    return draft_dates::sections(m_query.trimmed().isEmpty() ? m_drafts : draftList(), m_query, now, zone);
 }
 
 void WriteWindowModel::offerSamples()

@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,12 @@ public:
                      QObject* parent = nullptr);
 
     // ---- State ----
-    const std::vector<Draft>& draftList() const { return m_drafts; }
+    // The drafts in sidebar order, each with its whole text (the open one's read from the editor).
+    std::vector<Draft> draftList() const;
+    // The same list as the sidebar reads it at every key, copying nothing: while the editor holds
+    // the open draft's text, that draft carries only its start here (what its title and preview
+    // line read). Never a text to save, search, copy or send.
+    const std::vector<Draft>& sidebarDrafts() const { return m_drafts; }
     QUuid currentID() const { return m_currentID; }
     // The open draft; an empty plain draft with the open id once that draft was dropped.
     Draft currentDraft() const;
@@ -73,11 +79,15 @@ public:
     // and saves it.
     void newDraftWithText(const QString& text);
     // The editor's text or images changed: the open draft moves to the top and is saved a second
-    // later.
+    // later. While the editor holds the open text (holdOpenTextIn) that text is the draft's and
+    // `text` is not read.
     void textChanged(const QString& text, const DraftImages& images);
-    // Just before the editor changes its text in place: the open draft lets go of its share of it,
-    // which textChanged gives back at once (shared, the edit would copy the whole text).
-    void letGoOfOpenText();
+    // From now on the open draft's text lives in the editor: the list keeps only its start, and
+    // every draft or text that leaves the model reads the rest through `read`.
+    void holdOpenTextIn(std::function<QString()> read);
+    // The editor goes: its text becomes the open draft's own again. Before anything else runs.
+    void freezeOpenText();
+    bool holdsOpenText() const { return bool(m_openText); }
     // Another writing profile was picked for the open draft (none: the default one).
     void profileChanged(const std::optional<QUuid>& profile);
     // Writes every unsaved draft; false when a write failed (the rest stay unsaved).
@@ -108,7 +118,7 @@ public:
     void recordLinkedImage(const QUuid& id, const QString& imageID, const std::optional<DraftImage>& entry);
 
     // ---- WriteModel ----
-    std::vector<Draft> drafts() const override { return m_drafts; }
+    std::vector<Draft> drafts() const override { return draftList(); }
     QSet<QUuid> unsaved() const override { return m_unsaved; }
     void save() override { saveUnsaved(); }
     bool receive(const Draft& draft, const std::optional<QString>& savedWith, bool force) override;
@@ -133,6 +143,14 @@ Q_SIGNALS:
 
 private:
     Draft freshDraft() const;
+    // The draft at `index` with its whole text; the text alone, likewise.
+    Draft draftAt(int index) const;
+    QString textAt(int index) const;
+    bool isHeld(const Draft& draft) const { return m_openText && draft.id == m_currentID; }
+    // The open draft's start, as the sidebar keeps it while the editor holds the text.
+    void keepOnlyStart(Draft& draft) const;
+    // The editor's text no longer counts for the open draft (the draft is replaced or gone).
+    void releaseOpenText();
     void load(const Draft& draft);
     void dropIfEmpty(const Draft& draft);
     void scheduleSave();
@@ -155,7 +173,10 @@ private:
     Defaults& m_defaults;
     Clock& m_clock;
     WriteDraftSync* m_sync = nullptr;
+    // The open draft's entry holds only its start while m_openText is set: read texts through
+    // draftAt and textAt.
     std::vector<Draft> m_drafts;
+    std::function<QString()> m_openText;
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;
     std::optional<DraftSaveFailure> m_saveFailure;

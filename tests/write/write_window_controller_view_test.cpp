@@ -71,6 +71,8 @@ protected:
     // The drafts folder cannot be written: a file stands where it goes.
     void breakStore() { writeTestFile(store.directory(), "x"); }
     void mendStore() { QFile::remove(store.directory()); }
+    // The open draft's text becomes `text` as the editor tells it.
+    void typeInto(const QString& text) { controller.window()->editorModel()->setText(text); }
 };
 
 TEST_F(WriteWindowControllerTest, ShowingAgainStartsANewDraftUnlessTheOpenOneIsEmptyOrTheArrivalIsOwnWindow)
@@ -87,7 +89,7 @@ TEST_F(WriteWindowControllerTest, ShowingAgainStartsANewDraftUnlessTheOpenOneIsE
     EXPECT_EQ(model->currentID(), first);
     EXPECT_EQ(model->draftList().size(), 1u);
 
-    model->textChanged(QStringLiteral("typed"), {});
+    typeInto(QStringLiteral("typed"));
     controller.show(DraftArrival::ownWindow());
     EXPECT_EQ(model->currentID(), first);
     EXPECT_EQ(model->arrival(), DraftArrival::ownWindow());
@@ -115,7 +117,7 @@ TEST_F(WriteWindowControllerTest, ANewDraftWithATextOpensInTheWindow)
     EXPECT_FALSE(model->arrival());
     EXPECT_EQ(store.list(clock.now()).size(), 1u);  // saved at once
 
-    model->textChanged(QStringLiteral("A long text, edited."), {});
+    typeInto(QStringLiteral("A long text, edited."));
     controller.show(DraftArrival::nothingSelected());
     controller.showNewDraft(QStringLiteral("Another."));
     EXPECT_EQ(model->currentDraft().text, QStringLiteral("Another."));
@@ -189,7 +191,7 @@ TEST_F(WriteWindowControllerTest, PasteToTranslateNamesTheShortcutOrOpensPlainly
 TEST_F(WriteWindowControllerTest, AFailedSaveAsksBeforeClosingAndCopyTextKeepsTheWindow)
 {
     controller.show(std::nullopt);
-    controller.model()->textChanged(QStringLiteral("Keep me\n\uFFFC\nand this"), {});
+    typeInto(QStringLiteral("Keep me\n\uFFFC\nand this"));
     breakStore();
 
     struct Step {
@@ -218,10 +220,10 @@ TEST_F(WriteWindowControllerTest, TheCloseAlertNamesAndCopiesEveryUnsavedDraft)
 {
     controller.show(std::nullopt);
     WriteWindowModel* model = controller.model();
-    model->textChanged(QStringLiteral("First draft\nits words"), {});
+    typeInto(QStringLiteral("First draft\nits words"));
     breakStore();
     model->newDraft();  // its save fails: the first draft stays unsaved behind
-    model->textChanged(QStringLiteral("Second one"), {});
+    typeInto(QStringLiteral("Second one"));
 
     QGuiApplication::clipboard()->clear();
     choice = CloseChoice::copyText;
@@ -238,7 +240,7 @@ TEST_F(WriteWindowControllerTest, QuitAsksWithItsOwnTitleAndAGoodSaveClosesWitho
 {
     EXPECT_TRUE(controller.saveDraft());  // no window: nothing to save
     controller.show(std::nullopt);
-    controller.model()->textChanged(QStringLiteral("text"), {});
+    typeInto(QStringLiteral("text"));
     breakStore();
     EXPECT_FALSE(controller.saveDraft());
     choice = CloseChoice::proceed;
@@ -255,7 +257,7 @@ TEST_F(WriteWindowControllerTest, QuitAsksWithItsOwnTitleAndAGoodSaveClosesWitho
 TEST_F(WriteWindowControllerTest, SleepSavesTheOpenDraftOnlyWhileTheWindowIsOpen)
 {
     controller.show(std::nullopt);
-    controller.model()->textChanged(QStringLiteral("before sleep"), {});
+    typeInto(QStringLiteral("before sleep"));
     const QUuid id = controller.model()->currentID();
     sleep.sleep();
     EXPECT_TRUE(QFile::exists(store.draftFile(id)));

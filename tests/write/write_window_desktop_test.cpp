@@ -201,9 +201,9 @@ TEST(WriteWindowDesktop, ManyDraftsAndALongOneStayQuick)
     EXPECT_EQ(rows.rowCount(), 2'001);
 
     // Opening the long draft.
-    const QUuid longID = std::find_if(model.draftList().begin(), model.draftList().end(), [](const Draft& draft) {
-                             return draft.text.size() > 1'000'000;
-                         })->id;
+    const std::vector<Draft> listed = model.draftList();
+    const QUuid longID =
+        std::find_if(listed.begin(), listed.end(), [](const Draft& draft) { return draft.text.size() > 1'000'000; })->id;
     EXPECT_LT(untilDrawn([&] { model.select(longID); }, [&] { return model.currentID() == longID; }), 12'000);
     EXPECT_EQ(window->textView()->text().size(), longText.size());
 
