@@ -119,6 +119,35 @@ TEST(DraftTest, TitleAndPreviewStartMatchTheDisplayLines)
     EXPECT_EQ(Draft::firstDisplayLine(oneLine), QStringLiteral("word ").repeated(800).trimmed());
 }
 
+TEST(DraftTest, TheLeadAloneGivesTheTitleAndThePreviewStart)
+{
+    const QString lines = QStringLiteral("a line of the draft's body\n").repeated(2'000);
+    const struct {
+        const char* name;
+        QString text;
+        bool shorter;  // the lead stops before the text's end
+    } cases[] = {
+        {"many lines after the title", QStringLiteral("# Title\n") + lines, true},
+        {"a line cut at its length limit, then more", QStringLiteral("Title\n") + QString::fromUtf8("e\u0301").repeated(6'000) + u'\n' + lines, true},
+        {"CR LF lines", QStringLiteral("Title\r\n") + QString(lines).replace(u'\n', QStringLiteral("\r\n")), true},
+        {"a line far below blank and image lines", QStringLiteral("Title\n") + (fffc + QStringLiteral("\n\n")).repeated(30'000) + QStringLiteral("far"), false},
+        {"blank lines only", QStringLiteral(" \n").repeated(10'000), false},
+        {"one long line", QStringLiteral("word ").repeated(20'000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Draft::Format format : {Draft::Format::plain, Draft::Format::markdown}) {
+            Draft whole = plain(c.text);
+            whole.format = format;
+            Draft lead = whole;
+            lead.text.truncate(Draft::leadLength(whole, 300));
+            EXPECT_EQ(lead.text.size() < whole.text.size(), c.shorter);
+            EXPECT_EQ(Draft::firstDisplayLine(lead), Draft::firstDisplayLine(whole));
+            EXPECT_EQ(Draft::previewStart(lead, 300), Draft::previewStart(whole, 300));
+        }
+    }
+}
+
 TEST(DraftTest, SearchSnippetStartsNearTheMatch)
 {
     const Draft near = plain(QStringLiteral("Short note about Café"));
