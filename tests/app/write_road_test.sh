@@ -205,7 +205,8 @@ xdotool key Return
 sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
 expect_text "${kept//$wrong/$right}$skipped"
 skips=$(sign_in_road_log_count "Manual input: skipped suggestion, 0 remaining")
-for _ in $(seq 30); do editor_text extents "$pid" "Skip" >/dev/null 2>&1 && break; sleep 0.1; done
+# The card after an accepted one reaches the accessibility bus late on a busy machine.
+for _ in $(seq 100); do editor_text extents "$pid" "Skip" >/dev/null 2>&1 && break; sleep 0.1; done
 read -r x y w h < <(editor_text extents "$pid" "Skip") || { echo "FAIL: no Skip button on screen"; exit 1; }
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 sign_in_road_wait_for_more "Manual input: skipped suggestion, 0 remaining" "$skips"
