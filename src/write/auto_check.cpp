@@ -266,16 +266,28 @@ void DraftTypingMarks::textDidChange(const QString& text)
 {
     if (text.size() == m_length && text == m_text)
         return;
+    follow(text, text.size());
+}
+
+void DraftTypingMarks::textPastLimit(qsizetype length)
+{
+    if (length <= textLimit)
+        return;
+    follow(QString(), length);
+}
+
+void DraftTypingMarks::follow(const QString& text, qsizetype length)
+{
     const qsizetype oldLength = m_length;
     // Past the limit nothing is kept (below), so nothing is carried.
-    if (text.size() <= textLimit) {
+    if (length <= textLimit) {
         if (const auto change = InlineIssue::changedSpan(m_text, text))
             carryResults(*change, text);
     }
     m_accepted.reset();
-    m_text = text.size() <= textLimit ? text : QString();
-    m_length = text.size();
-    const QSet<QString> live = text.size() <= textLimit ? EditorSession::paragraphTexts(m_split.paragraphs(text)) : QSet<QString>();
+    m_text = length <= textLimit ? text : QString();
+    m_length = length;
+    const QSet<QString> live = length <= textLimit ? EditorSession::paragraphTexts(m_split.paragraphs(text)) : QSet<QString>();
     for (auto it = m_results.begin(); it != m_results.end();)
         it = live.contains(it.key()) ? std::next(it) : m_results.erase(it);
     for (auto it = m_keys.begin(); it != m_keys.end();)

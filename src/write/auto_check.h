@@ -114,6 +114,8 @@ public:
     bool isOn() const { return m_isOn; }
     void setOn(bool on);
     void textDidChange(const QString& text);
+    // The text changed, and is past textLimit: nothing of it is read.
+    void textPastLimit(qsizetype length);
     // The editor's selection and Markdown flag; each refreshes the marks when it changed.
     void setCaret(std::optional<SuggestionRange> caret);
     void setMarkdown(bool markdown);
@@ -152,6 +154,7 @@ private:
     QCoro::Task<> pass(std::stop_token token);
     QCoro::Task<> checkParagraph(QString paragraph, SuggestionSteeringContext steering, QStringList languages,
                                  std::stop_token token);
+    void follow(const QString& text, qsizetype length);
     void carryResults(const InlineIssue::ChangedSpan& change, const QString& newText);
     void recallAnswers();
     SuggestionSteeringContext steering() const;

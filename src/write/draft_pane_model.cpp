@@ -38,16 +38,12 @@ ManualInputViewModel::Count DraftPaneModel::count() const
 
 bool DraftPaneModel::hasText() const
 {
-    return m_draft && !m_draft->text().isEmpty();
+    return m_draft && m_draft->textLength() > 0;
 }
 
 bool DraftPaneModel::canCheck() const
 {
-    if (!m_draft)
-        return false;
-    // Read up to the first character that is not white space, without copying the text.
-    const QString text = m_draft->textToCheck();
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+    return m_draft && m_draft->textToCheckHoldsWords();
 }
 
 bool DraftPaneModel::busy() const
@@ -69,12 +65,12 @@ QString DraftPaneModel::lengthHint() const
 {
     if (!m_draft)
         return {};
-    return write_texts::lengthHint(m_draft->textToCheck().size(), count().limit, m_draft->hasUsableSelection());
+    return write_texts::lengthHint(m_draft->rangeToCheck().length, count().limit, m_draft->hasUsableSelection());
 }
 
 QString DraftPaneModel::lengthHintLabel() const
 {
-    return m_draft ? write_texts::lengthHintLabel(m_draft->textToCheck().size(), count().limit) : QString();
+    return m_draft ? write_texts::lengthHintLabel(m_draft->rangeToCheck().length, count().limit) : QString();
 }
 
 bool DraftPaneModel::isOverLimit() const
@@ -114,7 +110,7 @@ void DraftPaneModel::checkFirst(int length)
     if (!m_draft || busy() || length <= 0)
         return;
     const qint64 start = m_draft->hasUsableSelection() ? m_draft->selection().location : 0;
-    const qint64 end = std::min<qint64>(start + length, m_draft->text().size());
+    const qint64 end = std::min<qint64>(start + length, m_draft->textLength());
     if (end > start)
         m_draft->runCheck(Markdown::Range{start, end - start});
 }

@@ -46,11 +46,12 @@ QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_
     // The check this one replaced no longer waits for a reply.
     m_awaitingReply = false;
     m_editsSinceSent.clear();
-    if (textToCheck().trimmed().isEmpty())
+    if (!textToCheckHoldsWords())
         co_return;
-    Range checked = range.value_or(hasUsableSelection() ? m_selection : Range{0, m_text.size()});
-    checked.location = std::clamp<qsizetype>(checked.location, 0, m_text.size());
-    checked.length = std::clamp<qsizetype>(checked.length, 0, m_text.size() - checked.location);
+    const qsizetype length = textLength();
+    Range checked = range.value_or(rangeToCheck());
+    checked.location = std::clamp<qsizetype>(checked.location, 0, length);
+    checked.length = std::clamp<qsizetype>(checked.length, 0, length - checked.location);
     const qint64 id = ++m_currentRequestID;
 
     assign(m_failureDetail, std::optional<QString>());
@@ -61,7 +62,7 @@ QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_
     assign(m_leftOutCount, qint64(0));
     assign(m_reportAnswer, std::optional<SuggestionReport::Answer>());
     assign(m_reportedMissed, false);
-    assign(m_checkedText, m_text.mid(checked.location, checked.length));
+    assign(m_checkedText, textIn(checked));
     Q_EMIT changed();
 
     const SuggestionSteeringContext base = profile().steeringContext();
@@ -230,7 +231,7 @@ void ManualInputViewModel::removeRow(qsizetype index)
     m_staleRowIDs.remove(id);
     ++m_removals;
     if (m_suggestions.empty())
-        m_displayState = SuggestionsDisplayState::empty(m_text.size());
+        m_displayState = SuggestionsDisplayState::empty(textLength());
     Q_EMIT changed();
 }
 
@@ -241,7 +242,8 @@ void ManualInputViewModel::accept(qsizetype index)
     const Suggestion suggestion = m_suggestions[std::size_t(index)];
     const QUuid id = m_rowIDs[std::size_t(index)];
     const qint64 location = suggestion.range.location;
-    if (!textAtRangeReads(m_text, suggestion.range, suggestion.original)) {
+    const QString text = this->text();
+    if (!textAtRangeReads(text, suggestion.range, suggestion.original)) {
         m_staleRowIDs.insert(id);
         Q_EMIT changed();
         qCInfo(lcManualInput).noquote() << QStringLiteral("Manual input: accept refused stale at offset %1").arg(location);
@@ -249,11 +251,8 @@ void ManualInputViewModel::accept(qsizetype index)
     }
     const Range range{location, suggestion.range.length};
     m_isApplyingInternalPatch = true;
-    if (!replaceText || !replaceText(range, suggestion.replacement)) {
-        QString text = m_text;
-        text.replace(range.location, range.length, suggestion.replacement);
-        setText(text);
-    }
+    if (!replaceText || !replaceText(range, suggestion.replacement))
+        setText(QString(text).replace(range.location, range.length, suggestion.replacement));
     m_isApplyingInternalPatch = false;
 
     const qint64 end = range.end();

@@ -51,11 +51,36 @@ QString ManualInputViewModel::openedAnnouncement()
     return text;
 }
 
+QString ManualInputViewModel::textIn(Range range) const
+{
+    return m_document ? m_document->textIn(range) : draft_text::textIn(m_text, range);
+}
+
+qsizetype ManualInputViewModel::lineStartAt(qsizetype position) const
+{
+    return m_document ? m_document->lineStartAt(position) : draft_text::lineStartAt(m_text, position);
+}
+
+void ManualInputViewModel::readTextFrom(const DraftTextReader* document)
+{
+    if (document == m_document)
+        return;
+    // The document going, the text stays here.
+    if (!document)
+        m_text = m_document->text();
+    else
+        m_text = QString();
+    m_document = document;
+}
+
 void ManualInputViewModel::setText(const QString& text)
 {
-    if (text == m_text)
+    const QString before = this->text();
+    if (text == before)
         return;
-    const std::optional<TextChange> change = InlineIssue::changedSpan(m_text, text);
+    const std::optional<TextChange> change = InlineIssue::changedSpan(before, text);
+    // A text of the model's own: the editor's document shows it once the editor has reloaded.
+    m_document = nullptr;
     m_text = text;
     ++m_textRevision;
     followTextChange(change);
@@ -64,6 +89,16 @@ void ManualInputViewModel::setText(const QString& text)
 
 void ManualInputViewModel::editText(Range range, const QString& replacement)
 {
+    if (m_document) {
+        // The document holds the change already, told with only the units that changed.
+        const qsizetype before = m_document->textLength() - replacement.size() + range.length;
+        if (range.location < 0 || range.length < 0 || range.end() > before || (range.length == 0 && replacement.isEmpty()))
+            return;
+        ++m_textRevision;
+        Q_EMIT draftTextChanged();
+        followTextChange(TextChange{range.location, range.length, replacement.size()});
+        return;
+    }
     if (range.location < 0 || range.length < 0 || range.end() > m_text.size())
         return;
     // Only the units that really change count, as a comparison of the two texts would find them
@@ -87,8 +122,13 @@ void ManualInputViewModel::editText(Range range, const QString& replacement)
 void ManualInputViewModel::followTextChange(const std::optional<TextChange>& change)
 {
     Q_EMIT changed();
-    if (m_typingMarks)
-        m_typingMarks->textDidChange(m_text);
+    // Auto-check keeps nothing of a text past its limit: a key there reads none of it.
+    if (m_typingMarks) {
+        if (const qsizetype length = textLength(); length > DraftTypingMarks::textLimit)
+            m_typingMarks->textPastLimit(length);
+        else
+            m_typingMarks->textDidChange(text());
+    }
     if (!m_isApplyingInternalPatch && change) {
         // With Auto-check on, the first edit after a check that showed nothing hands the draft
         // back to it.
@@ -190,15 +230,13 @@ void ManualInputViewModel::acceptTypingIssue(const InlineIssue& issue)
     if (!m_typingMarks)
         return;
     const Range range{issue.range.location, issue.range.length};
-    if (range.end() > m_text.size() || m_text.mid(range.location, range.length) != issue.original) {
+    if (range.end() > textLength() || textIn(range) != issue.original) {
         m_typingMarks->dropStale(issue);
         return;
     }
     m_typingMarks->didAccept(issue);
-    if (!replaceText || !replaceText(range, issue.replacement)) {
-        QString text = m_text;
-        setText(text.replace(range.location, range.length, issue.replacement));
-    }
+    if (!replaceText || !replaceText(range, issue.replacement))
+        setText(text().replace(range.location, range.length, issue.replacement));
 }
 
 void ManualInputViewModel::setProfile(const std::optional<QUuid>& id)
@@ -231,22 +269,39 @@ void ManualInputViewModel::clearCheck()
 
 bool ManualInputViewModel::hasUsableSelection() const
 {
-    return m_selection.length >= 1 && m_selection.location >= 0 && m_selection.end() <= m_text.size();
+    return m_selection.length >= 1 && m_selection.location >= 0 && m_selection.end() <= textLength();
+}
+
+ManualInputViewModel::Range ManualInputViewModel::rangeToCheck() const
+{
+    return hasUsableSelection() ? m_selection : Range{0, textLength()};
 }
 
 QString ManualInputViewModel::textToCheck() const
 {
-    return hasUsableSelection() ? m_text.mid(m_selection.location, m_selection.length) : m_text;
+    return hasUsableSelection() ? textIn(m_selection) : text();
+}
+
+bool ManualInputViewModel::textToCheckHoldsWords() const
+{
+    // Read by growing stretches: a draft that starts with words is read no further.
+    const Range range = rangeToCheck();
+    for (qsizetype read = 0, stretch = 4'096; read < range.length; read += stretch, stretch *= 2) {
+        const QString piece = textIn({range.location + read, std::min(stretch, range.length - read)});
+        if (std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return !c.isSpace(); }))
+            return true;
+    }
+    return false;
 }
 
 std::optional<ManualInputViewModel::Range> ManualInputViewModel::rangeToRead() const
 {
     const auto holdsText = [this](Range range) {
-        return !Draft::removingImageLines(m_text.mid(range.location, range.length)).trimmed().isEmpty();
+        return !Draft::removingImageLines(textIn(range)).trimmed().isEmpty();
     };
     if (hasUsableSelection() && holdsText(m_selection))
         return m_selection;
-    const Range whole{0, m_text.size()};
+    const Range whole{0, textLength()};
     if (holdsText(whole))
         return whole;
     return std::nullopt;
@@ -270,12 +325,13 @@ qint64 ManualInputViewModel::maxCheckChars(bool whole, qint64 variations, const 
 
 ManualInputViewModel::Count ManualInputViewModel::count()
 {
-    const QString text = textToCheck();
+    const Range checked = rangeToCheck();
+    const auto start = [&](qsizetype length) { return textIn({checked.location, std::min(length, checked.length)}); };
     const SuggestionSteeringContext steering = profile().steeringContext();
     const qint64 variations = steering.variationCount();
     if (m_lastCount && m_lastCount->variations == variations &&
-        (m_lastCount->byStart ? text.size() > m_lastCount->text.size() && text.startsWith(m_lastCount->text)
-                              : m_lastCount->text == text))
+        (m_lastCount->byStart ? checked.length > m_lastCount->text.size() && start(m_lastCount->text.size()) == m_lastCount->text
+                              : checked.length == m_lastCount->text.size() && start(checked.length) == m_lastCount->text))
         return *m_lastCount;
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const QString language = checkLanguage();
@@ -284,14 +340,17 @@ ManualInputViewModel::Count ManualInputViewModel::count()
     // over the limit whatever follows, and the limit is what its start gives. A draft of many
     // megabytes is read no further than a check could take. What the start cannot decide is read
     // whole.
-    for (qsizetype start = countStart; start < text.size(); start *= 2) {
-        const QString head = text.left(icu_text::graphemeBoundaryAtOrBefore(text, start));
+    for (qsizetype length = countStart; length < checked.length; length *= 2) {
+        // Cut at a character boundary, seen with what follows the cut.
+        const QString around = start(length + 16);
+        const QString head = around.left(icu_text::graphemeBoundaryAtOrBefore(around, length));
         const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(head, whole, false));
         if (tokens > tokenCap) {
             m_lastCount = Count{head, true, variations, std::min(maxChars, qint64(head.size()) * tokenCap / tokens), true};
             return *m_lastCount;
         }
     }
+    const QString text = start(checked.length);
     const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(text, whole, false));
     const qint64 cap = tokens == 0 ? tokenCap : qint64(text.size()) * tokenCap / tokens;
     const bool over = tokens > tokenCap || CheckTargets::sizeLimit(text, whole, variations, false, language).has_value();
@@ -301,7 +360,7 @@ ManualInputViewModel::Count ManualInputViewModel::count()
 
 qint64 ManualInputViewModel::firstCheckLength() const
 {
-    const QString text = textToCheck();
+    const Range checked = rangeToCheck();
     const SuggestionSteeringContext steering = profile().steeringContext();
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const double rate = charsPerToken(checkLanguage());
@@ -309,15 +368,16 @@ qint64 ManualInputViewModel::firstCheckLength() const
     // sentence's stretch): a text longer than that start is remembered by its start, so that a key
     // past it costs no second reading.
     constexpr qsizetype reads = 2 * (tokenCap + 1) + 1024 + sentenceLookahead;
-    const QString start = text.size() > reads ? text.left(reads) : text;
-    const FirstCheck key{start, text.size() > reads, whole, steering.variationCount(), rate};
+    const QString start = textIn({checked.location, std::min(checked.length, reads)});
+    const FirstCheck key{start, checked.length > reads, whole, steering.variationCount(), rate};
     if (m_lastFirstCheck && m_lastFirstCheck->first == key)
         return m_lastFirstCheck->second;
-    const qint64 prefix = tokenBudgetPrefixLength(text);
+    // The budget runs out within the start of a longer text.
+    const qint64 prefix = tokenBudgetPrefixLength(start);
     qint64 result = prefix;
     qint64 index = 0;
     // The sentences that end within the prefix, told with a stretch after it: not all of a long draft.
-    for (const auto& sentence : SentenceSegmenter::sentences(QStringView(text).left(prefix + sentenceLookahead))) {
+    for (const auto& sentence : SentenceSegmenter::sentences(QStringView(start).left(prefix + sentenceLookahead))) {
         ++index;
         const qint64 end = sentence.range.location + sentence.range.length;
         if (end > prefix)
@@ -333,11 +393,12 @@ qint64 ManualInputViewModel::firstCheckLength() const
 std::vector<DraftIssueMark> ManualInputViewModel::issueMarks(std::optional<qsizetype> focusedRow) const
 {
     std::vector<DraftIssueMark> marks;
+    const qsizetype length = textLength();
     if (m_typingMarks && !m_hasChecked) {
         const AutoCheckCards& cards = m_typingMarks->cards();
         for (const InlineIssue& issue : cards.issues()) {
             const Range range{issue.range.location, issue.range.length};
-            if (range.end() > m_text.size())
+            if (range.end() > length)
                 continue;
             marks.push_back({range, issue.category == SuggestionCategory::tone, cards.focusedID() == issue.id});
         }
@@ -354,7 +415,7 @@ std::vector<DraftIssueMark> ManualInputViewModel::issueMarks(std::optional<qsize
             continue;
         for (const Range& span : *spans) {
             const Range range{row.suggestion.range.location + span.location, span.length};
-            if (range.end() > m_text.size())
+            if (range.end() > length)
                 continue;
             marks.push_back({range, row.suggestion.category == SuggestionCategory::tone, focused});
         }

@@ -88,11 +88,20 @@ public:
     static QString openedAnnouncement();
 
     // ---- The editor's port ----
-    const QString& text() const override { return m_text; }
+    // The text: the model's own, or read out of the editor's document while the editor lends it
+    // (readTextFrom). A whole text is built on every call then: readers that run on every key
+    // read its length or a stretch.
+    QString text() const override { return m_document ? m_document->text() : m_text; }
+    qsizetype textLength() const override { return m_document ? m_document->textLength() : m_text.size(); }
+    QString textIn(Range range) const override;
+    qsizetype lineStartAt(qsizetype position) const override;
     quint64 textRevision() const override { return m_textRevision; }
     void setText(const QString& text) override;
-    // Changes the text in place: a key in a long draft copies none of it.
+    // Changes the text in place (or, while the document is read, follows the change it holds): a
+    // key in a long draft copies none of it.
     void editText(Range range, const QString& replacement) override;
+    void readTextFrom(const DraftTextReader* document) override;
+    bool readsDocument() const { return m_document != nullptr; }
     const Images& images() const override { return m_images; }
     void setImages(const Images& images) override;
     Range selection() const override { return m_selection; }
@@ -148,6 +157,10 @@ public:
     bool hasUsableSelection() const;
     // The usable selection's text, else the whole text.
     QString textToCheck() const;
+    // The range textToCheck reads.
+    Range rangeToCheck() const;
+    // Whether the text to check holds anything but white space, read only as far as the first.
+    bool textToCheckHoldsWords() const;
     // What the check shortcut reads while Write is in front: the usable selection when it holds
     // text, else the whole text when it does, else none.
     std::optional<Range> rangeToRead() const;
@@ -216,7 +229,9 @@ private:
     void showSuggestions(const std::vector<Suggestion>& kept);
 
     ManualInputServices m_services;
+    // The text, unless the editor's document is read instead.
     QString m_text;
+    const DraftTextReader* m_document = nullptr;
     quint64 m_textRevision = 0;
     Images m_images;
     Range m_selection;

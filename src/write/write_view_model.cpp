@@ -112,7 +112,7 @@ QString WriteViewModel::currentID() const
 
 QString WriteViewModel::draftTitle() const
 {
-    return titleOf(m_model.currentDraft());
+    return titleOf(m_model.currentDraftStart());
 }
 
 void WriteViewModel::setShowsSidebar(bool shows)
@@ -219,14 +219,15 @@ QString WriteViewModel::autoCheckPromptText() const
 
 bool WriteViewModel::showsSaveState() const
 {
-    const Draft draft = m_model.currentDraft();
+    const Draft draft = m_model.currentDraftStart();
     return hasSaveFailure() || std::any_of(draft.text.begin(), draft.text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 bool WriteViewModel::saving() const
 {
-    const Draft draft = m_model.currentDraft();
-    return m_model.unsaved().contains(draft.id) || (m_services.sync && m_services.sync->awaitsAccount(draft));
+    // While the draft is unsaved its text is not read.
+    return m_model.unsaved().contains(m_model.currentID()) ||
+           (m_services.sync && m_services.sync->awaitsAccount(m_model.currentDraft()));
 }
 
 void WriteViewModel::retrySave()

@@ -33,6 +33,8 @@ namespace {
 // The column and its rule on the leading side.
 constexpr int reviewColumnWidth = 321;
 constexpr int sidebarWidth = 260;
+// How far into its line a heading's mark can reach (a quote's and the blanks before it included).
+constexpr qsizetype headingMarkReach = 64;
 
 // A view as tall as its QML content wants. A view 0 px high is never drawn, and so never lays out
 // its positioners: the root's implicit height must not wait for one.
@@ -255,7 +257,11 @@ void WriteWindow::openDraft(const Draft& draft)
     model.setMarkdown(m_markdown);
     model.setProfile(draft.profileID ? std::optional(QUuid::fromString(*draft.profileID)) : std::nullopt);
     connect(&model, &ManualInputViewModel::draftTextChanged, this, [this] {
-        if (m_editorModel)
+        // Once the account's copy replaced the open draft, the editor holds its text no longer
+        // until it shows that copy: a key meanwhile is told whole.
+        if (m_editorModel && m_model.holdsOpenText())
+            m_model.openTextChanged(m_editorModel->images());
+        else if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());
     });
     connect(&model, &ManualInputViewModel::draftProfileChanged, this, [this] {
@@ -267,7 +273,7 @@ void WriteWindow::openDraft(const Draft& draft)
     connect(&model, &ManualInputViewModel::changed, this, &WriteWindow::followEditor);
     // The editor model is the open draft's text from now on, until the model freezes it (on
     // loading another draft, or as the window goes).
-    m_model.holdOpenTextIn([&model] { return model.text(); });
+    m_model.holdOpenTextIn(&model);
 
     m_column = new WriteReviewColumnModel(model, m_checking.checks ? m_checking.checks->profiles() : nullptr);
     if (m_checking.checks)
@@ -350,9 +356,14 @@ void WriteWindow::followEditor()
     if (!reviewing && m_reviewView->hasFocus() && m_view)
         m_view->setFocus();
 
-    const QString& text = draft.text();
+    // A heading's mark is at its line's start: that is all a key reads.
     const qsizetype caret = draft.selection().location;
-    m_formatBar->setHeadingLevel(caret <= text.size() ? Markdown::lineMarkAtCaret(text, caret) : std::nullopt);
+    std::optional<int> heading;
+    if (caret <= draft.textLength()) {
+        const qsizetype lineStart = draft.lineStartAt(caret);
+        heading = Markdown::lineMarkAtCaret(draft.textIn({lineStart, headingMarkReach}), 0);
+    }
+    m_formatBar->setHeadingLevel(heading);
 
     // A check that becomes ready with suggestions focuses its first card; removing cards keeps
     // the focused one, or the last when it went.

@@ -84,35 +84,37 @@ Draft WriteWindowModel::draftAt(int index) const
 {
     Draft draft = m_drafts[std::size_t(index)];
     if (isHeld(draft))
-        draft.text = m_openText();
+        draft.text = m_openText->text();
     return draft;
-}
-
-QString WriteWindowModel::textAt(int index) const
-{
-    const Draft& draft = m_drafts[std::size_t(index)];
-    return isHeld(draft) ? m_openText() : draft.text;
 }
 
 std::vector<Draft> WriteWindowModel::draftList() const
 {
     std::vector<Draft> drafts = m_drafts;
     if (const int open = indexOf(m_currentID); open >= 0 && m_openText)
-        drafts[std::size_t(open)].text = m_openText();
+        drafts[std::size_t(open)].text = m_openText->text();
     return drafts;
 }
 
 void WriteWindowModel::keepOnlyStart(Draft& draft) const
 {
-    draft.text = m_openText();
-    draft.text.truncate(Draft::leadLength(draft, DraftRowsModel::lineLimit));
-    // Its own buffer: a share of the editor's text would make the next edit copy all of it.
-    draft.text.detach();
+    // Read by growing starts until one decides the title and the sidebar's line: an ordinary draft's
+    // first few thousand units, a draft of one long line or many blank ones all of it.
+    const qsizetype length = m_openText->textLength();
+    for (qsizetype read = 4'096;; read *= 8) {
+        draft.text = m_openText->textIn({0, std::min(length, read)});
+        const qsizetype lead = Draft::leadLength(draft, DraftRowsModel::lineLimit);
+        if (lead < draft.text.size() || draft.text.size() == length) {
+            // A buffer of its own, no larger than the start: a share of a longer text would be kept.
+            draft.text = QString(draft.text.constData(), lead);
+            return;
+        }
+    }
 }
 
-void WriteWindowModel::holdOpenTextIn(std::function<QString()> read)
+void WriteWindowModel::holdOpenTextIn(const DraftTextReader* text)
 {
-    m_openText = std::move(read);
+    m_openText = text;
     if (const int index = indexOf(m_currentID); index >= 0 && m_openText)
         keepOnlyStart(m_drafts[std::size_t(index)]);
 }
@@ -122,13 +124,19 @@ void WriteWindowModel::freezeOpenText()
     if (!m_openText)
         return;
     if (const int index = indexOf(m_currentID); index >= 0)
-        m_drafts[std::size_t(index)].text = m_openText();
+        m_drafts[std::size_t(index)].text = m_openText->text();
     m_openText = nullptr;
 }
 
 void WriteWindowModel::releaseOpenText()
 {
     m_openText = nullptr;
+}
+
+Draft WriteWindowModel::currentDraftStart() const
+{
+    const int index = indexOf(m_currentID);
+    return index >= 0 ? m_drafts[std::size_t(index)] : currentDraft();
 }
 
 Draft WriteWindowModel::currentDraft() const
@@ -148,10 +156,9 @@ Draft WriteWindowModel::currentDraft() const
 
 int WriteWindowModel::hasText() const
 {
-    int count = 0;
-    for (int index = 0; index < int(m_drafts.size()); ++index)
-        count += isBlank(textAt(index)) ? 0 : 1;
-    return count;
+    // The open draft's start is blank only when all of it is: its lead reads on to the first line
+    // that shows.
+    return int(std::count_if(m_drafts.begin(), m_drafts.end(), [](const Draft& draft) { return !isBlank(draft.text); }));
 }
 
 void WriteWindowModel::load(const Draft& draft)
@@ -209,6 +216,16 @@ void WriteWindowModel::newDraftWithText(const QString& text)
 
 void WriteWindowModel::textChanged(const QString& text, const DraftImages& images)
 {
+    changeOpenDraft(&text, images);
+}
+
+void WriteWindowModel::openTextChanged(const DraftImages& images)
+{
+    changeOpenDraft(nullptr, images);
+}
+
+void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& images)
+{
     const int index = indexOf(m_currentID);
     if (index < 0)
         return;
@@ -221,8 +238,8 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     draft.modified = m_clock.now();
     if (m_openText)
         keepOnlyStart(draft);
-    else
-        draft.text = text;
+    else if (text)
+        draft.text = *text;
     Q_EMIT draftsChanged();
     markUnsaved(m_currentID, true);
     scheduleSave();
@@ -274,7 +291,11 @@ bool WriteWindowModel::saveUnsaved()
 {
     m_pendingSave.cancel();
     const bool hadUnsaved = !m_unsaved.isEmpty();
-    const std::vector<Draft> drafts = draftList();  // the views may react to each step
+    // The unsaved drafts as they are now (the views may react to each step), each text read once.
+    std::vector<Draft> drafts;
+    for (int index = 0; index < int(m_drafts.size()); ++index)
+        if (m_unsaved.contains(m_drafts[std::size_t(index)].id))
+            drafts.push_back(draftAt(index));
     bool savedLong = false;
     for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
@@ -295,7 +316,9 @@ bool WriteWindowModel::saveUnsaved()
         }
         markUnsaved(draft.id, false);
     }
-    // The file's encoding of a long draft is freed by now, with the copies its keys left.
+    // The file's encoding of a long draft is freed by now, with the copies its keys left, and the
+    // text read for the save with them.
+    drafts = {};
     if (savedLong)
         malloc_trim(0);
     setSaveFailure(std::nullopt);

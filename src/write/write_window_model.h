@@ -11,11 +11,11 @@
 #include "drafts/write_model.h"
 #include "model/draft_arrival.h"
 #include "write/draft_dates.h"
+#include "write/draft_text_reader.h"
 #include "write/write_draft_sync.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,6 +58,10 @@ public:
     QUuid currentID() const { return m_currentID; }
     // The open draft; an empty plain draft with the open id once that draft was dropped.
     Draft currentDraft() const;
+    // The same, but while the editor holds the text only the start that the title, the sidebar's
+    // line and the question "is it blank" read (a key reads no more). Never a text to save, search,
+    // copy or send.
+    Draft currentDraftStart() const;
     std::optional<DraftSaveFailure> saveFailure() const { return m_saveFailure; }
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
@@ -82,12 +86,16 @@ public:
     // later. While the editor holds the open text (holdOpenTextIn) that text is the draft's and
     // `text` is not read.
     void textChanged(const QString& text, const DraftImages& images);
+    // The editor's text or images changed while it holds the open text (holdOpenTextIn); without
+    // the holding, textChanged tells the text.
+    void openTextChanged(const DraftImages& images);
     // From now on the open draft's text lives in the editor: the list keeps only its start, and
-    // every draft or text that leaves the model reads the rest through `read`.
-    void holdOpenTextIn(std::function<QString()> read);
+    // every draft or text that leaves the model reads the rest out of `text`, which outlives the
+    // holding (freezeOpenText ends it).
+    void holdOpenTextIn(const DraftTextReader* text);
     // The editor goes: its text becomes the open draft's own again. Before anything else runs.
     void freezeOpenText();
-    bool holdsOpenText() const { return bool(m_openText); }
+    bool holdsOpenText() const { return m_openText != nullptr; }
     // Another writing profile was picked for the open draft (none: the default one).
     void profileChanged(const std::optional<QUuid>& profile);
     // Writes every unsaved draft; false when a write failed (the rest stay unsaved).
@@ -143,12 +151,13 @@ Q_SIGNALS:
 
 private:
     Draft freshDraft() const;
-    // The draft at `index` with its whole text; the text alone, likewise.
+    // The draft at `index` with its whole text.
     Draft draftAt(int index) const;
-    QString textAt(int index) const;
-    bool isHeld(const Draft& draft) const { return m_openText && draft.id == m_currentID; }
+    bool isHeld(const Draft& draft) const { return m_openText != nullptr && draft.id == m_currentID; }
     // The open draft's start, as the sidebar keeps it while the editor holds the text.
     void keepOnlyStart(Draft& draft) const;
+    // The open draft's text (none: the one the editor holds) or images changed.
+    void changeOpenDraft(const QString* text, const DraftImages& images);
     // The editor's text no longer counts for the open draft (the draft is replaced or gone).
     void releaseOpenText();
     void load(const Draft& draft);
@@ -174,9 +183,9 @@ private:
     Clock& m_clock;
     WriteDraftSync* m_sync = nullptr;
     // The open draft's entry holds only its start while m_openText is set: read texts through
-    // draftAt and textAt.
+    // draftAt.
     std::vector<Draft> m_drafts;
-    std::function<QString()> m_openText;
+    const DraftTextReader* m_openText = nullptr;
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;
     std::optional<DraftSaveFailure> m_saveFailure;

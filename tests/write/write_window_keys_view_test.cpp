@@ -150,7 +150,7 @@ TEST_F(WriteWindowKeysTest, EachEditReachesTheSavedFileExactly)
     }
 }
 
-TEST_F(WriteWindowKeysTest, AKeyChangesTheDraftsOneStringInPlace)
+TEST_F(WriteWindowKeysTest, WhileADraftIsOpenOnlyTheEditorsDocumentHoldsItsText)
 {
     QString text;
     while (text.size() < 20'000)
@@ -160,16 +160,17 @@ TEST_F(WriteWindowKeysTest, AKeyChangesTheDraftsOneStringInPlace)
     view->setFocus();
     view->setSelectedRange({10'000, 0});
     QTest::keyClicks(view, u"xy"_qs);
-    const auto string = [this] { return window.editorModel()->text().constData(); };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "while typing" : "after the save");
-        const QChar* before = string();
         QTest::keyClick(view, Qt::Key_Backspace);
         QCoreApplication::processEvents();
-        // No second owner made the key copy the text.
-        EXPECT_EQ(string(), before);
-        EXPECT_TRUE(model.currentDraft().text.isSharedWith(window.editorModel()->text()));
+        // The editor model reads the document, and the list keeps the draft's start alone.
+        EXPECT_TRUE(window.editorModel()->readsDocument());
+        const Draft& listed = model.sidebarDrafts().front();
+        ASSERT_EQ(listed.id, model.currentID());
+        EXPECT_LT(listed.text.size(), 1'000);
         EXPECT_EQ(window.editorModel()->text(), view->documentText());
+        EXPECT_EQ(model.currentDraft().text, view->documentText());
         ASSERT_TRUE(model.saveUnsaved());
     }
     EXPECT_TRUE(saved(model.currentDraft().id)->text == text);

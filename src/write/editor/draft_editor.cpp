@@ -52,9 +52,24 @@ DraftEditorCoordinator::DraftEditorCoordinator(const DraftEditor& editor, QObjec
 
 DraftEditorCoordinator::~DraftEditorCoordinator()
 {
-    // The view may outlive the model it followed.
-    if (m_view)
-        m_view->setSource(nullptr);
+    // The view may outlive the coordinator, the model it lent its text to too.
+    takeBack();
+}
+
+void DraftEditorCoordinator::lend()
+{
+    if (!m_view || m_view->tellsEdits())
+        return;
+    m_view->tellEdits(true);
+    m_port->readTextFrom(m_view);
+}
+
+void DraftEditorCoordinator::takeBack()
+{
+    if (!m_view || !m_view->tellsEdits())
+        return;
+    m_port->readTextFrom(nullptr);
+    m_view->tellEdits(false);
 }
 
 DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidget* parent)
@@ -90,6 +105,8 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     connect(view, &QTextEdit::textChanged, this, &DraftEditorCoordinator::textDidChange);
     connect(view, &QTextEdit::cursorPositionChanged, this, &DraftEditorCoordinator::selectionDidChange);
     connect(view, &QTextEdit::selectionChanged, this, &DraftEditorCoordinator::selectionDidChange);
+    // The model that reads the view's text takes a copy of it before the view goes.
+    connect(view, &DraftTextView::goingAway, this, &DraftEditorCoordinator::takeBack);
     view->setObjectName(QStringLiteral("write.draft"));
     view->setAccessibleName(tr("Draft"));
     view->setAccessibleDescription(
@@ -134,10 +151,11 @@ void DraftEditorCoordinator::load(const DraftEditor& editor)
             sized = true;
         }
     }
+    takeBack();
     m_view->setText(text, entries);
-    // The view follows the model's own string when it took it as it came.
-    if (m_view->isLoadedFrom(m_port->text()))
-        m_view->setSource(&m_port->text());
+    // The model reads the text out of the view when the view took it as it came.
+    if (m_view->isLoadedFrom(text))
+        lend();
     if (sized)
         m_port->setImages(entries);
     m_writtenRevision = m_port->textRevision();
@@ -152,7 +170,7 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
     if (m_controller)
         m_controller->textView = m_view;
     if (editor.port != m_port) {
-        m_view->setSource(nullptr);
+        takeBack();
         m_port = editor.port;
         m_writtenRevision = ~m_port->textRevision();
     }
@@ -163,14 +181,17 @@ void DraftEditorCoordinator::update(const DraftEditor& editor)
     if (!ownEdit) {
         // The view holds every line break as "\n": a draft written with CR LF is the same text.
         const QString viewText = m_view->documentText();
-        const QString modelText = DraftTextView::documentForm(m_port->text());
+        const QString portText = m_port->text();
+        const QString modelText = DraftTextView::documentForm(portText);
         const bool same = viewText == modelText;
         reload = !same && !icu_text::canonicallyEqual(viewText, modelText);
         if (!reload && m_view->holdsImages())
             reload = imageEntries(*m_view->document()) != alignImages(m_port->images(), modelText);
-        // Edits told as ranges fit only the very text the view holds.
-        if (!reload)
-            m_view->setSource(same && modelText.isSharedWith(m_port->text()) ? &m_port->text() : nullptr);
+        // Only the very text the view holds can be read out of it.
+        if (!reload && same && modelText.isSharedWith(portText))
+            lend();
+        else if (!reload)
+            takeBack();
         m_writtenRevision = m_port->textRevision();
         m_writtenImages = m_port->images();
     }
@@ -235,7 +256,6 @@ bool DraftEditorCoordinator::doCommand(DraftTextView::TextCommand command)
 {
     if (!m_markdown || !m_view)
         return false;
-    // The text is let go of before the edit, which then changes the model's string in place.
     const std::optional<Markdown::Edit> edit = [&]() -> std::optional<Markdown::Edit> {
         const QString text = m_view->text();
         const Markdown::Range selection = m_view->selectedRange();
@@ -258,31 +278,30 @@ void DraftEditorCoordinator::textDidChange()
     if (m_isSyncing || !m_view)
         return;
     const QScopedValueRollback writing(m_writingBack, true);
-    // A change of the model that the view has not followed yet (its update is queued) leaves the
-    // view's ranges without their text: the view's whole text goes instead, as typed.
-    if (m_view->followsSource() && m_port->textRevision() != m_writtenRevision)
-        m_view->setSource(nullptr);
+    // A change of the model that the view has not followed yet (its update is queued): the model
+    // holds a text of its own again, and the view's whole text goes to it instead, as typed.
+    if (m_view->tellsEdits() && m_port->textRevision() != m_writtenRevision)
+        m_view->tellEdits(false);
     // Most drafts hold no image: the view's count of them spares the walk over the document.
     if (m_view->holdsImages() || !m_port->images().empty()) {
         const auto entries = imageEntries(*m_view->document());
         if (entries != m_port->images())
             m_port->setImages(entries);
     }
-    if (m_view->followsSource()) {
-        DraftTextView::Changes changes = m_view->takeChanges();
-        if (changes.whole)
-            m_port->setText(*changes.whole);
-        for (const DraftTextView::Edit& edit : changes.edits)
+    if (m_view->tellsEdits()) {
+        for (const DraftTextView::Edit& edit : m_view->takeChanges())
             m_port->editText(edit.range, edit.replacement);
-        // Should the model's string ever part from the view's text, the whole text goes.
-        if (m_port->text().size() != m_view->length())
+        // Should a model's own copy ever part from the view's text, the whole text goes.
+        if (m_port->textLength() != m_view->length()) {
+            takeBack();
             m_port->setText(m_view->documentText());
+        }
     } else {
         const QString text = m_view->text();
         m_port->setText(text);
-        // The model now holds the view's own string: from here on the view follows it.
+        // The model took the view's text as it is: from here on it reads it out of the view.
         if (m_port->text().isSharedWith(text))
-            m_view->setSource(&m_port->text());
+            lend();
     }
     m_writtenImages = m_port->images();
     m_writtenRevision = m_port->textRevision();

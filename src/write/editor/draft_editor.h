@@ -1,8 +1,8 @@
 #pragma once
 // The draft editor's host: makes the text view, keeps it in step with the Write window's editor
 // model (reloading only when the text or the images really differ), writes the user's edits
-// back as ranges and their replacements (the model's one string is edited in place, never copied
-// whole for a key), keeps the draft within 100,000 UTF-16 units, turns Return, Tab and Shift-Tab into list
+// back as ranges and their replacements (the model reads the text out of the view's document and
+// keeps no copy of it; a key copies no whole text), keeps the draft within 100,000 UTF-16 units, turns Return, Tab and Shift-Tab into list
 // edits in Markdown drafts, and tints edited ranges and focused issues. DraftEditorController is
 // the handle through which code outside the editor edits the text, with undo.
 
@@ -38,19 +38,22 @@ public:
 };
 
 // The editor model as the editor sees it: the values it follows and the edits it writes back.
-class DraftEditorPort {
+// The text is read as a DraftTextReader.
+class DraftEditorPort : public DraftTextReader {
 public:
     using Images = std::vector<std::optional<DraftImage>>;
 
-    virtual ~DraftEditorPort() = default;
-    virtual const QString& text() const = 0;
     // Counts the changes of the text, whoever made them: the editor compares its text with the
     // model's only after a change it did not write itself.
     virtual quint64 textRevision() const = 0;
     // A whole new text (a change the view could not tell as a range).
     virtual void setText(const QString& text) = 0;
-    // One edit of the view: `range` of the text becomes `replacement`, in place.
+    // One edit of the view: `range` of the text becomes `replacement`.
     virtual void editText(Markdown::Range range, const QString& replacement) = 0;
+    // From now on the editor's document holds the text unit for unit and tells every change of it
+    // as editText (already made there): the model may read the text there and keep no copy. None:
+    // the document is going or reloads; a model that read it keeps a copy of its own again.
+    virtual void readTextFrom(const DraftTextReader* document) { (void)document; }
     virtual const Images& images() const = 0;
     virtual void setImages(const Images& images) = 0;
     virtual Markdown::Range selection() const = 0;
@@ -112,6 +115,9 @@ private:
     void textDidChange();
     void selectionDidChange();
     void applyHighlights(const DraftEditor& editor);
+    // The model reads the text out of the view from now on; then no longer (it takes a copy).
+    void lend();
+    void takeBack();
 
     DraftEditorPort* m_port = nullptr;
     bool m_markdown = false;

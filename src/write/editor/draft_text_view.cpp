@@ -155,7 +155,10 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     });
 }
 
-DraftTextView::~DraftTextView() = default;
+DraftTextView::~DraftTextView()
+{
+    Q_EMIT goingAway();
+}
 
 void DraftTextView::setMarkdown(bool markdown)
 {
@@ -240,12 +243,12 @@ void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)
 
 QString DraftTextView::text() const
 {
-    if (m_source)
-        return *m_source;
+    if (m_tellsEdits)
+        return documentText();
     if (!m_textValid) {
-        m_text = document()->toRawText();
-        m_text.replace(paragraphSeparator, u'\n');
+        m_text = documentText();
         m_imageCount = m_text.count(imageCharacter);
+        m_imageCountValid = true;
         m_textValid = true;
     }
     return m_text;
@@ -253,70 +256,147 @@ QString DraftTextView::text() const
 
 QString DraftTextView::documentText() const
 {
-    if (!m_source)
-        return text();
     QString text = document()->toRawText();
     text.replace(paragraphSeparator, u'\n');
     return text;
 }
 
+QString DraftTextView::textIn(Markdown::Range range) const
+{
+    const qsizetype length = textLength();
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, length);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, length);
+    if (end == start)
+        return {};
+    QTextCursor cursor(document());
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(paragraphSeparator, u'\n');
+    return text;
+}
+
+qsizetype DraftTextView::lineStartAt(qsizetype position) const
+{
+    const QTextBlock block = document()->findBlock(int(std::clamp<qsizetype>(position, 0, textLength())));
+    return block.isValid() ? block.position() : 0;
+}
+
 bool DraftTextView::holdsImages() const
 {
-    if (!m_source)
+    if (!m_tellsEdits)
         text();
+    else if (!m_imageCountValid) {
+        m_imageCount = documentText().count(imageCharacter);
+        m_imageCountValid = true;
+    }
     return m_imageCount > 0;
 }
 
-void DraftTextView::setSource(const QString* source)
+void DraftTextView::tellEdits(bool on)
 {
     m_edits.clear();
     m_editsValid = true;
-    if (source) {
-        m_imageCount = source->count(imageCharacter);
-        m_text = QString();
-        m_textValid = false;
+    if (on && !m_tellsEdits) {
+        if (m_textValid)
+            m_imageCount = m_text.count(imageCharacter);
+        m_imageCountValid = m_textValid;
+        m_takenLength = m_toldLength = textLength();
     }
-    m_source = source;
+    // Either way the copy goes: the host reads the document now, or the view reads it afresh.
+    m_text = QString();
+    m_textValid = false;
+    m_tellsEdits = on;
 }
 
-DraftTextView::Changes DraftTextView::takeChanges()
+std::vector<DraftTextView::Edit> DraftTextView::takeChanges()
 {
-    Changes changes;
-    changes.edits = std::exchange(m_edits, {});
+    std::vector<Edit> edits = std::exchange(m_edits, {});
     if (!std::exchange(m_editsValid, true)) {
-        changes.edits.clear();
-        changes.whole = documentText();
-        m_imageCount = changes.whole->count(imageCharacter);
+        // A change the view could not place: the whole text, as one edit.
+        edits = {Edit{{0, m_takenLength}, documentText()}};
+        m_imageCount = edits.front().replacement.count(imageCharacter);
+        m_imageCountValid = true;
     }
-    return changes;
+    m_takenLength = m_toldLength = textLength();
+    return edits;
+}
+
+void DraftTextView::tell(Edit edit)
+{
+    if (m_edits.empty()) {
+        m_edits.push_back(std::move(edit));
+        return;
+    }
+    // A second change before the host took the first: told together, as the one stretch that
+    // spans both (the first's range is of the text before it, the second's of the text after).
+    Edit& told = m_edits.front();
+    const qsizetype start = told.range.location;
+    const qsizetype oldEnd = told.range.end();
+    const qsizetype newEnd = start + told.replacement.size();
+    const qsizetype position = edit.range.location;
+    const qsizetype removedEnd = edit.range.end();
+    const qsizetype spanStart = std::min(start, position);
+    const qsizetype spanOldEnd = oldEnd + std::max<qsizetype>(0, removedEnd - newEnd);
+    const qsizetype spanNewEnd = std::max(newEnd, removedEnd) + edit.replacement.size() - edit.range.length;
+    told = Edit{{spanStart, spanOldEnd - spanStart}, textIn({spanStart, spanNewEnd - spanStart})};
 }
 
 void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
 {
-    // The source text follows each change in place, so that a keystroke does not copy the whole
-    // document out of it: kept here, or told to the host that keeps it as an edit. A change it
-    // cannot place (a whole reload) makes it read the document again.
-    const QString* text = m_source ? (m_editsValid ? m_source : nullptr) : (m_textValid ? &m_text : nullptr);
-    if (!text)
+    if (m_formatOnly)
         return;
-    const qsizetype before = text->size();
+    // The copy follows each change in place, so that a keystroke does not read the whole document
+    // out again; the host that reads the document hears of it as an edit. A change that cannot be
+    // placed (a whole reload) makes the copy go, or the host take the whole text.
+    if (!m_tellsEdits && !m_textValid)
+        return;
+    if (m_tellsEdits && !m_editsValid)
+        return;
+    const qsizetype before = m_tellsEdits ? m_toldLength : m_text.size();
     const qsizetype length = textLength();
-    if ((m_source && !m_edits.empty()) || position < 0 || removed < 0 || added < 0 || position + removed > before ||
-        position + added > length || before - removed + added != length) {
+    if (position < 0 || removed < 0 || added < 0 || position + removed > before || position + added > length ||
+        before - removed + added != length) {
         m_edits.clear();
-        (m_source ? m_editsValid : m_textValid) = false;
+        (m_tellsEdits ? m_editsValid : m_textValid) = false;
         return;
     }
-    QTextCursor cursor(document());
-    cursor.setPosition(int(position));
-    cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
-    QString inserted = cursor.selectedText();
-    inserted.replace(paragraphSeparator, u'\n');
-    m_imageCount += inserted.count(imageCharacter) - QStringView(*text).mid(position, removed).count(imageCharacter);
-    if (m_source)
-        m_edits.push_back({{position, removed}, std::move(inserted)});
-    else
+    QString inserted = textIn({position, added});
+    if (!m_tellsEdits) {
+        m_imageCount += inserted.count(imageCharacter) - QStringView(m_text).mid(position, removed).count(imageCharacter);
         m_text.replace(position, removed, inserted);
+        return;
+    }
+    m_toldLength = length;
+    // The document tells an edit block as one change, the paragraphs' looks included: what
+    // changeText replaced is known, and only its units that differ are told.
+    const std::optional<Replacing> replacing = std::exchange(m_replacing, std::nullopt);
+    const bool known = replacing && position <= replacing->range.location && replacing->range.end() <= position + removed &&
+                       replacing->range.location + replacing->inserted <= position + added &&
+                       removed - added == replacing->range.length - replacing->inserted;
+    if (!known) {
+        // What went is not known: its images are counted again when asked.
+        if (removed > 0 && m_imageCount > 0)
+            m_imageCountValid = false;
+        else
+            m_imageCount += inserted.count(imageCharacter);
+        tell({{position, removed}, std::move(inserted)});
+        return;
+    }
+    const QStringView old = replacing->replaced;
+    const QStringView now = QStringView(inserted).mid(replacing->range.location - position, replacing->inserted);
+    const qsizetype most = std::min(old.size(), now.size());
+    qsizetype head = 0;
+    while (head < most && old[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < most - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    const QStringView went = old.mid(head, old.size() - head - tail);
+    const QStringView came = now.mid(head, now.size() - head - tail);
+    m_imageCount += came.count(imageCharacter) - went.count(imageCharacter);
+    if (!went.isEmpty() || !came.isEmpty())
+        tell({{replacing->range.location + head, went.size()}, came.toString()});
 }
 
 qsizetype DraftTextView::textLength() const
@@ -361,7 +441,7 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
     // local edits over a newer copy would corrupt it).
     document()->setUndoRedoEnabled(false);
     const QString text = documentForm(source);
-    setSource(nullptr);
+    tellEdits(false);
     m_loading = true;
     setPlainText(text);
     size_t index = 0;
@@ -377,6 +457,7 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
     // copy, not read out of the document again), unless the document made it something else.
     m_text = text;
     m_imageCount = text.count(imageCharacter);
+    m_imageCountValid = true;
     m_textValid = text.size() == textLength();
     m_dirtyFrom = 0;
     m_dirtyTo = textLength();
@@ -398,6 +479,9 @@ bool DraftTextView::changeText(Markdown::Range range, const QString& text, const
     // is at the edit before the group opens: undo puts the caret back where the group began.
     const bool grouped = ownStep || range.length > 0 || replacement.contains(imageCharacter);
     const QScopedValueRollback changing(m_changing, true);
+    // What the change replaces, for telling the host only what really changes.
+    const QScopedValueRollback replacing(
+        m_replacing, m_tellsEdits ? std::optional(Replacing{range, textIn(range), replacement.size()}) : std::nullopt);
     QTextCursor cursor(document());
     cursor.setPosition(int(range.location));
     if (grouped)
@@ -836,14 +920,19 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
 
 void DraftTextView::inputMethodEvent(QInputMethodEvent* event)
 {
+    // A composition alone is drawn in the layout: the text does not change.
+    const auto compose = [this](QInputMethodEvent* composition) {
+        const QScopedValueRollback formatOnly(m_formatOnly, m_formatOnly || composition->replacementLength() == 0);
+        QTextEdit::inputMethodEvent(composition);
+    };
     if (event->commitString().isEmpty() || isReadOnly()) {
-        QTextEdit::inputMethodEvent(event);
+        compose(event);
         return;
     }
     // The composition ends: clear it, put the committed text in the view's way, then show the
     // next composition, if any.
     QInputMethodEvent clear;
-    QTextEdit::inputMethodEvent(&clear);
+    compose(&clear);
     std::optional<Markdown::Range> replacement;
     if (event->replacementLength() != 0 || event->replacementStart() != 0) {
         const qsizetype caret = textCursor().position();
@@ -852,7 +941,7 @@ void DraftTextView::inputMethodEvent(QInputMethodEvent* event)
     insertText(event->commitString(), replacement);
     if (!event->preeditString().isEmpty()) {
         QInputMethodEvent next(event->preeditString(), event->attributes());
-        QTextEdit::inputMethodEvent(&next);
+        compose(&next);
     }
     event->accept();
 }

@@ -11,6 +11,7 @@
 
 #include "drafts/markdown.h"
 #include "model/draft_image.h"
+#include "write/draft_text_reader.h"
 #include "model/html_paste.h"
 #include "platform/appearance.h"
 
@@ -37,7 +38,7 @@ struct DraftIssueMark {
     friend bool operator==(const DraftIssueMark&, const DraftIssueMark&) = default;
 };
 
-class DraftTextView : public QTextEdit {
+class DraftTextView : public QTextEdit, public DraftTextReader {
     Q_OBJECT
 public:
     explicit DraftTextView(QWidget* parent = nullptr);
@@ -95,33 +96,33 @@ public:
     std::function<bool(TextCommand)> doCommand;
 
     // The draft's source: the document's text with "\n" between paragraphs.
-    QString text() const;
-    // The same, read out of the document even when the view follows a source.
+    QString text() const override;
+    // The same, always read out of the document (never a copy kept earlier).
     QString documentText() const;
     qsizetype length() const { return textLength(); }
+    qsizetype textLength() const override;
+    QString textIn(Markdown::Range range) const override;
+    qsizetype lineStartAt(qsizetype position) const override;
 
-    // The host's own string of the text (the editor model's), which the view then follows instead
-    // of keeping a copy: the caller makes sure it holds the document's text unit for unit, and
-    // applies every change the view tells (takeChanges) before the next one. Nothing: the view
-    // keeps its own copy. A load (setText) ends the following.
-    void setSource(const QString* source);
-    bool followsSource() const { return m_source != nullptr; }
-    // Whether the view holds this very text, as the last load took it.
+    // Whether the host reads the text out of the document itself (as a DraftTextReader): the view
+    // then keeps no copy of it and tells each change as a range and its replacement (takeChanges),
+    // which the host applies before the next one. Off: the view keeps its own copy in step. A load
+    // (setText) turns it off.
+    void tellEdits(bool on);
+    bool tellsEdits() const { return m_tellsEdits; }
+    // Whether the view holds this very text, unit for unit, as the last load took it.
     bool isLoadedFrom(const QString& text) const
     {
-        return !m_source && m_textValid && (m_text.isSharedWith(text) || m_text == text);
+        return !m_tellsEdits && m_textValid && (m_text.isSharedWith(text) || m_text == text);
     }
     struct Edit {
         Markdown::Range range;
         QString replacement;
     };
-    // The changes since the last call for the source, in order; the whole text instead when one
-    // could not be told as a range.
-    struct Changes {
-        std::vector<Edit> edits;
-        std::optional<QString> whole;
-    };
-    Changes takeChanges();
+    // The changes since the last call: each with only the units that really changed (a change of
+    // formats alone is none) where the view knows what it replaced; several, or one it could not
+    // place, as one that spans them all.
+    std::vector<Edit> takeChanges();
     // Whether the text holds an image character (kept count of, not searched for).
     bool holdsImages() const;
     Markdown::Range selectedRange() const;
@@ -169,6 +170,8 @@ public:
     ColorScheme colorScheme() const { return m_scheme; }
 
 Q_SIGNALS:
+    // The view is going, its document still whole.
+    void goingAway();
     // A formatting key in a Markdown draft.
     void formatRequested(Markdown::Command command);
     // A pasted image was stored: the draft's images changed.
@@ -199,6 +202,7 @@ private:
     void clickImage(qsizetype position);
     void selectionMoved();
     void followTextChange(qsizetype position, qsizetype removed, qsizetype added);
+    void tell(Edit edit);
     // Units from the start that a load styles at once, and of a change the most styled at once;
     // the rest is styled as it shows.
     static constexpr qsizetype styledAhead = 8'000;
@@ -211,7 +215,6 @@ private:
     void settleParagraphLooks(bool joinPreviousEdit);
     std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
     std::optional<Markdown::Range> markRunStartingAt(qsizetype position) const;
-    qsizetype textLength() const;
     QChar characterAt(qsizetype position) const;
 
     bool m_isMarkdown = false;
@@ -236,12 +239,25 @@ private:
     quint64 m_editSerial = 0;
     quint64 m_pasteSerial = 0;
     bool m_quietEdit = false;
-    // The followed source and the changes it has not taken yet (see followTextChange).
-    const QString* m_source = nullptr;
-    std::vector<Edit> m_edits;
+    // While the host reads the document: the changes it has not taken yet, the length as of the
+    // last one told, and the change that changeText is making with the text it replaces (so that
+    // only what really changes is told).
+    bool m_tellsEdits = false;
+    std::vector<Edit> m_edits;  // one at most: a second joins the first
     bool m_editsValid = true;
-    // The source text, kept in step with the document when no source is followed.
+    qsizetype m_takenLength = 0;
+    qsizetype m_toldLength = 0;
+    struct Replacing {
+        Markdown::Range range;
+        QString replaced;
+        qsizetype inserted = 0;
+    };
+    std::optional<Replacing> m_replacing;
+    // While an image's format alone changes (its text stays).
+    bool m_formatOnly = false;
+    // The source text, kept in step with the document while the host does not read it.
     mutable QString m_text;
     mutable bool m_textValid = false;
+    mutable bool m_imageCountValid = true;
     mutable qsizetype m_imageCount = 0;  // of the text
 };

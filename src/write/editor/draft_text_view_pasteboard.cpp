@@ -368,6 +368,8 @@ QCoro::Task<> DraftTextView::fetchLinkedImage(QPointer<DraftTextView> view, QStr
     if (joinPaste)
         step.joinPreviousEditBlock();
     view->m_quietEdit = joinPaste;
+    // A stored image only takes its entry: the text stays as it is.
+    view->m_formatOnly = outcome == Outcome::stored;
     if (outcome == Outcome::stored) {
         QTextCursor image(view->document());
         image.setPosition(int(*position));
@@ -384,6 +386,7 @@ QCoro::Task<> DraftTextView::fetchLinkedImage(QPointer<DraftTextView> view, QStr
     else
         view->document()->clearUndoRedoStacks();
     view->m_quietEdit = false;
+    view->m_formatOnly = false;
     if (outcome == Outcome::stored) {
         Q_EMIT view->imagesChanged();
         co_return;

@@ -10,7 +10,10 @@ class RecordingEditorPort final : public DraftEditorPort {
 public:
     explicit RecordingEditorPort(QString initial = {}, Images entries = {}) : modelText(std::move(initial)), modelImages(std::move(entries)) {}
 
-    const QString& text() const override { return modelText; }
+    QString text() const override { return modelText; }
+    qsizetype textLength() const override { return modelText.size(); }
+    QString textIn(Markdown::Range range) const override { return draft_text::textIn(modelText, range); }
+    qsizetype lineStartAt(qsizetype position) const override { return draft_text::lineStartAt(modelText, position); }
     quint64 textRevision() const override { return revision; }
     void setText(const QString& text) override
     {
@@ -26,6 +29,8 @@ public:
         ++textWrites;
         edits.push_back({range, replacement});
     }
+    // The port keeps its own string in step either way; it records what it was lent.
+    void readTextFrom(const DraftTextReader* document) override { lentDocument = document; }
     const Images& images() const override { return modelImages; }
     void setImages(const Images& images) override { modelImages = images; }
     Markdown::Range selection() const override { return modelSelection; }
@@ -45,4 +50,5 @@ public:
     int textWrites = 0;
     int wholeTexts = 0;
     std::vector<DraftTextView::Edit> edits;
+    const DraftTextReader* lentDocument = nullptr;
 };

@@ -25,7 +25,10 @@ class ReportingPort final : public DraftEditorPort {
 public:
     explicit ReportingPort(QString text) : m_text(std::move(text)) {}
 
-    const QString& text() const override { return m_text; }
+    QString text() const override { return m_text; }
+    qsizetype textLength() const override { return m_text.size(); }
+    QString textIn(Markdown::Range range) const override { return draft_text::textIn(m_text, range); }
+    qsizetype lineStartAt(qsizetype position) const override { return draft_text::lineStartAt(m_text, position); }
     quint64 textRevision() const override { return m_revision; }
     void setText(const QString& text) override
     {

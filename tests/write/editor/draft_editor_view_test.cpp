@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -88,6 +89,85 @@ TEST(DraftEditor, AKeyBeforeTheViewFollowedAChangeOfTheModelWritesTheTextAsTyped
     EXPECT_EQ(editor.view->documentText(), QStringLiteral("Hello,!"));
     editor.type(QStringLiteral("?"));
     EXPECT_EQ(editor.modelText, QStringLiteral("Hello,!?"));
+}
+
+TEST(DraftEditor, TheModelReadsTheViewsDocumentWhileItHoldsTheModelsText)
+{
+    DraftEditorHarness editor(QStringLiteral("One\ntwo"));
+    EXPECT_EQ(editor.port.lentDocument, editor.view);
+    // A change of the model's own: the model holds its text until the view has reloaded it.
+    editor.port.changeText(QStringLiteral("Newer"));
+    editor.caret(0);
+    editor.type(QStringLiteral("!"));
+    EXPECT_EQ(editor.port.lentDocument, editor.view);
+    editor.port.changeText(QStringLiteral("Newer still"));
+    editor.coordinator->update(editor.editor());
+    EXPECT_EQ(editor.view->text(), QStringLiteral("Newer still"));
+    EXPECT_EQ(editor.port.lentDocument, editor.view);
+    // A text the document holds otherwise (CR LF) is not read out of it.
+    editor.port.changeText(QStringLiteral("a\r\nb"));
+    editor.coordinator->update(editor.editor());
+    EXPECT_EQ(editor.port.lentDocument, nullptr);
+    editor.port.changeText(QStringLiteral("Last"));
+    editor.coordinator->update(editor.editor());
+    ASSERT_EQ(editor.port.lentDocument, editor.view);
+    // The model takes its text back before the view goes.
+    delete editor.view;
+    EXPECT_EQ(editor.port.lentDocument, nullptr);
+}
+
+TEST(DraftEditor, AViewReadByItsHostTellsOnlyWhatReallyChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DraftTextView&)> change;
+        std::vector<DraftTextView::Edit> told;
+    };
+    const Case cases[] = {
+        {"a fix tells the units it changes", [](DraftTextView& view) { view.changeText({4, 3}, u"the"_qs); },
+         {{{5, 2}, u"he"_qs}}},
+        {"a replacement by the same text tells nothing", [](DraftTextView& view) { view.changeText({0, 3}, u"Fix"_qs); }, {}},
+        {"two changes before the host took the first are told as one that spans both",
+         [](DraftTextView& view) {
+             view.changeText({0, 0}, u">"_qs);
+             view.changeText({9, 1}, u"S"_qs);
+         },
+         {{{0, 9}, u">Fix teh S"_qs}}},
+        {"a change to the left of the first joins it too",
+         [](DraftTextView& view) {
+             view.changeText({8, 0}, u"!"_qs);
+             view.changeText({0, 4}, QString());
+         },
+         {{{0, 8}, u"teh !"_qs}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DraftTextView view;
+        const QString before = u"Fix teh spelling"_qs;
+        view.setText(before);
+        view.tellEdits(true);
+        c.change(view);
+        const std::vector<DraftTextView::Edit> told = view.takeChanges();
+        ASSERT_EQ(told.size(), c.told.size());
+        QString applied = before;
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].range, c.told[i].range);
+            EXPECT_EQ(told[i].replacement, c.told[i].replacement);
+            applied.replace(told[i].range.location, told[i].range.length, told[i].replacement);
+        }
+        EXPECT_EQ(applied, view.documentText());
+    }
+}
+
+TEST(DraftEditor, APreeditAloneTellsNoChange)
+{
+    DraftEditorHarness editor(QStringLiteral("ab"));
+    editor.caret(2);
+    const int writes = editor.textWrites;
+    QInputMethodEvent compose(QStringLiteral("ka"), {});
+    QApplication::sendEvent(editor.view, &compose);
+    EXPECT_EQ(editor.textWrites, writes);
+    EXPECT_EQ(editor.modelText, QStringLiteral("ab"));
 }
 
 TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
