@@ -7,7 +7,9 @@
 // every image on a line of its own, and deletes a hidden mark as a whole.
 //
 // Every change goes one way (changeText): the host is asked first (shouldChange, the length
-// limit), then the document changes in one undo step, and textChanged tells the host.
+// limit), then the document changes in one undo step, and textChanged tells the host. The host
+// may read the text out of the document (the view is a DraftTextReader, see tellEdits) rather
+// than keep a copy of its own.
 
 #include "drafts/markdown.h"
 #include "model/draft_image.h"
