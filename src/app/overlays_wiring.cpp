@@ -18,6 +18,7 @@
 #include "inline/stored_inline_settings.h"
 #include "model/language_tags.h"
 #include "overlays/prediction_ghost.h"
+#include "platform/link_opener.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
@@ -27,7 +28,6 @@
 #include "ui/current_appearance.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 
 namespace {
 // Tab's X key code on the evdev keymaps of X servers, whatever the layout.
@@ -62,7 +62,6 @@ public:
     QStringList preferredLanguages() const override { return ::preferredLanguages(); }
     std::optional<AccountTier> accountTier() const override { return m_needs.cloud.accountTier(); }
     void markSawSuggestion() override { m_needs.onboarding.markSawSuggestion(); }
-    void openURL(const QUrl& url) override { QDesktopServices::openUrl(url); }
     std::optional<QString> refusalMessage() const override { return m_needs.cloud.refusalMessage(); }
     bool clientRefused() const override { return m_needs.cloud.updateRequired.isOutdated(); }
 
@@ -399,6 +398,7 @@ RewriteCardServices OverlaysWiring::rewriteCardServices()
         .speaker = &m_needs.translate.speaker(),
         .pasteboard = &desktop.pasteboard,
         .announcer = &desktop.announcer,
+        .links = &desktopLinks(),
         .upgradeLink = web_links::upgradeURL(),
         .contactLink = web_links::moreUseMailURL(),
     };

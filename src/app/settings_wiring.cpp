@@ -61,7 +61,7 @@ private:
     DraftsWiring& m_drafts;
 };
 
-// The Apps tab's reach: the predictions hold, the workspace's desktop entries, the browser.
+// The Apps tab's reach: the predictions hold and the workspace's desktop entries.
 class SettingsAppsEnvironment final : public AppsPanelEnvironment {
 public:
     SettingsAppsEnvironment(CloudWiring& cloud, X11Workspace& workspace) : m_cloud(cloud), m_workspace(workspace) {}
@@ -76,7 +76,6 @@ public:
             return std::nullopt;
         return AppEntryInfo{.name = entry->name, .iconName = entry->icon};
     }
-    void openURL(const QUrl& url) override { desktopLinks().open(url); }
 
 private:
     CloudWiring& m_cloud;
@@ -182,6 +181,7 @@ SettingsWindow::Services SettingsWiring::windowServices()
                  .clock = &needs.clock,
                  .appSwitches = m_appSwitches.get(),
                  .environment = m_appsEnvironment.get(),
+                 .links = &desktopLinks(),
                  .extensionLink = web_links::extensionStoreLink()},
     };
     return SettingsWindow::Services{

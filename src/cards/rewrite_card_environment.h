@@ -1,7 +1,7 @@
 #pragma once
 // What a rewrite or translate card asks beyond its selection: the AI source's check and the
-// translation, the user's languages, the account's tier, onboarding, the browser and the
-// service's refusal of this version. Implemented by the app; doubled in tests by
+// translation, the user's languages, the account's tier, onboarding and the service's refusal
+// of this version. Implemented by the app; doubled in tests by
 // `SettableRewriteEnvironment`.
 
 #include "model/account_values.h"
@@ -14,8 +14,6 @@
 
 #include <optional>
 #include <stop_token>
-
-class QUrl;
 
 class RewriteCardEnvironment {
 public:
@@ -33,7 +31,6 @@ public:
     virtual std::optional<AccountTier> accountTier() const = 0;
     // The user saw a suggestion (onboarding).
     virtual void markSawSuggestion() = 0;
-    virtual void openURL(const QUrl& url) = 0;
     // Why the service refused this version; none when it did not.
     virtual std::optional<QString> refusalMessage() const = 0;
     // The service has refused this client version.

@@ -1,5 +1,6 @@
 #include "cards/rewrite_card_view_model.h"
 
+#include "platform/link_opener.h"
 #include "platform/pasteboard.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
@@ -131,7 +132,7 @@ void RewriteCardViewModel::runOffer()
     }
     if (which.isEmpty())
         return;
-    m_model->environment().openURL(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
+    m_services.links->open(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
     m_model->close();
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 class Announcer;
+class LinkOpener;
 class Pasteboard;
 class Speaker;
 struct VoiceChoice;
@@ -66,6 +67,7 @@ public:
         Speaker* speaker = nullptr;
         Pasteboard* pasteboard = nullptr;
         Announcer* announcer = nullptr;
+        LinkOpener* links = nullptr;  // required: the failure box's offer opens its page
         QUrl upgradeLink;
         QUrl contactLink;
     };

@@ -1,11 +1,10 @@
 #pragma once
-// What the Apps panel reaches outside inline checking: the predictions hold's end, the desktop
-// entries of the apps it lists, and the browser for the extension's page. Implemented by the
-// app's Settings wiring; tests use a double that answers what they set.
+// What the Apps panel reaches outside inline checking: the predictions hold's end and the
+// desktop entries of the apps it lists. Implemented by the app's Settings wiring; tests use a
+// double that answers what they set.
 
 #include <QDateTime>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
 
@@ -22,5 +21,4 @@ public:
     virtual std::optional<QDateTime> predictSpentUntil(const QDateTime& now) = 0;
     // An app's desktop entry by the id the inline settings store.
     virtual std::optional<AppEntryInfo> lookupApp(const QString& id) = 0;
-    virtual void openURL(const QUrl& url) = 0;
 };

@@ -5,6 +5,7 @@
 #include "common/logging.h"
 #include "inline/stored_inline_settings.h"
 #include "model/own_key_provider.h"
+#include "platform/link_opener.h"
 #include "profiles/profile_store.h"
 #include "settings/settings_texts.h"
 #include "ui/motion.h"
@@ -213,8 +214,8 @@ void AppsPanelModel::turnBackOn(const QString& id)
 
 void AppsPanelModel::openExtensionPage()
 {
-    if (m_services.extensionLink && m_services.environment)
-        m_services.environment->openURL(*m_services.extensionLink);
+    if (m_services.extensionLink && m_services.links)
+        m_services.links->open(*m_services.extensionLink);
 }
 
 bool AppsPanelModel::lightRequestedRow()

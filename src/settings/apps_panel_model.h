@@ -21,6 +21,7 @@
 
 class Clock;
 class InlineSettings;
+class LinkOpener;
 class StoredInlineSettings;
 class ProfileStore;
 
@@ -84,8 +85,10 @@ public:
         const Clock* clock = nullptr;
         // None until inline checking has them.
         InlineAppSwitches* appSwitches = nullptr;
-        // None: no hold is known, no app has an entry and the extension's link opens nothing.
+        // None: no hold is known and no app has an entry.
         AppsPanelEnvironment* environment = nullptr;
+        // None: the extension's link opens nothing.
+        LinkOpener* links = nullptr;
         std::optional<QUrl> extensionLink;
     };
 

@@ -9,6 +9,7 @@
 #include "support/cards/settable_rewrite_environment.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/recording_links.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/recording_report_delivery.h"
 #include "support/review/review_fakes.h"
@@ -53,6 +54,7 @@ struct CardViewRig : SettableRewriteEnvironment {
         RewriteCardViewModel::Services viewServices;
         viewServices.pasteboard = &pasteboard;
         viewServices.announcer = &announcer;
+        viewServices.links = &links;
         viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
         card = new RewriteCardViewModel(*model, viewServices, model.get());
         QObject::connect(card, &RewriteCardViewModel::updateCheckRequested, [this] { ++updateChecks; });
@@ -98,6 +100,7 @@ struct CardViewRig : SettableRewriteEnvironment {
     ManualClock clock;
     RecordingAnnouncer announcer;
     SimulatedPasteboard pasteboard;
+    RecordingLinks links;
     std::shared_ptr<AsyncEvent> gate = std::make_shared<AsyncEvent>();
     std::vector<std::vector<Suggestion>> groups;
     std::exception_ptr failure;
@@ -209,7 +212,7 @@ TEST_F(RewriteCardView, TheFailureBoxOffersOneWayOn)
         EXPECT_EQ(shown ? button->property("text").toString() : QString(), row.button);
         if (shown && row.button.startsWith("Upgrade")) {
             rig.view.click(button);
-            EXPECT_EQ(rig.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/pricing"))});
+            EXPECT_EQ(rig.links.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/pricing"))});
             EXPECT_EQ(rig.closes, 1);
         }
     }

@@ -67,6 +67,28 @@ TEST(AppsPanel, AutoCheckIsChosenFromSettingsAndTheContextSwitchIsStored)
     EXPECT_TRUE(f.apps().appsOff().isEmpty());
 }
 
+// The extension's page opens in the browser given; without a browser or a page, nothing opens.
+TEST(AppsPanel, TheExtensionsPageOpensThroughTheLinksGiven)
+{
+    const QUrl store(QStringLiteral("https://example.com/extension"));
+    for (const bool withLinks : {true, false}) {
+        for (const bool withPage : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "links " << withLinks << ", page " << withPage);
+            SwitchesBench bench;
+            RecordingLinks links;
+            AppsPanelModel model{AppsPanelModel::Services{.inlineSettings = &bench.inlineSettings,
+                                                          .store = &bench.store,
+                                                          .navigator = &bench.navigator,
+                                                          .clock = &bench.clock,
+                                                          .links = withLinks ? &links : nullptr,
+                                                          .extensionLink = withPage ? std::optional(store) : std::nullopt}};
+            EXPECT_EQ(model.hasExtensionLink(), withPage);
+            model.openExtensionPage();
+            EXPECT_EQ(links.opened, withLinks && withPage ? std::vector<QUrl>{store} : std::vector<QUrl>{});
+        }
+    }
+}
+
 TEST(AppsPanel, ARequestedRowLightsHoldsThenFadesAndIsUsedUp)
 {
     AppsFixture f;

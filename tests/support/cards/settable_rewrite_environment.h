@@ -1,13 +1,10 @@
 #pragma once
 // A rewrite or translate card's surroundings as a test sets them: the check answers an empty
-// response and the translation nothing, at once; the answers are fields; it records the URLs
-// opened and the suggestions seen. A test with a source of its own overrides the calls.
+// response and the translation nothing, at once; the answers are fields; it counts the
+// suggestions seen. A test with a source of its own overrides the calls.
 
 #include "cards/rewrite_card_environment.h"
 
-#include <QUrl>
-
-#include <vector>
 
 class SettableRewriteEnvironment : public RewriteCardEnvironment {
 public:
@@ -22,7 +19,6 @@ public:
     QStringList preferredLanguages() const override { return languages; }
     std::optional<AccountTier> accountTier() const override { return tier; }
     void markSawSuggestion() override { ++sawSuggestion; }
-    void openURL(const QUrl& url) override { opened.push_back(url); }
     std::optional<QString> refusalMessage() const override { return refusal; }
     bool clientRefused() const override { return refused; }
 
@@ -32,5 +28,4 @@ public:
     bool refused = false;
 
     int sawSuggestion = 0;
-    std::vector<QUrl> opened;
 };

@@ -69,7 +69,7 @@ public:
     QObject* row = nullptr;
 };
 
-// No hold known, the desktop entries the test lists, and the links opened recorded.
+// No hold known, and the desktop entries the test lists.
 class FakeAppsPanelEnvironment final : public AppsPanelEnvironment {
 public:
     std::optional<QDateTime> predictSpentUntil(const QDateTime&) override { return spentUntil; }
@@ -78,10 +78,8 @@ public:
         const auto found = apps.constFind(id);
         return found == apps.constEnd() ? std::nullopt : std::optional(*found);
     }
-    void openURL(const QUrl& url) override { opened << url; }
     std::optional<QDateTime> spentUntil;
     QHash<QString, AppEntryInfo> apps;
-    QList<QUrl> opened;
 };
 
 // A login registration whose status and answers the test sets; reads and changes are counted.
