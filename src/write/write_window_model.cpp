@@ -91,8 +91,8 @@ Draft WriteWindowModel::draftAt(int index) const
 std::vector<Draft> WriteWindowModel::draftList() const
 {
     std::vector<Draft> drafts = m_drafts;
-    if (const int open = indexOf(m_currentID); open >= 0 && m_openText)
-        drafts[std::size_t(open)].text = m_openText->text();
+    if (const int open = indexOf(m_currentID); open >= 0)
+        drafts[std::size_t(open)] = draftAt(open);
     return drafts;
 }
 
