@@ -6,6 +6,7 @@
 #   account_sign_in_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
@@ -18,7 +19,7 @@ source "$(dirname "$0")/../support/app/sign_in_road.sh"
 
 work="$(mktemp -d)"
 pid=""
-trap 'kill "$pid" 2>/dev/null || true; sign_in_road_stop_service; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid" "${SIGN_IN_ROAD_SERVICE_PID:-}"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -3,13 +3,14 @@
 # hands its sign-in link, service or reopen request to the running one), answers its D-Bus
 # services, and quits cleanly on SIGTERM.   app_start_test.sh PATH-TO-parlavent
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
 fi
 work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 log="$work/app.log"

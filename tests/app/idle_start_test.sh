@@ -6,6 +6,7 @@
 # The icon stays the same window throughout.
 #   idle_start_test.sh PATH-TO-parlavent
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -14,7 +15,7 @@ fi
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/install-deps.sh)"; exit 1; }
 work="$(mktemp -d)"
 pid=""
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid"' EXIT
 # Access to other apps' text, and Setup's hello seen: Setup has nothing to show at launch.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null

@@ -6,6 +6,7 @@
 # translations/parlavent_<code>.ts.
 #   interface_language_test.sh PATH-TO-parlavent
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -17,7 +18,7 @@ translations="$(cd "$(dirname "$0")/../../translations" && pwd)"
 
 work="$(mktemp -d)"
 pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid"' EXIT
 mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
 export XDG_RUNTIME_DIR="$work/home/runtime" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"

@@ -6,6 +6,7 @@
 # Ctrl+Q while the first launch's Setup is still open.
 #   quit_after_settings_test.sh PATH-TO-parlavent
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -16,7 +17,7 @@ source "$(dirname "$0")/../support/app/sign_in_road.sh"
 
 work="$(mktemp -d)"
 pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid"' EXIT
 
 # Starts the app afresh: a first launch, which shows Setup.
 start_afresh() {

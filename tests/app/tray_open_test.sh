@@ -4,6 +4,7 @@
 # click on the icon closes it again, and Ctrl+Q from the open panel quits.
 #   tray_open_test.sh PATH-TO-parlavent
 set -euo pipefail
+source "$(dirname "$0")/../support/app/stop_and_clear.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -11,7 +12,7 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/install-deps.sh)"; exit 1; }
 work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_and_clear "$work" "$pid"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 log="$work/app.log"
