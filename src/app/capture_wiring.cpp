@@ -32,8 +32,10 @@ void CaptureWiring::setPressTargets(PressTargets& targets)
 void CaptureWiring::connectAccessibility(Accessibility& accessibility)
 {
     m_accessibilitySwitch.emplace();
-    // Its announcements go nowhere: Qt 6.4 has no route for spoken announcements.
     m_accessibilityOnboarding.emplace(*m_accessibilitySwitch);
+    // A fresh grant is spoken through the app's announcer.
+    QObject::connect(&*m_accessibilityOnboarding, &AccessibilityOnboardingViewModel::announcement,
+                     &*m_accessibilityOnboarding, [this](const QString& text) { m_desktop.announcer.post(text); });
     trust.setSource(&*m_accessibilityOnboarding);
     m_accessibilityGuide.emplace(m_desktop.clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
     m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,

@@ -63,7 +63,7 @@ private:
         explicit Host(CloudWiring& wiring) : m_wiring(wiring) {}
         bool openURL(const QUrl& url) override;
         void copyText(const QString& text) override;
-        void announce(const QString&) override {}  // Qt 6.4 has no route for spoken announcements
+        void announce(const QString& text) override { m_wiring.m_needs.announcer.post(text); }
         QCoro::Task<> syncPredictHold() override;
         bool returnAfterSignIn() override;
         QCoro::Task<SignOutLosses> signOutLosses() override;

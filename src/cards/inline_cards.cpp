@@ -16,6 +16,7 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "speech/speaker.h"
+#include "ui/owned_menus.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -47,6 +48,8 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
     connect(&m_actionKeys, &InlineKeyTap::keyTaken, this, &InlineCards::handle);
     m_actionKeys.watched = {Qt::Key_Tab};
     m_actionKeys.keys = {Key::nextAction, Key::previousAction};
+    OwnedMenus::shared().watchPresses();
+    connect(&OwnedMenus::shared(), &OwnedMenus::menusChanged, this, &InlineCards::lendKeysToMenus);
     if (m_services.speaker != nullptr)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, [this] {
             if (m_panel && m_panel->view())
@@ -776,6 +779,10 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
 void InlineCards::mouseDown(QPointF at)
 {
     const QPointF point = panelPointsFromAccessibility(QRectF(at, QSizeF()), m_services.environment.screens()).topLeft();
+    // The press that chose an item of a menu of ours (the card's, or the badge's that opened the
+    // card) may be heard only once the menu has gone.
+    if (OwnedMenus::shared().tookPress(point))
+        return;
     // The press that opened the card (on the pill, the badge or the underline it stands by) may
     // be heard only after the card opened, once the pill has gone: it is not one outside.
     if (m_anchor.contains(point))
@@ -786,6 +793,28 @@ void InlineCards::mouseDown(QPointF at)
             && window->geometry().contains(point.toPoint()))
             return;
     close();
+}
+
+// While a menu of the card is open, the keys are the menu's: the card's taps let them go, and take
+// them again once it closes.
+void InlineCards::lendKeysToMenus(QWindow* owner)
+{
+    if (!m_panel || owner != &m_panel->window())
+        return;
+    if (OwnedMenus::shared().hasOpenMenu(owner)) {
+        if (!m_keysLent) {
+            m_keysLent = KeysLent{.keys = m_keys.isRunning(), .actionKeys = m_actionKeys.isRunning()};
+            m_keys.stop();
+            m_actionKeys.stop();
+        }
+        return;
+    }
+    if (const std::optional<KeysLent> lent = std::exchange(m_keysLent, std::nullopt)) {
+        if (lent->keys)
+            m_keys.start();
+        if (lent->actionKeys && m_keys.isRunning())
+            m_actionKeys.start();
+    }
 }
 
 void InlineCards::scheduleRefit()
@@ -830,6 +859,9 @@ void InlineCards::speakRow(int row)
 bool InlineCards::close()
 {
     const bool wasOpen = m_panel != nullptr;
+    m_keysLent.reset();
+    if (m_panel)
+        OwnedMenus::shared().closeMenus(&m_panel->window());
     if (wasOpen && m_services.speaker != nullptr)
         m_services.speaker->stop();
     if (m_layerOut)

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "platform/window_compositing.h"
+#include "ui/owned_menus.h"
 #include "ui/qml_engine.h"
 
 #include <QGuiApplication>
@@ -133,6 +134,8 @@ void OverlayPanel::orderFront()
         if (auto* panel = qobject_cast<OverlayPanel*>(window); panel != nullptr && panel != this && panel->isVisible()
                                                                && panel->m_layer > m_layer)
             panel->raise();
+    // A menu that a card opened stays over the card.
+    OwnedMenus::shared().raiseOpenMenus();
 }
 
 bool OverlayPanel::event(QEvent* event)

@@ -74,7 +74,8 @@ public:
     // scaled, else (or where it cannot) along the whole points that hold any of them.
     void cutToPixels(const QRegion& pixels, const WindowCompositing* platform);
     // Brings the panel to the front without activating this app, below the visible panels of a
-    // higher layer (a card stays over the badge and the marks that the overlays raise as they move).
+    // higher layer (a card stays over the badge and the marks that the overlays raise as they move)
+    // and the menus they opened.
     void orderFront();
     void setLayer(int layer) { m_layer = layer; }
 

@@ -7,6 +7,7 @@
 #include "platform/workspace.h"
 #include "review/suggestions_panel.h"
 #include "ui/motion.h"
+#include "ui/owned_menus.h"
 #include "ui/qml_engine.h"
 
 #include <QGuiApplication>
@@ -196,6 +197,9 @@ void SuggestionsWindowController::releaseWatchers()
     m_targetProcessIdentifier.reset();
     m_targetWindow.reset();
     m_isOpening = false;
+    // A menu the popup opened goes with it.
+    if (m_panel)
+        OwnedMenus::shared().closeMenus(m_panel);
 }
 
 void SuggestionsWindowController::tearDown()
@@ -370,9 +374,10 @@ void SuggestionsWindowController::observeActivation()
         qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: the user moved to an unrelated app";
         close();
     });
-    // A click in another window of this app, also after the keys went to the text: it takes the focus.
+    // A click in another window of this app, also after the keys went to the text: it takes the
+    // focus. A menu the popup opened (its profile switch) is the popup's own.
     m_focusObserver = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (!m_panel || !window || window == m_panel || !m_hadFocus || m_panel->isLeaving())
+        if (!m_panel || !window || OwnedMenus::shared().belongsTo(window, m_panel) || !m_hadFocus || m_panel->isLeaving())
             return;
         qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
         close();

@@ -1,5 +1,7 @@
 #include "ui/menu_anchor.h"
 
+#include "ui/owned_menus.h"
+
 #include <QMenu>
 #include <QQuickWindow>
 
@@ -106,7 +108,8 @@ void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction
     Q_EMIT isOpenChanged();
     escapeAmpersands(menu);
     const QPoint global = m_view->mapToGlobal(localPoint).toPoint();
-    menu->popup(global, positioningAction);
+    // The menu is the view's window's: over it, closed with it, and with the keys while open.
+    OwnedMenus::shared().pop(menu, m_view->window(), global, positioningAction);
     // The menu holds the keys while open: its item under the view (or its first) is the current
     // one, which the arrows move from and assistive software reads as focused.
     QAction* current = positioningAction;

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QQuickItem>
 #include <QRegion>
@@ -113,12 +114,36 @@ const QRectF badge(600, 400, 20, 20);
 
 // Translates every text into one French sentence at once.
 struct FrenchTranslation final : SettableRewriteEnvironment {
-    QCoro::Task<TranslationResult> translate(TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+    QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid, TranslateClient::OnArrival arrived,
                                              std::stop_token) override
     {
+        targets.push_back(request.target.value_or(QString()));
         arrived(u"Je re\u00E7ois la lettre."_qs);
         co_return TranslationResult{u"en"_qs, u"fr"_qs, {u"Je re\u00E7ois la lettre."_qs}, {}, {}, {}};
     }
+    std::vector<QString> targets;  // of each request
+};
+
+// The translate card of the whole line on the bench, into French; the user speaks `language`.
+struct TranslateCardOnBench {
+    TranslateCardOnBench(CardsBench& bench, QString language)
+        : store{defaults, [language] { return QStringList{language}; }}
+    {
+        services.services.model.store = &store;
+        services.services.model.clock = &bench.fixture.clock;
+        services.services.model.environment = &french;
+        services.services.view.announcer = &bench.announcer;
+        const RewriteCardFactory factory(services);
+        bench.fixture.field.setSelection({0, 21});
+        bench.session->selectionChanged();
+        bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::translate, {0, 21}, u"I receive the letter."_qs,
+                                             u"Notes"_qs, {}),
+                                bench.fixture.field.element(), badge);
+    }
+    InMemoryDefaults defaults;
+    ProfileStore store;
+    FrenchTranslation french;
+    SettableRewriteCardServices services;
 };
 
 // The items whose focus ring shows: the card never takes the focus, its keys set the rings.
@@ -707,20 +732,7 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
 TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
 {
     CardsBench bench;
-    InMemoryDefaults defaults;
-    ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
-    FrenchTranslation french;
-    SettableRewriteCardServices services;
-    services.services.model.store = &store;
-    services.services.model.clock = &bench.fixture.clock;
-    services.services.model.environment = &french;
-    services.services.view.announcer = &bench.announcer;
-    const RewriteCardFactory factory(services);
-    bench.fixture.field.setSelection({0, 21});
-    bench.session->selectionChanged();
-    bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::translate, {0, 21}, u"I receive the letter."_qs,
-                                         u"Notes"_qs, {}),
-                            bench.fixture.field.element(), badge);
+    const TranslateCardOnBench translate(bench, u"en-US"_qs);
     ASSERT_TRUE(bench.cards.rewrite());
     QQuickItem* view = bench.cards.panel()->view();
     ASSERT_TRUE(view && bench.actionTap && bench.actionTap->isRunning());
@@ -751,6 +763,86 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
     EXPECT_TRUE(::ringed(view).isEmpty());
     EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
     EXPECT_EQ(::ringed(view).size(), 1);
+}
+
+// A menu that a card opens is the card's: it is the card window's (which keeps it over the card),
+// the card's taps let the keys go to it while it is open and take them back once it closes, a
+// choice runs the card again, and the menu closes with the card. The press that chose an item of a
+// menu of ours is that menu's, also when the monitor of other apps' presses hears it only once the
+// menu has gone: the card's own menu, and the badge's menu that opened the update card.
+TEST(InlineCards, AMenuOfOursHasTheKeysAndThePressThatChoseInIt)
+{
+    const auto click = [](QMenu& menu, QAction* item) {
+        const QPoint at = menu.actionGeometry(item).center();
+        const QPointF global = menu.mapToGlobal(QPointF(at));
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
+        return global;
+    };
+    const auto heard = [](CardsBench& bench, QPointF at) {
+        bench.mouse.report({.down = true, .at = at, .clickCount = 1, .modifiers = {}});
+    };
+    {
+        SCOPED_TRACE("the badge's menu that opens the update card");
+        CardsBench bench;
+        QMenu badgeMenu;
+        QAction* update = badgeMenu.addAction(u"Update Parlavent\u2026"_qs);
+        QObject::connect(update, &QAction::triggered, [&] { bench.cards.showUpdateCard(badge); });
+        badgeMenu.popup(QPoint(int(badge.right()) + 4, int(badge.top())));
+        ASSERT_TRUE(badgeMenu.isVisible());
+        const QPointF at = click(badgeMenu, update);
+        ASSERT_TRUE(bench.cards.isOpen());
+        heard(bench, at);
+        EXPECT_TRUE(bench.cards.isOpen()) << "the press that chose the update card closed it";
+        // That press counts once: another one there is in another app.
+        heard(bench, at);
+        EXPECT_FALSE(bench.cards.isOpen());
+    }
+    {
+        SCOPED_TRACE("the translate card's Into menu");
+        CardsBench bench;
+        // German, the user's language, is a choice of the Into menu.
+        TranslateCardOnBench translate(bench, u"de-DE"_qs);
+        const std::vector<QString>& targets = translate.french.targets;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bench.cards.rewrite() && !bench.cards.rewrite()->isBusy(); }));
+        ASSERT_EQ(targets.size(), 1u);
+        QQuickItem* view = bench.cards.panel()->view();
+        EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+        EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+        auto* anchor = view->findChild<QQuickItem*>(u"directionInto"_qs)->findChild<MenuAnchor*>();
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+        QPointer<QMenu> menu = anchor->openMenu();
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(menu->windowHandle());
+        EXPECT_EQ(menu->windowHandle()->transientParent(), &bench.cards.panel()->window());
+        EXPECT_FALSE(bench.tap->isRunning()) << "Down and Return are the menu's";
+        EXPECT_FALSE(bench.actionTap->isRunning());
+
+        QAction* language = nullptr;
+        for (QAction* item : menu->actions())
+            if (!language && !item->isSeparator() && !item->menu() && item->isEnabled() && !item->isChecked())
+                language = item;
+        ASSERT_TRUE(language) << "no language to choose";
+        const QPointF at = click(*menu, language);
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        heard(bench, at);
+        EXPECT_TRUE(bench.cards.isOpen()) << "the press that chose the language closed the card";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return targets.size() == 2; }));
+        EXPECT_EQ(targets.back(), u"de-DE"_qs) << "the translation ran again into the language chosen";
+        EXPECT_TRUE(bench.tap->isRunning()) << "the card's keys are its own again";
+        EXPECT_TRUE(bench.actionTap->isRunning());
+        EXPECT_TRUE(bench.fixture.writes.empty());
+
+        // The menu goes with its card.
+        QMetaObject::invokeMethod(view->findChild<QQuickItem*>(u"directionInto"_qs), "press");
+        menu = anchor->openMenu();
+        ASSERT_TRUE(menu && menu->isVisible());
+        const QPointer<QQuickItem> leaving = view;
+        bench.cards.close();
+        EXPECT_TRUE(!menu || !menu->isVisible());
+        EXPECT_FALSE(bench.tap->isRunning());
+        // The card's view reads the translation's services until it has faded out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 10000));
+    }
 }
 
 TEST(CardPanelPlacement, BelowAboveAndShifted)

@@ -1,7 +1,7 @@
 // The review popup on the test desktop over a GTK editor: it opens beside the selection and takes
 // the focus; closing it from the view gives the focus and the selection back to the editor; a
 // click in the editor keeps it, and a click in another window of this app or another app coming
-// forward closes it.
+// forward closes it; a menu the popup opens is its own.
 #include "ui/layers.h"
 #include "capture/ax_attributes.h"
 #include "common/clock.h"
@@ -15,8 +15,10 @@
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
 #include "support/review/stand_in_root_view.h"
+#include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
@@ -95,6 +97,10 @@ protected:
     {
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()),
                                                       QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+    static void keys(const QStringList& names)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + names);
     }
     // Opens the popup at the selection of "Teh" and waits until it has the focus.
     SuggestionsPanel* openOverTheEditor()
@@ -177,6 +183,56 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhe
     const auto other = TargetApp::mousepad(otherHome, QStringLiteral("Elsewhere."));
     ASSERT_TRUE(other);
     EXPECT_TRUE(waitForProgram([&] { return controller->panel() == nullptr; }, QStringLiteral("another mousepad to come forward")));
+}
+
+// The profile switch's menu, chosen by the mouse and by the keyboard: the popup stays, with the
+// focus, so the next key is the popup's and none reaches the editor; the menu goes with the popup.
+TEST_F(SuggestionsWindowDesktopTest, AMenuThePopupOpensIsItsOwn)
+{
+    SuggestionsPanel* panel = openOverTheEditor();
+    ASSERT_TRUE(panel);
+    LogCapture lines;
+    MenuAnchor anchor;
+    anchor.setView(controller->rootView());
+    QStringList chosen;
+    const auto pop = [&] {
+        auto* menu = new QMenu;
+        menu->addAction(MenuAnchor::menuItem(QStringLiteral("Academic"), [&] { chosen << QStringLiteral("Academic"); }, menu));
+        menu->addAction(MenuAnchor::menuItem(QStringLiteral("Casual"), [&] { chosen << QStringLiteral("Casual"); }, menu));
+        anchor.popUpBelow(menu);
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu, 5000));
+        return menu;
+    };
+    // A close follows the focus as the menu takes it, before any choice.
+    const auto stillOpen = [&] {
+        return controller->panel() == panel && !lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside"));
+    };
+
+    QMenu* menu = pop();
+    QAction* casual = menu->actions()[1];
+    click(menu->mapToGlobal(menu->actionGeometry(casual).center()));
+    ASSERT_TRUE(waitForCondition([&] { return chosen.size() == 1; }, 5000));
+    EXPECT_TRUE(stillOpen()) << "the mouse's choice closed the popup";
+    EXPECT_TRUE(waitForCondition([&] { return panel->isActive(); }, 5000));
+
+    pop();
+    keys({QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(waitForCondition([&] { return chosen.size() == 2; }, 5000));
+    EXPECT_TRUE(stillOpen()) << "the keyboard's choice closed the popup";
+    EXPECT_TRUE(waitForCondition([&] { return panel->isActive(); }, 5000));
+    keys({QStringLiteral("space"), QStringLiteral("x")});
+
+    const QPointer<QMenu> open = pop();
+    QMetaObject::invokeMethod(controller->rootView(), "closeRequested");
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_TRUE(!open || !open->isVisible()) << "the menu stayed over the editor";
+    // Back in the editor, with "Teh" selected again: a letter typed now replaces it, after any key
+    // that went there before.
+    ASSERT_TRUE(waitForCondition([&] { return frontPid() == pid; }, 5000));
+    keys({QStringLiteral("z")});
+    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *view) == QStringLiteral("z cat sat on the mat."); }, 5000))
+        << "a key went into the editor: " << axValueText(ax, *view).value_or(QString()).toStdString();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ public:
     virtual bool openURL(const QUrl& url) = 0;
     // The clipboard.
     virtual void copyText(const QString& text) = 0;
-    // To assistive technologies.
+    // To assistive technologies, 0.2 s later (the app's announcer waits so long).
     virtual void announce(const QString& text) = 0;
     // After every read of the plan.
     virtual QCoro::Task<> syncPredictHold() = 0;

@@ -6,11 +6,7 @@
 #include "common/logging.h"
 #include "platform/settings_keys.h"
 
-#include <QTimer>
-
 PARLAVENT_LOGGER(lcAccountModel, "AccountViewModel")
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -138,7 +134,7 @@ void AccountViewModel::apply(const AccountStatus& status, quint64 read)
     const bool wasSigningIn = m_status.isSigningIn();
     setStatus(status);
     if (wasSigningIn && m_status.isSignedIn() && m_services.host)
-        QTimer::singleShot(200ms, this, [this] { m_services.host->announce(tr("Signed in to Parlavent.")); });
+        m_services.host->announce(tr("Signed in to Parlavent."));
     if (isWaiting(m_status) && !m_polling)
         startPolling();
 }

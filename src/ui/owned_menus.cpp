@@ -1,0 +1,129 @@
+#include "ui/owned_menus.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+// A monitor hears a press in physical pixels; in points it may land a pixel away.
+constexpr qreal samePressDistance = 2;
+
+QMenu* menuOf(const QWindow* window, QMenu* menu)
+{
+    if (menu == nullptr)
+        return nullptr;
+    if (menu->windowHandle() == window)
+        return menu;
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+        if (submenu->windowHandle() == window)
+            return submenu;
+    return nullptr;
+}
+}  // namespace
+
+OwnedMenus& OwnedMenus::shared()
+{
+    static auto* menus = new OwnedMenus(QCoreApplication::instance());
+    return *menus;
+}
+
+void OwnedMenus::pop(QMenu* menu, QWindow* owner, QPoint at, QAction* positioning)
+{
+    // Over its window, as that window's: the desktop keeps a transient window above its parent.
+    menu->winId();
+    if (QWindow* handle = menu->windowHandle())
+        handle->setTransientParent(owner);
+    m_open.push_back({menu, owner});
+    connect(menu, &QMenu::aboutToHide, this, [this, menu, owner = QPointer(owner)] {
+        std::erase_if(m_open, [menu](const Open& open) { return open.menu == menu || open.menu.isNull(); });
+        if (owner)
+            Q_EMIT menusChanged(owner);
+    });
+    if (owner)
+        connect(owner, &QObject::destroyed, menu, &QMenu::close);
+    menu->popup(at, positioning);
+    keepKeyboard(menu);
+    Q_EMIT menusChanged(owner);
+}
+
+// The key that opened a card's menu may still be held, grabbed for the card: the menu takes the
+// keyboard as soon as it is let go.
+void OwnedMenus::keepKeyboard(QMenu* menu)
+{
+    const auto grab = [menu] {
+        QWindow* handle = menu->windowHandle();
+        return !menu->isVisible() || (handle != nullptr && handle->setKeyboardGrabEnabled(true));
+    };
+    if (grab())
+        return;
+    auto* retry = new QTimer(menu);
+    retry->setInterval(50);
+    connect(retry, &QTimer::timeout, menu, [grab, retry] {
+        if (grab())
+            retry->deleteLater();
+    });
+    retry->start();
+}
+
+bool OwnedMenus::belongsTo(const QWindow* window, const QWindow* owner) const
+{
+    if (window == nullptr || owner == nullptr)
+        return false;
+    if (window == owner)
+        return true;
+    return std::ranges::any_of(m_open, [&](const Open& open) { return open.owner == owner && menuOf(window, open.menu); });
+}
+
+bool OwnedMenus::hasOpenMenu(const QWindow* owner) const
+{
+    return std::ranges::any_of(m_open, [owner](const Open& open) { return open.owner == owner && open.menu; });
+}
+
+void OwnedMenus::closeMenus(const QWindow* owner)
+{
+    std::vector<QPointer<QMenu>> closing;
+    for (const Open& open : m_open)
+        if (open.owner == owner)
+            closing.push_back(open.menu);
+    for (const QPointer<QMenu>& menu : closing)
+        if (menu)
+            menu->close();
+}
+
+void OwnedMenus::raiseOpenMenus()
+{
+    for (const Open& open : m_open) {
+        if (!open.menu || !open.menu->isVisible())
+            continue;
+        open.menu->raise();
+        for (QMenu* submenu : open.menu->findChildren<QMenu*>())
+            if (submenu->isVisible())
+                submenu->raise();
+    }
+}
+
+void OwnedMenus::watchPresses()
+{
+    if (std::exchange(m_watching, true))
+        return;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool OwnedMenus::tookPress(QPointF point)
+{
+    if (!m_lastPress || (*m_lastPress - point).manhattanLength() > 2 * samePressDistance)
+        return false;
+    m_lastPress.reset();
+    return true;
+}
+
+bool OwnedMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QMenu*>(watched) != nullptr)
+        m_lastPress = static_cast<QMouseEvent*>(event)->globalPosition();
+    return false;
+}
