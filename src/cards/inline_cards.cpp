@@ -49,7 +49,6 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
     m_actionKeys.watched = {Qt::Key_Tab};
     m_actionKeys.keys = {Key::nextAction, Key::previousAction};
     OwnedMenus::shared().watchPresses();
-    connect(&OwnedMenus::shared(), &OwnedMenus::menusChanged, this, &InlineCards::lendKeysToMenus);
     if (m_services.speaker != nullptr)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, [this] {
             if (m_panel && m_panel->view())
@@ -508,6 +507,21 @@ void InlineCards::startAutoCheckOffer()
 
 // ---- Keys and refreshes ----
 
+namespace {
+Qt::Key menuKey(InlineKeyTap::Key key)
+{
+    switch (key) {
+    case InlineKeyTap::Key::up: return Qt::Key_Up;
+    case InlineKeyTap::Key::down: return Qt::Key_Down;
+    case InlineKeyTap::Key::accept: return Qt::Key_Return;
+    case InlineKeyTap::Key::close: return Qt::Key_Escape;
+    case InlineKeyTap::Key::nextAction: return Qt::Key_Tab;
+    case InlineKeyTap::Key::previousAction: return Qt::Key_Backtab;
+    default: return Qt::Key_unknown;
+    }
+}
+}  // namespace
+
 std::shared_ptr<SuggestionReporter> InlineCards::reporter() const
 {
     if (m_issues && m_issues->reporter())
@@ -517,6 +531,9 @@ std::shared_ptr<SuggestionReporter> InlineCards::reporter() const
 
 void InlineCards::handle(Key key)
 {
+    // While a menu of the card is open its keys are the menu's, those the card holds too.
+    if (m_panel && OwnedMenus::shared().passKey(&m_panel->window(), menuKey(key)))
+        return;
     const std::shared_ptr<SuggestionReporter> reporter = this->reporter();
     if (reporter && reporter->phase().kind != SuggestionReporter::Phase::Case::refused) {
         handleReportKey(key, *reporter);
@@ -792,29 +809,8 @@ void InlineCards::mouseDown(QPointF at)
         if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
             && window->geometry().contains(point.toPoint()))
             return;
+    qCInfo(lcInlineCards) << "Card closed: a press in another app";
     close();
-}
-
-// While a menu of the card is open, the keys are the menu's: the card's taps let them go, and take
-// them again once it closes.
-void InlineCards::lendKeysToMenus(QWindow* owner)
-{
-    if (!m_panel || owner != &m_panel->window())
-        return;
-    if (OwnedMenus::shared().hasOpenMenu(owner)) {
-        if (!m_keysLent) {
-            m_keysLent = KeysLent{.keys = m_keys.isRunning(), .actionKeys = m_actionKeys.isRunning()};
-            m_keys.stop();
-            m_actionKeys.stop();
-        }
-        return;
-    }
-    if (const std::optional<KeysLent> lent = std::exchange(m_keysLent, std::nullopt)) {
-        if (lent->keys)
-            m_keys.start();
-        if (lent->actionKeys && m_keys.isRunning())
-            m_actionKeys.start();
-    }
 }
 
 void InlineCards::scheduleRefit()
@@ -859,7 +855,6 @@ void InlineCards::speakRow(int row)
 bool InlineCards::close()
 {
     const bool wasOpen = m_panel != nullptr;
-    m_keysLent.reset();
     if (m_panel)
         OwnedMenus::shared().closeMenus(&m_panel->window());
     if (wasOpen && m_services.speaker != nullptr)

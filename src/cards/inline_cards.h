@@ -38,7 +38,6 @@ class Clock;
 class CloudOperationsPort;
 class DictionaryStore;
 class MouseMonitor;
-class QWindow;
 class SecureEventInput;
 class Speaker;
 class WindowCompositing;
@@ -164,7 +163,6 @@ private:
     void scheduleRefit();
     void startAutoCheckOffer();
     void mouseDown(QPointF at);
-    void lendKeysToMenus(QWindow* owner);
     EditorSession* session() const { return m_session ? m_session->session : nullptr; }
 
     // The cards' announcements go to the screen reader's announcements and show in the open
@@ -208,12 +206,6 @@ private:
     QPointer<RewriteCardViewModel> m_rewriteView;
     QMetaObject::Connection m_clickMonitor;
     QMetaObject::Connection m_otherClickMonitor;
-    // The taps that ran when a menu of the card opened, to run again once it closes.
-    struct KeysLent {
-        bool keys = false;
-        bool actionKeys = false;
-    };
-    std::optional<KeysLent> m_keysLent;
     bool m_badgeCard = false;
     bool m_signInEnded = false;  // of the open sign-in card
     int m_badgeStep = 0;         // the sign-in or update card's button Tab reached, from 1; 0: none

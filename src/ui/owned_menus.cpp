@@ -1,6 +1,7 @@
 #include "ui/owned_menus.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -38,20 +39,17 @@ void OwnedMenus::pop(QMenu* menu, QWindow* owner, QPoint at, QAction* positionin
     if (QWindow* handle = menu->windowHandle())
         handle->setTransientParent(owner);
     m_open.push_back({menu, owner});
-    connect(menu, &QMenu::aboutToHide, this, [this, menu, owner = QPointer(owner)] {
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
         std::erase_if(m_open, [menu](const Open& open) { return open.menu == menu || open.menu.isNull(); });
-        if (owner)
-            Q_EMIT menusChanged(owner);
     });
     if (owner)
         connect(owner, &QObject::destroyed, menu, &QMenu::close);
     menu->popup(at, positioning);
     keepKeyboard(menu);
-    Q_EMIT menusChanged(owner);
 }
 
 // The key that opened a card's menu may still be held, grabbed for the card: the menu takes the
-// keyboard as soon as it is let go.
+// keyboard as soon as it is let go (until then passKey hands it the card's keys).
 void OwnedMenus::keepKeyboard(QMenu* menu)
 {
     const auto grab = [menu] {
@@ -92,6 +90,26 @@ void OwnedMenus::closeMenus(const QWindow* owner)
     for (const QPointer<QMenu>& menu : closing)
         if (menu)
             menu->close();
+}
+
+bool OwnedMenus::passKey(const QWindow* owner, Qt::Key key)
+{
+    QMenu* target = nullptr;
+    for (const Open& open : m_open)
+        if (open.owner == owner && open.menu && open.menu->isVisible())
+            target = open.menu;
+    if (target == nullptr)
+        return false;
+    // The submenu open over it, if any, is the one the keys move in.
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()); popup != nullptr && belongsTo(popup->windowHandle(), owner))
+        target = popup;
+    if (key != Qt::Key_unknown) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    return true;
 }
 
 void OwnedMenus::raiseOpenMenus()

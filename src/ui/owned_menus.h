@@ -25,6 +25,9 @@ public:
     // `window` is `owner` or one of the menus (and submenus) it opened.
     bool belongsTo(const QWindow* window, const QWindow* owner) const;
     bool hasOpenMenu(const QWindow* owner) const;
+    // While a menu of `owner` is open, a key that `owner` took (a card's grabbed keys, before the
+    // menu has the keyboard) is the menu's: handed to it (none: dropped) and true.
+    bool passKey(const QWindow* owner, Qt::Key key);
     void closeMenus(const QWindow* owner);
     // Our overlays raise themselves as they follow the text: the open menus go back over them.
     void raiseOpenMenus();
@@ -33,10 +36,6 @@ public:
     bool tookPress(QPointF point);
     // Watches the presses on our menus from now on (the app's first card or popup calls it).
     void watchPresses();
-
-Q_SIGNALS:
-    // A menu of `owner` opened or closed.
-    void menusChanged(QWindow* owner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

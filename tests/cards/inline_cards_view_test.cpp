@@ -766,8 +766,8 @@ TEST(InlineCards, TabReachesTheTranslateCardsLanguagesAndReturnOpensTheirMenus)
 }
 
 // A menu that a card opens is the card's: it is the card window's (which keeps it over the card),
-// the card's taps let the keys go to it while it is open and take them back once it closes, a
-// choice runs the card again, and the menu closes with the card. The press that chose an item of a
+// the keys the card holds are the menu's while it is open, a choice runs the card again, and the
+// menu closes with the card. The press that chose an item of a
 // menu of ours is that menu's, also when the monitor of other apps' presses hears it only once the
 // menu has gone: the card's own menu, and the badge's menu that opened the update card.
 TEST(InlineCards, AMenuOfOursHasTheKeysAndThePressThatChoseInIt)
@@ -814,8 +814,19 @@ TEST(InlineCards, AMenuOfOursHasTheKeysAndThePressThatChoseInIt)
         ASSERT_TRUE(menu);
         ASSERT_TRUE(menu->windowHandle());
         EXPECT_EQ(menu->windowHandle()->transientParent(), &bench.cards.panel()->window());
-        EXPECT_FALSE(bench.tap->isRunning()) << "Down and Return are the menu's";
-        EXPECT_FALSE(bench.actionTap->isRunning());
+        // The keys the card holds are the menu's now: Down moves in the menu, not among the
+        // card's options, and Escape closes the menu first.
+        const auto focusedIndex = bench.cards.rewrite()->focusedIndex();
+        const QAction* current = menu->activeAction();
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+        EXPECT_EQ(bench.cards.rewrite()->focusedIndex(), focusedIndex);
+        EXPECT_NE(menu->activeAction(), current);
+        EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+        EXPECT_TRUE(!menu || !menu->isVisible());
+        ASSERT_TRUE(bench.cards.isOpen());
+        QMetaObject::invokeMethod(view->findChild<QQuickItem*>(u"directionInto"_qs), "press");
+        menu = anchor->openMenu();
+        ASSERT_TRUE(menu);
 
         QAction* language = nullptr;
         for (QAction* item : menu->actions())
@@ -828,8 +839,6 @@ TEST(InlineCards, AMenuOfOursHasTheKeysAndThePressThatChoseInIt)
         EXPECT_TRUE(bench.cards.isOpen()) << "the press that chose the language closed the card";
         ASSERT_TRUE(QTest::qWaitFor([&] { return targets.size() == 2; }));
         EXPECT_EQ(targets.back(), u"de-DE"_qs) << "the translation ran again into the language chosen";
-        EXPECT_TRUE(bench.tap->isRunning()) << "the card's keys are its own again";
-        EXPECT_TRUE(bench.actionTap->isRunning());
         EXPECT_TRUE(bench.fixture.writes.empty());
 
         // The menu goes with its card.
@@ -839,7 +848,6 @@ TEST(InlineCards, AMenuOfOursHasTheKeysAndThePressThatChoseInIt)
         const QPointer<QQuickItem> leaving = view;
         bench.cards.close();
         EXPECT_TRUE(!menu || !menu->isVisible());
-        EXPECT_FALSE(bench.tap->isRunning());
         // The card's view reads the translation's services until it has faded out.
         EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 10000));
     }
