@@ -211,7 +211,8 @@ TEST_F(SuggestionsWindowDesktopTest, AMenuThePopupOpensIsItsOwn)
 
     QMenu* menu = pop();
     QAction* casual = menu->actions()[1];
-    click(menu->mapToGlobal(menu->actionGeometry(casual).center()));
+    // xdotool counts the screen's pixels.
+    click((QPointF(menu->mapToGlobal(menu->actionGeometry(casual).center())) * menu->devicePixelRatioF()).toPoint());
     ASSERT_TRUE(waitForCondition([&] { return chosen.size() == 1; }, 5000));
     EXPECT_TRUE(stillOpen()) << "the mouse's choice closed the popup";
     EXPECT_TRUE(waitForCondition([&] { return panel->isActive(); }, 5000));
