@@ -76,11 +76,6 @@ bool OwnedMenus::belongsTo(const QWindow* window, const QWindow* owner) const
     return std::ranges::any_of(m_open, [&](const Open& open) { return open.owner == owner && menuOf(window, open.menu); });
 }
 
-bool OwnedMenus::hasOpenMenu(const QWindow* owner) const
-{
-    return std::ranges::any_of(m_open, [owner](const Open& open) { return open.owner == owner && open.menu; });
-}
-
 void OwnedMenus::closeMenus(const QWindow* owner)
 {
     std::vector<QPointer<QMenu>> closing;

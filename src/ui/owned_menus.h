@@ -24,7 +24,6 @@ public:
     void pop(QMenu* menu, QWindow* owner, QPoint at, QAction* positioning);
     // `window` is `owner` or one of the menus (and submenus) it opened.
     bool belongsTo(const QWindow* window, const QWindow* owner) const;
-    bool hasOpenMenu(const QWindow* owner) const;
     // While a menu of `owner` is open, a key that `owner` took (a card's grabbed keys, before the
     // menu has the keyboard) is the menu's: handed to it (none: dropped) and true.
     bool passKey(const QWindow* owner, Qt::Key key);
