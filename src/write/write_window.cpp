@@ -260,7 +260,7 @@ void WriteWindow::openDraft(const Draft& draft)
         // Once the account's copy replaced the open draft, the editor holds its text no longer
         // until it shows that copy: a key meanwhile is told whole.
         if (m_editorModel && m_model.holdsOpenText())
-            m_model.openTextChanged(m_editorModel->images());
+            m_model.openTextChanged(m_editorModel->images(), m_editorModel->lastEditFrom());
         else if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());
     });

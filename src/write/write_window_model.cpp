@@ -115,8 +115,21 @@ void WriteWindowModel::keepOnlyStart(Draft& draft) const
 void WriteWindowModel::holdOpenTextIn(const DraftTextReader* text)
 {
     m_openText = text;
-    if (const int index = indexOf(m_currentID); index >= 0 && m_openText)
-        keepOnlyStart(m_drafts[std::size_t(index)]);
+    if (const int index = indexOf(m_currentID); index >= 0 && m_openText) {
+        // One image entry for each image character, worked out while the whole text is here.
+        Draft& draft = m_drafts[std::size_t(index)];
+        if (draft.text.size() == m_openText->textLength())
+            draft.images = Draft::alignImages(draft.images, draft.text);
+        keepOnlyStart(draft);
+    }
+}
+
+qsizetype WriteWindowModel::currentLength() const
+{
+    if (m_openText)
+        return m_openText->textLength();
+    const int index = indexOf(m_currentID);
+    return index >= 0 ? m_drafts[std::size_t(index)].text.size() : 0;
 }
 
 void WriteWindowModel::freezeOpenText()
@@ -219,12 +232,12 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     changeOpenDraft(&text, images);
 }
 
-void WriteWindowModel::openTextChanged(const DraftImages& images)
+void WriteWindowModel::openTextChanged(const DraftImages& images, std::optional<qsizetype> editedFrom)
 {
-    changeOpenDraft(nullptr, images);
+    changeOpenDraft(nullptr, images, editedFrom);
 }
 
-void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& images)
+void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& images, std::optional<qsizetype> editedFrom)
 {
     const int index = indexOf(m_currentID);
     if (index < 0)
@@ -236,12 +249,14 @@ void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& i
     draft.images = images;
     draft.format = Draft::Format::markdown;
     draft.modified = m_clock.now();
-    if (m_openText)
+    // The start (the title and the line) is read again only when the edit may have reached it.
+    if (m_openText && (!editedFrom || *editedFrom <= draft.text.size()))
         keepOnlyStart(draft);
-    else if (text)
+    else if (!m_openText && text)
         draft.text = *text;
-    Q_EMIT draftsChanged();
+    // Unsaved first: what the views read on the change knows the draft differs from its saved copy.
     markUnsaved(m_currentID, true);
+    Q_EMIT draftsChanged();
     scheduleSave();
 }
 

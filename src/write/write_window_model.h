@@ -62,6 +62,8 @@ public:
     // line and the question "is it blank" read (a key reads no more). Never a text to save, search,
     // copy or send.
     Draft currentDraftStart() const;
+    // The open draft's length, read of the editor while it holds the text.
+    qsizetype currentLength() const;
     std::optional<DraftSaveFailure> saveFailure() const { return m_saveFailure; }
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
@@ -88,7 +90,9 @@ public:
     void textChanged(const QString& text, const DraftImages& images);
     // The editor's text or images changed while it holds the open text (holdOpenTextIn); without
     // the holding, textChanged tells the text.
-    void openTextChanged(const DraftImages& images);
+    // `editedFrom`: where the edit starts, none when not known; an edit past the draft's start
+    // leaves the start the list keeps as it was.
+    void openTextChanged(const DraftImages& images, std::optional<qsizetype> editedFrom = std::nullopt);
     // From now on the open draft's text lives in the editor: the list keeps only its start, and
     // every draft or text that leaves the model reads the rest out of `text`, which outlives the
     // holding (freezeOpenText ends it).
@@ -157,7 +161,7 @@ private:
     // The open draft's start, as the sidebar keeps it while the editor holds the text.
     void keepOnlyStart(Draft& draft) const;
     // The open draft's text (none: the one the editor holds) or images changed.
-    void changeOpenDraft(const QString* text, const DraftImages& images);
+    void changeOpenDraft(const QString* text, const DraftImages& images, std::optional<qsizetype> editedFrom = std::nullopt);
     // The editor's text no longer counts for the open draft (the draft is replaced or gone).
     void releaseOpenText();
     void load(const Draft& draft);
