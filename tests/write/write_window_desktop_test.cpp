@@ -104,15 +104,21 @@ constexpr unsigned letterNKey = 57;
 constexpr unsigned letterHKey = 43;
 constexpr unsigned letterIKey = 31;
 
+// Write shown and in front, with the keys; none when it did not come to the front.
+WriteWindow* shownWindow(PlainWriteWindow& plain)
+{
+    plain.controller.show(std::nullopt);
+    WriteWindow* window = plain.controller.window();
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 TEST(WriteWindowDesktop, KeysTypedAfterControlNGoIntoTheNewDraft)
 {
     DesktopKeyboard user;
     ASSERT_TRUE(user.isConnected());
     PlainWriteWindow plain;
-    plain.controller.show(std::nullopt);
-    WriteWindow* window = plain.controller.window();
+    WriteWindow* window = shownWindow(plain);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     WriteWindowModel& model = window->model();
     const auto typed = [&] { return model.currentDraft().text; };
 
@@ -140,10 +146,8 @@ TEST(WriteWindowDesktop, SteadyTypingLosesNoKey)
     DesktopKeyboard user;
     ASSERT_TRUE(user.isConnected());
     PlainWriteWindow plain;
-    plain.controller.show(std::nullopt);
-    WriteWindow* window = plain.controller.window();
+    WriteWindow* window = shownWindow(plain);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     WriteWindowModel& model = window->model();
     for (int run = 0; run < 10; ++run) {
         SCOPED_TRACE(run);
