@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 PARLAVENT_LOGGER(lcWriteViews, "WriteWindow")
 
 namespace {
@@ -235,8 +237,14 @@ void WriteWindow::openDraft(const Draft& draft)
     if (m_view)
         m_view->hide();
     m_coordinator.reset();
-    if (m_view)
+    if (m_view) {
+        // A long draft's document goes with its view: what it held is given back to the system once
+        // the view has gone, as after a save, not kept by the allocator (each switch to and from the
+        // draft would add its size).
+        if (m_view->length() >= WriteWindowModel::givesBackFreedCopiesFrom)
+            connect(m_view, &QObject::destroyed, [] { malloc_trim(0); });
         m_view->deleteLater();
+    }
     m_pane->setDraft(nullptr);
     if (m_column) {
         m_column->deleteLater();
