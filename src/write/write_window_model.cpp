@@ -20,13 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every copy a long draft's text makes (a key's, a save's encoding) is freed to the allocator,
-// which keeps memory of that size for later rather than giving it back: an open long draft would
-// hold about twice its text again in copies it no longer uses. A save of a draft this long (UTF-16
-// units) gives that memory back, a second after the writer pauses and every five seconds at most
-// while typing; a key does not, as the pages given back would cost the next key's copy their return.
-constexpr qsizetype givesBackFreedCopiesFrom = 1'000'000;
-
 // Without a copy of the text: the sidebar's count asks this of every draft at each keystroke.
 bool isBlank(const QString& text)
 {
@@ -59,7 +52,21 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
     m_drafts.push_back(fresh);
     for (Draft& stored : m_store.list(m_clock.now()))
         m_drafts.push_back(std::move(stored));
+    listStarts();
     load(fresh);
+}
+
+void WriteWindowModel::listStarts()
+{
+    for (Draft& draft : m_drafts) {
+        if (draft.text.size() <= listsWholeUpTo || draft.id == m_currentID || m_unsaved.contains(draft.id) ||
+            m_startsOnly.contains(draft.id))
+            continue;
+        // A buffer of its own, no larger than the start: a share of the whole text would keep it.
+        draft.images = Draft::alignImages(draft.images, draft.text);
+        draft.text = QString(draft.text.constData(), Draft::leadLength(draft, DraftRowsModel::lineLimit));
+        m_startsOnly.insert(draft.id);
+    }
 }
 
 Draft WriteWindowModel::freshDraft() const
@@ -85,14 +92,22 @@ Draft WriteWindowModel::draftAt(int index) const
     Draft draft = m_drafts[std::size_t(index)];
     if (isHeld(draft))
         draft.text = m_openText->text();
+    else if (m_startsOnly.contains(draft.id)) {
+        // Saved as listed: the file holds the rest.
+        if (std::optional<Draft> whole = m_store.draft(draft.id, m_clock.now()))
+            draft.text = std::move(whole->text);
+        else
+            qCWarning(lcWriteModel, "Couldn't read a listed draft's file: only its start is known");
+    }
     return draft;
 }
 
 std::vector<Draft> WriteWindowModel::draftList() const
 {
     std::vector<Draft> drafts = m_drafts;
-    if (const int open = indexOf(m_currentID); open >= 0)
-        drafts[std::size_t(open)] = draftAt(open);
+    for (std::size_t index = 0; index < drafts.size(); ++index)
+        if (isHeld(drafts[index]) || m_startsOnly.contains(drafts[index].id))
+            drafts[index] = draftAt(int(index));
     return drafts;
 }
 
@@ -179,6 +194,11 @@ void WriteWindowModel::load(const Draft& draft)
     // The editor that goes leaves its text with its draft before another opens.
     freezeOpenText();
     m_currentID = draft.id;
+    // The open draft's entry is whole (until an editor holds its text); the one that was open keeps
+    // only its start once saved.
+    if (const int index = indexOf(draft.id); index >= 0 && m_startsOnly.remove(draft.id))
+        m_drafts[std::size_t(index)].text = draft.text;
+    listStarts();
     setArrival(std::nullopt);
     // Auto-check: the draft's own switch, else the default for new drafts, else off.
     const Json entry = switches().value(upperID(draft.id).toStdString(), Json::object());
@@ -297,8 +317,9 @@ void WriteWindowModel::recordLinkedImage(const QUuid& id, const QString& imageID
         return;
     std::vector<Draft> drafts = m_drafts;
     drafts[index] = std::move(*recorded);
-    setDrafts(std::move(drafts));
+    m_startsOnly.remove(id);
     markUnsaved(id, true);
+    setDrafts(std::move(drafts));
     saveUnsaved();
 }
 
@@ -334,6 +355,7 @@ bool WriteWindowModel::saveUnsaved()
     // The file's encoding of a long draft is freed by now, with the copies its keys left, and the
     // text read for the save with them.
     drafts = {};
+    listStarts();
     if (savedLong)
         malloc_trim(0);
     setSaveFailure(std::nullopt);
@@ -412,11 +434,13 @@ bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>&
     if (draft.id == m_currentID)
         releaseOpenText();
     const int index = indexOf(draft.id);
+    m_startsOnly.remove(draft.id);
     if (index >= 0)
         m_drafts[index] = draft;
     else
         m_drafts.push_back(draft);
     sortNewestFirst();
+    listStarts();
     Q_EMIT draftsChanged();
     if (draft.id == m_currentID) {
         load(draft);
@@ -446,7 +470,7 @@ bool WriteWindowModel::removeGone(const QUuid& id)
         drafts.push_back(freshDraft());
     setDrafts(std::move(drafts));
     if (id == m_currentID)
-        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+        load(draftAt(int(std::min<std::size_t>(index, m_drafts.size() - 1))));
     return true;
 }
 
@@ -465,8 +489,10 @@ bool WriteWindowModel::insert(const Draft& draft)
         markUnsaved(draft.id, true);
         m_pendingSave.trigger();
     }
+    m_startsOnly.remove(draft.id);
     m_drafts.push_back(draft);
     sortNewestFirst();
+    listStarts();
     Q_EMIT draftsChanged();
     return written;
 }
@@ -538,7 +564,7 @@ void WriteWindowModel::deleteDraft(QUuid id)
         m_sync->forget(id);
     if (wasOpen) {
         releaseOpenText();  // in the trash now
-        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+        load(draftAt(int(std::min<std::size_t>(index, m_drafts.size() - 1))));
     }
 }
 

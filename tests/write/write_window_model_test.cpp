@@ -348,6 +348,43 @@ TEST_F(WriteWindowModelTest, ADelayedSaveDoesNothingOnceTheModelIsGone)
     EXPECT_TRUE(store.list(clock.now()).empty());
 }
 
+TEST_F(WriteWindowModelTest, AListedLongDraftHoldsOnlyItsStartAndIsReadWholeWhenWanted)
+{
+    QString text = QStringLiteral("Travel log\nDay one.\n");
+    while (text.size() < 200'000)
+        text += QStringLiteral("Another day on the road, another page.\n");
+    text += QStringLiteral("The last line names Zanzibar.");
+    const Draft log = stored(text, 5);
+    WriteWindowModel model(store, defaults, clock, sync());
+    const auto listed = [&] {
+        return *std::find_if(model.sidebarDrafts().begin(), model.sidebarDrafts().end(),
+                             [&](const Draft& draft) { return draft.id == log.id; });
+    };
+    EXPECT_LT(listed().text.size(), 1'000);
+    EXPECT_TRUE(text.startsWith(listed().text));
+    EXPECT_EQ(model.hasText(), 1);
+    // What leaves the model (the sync, a search, opening it) reads the whole text from its file.
+    const std::vector<Draft> all = model.drafts();
+    EXPECT_EQ(std::find_if(all.begin(), all.end(), [&](const Draft& draft) { return draft.id == log.id; })->text, text);
+    model.setQuery(QStringLiteral("zanzibar"));
+    const auto found = model.sections(clock.now(), QTimeZone::utc());
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found.front().drafts.size(), 1u);
+    EXPECT_EQ(found.front().drafts.front().id, log.id);
+    model.setQuery({});
+    model.select(log.id);
+    EXPECT_EQ(model.currentDraft().text, text);
+    // Edited while open, then left: saved whole, and listed by its start again.
+    model.textChanged(text + QStringLiteral("!"), {});
+    model.newDraft();
+    model.textChanged(QStringLiteral("x"), {});
+    model.select(log.id);
+    EXPECT_EQ(model.currentDraft().text, text + QStringLiteral("!"));
+    model.newDraft();
+    EXPECT_LT(listed().text.size(), 1'000);
+    EXPECT_EQ(onDisk(log.id)->text, text + QStringLiteral("!"));
+}
+
 // The open draft's text as the editor holds it, counting the times it is read whole.
 class CountingText final : public DraftTextReader {
 public:
