@@ -58,15 +58,20 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
 
 void WriteWindowModel::listStarts()
 {
+    bool cutLong = false;
     for (Draft& draft : m_drafts) {
         if (draft.text.size() <= listsWholeUpTo || draft.id == m_currentID || m_unsaved.contains(draft.id) ||
             m_startsOnly.contains(draft.id))
             continue;
         // A buffer of its own, no larger than the start: a share of the whole text would keep it.
         draft.images = Draft::alignImages(draft.images, draft.text);
+        cutLong = cutLong || draft.text.size() >= givesBackFreedCopiesFrom;
         draft.text = QString(draft.text.constData(), Draft::leadLength(draft, DraftRowsModel::lineLimit));
         m_startsOnly.insert(draft.id);
     }
+    // What a long text and its reading took goes back to the system, not kept for later.
+    if (cutLong)
+        malloc_trim(0);
 }
 
 Draft WriteWindowModel::freshDraft() const
@@ -210,6 +215,10 @@ void WriteWindowModel::load(const Draft& draft)
     Draft shown = draft;
     shown.images = Draft::alignImages(draft.images, draft.text);
     Q_EMIT loaded(shown);
+    // A long draft read from its file leaves the file's bytes and their decoding freed by now, and
+    // the editor's loading its copies.
+    if (draft.text.size() >= givesBackFreedCopiesFrom)
+        malloc_trim(0);
 }
 
 void WriteWindowModel::select(QUuid id)
