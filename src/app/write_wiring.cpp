@@ -73,11 +73,11 @@ public:
     QCoro::Task<std::vector<DeletedDraft>> accountTrash() override { return m_drafts.engine().accountTrash(); }
     bool syncsDrafts() const override { return m_drafts.engine().shouldSync(); }
     QCoro::Task<bool> deleteForever(DeletedDraft row) override { return m_drafts.engine().deleteForever(std::move(row)); }
-    std::optional<QString> note(const Draft& draft) const override
+    std::optional<QString> note(const DraftSyncFacts& draft) const override
     {
         return m_drafts.engine().note(draft, m_cloud.account.status().summary() != nullptr);
     }
-    bool offersUpgrade(const Draft& draft) const override { return m_drafts.engine().offersUpgrade(draft); }
+    bool offersUpgrade(const DraftSyncFacts& draft) const override { return m_drafts.engine().offersUpgrade(draft); }
     std::optional<RemoteDraft> conflict(const QUuid& id) const override
     {
         const std::optional<DraftSyncState> state = m_drafts.engine().state(id);
@@ -85,13 +85,10 @@ public:
     }
     void resolve(const QUuid& id, DraftSyncEngine::Answer answer) override { m_drafts.engine().resolve(id, answer); }
     // A push to come or under way, for a draft the account has not got as it is.
-    bool awaitsAccount(const Draft& draft) const override
+    bool awaitsAccount(const DraftSyncFacts& draft) const override { return m_drafts.engine().isUploading(draft); }
+    bool isChanged(const Draft& draft, const DraftSyncState& state) const override
     {
-        DraftSyncEngine& engine = m_drafts.engine();
-        if (!engine.shouldSync() || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
-            return false;
-        const std::optional<DraftSyncState> state = engine.state(draft.id);
-        return !state || (engine.isChanged(draft, *state) && !state->conflict);
+        return m_drafts.engine().isChanged(draft, state);
     }
 
     bool offersSamplesNow() const override

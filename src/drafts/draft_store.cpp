@@ -145,6 +145,17 @@ std::vector<Draft> DraftStore::list(const QDateTime& now) const
     return drafts;
 }
 
+std::optional<Draft> DraftStore::draft(const QUuid& id, const QDateTime& now) const
+{
+    const std::optional<QByteArray> bytes = draft_files::read(draftFile(id));
+    if (!bytes)
+        return std::nullopt;
+    std::optional<Draft> draft = decodeDraft(draft_json::read(*bytes), now);
+    if (!draft || draft->id != id)
+        return std::nullopt;
+    return draft;
+}
+
 std::optional<TrashedDraft> DraftStore::trashedDraft(const QUuid& id, const QDateTime& now) const
 {
     const std::optional<QByteArray> bytes = draft_files::read(trashFile(id));

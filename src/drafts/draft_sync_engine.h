@@ -37,6 +37,17 @@ struct DeletedDraft {
     friend bool operator==(const DeletedDraft&, const DeletedDraft&) = default;
 };
 
+// What a draft's note and its "Saving" read of it, without its text: the Write window keeps them
+// as the edits come, so that a key in a long draft reads none of it.
+struct DraftSyncFacts {
+    QUuid id;
+    qsizetype length = 0;
+    bool blank = true;
+    DraftImages images;  // one per image character of the text
+    // Whether the draft differs from the version `state` records as synced.
+    std::function<bool(const DraftSyncState& state)> changed;
+};
+
 class DraftSyncEngine final : public QObject, public DraftSync {
     Q_OBJECT
 public:
@@ -115,11 +126,16 @@ public:
 
     // ---- Notes ----
     bool shouldSync() const;
-    std::optional<QString> note(const Draft& draft, bool signedIn) const;
-    std::optional<QString> imageError(const Draft& draft) const;
+    // The facts of a whole draft; they read `draft`, which must outlive them.
+    DraftSyncFacts facts(const Draft& draft) const;
+    std::optional<QString> note(const Draft& draft, bool signedIn) const { return note(facts(draft), signedIn); }
+    std::optional<QString> note(const DraftSyncFacts& draft, bool signedIn) const;
+    std::optional<QString> imageError(const DraftSyncFacts& draft) const;
     bool hasUnsentMarker(const QString& imageName, const Draft& draft) const;
-    bool offersUpgrade(const Draft& draft) const;
-    bool isUploading(const Draft& draft) const;
+    bool offersUpgrade(const Draft& draft) const { return offersUpgrade(facts(draft)); }
+    bool offersUpgrade(const DraftSyncFacts& draft) const;
+    bool isUploading(const Draft& draft) const { return isUploading(facts(draft)); }
+    bool isUploading(const DraftSyncFacts& draft) const;
     bool isOnlyOnThisMachine(const Draft& draft) const;
     // Kept on this computer and never sent: written while another account was signed in.
     bool isSetAside(const QUuid& id) const;

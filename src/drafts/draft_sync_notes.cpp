@@ -32,12 +32,21 @@ bool DraftSyncEngine::hasUnsentMarker(const QString& imageName, const Draft& dra
     return m_parts.drafts->unsentImages(draft.id).contains(imageName);
 }
 
-std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
+DraftSyncFacts DraftSyncEngine::facts(const Draft& draft) const
+{
+    return DraftSyncFacts{.id = draft.id,
+                          .length = draft.text.size(),
+                          .blank = isBlankDraft(draft),
+                          .images = Draft::alignImages(draft.images, draft.text),
+                          .changed = [this, &draft](const DraftSyncState& state) { return isChanged(draft, state); }};
+}
+
+std::optional<QString> DraftSyncEngine::imageError(const DraftSyncFacts& draft) const
 {
     const QHash<QString, std::optional<QUuid>> unsent = m_parts.drafts->unsentImages(draft.id);
     int waiting = 0;
     std::vector<DraftImageUploads::Upload> uploads;
-    for (const std::optional<DraftImage>& image : Draft::alignImages(draft.images, draft.text)) {
+    for (const std::optional<DraftImage>& image : draft.images) {
         if (!image || !unsent.contains(image->id))
             continue;
         ++waiting;
@@ -66,9 +75,9 @@ std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
     return DraftSyncNotesTexts::tr("%n images aren’t in your account yet.", nullptr, waiting);
 }
 
-std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) const
+std::optional<QString> DraftSyncEngine::note(const DraftSyncFacts& draft, bool signedIn) const
 {
-    if (isBlankDraft(draft))
+    if (draft.blank)
         return std::nullopt;
     if (isSetAside(draft.id))
         return DraftSyncNotesTexts::tr("Kept on this computer only: written while another account was signed in");
@@ -77,12 +86,12 @@ std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) 
     const std::optional<DraftSyncState> known = state(draft.id);
     if (known && known->conflict)
         return DraftSyncNotesTexts::tr("Changed in two places");
-    if (draft.text.size() > lengthLimit)
+    if (draft.length > lengthLimit)
         return DraftSyncNotesTexts::tr("Too long to sync (%1 of %2 characters)", nullptr, int(lengthLimit))
-            .arg(QLocale().toString(draft.text.size()), QLocale().toString(lengthLimit));
+            .arg(QLocale().toString(draft.length), QLocale().toString(lengthLimit));
     if (std::optional<QString> images = imageError(draft))
         return images;
-    if (known && !isChanged(draft, *known))
+    if (known && !draft.changed(*known))
         return std::nullopt;
     switch (status()) {
     case Status::failed: return DraftSyncNotesTexts::tr("Not in your account yet · trying again soon");
@@ -94,11 +103,11 @@ std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) 
     return std::nullopt;
 }
 
-bool DraftSyncEngine::offersUpgrade(const Draft& draft) const
+bool DraftSyncEngine::offersUpgrade(const DraftSyncFacts& draft) const
 {
     if (!m_parts.account->isFree())
         return false;
-    for (const std::optional<DraftImage>& image : Draft::alignImages(draft.images, draft.text)) {
+    for (const std::optional<DraftImage>& image : draft.images) {
         if (!image)
             continue;
         const std::optional<DraftImageUploads::Upload> upload = m_parts.images->upload(image->id, draft.id);
@@ -109,12 +118,12 @@ bool DraftSyncEngine::offersUpgrade(const Draft& draft) const
     return false;
 }
 
-bool DraftSyncEngine::isUploading(const Draft& draft) const
+bool DraftSyncEngine::isUploading(const DraftSyncFacts& draft) const
 {
     if (!shouldSync() || !(m_core.hasPendingPush() || status() == Status::syncing))
         return false;
     const std::optional<DraftSyncState> known = state(draft.id);
-    return !known || (isChanged(draft, *known) && !known->conflict);
+    return !known || (draft.changed(*known) && !known->conflict);
 }
 
 bool DraftSyncEngine::isOnlyOnThisMachine(const Draft& draft) const

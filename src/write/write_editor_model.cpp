@@ -18,6 +18,7 @@ constexpr qint64 tokenCap = 5000;
 constexpr double replyBudget = 8192;
 // How much text after a sentence's end tells where it ends (closing marks, spaces, the next word).
 constexpr qsizetype sentenceLookahead = 1024;
+static_assert(ManualInputViewModel::firstCheckReads == 2 * (tokenCap + 1) + 1024 + sentenceLookahead);
 
 // The reply estimate of a check of `length` units over `blocks` pieces (sentences or started
 // blocks of 80 units); `whole` counts one element per variation instead.
@@ -83,6 +84,8 @@ void ManualInputViewModel::setText(const QString& text)
     m_document = nullptr;
     m_text = text;
     ++m_textRevision;
+    m_lastEditFrom = change ? std::optional(change->location) : std::nullopt;
+    forgetEditedStarts(change);
     followTextChange(change);
     Q_EMIT draftTextChanged();
 }
@@ -95,8 +98,11 @@ void ManualInputViewModel::editText(Range range, const QString& replacement)
         if (range.location < 0 || range.length < 0 || range.end() > before || (range.length == 0 && replacement.isEmpty()))
             return;
         ++m_textRevision;
+        const TextChange change{range.location, range.length, replacement.size()};
+        m_lastEditFrom = change.location;
+        forgetEditedStarts(change);
         Q_EMIT draftTextChanged();
-        followTextChange(TextChange{range.location, range.length, replacement.size()});
+        followTextChange(change);
         return;
     }
     if (range.location < 0 || range.length < 0 || range.end() > m_text.size())
@@ -115,8 +121,24 @@ void ManualInputViewModel::editText(Range range, const QString& replacement)
         return;
     m_text.replace(change.location, change.removed, replacement.constData() + head, change.inserted);
     ++m_textRevision;
+    m_lastEditFrom = change.location;
+    forgetEditedStarts(change);
     Q_EMIT draftTextChanged();
     followTextChange(change);
+}
+
+void ManualInputViewModel::forgetEditedStarts(const std::optional<TextChange>& change)
+{
+    const qsizetype from = change ? change->location : 0;
+    if (m_lastCount && from < m_lastCount->location + m_lastCount->text.size() + countLookahead)
+        m_lastCount.reset();
+    if (m_lastFirstCheck) {
+        const FirstCheck& read = m_lastFirstCheck->first;
+        if (from < read.location + (read.length < 0 ? firstCheckReads : read.length))
+            m_lastFirstCheck.reset();
+    }
+    if (m_lastHoldsWords && from < m_lastHoldsWords->reach)
+        m_lastHoldsWords.reset();
 }
 
 void ManualInputViewModel::followTextChange(const std::optional<TextChange>& change)
@@ -284,12 +306,19 @@ QString ManualInputViewModel::textToCheck() const
 
 bool ManualInputViewModel::textToCheckHoldsWords() const
 {
-    // Read by growing stretches: a draft that starts with words is read no further.
+    // Read by growing stretches: a draft that starts with words is read no further, and read again
+    // only once an edit reaches what was read.
     const Range range = rangeToCheck();
+    if (const auto& last = m_lastHoldsWords; last && last->range.location == range.location &&
+                                               (last->answer ? range.end() >= last->reach : last->range == range))
+        return last->answer;
+    m_lastHoldsWords = HoldsWords{range, range.end(), false};
     for (qsizetype read = 0, stretch = 4'096; read < range.length; read += stretch, stretch *= 2) {
         const QString piece = textIn({range.location + read, std::min(stretch, range.length - read)});
-        if (std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return !c.isSpace(); }))
+        if (std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return !c.isSpace(); })) {
+            m_lastHoldsWords = HoldsWords{range, range.location + read + piece.size(), true};
             return true;
+        }
     }
     return false;
 }
@@ -329,9 +358,9 @@ ManualInputViewModel::Count ManualInputViewModel::count()
     const auto start = [&](qsizetype length) { return textIn({checked.location, std::min(length, checked.length)}); };
     const SuggestionSteeringContext steering = profile().steeringContext();
     const qint64 variations = steering.variationCount();
-    if (m_lastCount && m_lastCount->variations == variations &&
-        (m_lastCount->byStart ? checked.length > m_lastCount->text.size() && start(m_lastCount->text.size()) == m_lastCount->text
-                              : checked.length == m_lastCount->text.size() && start(checked.length) == m_lastCount->text))
+    // The last answer holds until an edit reaches the start it read (forgetEditedStarts).
+    if (m_lastCount && m_lastCount->variations == variations && m_lastCount->location == checked.location &&
+        (m_lastCount->byStart ? checked.length > m_lastCount->text.size() : checked.length == m_lastCount->text.size()))
         return *m_lastCount;
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const QString language = checkLanguage();
@@ -342,11 +371,11 @@ ManualInputViewModel::Count ManualInputViewModel::count()
     // whole.
     for (qsizetype length = countStart; length < checked.length; length *= 2) {
         // Cut at a character boundary, seen with what follows the cut.
-        const QString around = start(length + 16);
+        const QString around = start(length + countLookahead);
         const QString head = around.left(icu_text::graphemeBoundaryAtOrBefore(around, length));
         const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(head, whole, false));
         if (tokens > tokenCap) {
-            m_lastCount = Count{head, true, variations, std::min(maxChars, qint64(head.size()) * tokenCap / tokens), true};
+            m_lastCount = Count{head, checked.location, true, variations, std::min(maxChars, qint64(head.size()) * tokenCap / tokens), true};
             return *m_lastCount;
         }
     }
@@ -354,7 +383,7 @@ ManualInputViewModel::Count ManualInputViewModel::count()
     const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(text, whole, false));
     const qint64 cap = tokens == 0 ? tokenCap : qint64(text.size()) * tokenCap / tokens;
     const bool over = tokens > tokenCap || CheckTargets::sizeLimit(text, whole, variations, false, language).has_value();
-    m_lastCount = Count{text, false, variations, std::min(maxChars, cap), over};
+    m_lastCount = Count{text, checked.location, false, variations, std::min(maxChars, cap), over};
     return *m_lastCount;
 }
 
@@ -364,14 +393,14 @@ qint64 ManualInputViewModel::firstCheckLength() const
     const SuggestionSteeringContext steering = profile().steeringContext();
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const double rate = charsPerToken(checkLanguage());
-    // Only the start is read (the token budget runs out within 2 × 5001 + 1024 units, then a
-    // sentence's stretch): a text longer than that start is remembered by its start, so that a key
-    // past it costs no second reading.
-    constexpr qsizetype reads = 2 * (tokenCap + 1) + 1024 + sentenceLookahead;
-    const QString start = textIn({checked.location, std::min(checked.length, reads)});
-    const FirstCheck key{start, checked.length > reads, whole, steering.variationCount(), rate};
+    // Only the start is read (the token budget runs out within firstCheckReads units): the answer
+    // for a longer text holds until an edit reaches that start (forgetEditedStarts), so that a key
+    // past it reads nothing.
+    const qsizetype reads = firstCheckReads;
+    const FirstCheck key{checked.location, checked.length > reads ? -1 : checked.length, whole, steering.variationCount(), rate};
     if (m_lastFirstCheck && m_lastFirstCheck->first == key)
         return m_lastFirstCheck->second;
+    const QString start = textIn({checked.location, std::min(checked.length, reads)});
     // The budget runs out within the start of a longer text.
     const qint64 prefix = tokenBudgetPrefixLength(start);
     qint64 result = prefix;

@@ -75,6 +75,7 @@ public:
     struct Count {
         // The text to check it was computed for, or only its start when `byStart` (see count()).
         QString text;
+        qsizetype location = 0;  // of the text to check
         bool byStart = false;
         qint64 variations = 1;
         qint64 limit = 0;  // UTF-16 units
@@ -102,6 +103,8 @@ public:
     void editText(Range range, const QString& replacement) override;
     void readTextFrom(const DraftTextReader* document) override;
     bool readsDocument() const { return m_document != nullptr; }
+    // Where the last change of the text starts; none when it was not placed.
+    std::optional<qsizetype> lastEditFrom() const { return m_lastEditFrom; }
     const Images& images() const override { return m_images; }
     void setImages(const Images& images) override;
     Range selection() const override { return m_selection; }
@@ -167,6 +170,11 @@ public:
     // A text to check longer than `countStart` whose start alone is over the token cap is judged
     // by its start: a key then reads no more of it than that start.
     static constexpr qsizetype countStart = 16'384;
+    // Units read past a start to cut it at a character boundary.
+    static constexpr qsizetype countLookahead = 16;
+    // The start that firstCheckLength reads: the token budget runs out within 2 × 5001 + 1024
+    // units, then a sentence's stretch.
+    static constexpr qsizetype firstCheckReads = 2 * (5000 + 1) + 1024 + 1024;
     Count count();
     // How many units from the start of the text to check one check takes, ending at a sentence end
     // where it can.
@@ -258,15 +266,26 @@ private:
     qint64 m_currentRequestID = 0;
     std::optional<Count> m_lastCount;
     // The start of the text firstCheckLength read, with what else decided it, and its answer.
+    // Kept until an edit reaches what it read (forgetEditedStarts).
     struct FirstCheck {
-        QString start;
-        bool longer = false;
+        qsizetype location = 0;
+        qsizetype length = -1;  // of the text to check; -1: longer than the start read
         bool whole = false;
         qint64 variations = 1;
         double rate = 0;
         friend bool operator==(const FirstCheck&, const FirstCheck&) = default;
     };
     mutable std::optional<std::pair<FirstCheck, qint64>> m_lastFirstCheck;
+    // The answer of textToCheckHoldsWords for the text to check at `range`, read up to `reach`.
+    struct HoldsWords {
+        Range range;
+        qsizetype reach = 0;
+        bool answer = false;
+    };
+    mutable std::optional<HoldsWords> m_lastHoldsWords;
+    std::optional<qsizetype> m_lastEditFrom;
+    // The answers read from the text's start are dropped once a change reaches what they read.
+    void forgetEditedStarts(const std::optional<TextChange>& change);
     qint64 m_removals = 0;
     QString m_checkedText;
     // The edits made since the running check's text left, to place its reply in today's text.

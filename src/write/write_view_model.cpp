@@ -57,6 +57,12 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
     m_rows = std::make_unique<DraftRowsModel>(*m_rowSources);
     for (const auto changed : {&WriteWindowModel::draftsChanged, &WriteWindowModel::queryChanged})
         connect(&m_model, changed, m_rows.get(), &DraftRowsModel::refresh);
+    connect(&m_model, &WriteWindowModel::loaded, this, [this] { m_openChanged.reset(); });
+    connect(&m_model, &WriteWindowModel::unsavedChanged, this, [this] {
+        // An edit of the open draft: it differs from the account's copy until the next sync.
+        if (m_model.unsaved().contains(m_model.currentID()))
+            m_openChanged = true;
+    });
     connect(&m_model, &WriteWindowModel::loaded, m_rows.get(), &DraftRowsModel::refresh);
     connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::draftsChanged);
     connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::syncNoteChanged);
@@ -153,14 +159,35 @@ QString WriteViewModel::arrivalText() const
     return arrival ? arrival->message() : QString();
 }
 
+DraftSyncFacts WriteViewModel::currentFacts() const
+{
+    const Draft start = m_model.currentDraftStart();
+    return DraftSyncFacts{.id = start.id,
+                          .length = m_model.currentLength(),
+                          .blank = std::all_of(start.text.begin(), start.text.end(), [](QChar c) { return c.isSpace(); }),
+                          .images = m_model.holdsOpenText() ? start.images : Draft::alignImages(start.images, start.text),
+                          .changed = [this](const DraftSyncState& state) { return changedSinceSync(state); }};
+}
+
+bool WriteViewModel::changedSinceSync(const DraftSyncState& state) const
+{
+    // An edit makes the draft differ from what the account has: known without reading it. The
+    // text is read only when the sync state changed since, or another draft opened.
+    if (m_model.unsaved().contains(m_model.currentID()))
+        m_openChanged = true;
+    if (!m_openChanged)
+        m_openChanged = m_services.sync->isChanged(m_model.currentDraft(), state);
+    return *m_openChanged;
+}
+
 bool WriteViewModel::syncNoteOffersUpgrade() const
 {
-    return m_services.sync && !syncNote().isEmpty() && m_services.sync->offersUpgrade(m_model.currentDraft());
+    return m_services.sync && !syncNote().isEmpty() && m_services.sync->offersUpgrade(currentFacts());
 }
 
 QString WriteViewModel::syncNote() const
 {
-    return m_services.sync ? m_services.sync->note(m_model.currentDraft()).value_or(QString()) : QString();
+    return m_services.sync ? m_services.sync->note(currentFacts()).value_or(QString()) : QString();
 }
 
 void WriteViewModel::select(const QString& id)
@@ -226,8 +253,7 @@ bool WriteViewModel::showsSaveState() const
 bool WriteViewModel::saving() const
 {
     // While the draft is unsaved its text is not read.
-    return m_model.unsaved().contains(m_model.currentID()) ||
-           (m_services.sync && m_services.sync->awaitsAccount(m_model.currentDraft()));
+    return m_model.unsaved().contains(m_model.currentID()) || (m_services.sync && m_services.sync->awaitsAccount(currentFacts()));
 }
 
 void WriteViewModel::retrySave()

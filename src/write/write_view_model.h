@@ -150,6 +150,7 @@ public:
     // Tells the views to refresh what depends on the sync state (notes, the rows' conflict line).
     void syncStateChanged()
     {
+        m_openChanged.reset();
         Q_EMIT syncNoteChanged();
         m_rows->refreshAll();
         Q_EMIT draftsChanged();
@@ -182,6 +183,9 @@ private:
         QString mineHTML;
     };
     const Marked& marked() const;
+    // What the open draft's note and save state read of it, without its text.
+    DraftSyncFacts currentFacts() const;
+    bool changedSinceSync(const DraftSyncState& state) const;
 
     WriteWindowModel& m_model;
     Services m_services;
@@ -191,5 +195,7 @@ private:
     std::unique_ptr<RowSources> m_rowSources;
     std::unique_ptr<DraftRowsModel> m_rows;
     mutable std::optional<Marked> m_marked;
+    // Whether the open draft differs from its synced version, as last worked out.
+    mutable std::optional<bool> m_openChanged;
     QPointer<AccessibilityOnboardingViewModel> m_accessibility;
 };

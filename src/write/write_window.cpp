@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 PARLAVENT_LOGGER(lcWriteViews, "WriteWindow")
 
 namespace {
@@ -235,8 +237,14 @@ void WriteWindow::openDraft(const Draft& draft)
     if (m_view)
         m_view->hide();
     m_coordinator.reset();
-    if (m_view)
+    if (m_view) {
+        // A long draft's document goes with its view: what it held is given back to the system once
+        // the view has gone, as after a save, not kept by the allocator (each switch to and from the
+        // draft would add its size).
+        if (m_view->length() >= WriteWindowModel::givesBackFreedCopiesFrom)
+            connect(m_view, &QObject::destroyed, [] { malloc_trim(0); });
         m_view->deleteLater();
+    }
     m_pane->setDraft(nullptr);
     if (m_column) {
         m_column->deleteLater();
@@ -260,7 +268,7 @@ void WriteWindow::openDraft(const Draft& draft)
         // Once the account's copy replaced the open draft, the editor holds its text no longer
         // until it shows that copy: a key meanwhile is told whole.
         if (m_editorModel && m_model.holdsOpenText())
-            m_model.openTextChanged(m_editorModel->images());
+            m_model.openTextChanged(m_editorModel->images(), m_editorModel->lastEditFrom());
         else if (m_editorModel)
             m_model.textChanged(m_editorModel->text(), m_editorModel->images());
     });

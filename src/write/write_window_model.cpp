@@ -20,13 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every copy a long draft's text makes (a key's, a save's encoding) is freed to the allocator,
-// which keeps memory of that size for later rather than giving it back: an open long draft would
-// hold about twice its text again in copies it no longer uses. A save of a draft this long (UTF-16
-// units) gives that memory back, a second after the writer pauses and every five seconds at most
-// while typing; a key does not, as the pages given back would cost the next key's copy their return.
-constexpr qsizetype givesBackFreedCopiesFrom = 1'000'000;
-
 // Without a copy of the text: the sidebar's count asks this of every draft at each keystroke.
 bool isBlank(const QString& text)
 {
@@ -59,7 +52,26 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
     m_drafts.push_back(fresh);
     for (Draft& stored : m_store.list(m_clock.now()))
         m_drafts.push_back(std::move(stored));
+    listStarts();
     load(fresh);
+}
+
+void WriteWindowModel::listStarts()
+{
+    bool cutLong = false;
+    for (Draft& draft : m_drafts) {
+        if (draft.text.size() <= listsWholeUpTo || draft.id == m_currentID || m_unsaved.contains(draft.id) ||
+            m_startsOnly.contains(draft.id))
+            continue;
+        // A buffer of its own, no larger than the start: a share of the whole text would keep it.
+        draft.images = Draft::alignImages(draft.images, draft.text);
+        cutLong = cutLong || draft.text.size() >= givesBackFreedCopiesFrom;
+        draft.text = QString(draft.text.constData(), Draft::leadLength(draft, DraftRowsModel::lineLimit));
+        m_startsOnly.insert(draft.id);
+    }
+    // What a long text and its reading took goes back to the system, not kept for later.
+    if (cutLong)
+        malloc_trim(0);
 }
 
 Draft WriteWindowModel::freshDraft() const
@@ -85,14 +97,22 @@ Draft WriteWindowModel::draftAt(int index) const
     Draft draft = m_drafts[std::size_t(index)];
     if (isHeld(draft))
         draft.text = m_openText->text();
+    else if (m_startsOnly.contains(draft.id)) {
+        // Saved as listed: the file holds the rest.
+        if (std::optional<Draft> whole = m_store.draft(draft.id, m_clock.now()))
+            draft.text = std::move(whole->text);
+        else
+            qCWarning(lcWriteModel, "Couldn't read a listed draft's file: only its start is known");
+    }
     return draft;
 }
 
 std::vector<Draft> WriteWindowModel::draftList() const
 {
     std::vector<Draft> drafts = m_drafts;
-    if (const int open = indexOf(m_currentID); open >= 0)
-        drafts[std::size_t(open)] = draftAt(open);
+    for (std::size_t index = 0; index < drafts.size(); ++index)
+        if (isHeld(drafts[index]) || m_startsOnly.contains(drafts[index].id))
+            drafts[index] = draftAt(int(index));
     return drafts;
 }
 
@@ -115,8 +135,21 @@ void WriteWindowModel::keepOnlyStart(Draft& draft) const
 void WriteWindowModel::holdOpenTextIn(const DraftTextReader* text)
 {
     m_openText = text;
-    if (const int index = indexOf(m_currentID); index >= 0 && m_openText)
-        keepOnlyStart(m_drafts[std::size_t(index)]);
+    if (const int index = indexOf(m_currentID); index >= 0 && m_openText) {
+        // One image entry for each image character, worked out while the whole text is here.
+        Draft& draft = m_drafts[std::size_t(index)];
+        if (draft.text.size() == m_openText->textLength())
+            draft.images = Draft::alignImages(draft.images, draft.text);
+        keepOnlyStart(draft);
+    }
+}
+
+qsizetype WriteWindowModel::currentLength() const
+{
+    if (m_openText)
+        return m_openText->textLength();
+    const int index = indexOf(m_currentID);
+    return index >= 0 ? m_drafts[std::size_t(index)].text.size() : 0;
 }
 
 void WriteWindowModel::freezeOpenText()
@@ -166,6 +199,11 @@ void WriteWindowModel::load(const Draft& draft)
     // The editor that goes leaves its text with its draft before another opens.
     freezeOpenText();
     m_currentID = draft.id;
+    // The open draft's entry is whole (until an editor holds its text); the one that was open keeps
+    // only its start once saved.
+    if (const int index = indexOf(draft.id); index >= 0 && m_startsOnly.remove(draft.id))
+        m_drafts[std::size_t(index)].text = draft.text;
+    listStarts();
     setArrival(std::nullopt);
     // Auto-check: the draft's own switch, else the default for new drafts, else off.
     const Json entry = switches().value(upperID(draft.id).toStdString(), Json::object());
@@ -177,6 +215,10 @@ void WriteWindowModel::load(const Draft& draft)
     Draft shown = draft;
     shown.images = Draft::alignImages(draft.images, draft.text);
     Q_EMIT loaded(shown);
+    // A long draft read from its file leaves the file's bytes and their decoding freed by now, and
+    // the editor's loading its copies.
+    if (draft.text.size() >= givesBackFreedCopiesFrom)
+        malloc_trim(0);
 }
 
 void WriteWindowModel::select(QUuid id)
@@ -219,12 +261,12 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     changeOpenDraft(&text, images);
 }
 
-void WriteWindowModel::openTextChanged(const DraftImages& images)
+void WriteWindowModel::openTextChanged(const DraftImages& images, std::optional<qsizetype> editedFrom)
 {
-    changeOpenDraft(nullptr, images);
+    changeOpenDraft(nullptr, images, editedFrom);
 }
 
-void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& images)
+void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& images, std::optional<qsizetype> editedFrom)
 {
     const int index = indexOf(m_currentID);
     if (index < 0)
@@ -236,12 +278,14 @@ void WriteWindowModel::changeOpenDraft(const QString* text, const DraftImages& i
     draft.images = images;
     draft.format = Draft::Format::markdown;
     draft.modified = m_clock.now();
-    if (m_openText)
+    // The start (the title and the line) is read again only when the edit may have reached it.
+    if (m_openText && (!editedFrom || *editedFrom <= draft.text.size()))
         keepOnlyStart(draft);
-    else if (text)
+    else if (!m_openText && text)
         draft.text = *text;
-    Q_EMIT draftsChanged();
+    // Unsaved first: what the views read on the change knows the draft differs from its saved copy.
     markUnsaved(m_currentID, true);
+    Q_EMIT draftsChanged();
     scheduleSave();
 }
 
@@ -282,8 +326,9 @@ void WriteWindowModel::recordLinkedImage(const QUuid& id, const QString& imageID
         return;
     std::vector<Draft> drafts = m_drafts;
     drafts[index] = std::move(*recorded);
-    setDrafts(std::move(drafts));
+    m_startsOnly.remove(id);
     markUnsaved(id, true);
+    setDrafts(std::move(drafts));
     saveUnsaved();
 }
 
@@ -319,6 +364,7 @@ bool WriteWindowModel::saveUnsaved()
     // The file's encoding of a long draft is freed by now, with the copies its keys left, and the
     // text read for the save with them.
     drafts = {};
+    listStarts();
     if (savedLong)
         malloc_trim(0);
     setSaveFailure(std::nullopt);
@@ -397,11 +443,13 @@ bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>&
     if (draft.id == m_currentID)
         releaseOpenText();
     const int index = indexOf(draft.id);
+    m_startsOnly.remove(draft.id);
     if (index >= 0)
         m_drafts[index] = draft;
     else
         m_drafts.push_back(draft);
     sortNewestFirst();
+    listStarts();
     Q_EMIT draftsChanged();
     if (draft.id == m_currentID) {
         load(draft);
@@ -431,7 +479,7 @@ bool WriteWindowModel::removeGone(const QUuid& id)
         drafts.push_back(freshDraft());
     setDrafts(std::move(drafts));
     if (id == m_currentID)
-        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+        load(draftAt(int(std::min<std::size_t>(index, m_drafts.size() - 1))));
     return true;
 }
 
@@ -450,8 +498,10 @@ bool WriteWindowModel::insert(const Draft& draft)
         markUnsaved(draft.id, true);
         m_pendingSave.trigger();
     }
+    m_startsOnly.remove(draft.id);
     m_drafts.push_back(draft);
     sortNewestFirst();
+    listStarts();
     Q_EMIT draftsChanged();
     return written;
 }
@@ -523,7 +573,7 @@ void WriteWindowModel::deleteDraft(QUuid id)
         m_sync->forget(id);
     if (wasOpen) {
         releaseOpenText();  // in the trash now
-        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+        load(draftAt(int(std::min<std::size_t>(index, m_drafts.size() - 1))));
     }
 }
 

@@ -38,6 +38,13 @@ public:
     static constexpr std::chrono::seconds deletedBannerTime{8};
 
     static constexpr qsizetype lengthLimit = 100000;
+
+    // Every copy a long draft's text makes (a key's, a save's encoding) is freed to the allocator,
+    // which keeps memory of that size for later rather than giving it back: an open long draft would
+    // hold about twice its text again in copies it no longer uses. A save of a draft this long (UTF-16
+    // units) gives that memory back, a second after the writer pauses and every five seconds at most
+    // while typing; a key does not, as the pages given back would cost the next key's copy their return.
+    static constexpr qsizetype givesBackFreedCopiesFrom = 1'000'000;
     // Edits are saved a second after the last one, and at most this long after the first.
     static constexpr std::chrono::seconds longestSaveWait{5};
     // While saving fails, how long until the model tries again by itself.
@@ -62,6 +69,8 @@ public:
     // line and the question "is it blank" read (a key reads no more). Never a text to save, search,
     // copy or send.
     Draft currentDraftStart() const;
+    // The open draft's length, read of the editor while it holds the text.
+    qsizetype currentLength() const;
     std::optional<DraftSaveFailure> saveFailure() const { return m_saveFailure; }
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
@@ -88,7 +97,9 @@ public:
     void textChanged(const QString& text, const DraftImages& images);
     // The editor's text or images changed while it holds the open text (holdOpenTextIn); without
     // the holding, textChanged tells the text.
-    void openTextChanged(const DraftImages& images);
+    // `editedFrom`: where the edit starts, none when not known; an edit past the draft's start
+    // leaves the start the list keeps as it was.
+    void openTextChanged(const DraftImages& images, std::optional<qsizetype> editedFrom = std::nullopt);
     // From now on the open draft's text lives in the editor: the list keeps only its start, and
     // every draft or text that leaves the model reads the rest out of `text`, which outlives the
     // holding (freezeOpenText ends it).
@@ -156,8 +167,13 @@ private:
     bool isHeld(const Draft& draft) const { return m_openText != nullptr && draft.id == m_currentID; }
     // The open draft's start, as the sidebar keeps it while the editor holds the text.
     void keepOnlyStart(Draft& draft) const;
+    // Every listed draft longer than this (UTF-16 units) that is saved and not open keeps only its
+    // start here (what its title, its line and "is it blank" read); its text is read from its file
+    // when wanted (listStarts, draftAt).
+    static constexpr qsizetype listsWholeUpTo = 16'384;
+    void listStarts();
     // The open draft's text (none: the one the editor holds) or images changed.
-    void changeOpenDraft(const QString* text, const DraftImages& images);
+    void changeOpenDraft(const QString* text, const DraftImages& images, std::optional<qsizetype> editedFrom = std::nullopt);
     // The editor's text no longer counts for the open draft (the draft is replaced or gone).
     void releaseOpenText();
     void load(const Draft& draft);
@@ -182,9 +198,10 @@ private:
     Defaults& m_defaults;
     Clock& m_clock;
     WriteDraftSync* m_sync = nullptr;
-    // The open draft's entry holds only its start while m_openText is set: read texts through
-    // draftAt.
+    // The open draft's entry holds only its start while m_openText is set, and so do the long
+    // saved ones of m_startsOnly: read texts through draftAt.
     std::vector<Draft> m_drafts;
+    QSet<QUuid> m_startsOnly;
     const DraftTextReader* m_openText = nullptr;
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;

@@ -1,12 +1,14 @@
 // The Write window itself, drawn offscreen as in the view tests: a keystroke in a short draft,
 // until the window is drawn again, with 2,000 drafts listed against 20; and showing Write until
 // its first drawing with a draft of 5 MB listed against one of 10 KB (the open draft is the new
-// empty one either way); and a Backspace in the middle of an open draft of 5 MB against 10 KB.
+// empty one either way); and a Backspace in the middle of an open draft of 5 MB, and of one of
+// 33,000 short lines, against 10 KB.
 // It also reads, each in a fresh process of its own, the anonymous memory while typing in an open
 // draft of 5 MB against one of 10 KB, and after the save that follows the keys, and prints the
-// difference against the text's UTF-16 size.
-// Exits non-zero when a ratio is above its target (1.5; 2.5 for the open 5 MB draft), or the open
-// draft's memory after the save above 3 × its text.
+// difference against the text's UTF-16 size; and the anonymous memory of Write shown with a draft
+// of 5 MB listed, not open, against one of 10 KB.
+// Exits non-zero when a ratio is above its target (1.5), the open draft's memory after the save
+// above 3 × its text, or the listed 5 MB draft's above 1.2 × the 10 KB one's.
 
 #include "bench_child.h"
 #include "bench_ratio.h"
@@ -29,24 +31,28 @@ Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 namespace {
 
 constexpr double targetRatio = 1.5;
-// The open draft's text is one string that the editor, its model and the draft list share: a key
-// in a 5 MB draft still copies it once (10 MB, a few milliseconds), whatever else it costs.
-constexpr double openDraftTargetRatio = 2.5;
 // What the open draft may hold once saved, against its text's UTF-16 size: as much as the listing
 // of a long draft may take at its peak.
 constexpr double openDraftMemoryTarget = 3;
+// A listed draft holds its start: a long one costs Write little more than a short one.
+constexpr double listedDraftMemoryTarget = 1.2;
+
+// The lines a long draft is made of.
+enum class Lines { ordinary, short_ };
 
 // A store holding `count` short drafts and, when given, one of `longSize` UTF-16 units.
-void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0)
+void fill(const DraftStore& store, const QDateTime& now, int count, qsizetype longSize = 0, Lines lines = Lines::ordinary)
 {
     for (int n = 0; n < count; ++n)
         store.save(
             newTestDraft(QStringLiteral("Note %1\nA few words about it, as a note has.").arg(n), now.addSecs(-60 * (n + 1))));
     if (longSize == 0)
         return;
+    const QString line = lines == Lines::ordinary ? QStringLiteral("A line of the long draft, with a few words on it.\n")
+                                                  : QStringLiteral("ok\n");
     QString text = QStringLiteral("A long draft\n");
     while (text.size() < longSize)
-        text += QStringLiteral("A line of the long draft, with a few words on it.\n");
+        text += line;
     store.save(newTestDraft(text.left(longSize), now.addSecs(-30)));
 }
 
@@ -95,9 +101,9 @@ BENCHMARK(keystrokeFewDrafts)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeManyDrafts)->Unit(benchmark::kMillisecond);
 
 // Write shown with 20 short drafts and one of `size` units open, the caret at its middle.
-DraftTextView& openAtMiddle(PlainWriteWindow& write, qsizetype size)
+DraftTextView& openAtMiddle(PlainWriteWindow& write, qsizetype size, Lines lines = Lines::ordinary)
 {
-    fill(write.store, write.clock.now(), 20, size);
+    fill(write.store, write.clock.now(), 20, size, lines);
     write.controller.show(std::nullopt);
     WriteWindow& window = *write.controller.window();
     window.resize(1000, 700);
@@ -111,12 +117,12 @@ DraftTextView& openAtMiddle(PlainWriteWindow& write, qsizetype size)
     return editor;
 }
 
-// A Backspace at the middle of the open draft, of 5 MB against 10 KB, until the window is drawn
-// again (a draft above the length limit takes no typing, only deletions).
-void keyInOpenDraft(benchmark::State& state, qsizetype size)
+// A Backspace at the middle of the open draft, of 5 MB or 33,000 short lines against 10 KB, until
+// the window is drawn again (a draft above the length limit takes no typing, only deletions).
+void keyInOpenDraft(benchmark::State& state, qsizetype size, Lines lines = Lines::ordinary)
 {
     PlainWriteWindow write;
-    DraftTextView& editor = openAtMiddle(write, size);
+    DraftTextView& editor = openAtMiddle(write, size, lines);
     WriteWindow& window = *write.controller.window();
     draw(window);
     for (auto _ : state) {
@@ -137,8 +143,14 @@ void keyInLongOpenDraft(benchmark::State& state)
 {
     keyInOpenDraft(state, 5'000'000);
 }
+// 99,000 units in lines of three: as many paragraphs as the document takes under the length limit.
+void keyInManyLinesOpenDraft(benchmark::State& state)
+{
+    keyInOpenDraft(state, 99'000, Lines::short_);
+}
 BENCHMARK(keyInShortOpenDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(keyInLongOpenDraft)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyInManyLinesOpenDraft)->Unit(benchmark::kMillisecond);
 
 void showWrite(benchmark::State& state, qsizetype longSize)
 {
@@ -237,6 +249,40 @@ int reportOpenDraftMemory()
     return overText[1] <= openDraftMemoryTarget ? 0 : 1;
 }
 
+// In a child: the anonymous memory of Write shown with 20 short drafts and one of `size` units
+// listed (the open draft is the new empty one), in KiB.
+int measureListedDraftMemory(qsizetype size)
+{
+    PlainWriteWindow write;
+    fill(write.store, write.clock.now(), 20, size);
+    write.controller.show(std::nullopt);
+    write.controller.window()->resize(1000, 700);
+    draw(*write.controller.window());
+    std::printf("%lld\n", static_cast<long long>(anonymousKiB()));
+    return 0;
+}
+
+// Write's anonymous memory with the 5 MB draft listed over the 10 KB one's, best of three. The
+// exit status: 0 within the target, 1 above it, 2 a child failed.
+int reportListedDraftMemory()
+{
+    double shortKiB = 1e12;
+    double longKiB = 1e12;
+    for (int round = 0; round < 3; ++round) {
+        const auto small = bench_child::run(QStringLiteral("listed-short"));
+        const auto large = bench_child::run(QStringLiteral("listed-long"));
+        if (small.size() != 1 || large.size() != 1)
+            return 2;
+        shortKiB = std::min(shortKiB, small[0]);
+        longKiB = std::min(longKiB, large[0]);
+    }
+    const double ratio = longKiB / shortKiB;
+    std::printf("Write window: anonymous memory with a draft of 5 MB listed against one of 10 KB (best of 3): "
+                "%.1f against %.1f MiB = %.2f (target at most %.1f)\n",
+                longKiB / 1024, shortKiB / 1024, ratio, listedDraftMemoryTarget);
+    return ratio <= listedDraftMemoryTarget ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +295,8 @@ int main(int argc, char** argv)
     motion::setUiClock(&Clock::system());
     registerMascotQmlTypes();
     registerDemoQmlTypes();
+    if (child && child->startsWith("listed-"))
+        return measureListedDraftMemory(*child == "listed-long" ? 5'000'000 : 10'000);
     if (child)
         return measureOpenDraftMemory(*child == "memory-long" ? 5'000'000 : 10'000);
     const auto best = bench_ratio::runBestOfEach(argc, argv);
@@ -259,7 +307,10 @@ int main(int argc, char** argv)
     const int showing = bench_ratio::reportRatio(*best, "showWithLongDraft", "showWithShortDraft", "Write window",
                                                  "showing Write, a 5 MB draft listed / a 10 KB one", targetRatio);
     const int typingLong = bench_ratio::reportRatio(*best, "keyInLongOpenDraft", "keyInShortOpenDraft", "Write window",
-                                                    "Write window Backspace in the open draft, 5 MB / 10 KB", openDraftTargetRatio);
+                                                    "Write window Backspace in the open draft, 5 MB / 10 KB", targetRatio);
+    const int typingLines = bench_ratio::reportRatio(*best, "keyInManyLinesOpenDraft", "keyInShortOpenDraft", "Write window",
+                                                     "Write window Backspace in the open draft, 33,000 lines / 10 KB", targetRatio);
     const int memory = reportOpenDraftMemory();
-    return typing | showing | typingLong | memory;
+    const int listed = reportListedDraftMemory();
+    return typing | showing | typingLong | typingLines | memory | listed;
 }

@@ -149,7 +149,7 @@ TEST_F(WriteEditorModelTest, LengthHintBudgets)
 
     // No tokens: the cap is 5000, below every budget.
     auto model = make(QString());
-    EXPECT_EQ(model->count(), (ManualInputViewModel::Count{QString(), false, 3, 5000, false}));
+    EXPECT_EQ(model->count(), (ManualInputViewModel::Count{QString(), 0, false, 3, 5000, false}));
     // A text far past one check.
     auto longModel = make(QString(30000, QLatin1Char('a')) + QStringLiteral(". "));
     EXPECT_TRUE(longModel->count().isOverLimit);

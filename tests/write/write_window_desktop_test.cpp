@@ -104,15 +104,21 @@ constexpr unsigned letterNKey = 57;
 constexpr unsigned letterHKey = 43;
 constexpr unsigned letterIKey = 31;
 
+// Write shown and in front, with the keys; none when it did not come to the front.
+WriteWindow* shownWindow(PlainWriteWindow& plain)
+{
+    plain.controller.show(std::nullopt);
+    WriteWindow* window = plain.controller.window();
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 TEST(WriteWindowDesktop, KeysTypedAfterControlNGoIntoTheNewDraft)
 {
     DesktopKeyboard user;
     ASSERT_TRUE(user.isConnected());
     PlainWriteWindow plain;
-    plain.controller.show(std::nullopt);
-    WriteWindow* window = plain.controller.window();
+    WriteWindow* window = shownWindow(plain);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     WriteWindowModel& model = window->model();
     const auto typed = [&] { return model.currentDraft().text; };
 
@@ -127,6 +133,48 @@ TEST(WriteWindowDesktop, KeysTypedAfterControlNGoIntoTheNewDraft)
     EXPECT_TRUE(QTest::qWaitFor([&] { return typed() == u"hi"_qs; }, 3000)) << typed().toStdString();
     ASSERT_TRUE(window->textView());
     EXPECT_EQ(window->textView()->toPlainText(), u"hi"_qs);
+}
+
+// A writer typing at 25 keys a second, ten times 500 keys, each run into a new draft: every key
+// reaches the window, the draft and its file, character for character.
+TEST(WriteWindowDesktop, SteadyTypingLosesNoKey)
+{
+    // The letters of the evdev keymap's home and top rows, and the space bar.
+    const std::pair<unsigned, QChar> keys[] = {{38, u'a'}, {39, u's'}, {40, u'd'}, {41, u'f'}, {42, u'g'}, {43, u'h'},
+                                               {44, u'j'}, {45, u'k'}, {46, u'l'}, {24, u'q'}, {25, u'w'}, {26, u'e'},
+                                               {27, u'r'}, {28, u't'}, {29, u'y'}, {30, u'u'}, {65, u' '}};
+    DesktopKeyboard user;
+    ASSERT_TRUE(user.isConnected());
+    PlainWriteWindow plain;
+    WriteWindow* window = shownWindow(plain);
+    ASSERT_TRUE(window);
+    WriteWindowModel& model = window->model();
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) {
+            const QUuid previous = model.currentID();
+            user.type(letterNKey, {controlKey});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model.currentID() != previous && window->textView(); }, 10'000));
+        }
+        QString sent;
+        for (int n = 0; n < 500; ++n) {
+            // Every seventh key a letter out of step, so that a lost key shows where it went.
+            const auto& [code, character] = keys[std::size_t(n * 7 + n / 17) % std::size(keys)];
+            // 40 ms a key: pressed for 20, released for 20.
+            user.post(code, true, 20);
+            user.post(code, false, 20);
+            sent += character;
+        }
+        const QUuid id = model.currentID();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model.currentDraft().text.size() >= sent.size(); }, 60'000));
+        EXPECT_EQ(window->textView()->documentText(), sent);
+        EXPECT_EQ(model.currentDraft().text, sent);
+        ASSERT_TRUE(model.saveUnsaved());
+        const std::vector<Draft> saved = plain.store.list(plain.clock.now());
+        const auto file = std::find_if(saved.begin(), saved.end(), [&](const Draft& draft) { return draft.id == id; });
+        ASSERT_NE(file, saved.end());
+        EXPECT_EQ(file->text, sent);
+    }
 }
 
 // Notes when a draft's text view is next drawn (opening a draft makes a new one).

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
@@ -148,6 +149,31 @@ TEST_F(WriteWindowKeysTest, EachEditReachesTheSavedFileExactly)
         EXPECT_EQ(written->text, c.expected);
         EXPECT_EQ(written->images, c.images);
     }
+}
+
+TEST_F(WriteWindowKeysTest, ACompositionOverASelectionTakesTheSelectionOutOfTheDraft)
+{
+    // A composition started over a selected word, then erased before anything was committed.
+    model.newDraftWithText(u"alpha beta gamma"_qs);
+    const QUuid id = model.currentID();
+    DraftTextView* view = window.textView();
+    view->setFocus();
+    view->setSelectedRange({6, 4});
+    QInputMethodEvent compose(u"\uAC00"_qs, {});
+    QApplication::sendEvent(view, &compose);
+    QInputMethodEvent erased(QString(), {});
+    QApplication::sendEvent(view, &erased);
+    QCoreApplication::processEvents();
+    const QString expected = u"alpha  gamma"_qs;
+    EXPECT_EQ(view->documentText(), expected);
+    EXPECT_EQ(window.editorModel()->text(), expected);
+    EXPECT_EQ(model.currentDraft().text, expected);
+    ASSERT_TRUE(model.saveUnsaved());
+    EXPECT_EQ(saved(id)->text, expected);
+    // The removal is one undo step: the word comes back, and the draft follows.
+    view->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.editorModel()->text(), u"alpha beta gamma"_qs);
 }
 
 TEST_F(WriteWindowKeysTest, WhileADraftIsOpenOnlyTheEditorsDocumentHoldsItsText)

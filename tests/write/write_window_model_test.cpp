@@ -6,6 +6,8 @@
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/write/recording_draft_sync.h"
+#include "support/write/settable_draft_sync_status.h"
+#include "write/write_view_model.h"
 
 #include <QDir>
 #include <QFile>
@@ -344,6 +346,113 @@ TEST_F(WriteWindowModelTest, ADelayedSaveDoesNothingOnceTheModelIsGone)
     }
     clock.advance(2s);
     EXPECT_TRUE(store.list(clock.now()).empty());
+}
+
+TEST_F(WriteWindowModelTest, AListedLongDraftHoldsOnlyItsStartAndIsReadWholeWhenWanted)
+{
+    QString text = QStringLiteral("Travel log\nDay one.\n");
+    while (text.size() < 200'000)
+        text += QStringLiteral("Another day on the road, another page.\n");
+    text += QStringLiteral("The last line names Zanzibar.");
+    const Draft log = stored(text, 5);
+    WriteWindowModel model(store, defaults, clock, sync());
+    const auto listed = [&] {
+        return *std::find_if(model.sidebarDrafts().begin(), model.sidebarDrafts().end(),
+                             [&](const Draft& draft) { return draft.id == log.id; });
+    };
+    EXPECT_LT(listed().text.size(), 1'000);
+    EXPECT_TRUE(text.startsWith(listed().text));
+    EXPECT_EQ(model.hasText(), 1);
+    // What leaves the model (the sync, a search, opening it) reads the whole text from its file.
+    const std::vector<Draft> all = model.drafts();
+    EXPECT_EQ(std::find_if(all.begin(), all.end(), [&](const Draft& draft) { return draft.id == log.id; })->text, text);
+    model.setQuery(QStringLiteral("zanzibar"));
+    const auto found = model.sections(clock.now(), QTimeZone::utc());
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found.front().drafts.size(), 1u);
+    EXPECT_EQ(found.front().drafts.front().id, log.id);
+    model.setQuery({});
+    model.select(log.id);
+    EXPECT_EQ(model.currentDraft().text, text);
+    // Edited while open, then left: saved whole, and listed by its start again.
+    model.textChanged(text + QStringLiteral("!"), {});
+    model.newDraft();
+    model.textChanged(QStringLiteral("x"), {});
+    model.select(log.id);
+    EXPECT_EQ(model.currentDraft().text, text + QStringLiteral("!"));
+    model.newDraft();
+    EXPECT_LT(listed().text.size(), 1'000);
+    EXPECT_EQ(onDisk(log.id)->text, text + QStringLiteral("!"));
+}
+
+// The open draft's text as the editor holds it, counting the times it is read whole.
+class CountingText final : public DraftTextReader {
+public:
+    explicit CountingText(QString text) : content(std::move(text)) {}
+    QString text() const override
+    {
+        ++wholeReads;
+        return content;
+    }
+    qsizetype textLength() const override { return content.size(); }
+    QString textIn(Markdown::Range range) const override { return draft_text::textIn(content, range); }
+    qsizetype lineStartAt(qsizetype position) const override { return draft_text::lineStartAt(content, position); }
+
+    QString content;
+    mutable int wholeReads = 0;
+};
+
+TEST_F(WriteWindowModelTest, AKeyInTheOpenDraftReadsNoneOfItWholeAndASaveReadsItOnce)
+{
+    QString text = QStringLiteral("Plan\n");
+    while (text.size() < 300'000)
+        text += QStringLiteral("A line of a long draft, on and on.\n");
+    const Draft draft = stored(text, 5);
+    WriteWindowModel model(store, defaults, clock, sync());
+    SettableDraftSyncStatus status;
+    status.awaits = true;
+    WriteViewModel views(model, {.clock = &clock, .sync = &status, .zone = QTimeZone::utc()});
+    // What the window's views read on each change.
+    int reads = 0;
+    const auto readAll = [&] {
+        ++reads;
+        views.syncNote();
+        views.syncNoteOffersUpgrade();
+        views.saving();
+        views.showsSaveState();
+        views.draftTitle();
+        views.draftCount();
+    };
+    for (const auto changed : {&WriteViewModel::syncNoteChanged, &WriteViewModel::saveStateChanged, &WriteViewModel::draftsChanged})
+        QObject::connect(&views, changed, readAll);
+    model.select(draft.id);
+    CountingText editor(text);
+    model.holdOpenTextIn(&editor);
+    editor.wholeReads = 0;
+    const auto key = [&](qsizetype at, const QString& typed) {
+        editor.content.insert(at, typed);
+        model.openTextChanged({}, at);
+    };
+    for (int i = 0; i < 10; ++i)
+        key(200'000 + i, QStringLiteral("x"));
+    EXPECT_GT(reads, 10);
+    EXPECT_EQ(editor.wholeReads, 0);
+    EXPECT_TRUE(views.saving());
+    ASSERT_FALSE(status.noted.empty());
+    EXPECT_EQ(status.noted.back().length, text.size() + 10);
+    EXPECT_FALSE(status.noted.back().blank);
+    // A key in the title changes it, still without reading the rest.
+    key(0, QStringLiteral("New "));
+    EXPECT_EQ(views.draftTitle(), QStringLiteral("New Plan"));
+    EXPECT_EQ(model.sidebarDrafts().front().text.left(9), QStringLiteral("New Plan\n"));
+    EXPECT_EQ(editor.wholeReads, 0);
+
+    ASSERT_TRUE(model.saveUnsaved());
+    EXPECT_EQ(editor.wholeReads, 1);
+    EXPECT_EQ(onDisk(draft.id)->text, editor.content);
+    // Saved and pushed: what waits for the account is known without reading the draft again.
+    EXPECT_TRUE(views.saving());
+    EXPECT_EQ(editor.wholeReads, 1);
 }
 
 }  // namespace

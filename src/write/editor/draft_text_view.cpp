@@ -920,10 +920,26 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
 
 void DraftTextView::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A composition alone is drawn in the layout: the text does not change.
+    // A composition alone is drawn in the layout: the text does not change. One that starts over
+    // a selection takes the selection out first, as any typing would: that goes the view's way, so
+    // the host hears of it.
     const auto compose = [this](QInputMethodEvent* composition) {
-        const QScopedValueRollback formatOnly(m_formatOnly, m_formatOnly || composition->replacementLength() == 0);
-        QTextEdit::inputMethodEvent(composition);
+        const QTextCursor cursor = textCursor();
+        const bool takesInput = !composition->commitString().isEmpty() || composition->replacementLength() > 0 ||
+                                composition->preeditString() != cursor.block().layout()->preeditAreaText();
+        if (takesInput && cursor.hasSelection() && !isReadOnly() && !changeText(selectedRange(), QString())) {
+            composition->ignore();
+            return;
+        }
+        const qsizetype lengthBefore = textLength();
+        {
+            const QScopedValueRollback formatOnly(m_formatOnly, m_formatOnly || composition->replacementLength() == 0);
+            QTextEdit::inputMethodEvent(composition);
+        }
+        // Whatever else the base class changed under the composition is told as a change that
+        // could not be placed: the host then reads the whole text rather than miss it.
+        if (textLength() != lengthBefore)
+            (m_tellsEdits ? m_editsValid : m_textValid) = false;
     };
     if (event->commitString().isEmpty() || isReadOnly()) {
         compose(event);

@@ -13,11 +13,11 @@ DesktopKeyboard::~DesktopKeyboard()
         XCloseDisplay(m_display);
 }
 
-void DesktopKeyboard::post(unsigned keyCode, bool pressed)
+void DesktopKeyboard::post(unsigned keyCode, bool pressed, int waitMs)
 {
     XTestFakeKeyEvent(m_display, keyCode, pressed ? True : False, CurrentTime);
     XFlush(m_display);
-    QTest::qWait(30);
+    QTest::qWait(waitMs);
 }
 
 void DesktopKeyboard::type(unsigned keyCode, std::initializer_list<unsigned> modifiers)

@@ -15,8 +15,8 @@ public:
     DesktopKeyboard& operator=(const DesktopKeyboard&) = delete;
 
     bool isConnected() const { return m_display != nullptr; }
-    // Presses or releases one key (a server key code), then waits 30 ms.
-    void post(unsigned keyCode, bool pressed);
+    // Presses or releases one key (a server key code), then waits `waitMs` milliseconds.
+    void post(unsigned keyCode, bool pressed, int waitMs = 30);
     // The key pressed and released with the modifiers held around it.
     void type(unsigned keyCode, std::initializer_list<unsigned> modifiers = {});
     _XDisplay* display() const { return m_display; }

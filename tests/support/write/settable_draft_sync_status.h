@@ -11,8 +11,12 @@
 class SettableDraftSyncStatus final : public DraftSyncStatus {
 public:
     QString title(const Draft& draft) const override { return write_texts::draftTitle(draft); }
-    std::optional<QString> note(const Draft&) const override { return shownNote; }
-    bool offersUpgrade(const Draft&) const override { return upgrade; }
+    std::optional<QString> note(const DraftSyncFacts& draft) const override
+    {
+        noted.push_back(draft);
+        return shownNote;
+    }
+    bool offersUpgrade(const DraftSyncFacts&) const override { return upgrade; }
     std::optional<RemoteDraft> conflict(const QUuid&) const override { return theirs; }
     void resolve(const QUuid&, DraftSyncEngine::Answer answer) override
     {
@@ -20,11 +24,16 @@ public:
         theirs.reset();
     }
     bool syncsDrafts() const override { return syncs; }
-    bool awaitsAccount(const Draft&) const override { return false; }
+    bool awaitsAccount(const DraftSyncFacts& draft) const override { return awaits && draft.changed(DraftSyncState{}); }
+    bool isChanged(const Draft&, const DraftSyncState&) const override { return true; }
 
     std::optional<QString> shownNote;
     bool upgrade = false;
     std::optional<RemoteDraft> theirs;
     std::vector<DraftSyncEngine::Answer> answers;
     bool syncs = false;
+    // Whether a draft that changed waits for the account.
+    bool awaits = false;
+    // The facts each note was asked with.
+    mutable std::vector<DraftSyncFacts> noted;
 };
