@@ -39,6 +39,16 @@ SettableOverlaysEnvironment notesEnvironment(Speaker& speaker)
     return made;
 }
 
+// Khmer for a text in Khmer letters, else English.
+class ScriptRecognizer final : public LanguageRecognizer {
+public:
+    std::optional<LanguageHypothesis> dominantLanguage(const QString& text) const override
+    {
+        const bool khmer = std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Khmer; });
+        return LanguageHypothesis{khmer ? u"km"_qs : u"en"_qs, 0.9};
+    }
+};
+
 // "I recieve teh letter." in a field at (110, 140); every unit is 8 points wide, each line 16 high.
 struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
@@ -113,7 +123,7 @@ struct OverlaysFixture {
     }
 
     EditorSessionFixture fixture{u""_qs};
-    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    ScriptRecognizer english;
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
@@ -590,6 +600,26 @@ TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
     EXPECT_TRUE(f.overlays.pillModel().speaking());
     f.overlays.pillModel().speak();
     EXPECT_FALSE(f.speaker.speakingText());
+}
+
+// A Khmer line that the service answered as English is read in Khmer, the language recognised for
+// its paragraph: with no Khmer voice nothing is read and the pill offers no Stop.
+TEST(InlineOverlays, ThePillReadsInTheLanguageRecognisedForTheParagraph)
+{
+    OverlaysFixture f;
+    f.fixture.type(*f.session, u"Hello.\nខ្ញុំចូលចិត្តអាន"_qs);
+    f.fixture.clock.advance(1s);
+    ASSERT_EQ(f.session->languageOf(*EditorSession::paragraphAt(8, f.session->text())), u"en"_qs);
+    f.select({7, 5});
+    f.overlays.refresh(*f.session);
+    f.overlays.pillModel().speak();
+    EXPECT_TRUE(f.synthesizer.spoken.empty());
+    EXPECT_FALSE(f.overlays.pillModel().speaking());
+    f.synthesizer.installed.append({.identifier = u"km"_qs, .name = u"km"_qs, .language = u"km"_qs});
+    f.overlays.pillModel().speak();
+    ASSERT_EQ(f.synthesizer.spoken.size(), 1u);
+    EXPECT_EQ(f.synthesizer.spoken[0].voice.identifier, u"km"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());
 }
 
 TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
