@@ -41,11 +41,14 @@ namespace {
 struct LanguageTexts {
     std::set<QString> english;
     QString translated;  // all finished translations, one a line
+    std::set<QString> translations;  // each finished translation whole (Italian "Note" for "Notes")
 
     // Whether a label shows English the language has a translation for: a whole source, or a
     // piece of one that a view lays out apart (a headline's marked words).
     bool isEnglish(const QString& label) const
     {
+        if (translations.count(label))
+            return false;
         if (english.count(label))
             return true;
         if (label.trimmed().size() < 4 || translated.contains(label))
@@ -78,6 +81,7 @@ LanguageTexts languageTexts(const QString& code)
         if (finished && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
             const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             texts.translated += translation + u'\n';
+            texts.translations.insert(translation);
             if (translation == source)
                 kept.insert(source);  // the same in both languages ("OK", a name)
         }

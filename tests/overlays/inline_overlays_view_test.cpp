@@ -39,14 +39,14 @@ SettableOverlaysEnvironment notesEnvironment(Speaker& speaker)
     return made;
 }
 
-// Khmer for a text in Khmer letters, else English.
-class ScriptRecognizer final : public LanguageRecognizer {
+// English for every text, unless the test names another language for a text.
+class TableRecognizer final : public LanguageRecognizer {
 public:
     std::optional<LanguageHypothesis> dominantLanguage(const QString& text) const override
     {
-        const bool khmer = std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Khmer; });
-        return LanguageHypothesis{khmer ? u"km"_qs : u"en"_qs, 0.9};
+        return LanguageHypothesis{known.value(text, u"en"_qs), 0.9};
     }
+    QHash<QString, QString> known;
 };
 
 // "I recieve teh letter." in a field at (110, 140); every unit is 8 points wide, each line 16 high.
@@ -123,7 +123,7 @@ struct OverlaysFixture {
     }
 
     EditorSessionFixture fixture{u""_qs};
-    ScriptRecognizer english;
+    TableRecognizer english;
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
@@ -602,15 +602,19 @@ TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
     EXPECT_FALSE(f.speaker.speakingText());
 }
 
-// A Khmer line that the service answered as English is read in Khmer, the language recognised for
-// its paragraph: with no Khmer voice nothing is read and the pill offers no Stop.
+// A line in Khmer (romanised) that the service answered as English is read in Khmer, the language
+// recognised for its paragraph, not its selection's: with no Khmer voice nothing is read and the
+// pill offers no Stop.
 TEST(InlineOverlays, ThePillReadsInTheLanguageRecognisedForTheParagraph)
 {
     OverlaysFixture f;
-    f.fixture.type(*f.session, u"Hello.\nខ្ញុំចូលចិត្តអាន"_qs);
+    f.fixture.answerWith({[](const InlineCheckRequest&) { return EditorSessionFixture::edits({}, u"en"_qs); }});
+    const QString line = u"Sok sabay te."_qs;
+    f.english.known[line] = u"km"_qs;  // the selection alone reads as English
+    f.fixture.type(*f.session, line);
     f.fixture.clock.advance(1s);
-    ASSERT_EQ(f.session->languageOf(*EditorSession::paragraphAt(8, f.session->text())), u"en"_qs);
-    f.select({7, 5});
+    ASSERT_EQ(f.session->languageOf(*EditorSession::paragraphAt(0, f.session->text())), u"en"_qs);
+    f.select({0, 3});
     f.overlays.refresh(*f.session);
     f.overlays.pillModel().speak();
     EXPECT_TRUE(f.synthesizer.spoken.empty());
