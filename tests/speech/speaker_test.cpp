@@ -143,7 +143,9 @@ TEST(VoiceChoice, BestVoiceByRegionFamilyAndQuality)
               (QStringList{QStringLiteral("yue"), QStringLiteral("zh-Hans"), QStringLiteral("en")}));
     // Mandarin read as pinyin is the same language: one entry, and its voice speaks it.
     EXPECT_EQ(spokenLanguages(QList{voiceOf("pinyin", "cmn-Latn-pinyin"), voiceOf("cn", "zh-CN")}), QStringList{QStringLiteral("zh-Hans")});
-    EXPECT_EQ(bestVoice(QStringLiteral("zh-Hans"), {.voices = {voiceOf("pinyin", "cmn-Latn-pinyin")}})->identifier, u"pinyin");
+    const auto pinyin = bestVoice(QStringLiteral("zh-Hans"), {.voices = {voiceOf("pinyin", "cmn-Latn-pinyin")}});
+    ASSERT_TRUE(pinyin);
+    EXPECT_EQ(pinyin->identifier, u"pinyin");
 }
 
 TEST(VoiceChoice, LanguageOfTheTextAndMissingVoiceNote)
