@@ -198,7 +198,7 @@ Item {
                         Text {
                             id: ownName
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, rowContent.width - 36 - rowName.implicitWidth - 8)
+                            width: Math.min(implicitWidth, rowContent.width - 42 - rowName.implicitWidth)
                             elide: Text.ElideRight
                             text: row.modelData.ownName
                             font: Typography.font(11.5)
