@@ -41,11 +41,13 @@ sources 'src/*.qml' \
     | rule "visible texts in QML go through qsTr"
 
 # So do the texts of C++ tables (rows of "{…, "Text", …}"): marked with QT_TRANSLATE_NOOP and
-# translated where they are read. Left out: the names of projects and licences, the words the
-# model answers with, script codes.
+# translated where they are read. Each text of a row is looked at, so an unmarked one beside a
+# marked one is found. Left out: the names of projects and licences, the words the model answers
+# with, script codes.
 sources 'src/*.h' 'src/*.cpp' ':!src/app/acknowledgments.cpp' ':!src/model/tone_reading.h' ':!src/model/language_tags.cpp' \
     | xargs -r grep -nE '^\s*\{.*(^|[{,[:space:]])"[A-Z][^"]*[a-z]{2}[^"]*"' \
-    | grep -vE 'QT_TR_NOOP|QT_TRANSLATE_NOOP|\btr\(|translate\(' \
+    | perl -ne 'my $row = $_; $row =~ s/(QT_TR_NOOP\(|QT_TRANSLATE_NOOP\("[^"]*",\s*|\btr\(|translate\("[^"]*",\s*)"[^"]*"/$1""/g;
+                print if $row =~ /(^|[{,\s])"[A-Z][^"]*[a-z]{2}[^"]*"/' \
     | rule "visible texts in C++ tables go through translation (QT_TRANSLATE_NOOP)"
 
 # JSON text is read through json::parse or json::parseOrDiscarded, which refuse a nesting deep

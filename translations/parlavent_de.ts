@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation>Sie können sie jederzeit im Menü im Systemabschnitt ausschalten.</translation>
+        <translation>Sie können sie jederzeit im Menü im Infobereich ausschalten.</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -1807,14 +1807,6 @@
         <translation>Eine Auswahl konnte nicht gelesen werden – schreiben oder fügen Sie den Text stattdessen hier ein.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Die Auswahl in %1 konnte nicht gelesen werden. Klicken Sie mit der rechten Maustaste darauf und wählen Sie Dienste › %2, oder fügen Sie sie hier ein.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Eine Auswahl konnte nicht gelesen werden. Klicken Sie mit der rechten Maustaste darauf und wählen Sie Dienste › %1, oder fügen Sie sie hier ein.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Fügen Sie den Text hier ein und drücken Sie dann %1, um ihn zu übersetzen.</translation>
     </message>
@@ -2066,7 +2058,7 @@
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation>Wählen Sie %1 im Systemabschnitt.</translation>
+        <translation>Wählen Sie %1 im Infobereich.</translation>
     </message>
     <message>
         <source>Press %1.</source>
@@ -2150,7 +2142,7 @@
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation>Demo: Wählen Sie Text aus und wählen Sie %1 im Systemabschnitt, dann übernehmen oder überspringen Sie jede Änderung.</translation>
+        <translation>Demo: Wählen Sie Text aus und wählen Sie %1 im Infobereich, dann übernehmen oder überspringen Sie jede Änderung.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
@@ -2162,7 +2154,7 @@
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation>Demo: Wählen Sie Text aus und wählen Sie %1 im Systemabschnitt, dann wählen Sie eine Übersetzung, die ihn ersetzt.</translation>
+        <translation>Demo: Wählen Sie Text aus und wählen Sie %1 im Infobereich, dann wählen Sie eine Übersetzung, die ihn ersetzt.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
@@ -2170,7 +2162,7 @@
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation>Demo: Wählen Sie Wörter aus und wählen Sie %1 im Systemabschnitt, um zu sehen, wie jedes klingt. „Abspielen“ liest sie vor.</translation>
+        <translation>Demo: Wählen Sie Wörter aus und wählen Sie %1 im Infobereich, um zu sehen, wie jedes klingt. „Abspielen“ liest sie vor.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
@@ -2329,7 +2321,7 @@
     </message>
     <message>
         <source>Tray menu</source>
-        <translation>Menü im Systemabschnitt</translation>
+        <translation>Menü im Infobereich</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
@@ -2350,17 +2342,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Standard wiederherstellen</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Mit Parlavent aussprechen</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Mit Parlavent übersetzen</translation>
     </message>
 </context>
 <context>
@@ -2523,8 +2504,8 @@
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
         <translation>
-            <numerusform>%L1 Punkt in dieser Nachricht</numerusform>
-            <numerusform>%L1 Punkte in dieser Nachricht</numerusform>
+            <numerusform>%L1 Hinweis in dieser Nachricht</numerusform>
+            <numerusform>%L1 Hinweise in dieser Nachricht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 Wörter</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>IPA gibt es für englische Wörter.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Angemeldet</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4601,14 +4587,6 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <translation>Wechselt zu den Einstellungen für %1.</translation>
     </message>
     <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
-    </message>
-    <message>
         <source>Sign In</source>
         <translation>Anmelden</translation>
     </message>
@@ -4886,7 +4864,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation>Parlavent finden Sie im Systemabschnitt, dort oben.</translation>
+        <translation>Parlavent finden Sie im Infobereich, dort oben.</translation>
     </message>
     <message>
         <source>Run on startup</source>
@@ -4975,7 +4953,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>Close any time. The system tray keeps your place.</source>
-        <translation>Jederzeit schließen. Der Systemabschnitt merkt sich, wo Sie waren.</translation>
+        <translation>Jederzeit schließen. Der Infobereich merkt sich, wo Sie waren.</translation>
     </message>
 </context>
 <context>
@@ -6929,11 +6907,11 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
-        <translation>%1 gibt es in der aktuellen Tastaturbelegung nicht, daher kann Parlavent es nicht verwenden. Wechseln Sie zurück zur vorherigen Belegung, nehmen Sie ein anderes auf, oder verwenden Sie %2 im Menü im Systemabschnitt.</translation>
+        <translation>%1 gibt es in der aktuellen Tastaturbelegung nicht, daher kann Parlavent es nicht verwenden. Wechseln Sie zurück zur vorherigen Belegung, nehmen Sie ein anderes auf, oder verwenden Sie %2 im Menü im Infobereich.</translation>
     </message>
     <message>
         <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
-        <translation>Ihr Desktop hat %1 nicht an Parlavent weitergegeben – vielleicht hat eine andere App es belegt. Nehmen Sie ein anderes auf, oder verwenden Sie %2 im Menü im Systemabschnitt.</translation>
+        <translation>Ihr Desktop hat %1 nicht an Parlavent weitergegeben – vielleicht hat eine andere App es belegt. Nehmen Sie ein anderes auf, oder verwenden Sie %2 im Menü im Infobereich.</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>

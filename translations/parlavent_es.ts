@@ -1807,14 +1807,6 @@
         <translation>No se pudo leer una selección: escríbela o pégala aquí.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>No se pudo leer la selección en %1. Haz clic derecho en ella y elige Servicios › %2, o pégala aquí.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>No se pudo leer una selección. Haz clic derecho en ella y elige Servicios › %1, o pégala aquí.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Pégalo aquí y pulsa %1 para traducirlo.</translation>
     </message>
@@ -2350,17 +2342,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restaurar predeterminados</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Pronunciar con Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Traducir con Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 palabras</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>El AFI está disponible para palabras en inglés.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Sesión iniciada</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4599,14 +4585,6 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Cambia a la configuración de %1.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>

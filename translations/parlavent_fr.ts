@@ -1807,14 +1807,6 @@
         <translation>Impossible de lire une sélection — écrivez-la ou collez-la plutôt ici.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Impossible de lire la sélection dans %1. Faites un clic droit dessus et choisissez Services › %2, ou collez-la ici.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Impossible de lire une sélection. Faites un clic droit dessus et choisissez Services › %1, ou collez-la ici.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Collez-le ici, puis appuyez sur %1 pour le traduire.</translation>
     </message>
@@ -2353,17 +2345,6 @@
     </message>
 </context>
 <context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Prononcer avec Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Traduire avec Parlavent</translation>
-    </message>
-</context>
-<context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
@@ -2523,8 +2504,8 @@
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
         <translation>
-            <numerusform>%L1 point dans ce message</numerusform>
-            <numerusform>%L1 points dans ce message</numerusform>
+            <numerusform>%L1 remarque dans ce message</numerusform>
+            <numerusform>%L1 remarques dans ce message</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2629,7 +2610,7 @@
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation>Inconnue</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
@@ -2641,7 +2622,7 @@
     </message>
     <message>
         <source>detected</source>
-        <translation>détectée</translation>
+        <translation>détecté</translation>
     </message>
     <message>
         <source>default</source>
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 mots</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>L’alphabet phonétique international est disponible pour les mots anglais.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4599,14 +4585,6 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Ouvre la section %1 des paramètres.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -5583,11 +5561,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>Translate</name>
     <message>
         <source>%1 (detected)</source>
-        <translation>%1 (détectée)</translation>
+        <translation>%1 (détecté)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Inconnue</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
@@ -5599,7 +5577,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation>détectée</translation>
+        <translation>détecté</translation>
     </message>
     <message>
         <source>your language</source>

@@ -1807,14 +1807,6 @@
         <translation>Impossibile leggere una selezione — scrivila o incollala qui.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Impossibile leggere la selezione in %1. Fai clic destro su di essa e scegli Servizi › %2, oppure incollala qui.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Impossibile leggere una selezione. Fai clic destro su di essa e scegli Servizi › %1, oppure incollala qui.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Incollalo qui, poi premi %1 per tradurlo.</translation>
     </message>
@@ -2350,17 +2342,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Ripristina predefinite</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Pronuncia con Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Traduci con Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 parole</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>L’alfabeto fonetico internazionale (IPA) è disponibile per le parole inglesi.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Accesso effettuato</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4599,14 +4585,6 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Apre la sezione %1 delle impostazioni.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>

@@ -1800,14 +1800,6 @@
         <translation>選択範囲を読み取れませんでした。代わりにここに入力するか貼り付けてください。</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>%1 の選択範囲を読み取れませんでした。右クリックして サービス › %2 を選ぶか、ここに貼り付けてください。</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>選択範囲を読み取れませんでした。右クリックして サービス › %1 を選ぶか、ここに貼り付けてください。</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>ここに貼り付けて、%1 を押すと翻訳します。</translation>
     </message>
@@ -2339,17 +2331,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>デフォルトに戻す</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Parlavent で発音</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Parlavent で翻訳</translation>
     </message>
 </context>
 <context>
@@ -3582,11 +3563,11 @@
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation>%1 の IPA はありません。「再生」で読み上げることはできます。</translation>
+        <translation>%1の IPA はありません。「再生」で読み上げることはできます。</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation>%1 の IPA はありません。「再生」で読み上げることはできます。</translation>
+        <translation>%1の IPA はありません。「再生」で読み上げることはできます。</translation>
     </message>
     <message>
         <source>US English</source>
@@ -3605,6 +3586,15 @@
         <translation>
             <numerusform>%L1 語</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>IPA は英単語で利用できます。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>「%1」</translation>
     </message>
 </context>
 <context>
@@ -3781,10 +3771,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Signed in</source>
         <translation>サインイン済み</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4570,14 +4556,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>%1 の設定に切り替えます。</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -6374,7 +6352,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation>%2 の %1</translation>
+        <translation>%2 から %1 件</translation>
     </message>
     <message>
         <source>%1 checking</source>

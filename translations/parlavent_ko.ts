@@ -1800,14 +1800,6 @@
         <translation>선택 영역을 읽을 수 없습니다. 대신 여기에 입력하거나 붙여 넣으세요.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>%1의 선택 영역을 읽을 수 없습니다. 마우스 오른쪽 버튼으로 클릭해 서비스 › %2을(를) 선택하거나 여기에 붙여 넣으세요.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>선택 영역을 읽을 수 없습니다. 마우스 오른쪽 버튼으로 클릭해 서비스 › %1을(를) 선택하거나 여기에 붙여 넣으세요.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>여기에 붙여 넣은 다음 %1을(를) 누르면 번역합니다.</translation>
     </message>
@@ -2339,17 +2331,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>기본값 복원</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Parlavent로 발음</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Parlavent로 번역</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3587,15 @@
             <numerusform>단어 %L1개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>IPA는 영어 단어에 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3781,10 +3771,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Signed in</source>
         <translation>로그인됨</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4570,14 +4556,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>%1 설정으로 전환합니다.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>

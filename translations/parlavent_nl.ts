@@ -1807,14 +1807,6 @@
         <translation>Kan geen selectie lezen — schrijf of plak hem hier.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Kan de selectie in %1 niet lezen. Klik er met de rechtermuisknop op en kies Diensten › %2, of plak hem hier.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Kan geen selectie lezen. Klik er met de rechtermuisknop op en kies Diensten › %1, of plak hem hier.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Plak het hier en druk dan op %1 om het te vertalen.</translation>
     </message>
@@ -2350,17 +2342,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Standaardwaarden herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Uitspreken met Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Vertalen met Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 woorden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>IPA is beschikbaar voor Engelse woorden.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Ingelogd</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4599,14 +4585,6 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Gaat naar de instellingen voor %1.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>

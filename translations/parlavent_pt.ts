@@ -1807,14 +1807,6 @@
         <translation>Não foi possível ler uma seleção. Escreva ou cole o texto aqui.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Não foi possível ler a seleção em %1. Clique nela com o botão direito e escolha Serviços › %2, ou cole aqui.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Não foi possível ler uma seleção. Clique nela com o botão direito e escolha Serviços › %1, ou cole aqui.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Cole aqui e pressione %1 para traduzir.</translation>
     </message>
@@ -2350,17 +2342,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restaurar padrões</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Pronunciar com o Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Traduzir com o Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3626,6 +3607,15 @@
             <numerusform>%L1 palavras</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>O AFI está disponível para palavras em inglês.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3801,10 +3791,6 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Signed in</source>
         <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4599,14 +4585,6 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Vai para as configurações de %1.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>

@@ -1800,14 +1800,6 @@
         <translation>อ่านส่วนที่เลือกไม่ได้ — เขียนหรือวางที่นี่แทน</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>อ่านส่วนที่เลือกใน %1 ไม่ได้ คลิกขวาที่ข้อความแล้วเลือก บริการ › %2 หรือวางที่นี่</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>อ่านส่วนที่เลือกไม่ได้ คลิกขวาที่ข้อความแล้วเลือก บริการ › %1 หรือวางที่นี่</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>วางที่นี่ แล้วกด %1 เพื่อแปล</translation>
     </message>
@@ -2339,17 +2331,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>คืนค่าเริ่มต้น</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>ออกเสียงด้วย Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>แปลด้วย Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3587,15 @@
             <numerusform>%L1 คำ</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>มี IPA สำหรับคำภาษาอังกฤษ</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3781,10 +3771,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Signed in</source>
         <translation>ลงชื่อเข้าใช้แล้ว</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>ฟรี</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4570,14 +4556,6 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Switches to %1 settings.</source>
         <translation>สลับไปที่การตั้งค่า%1</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>ฟรี</translation>
     </message>
     <message>
         <source>Sign In</source>

@@ -1800,14 +1800,6 @@
         <translation>Không đọc được vùng chọn — hãy viết hoặc dán vào đây.</translation>
     </message>
     <message>
-        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation>Không đọc được vùng chọn trong %1. Hãy nhấp chuột phải vào đó và chọn Dịch vụ › %2, hoặc dán vào đây.</translation>
-    </message>
-    <message>
-        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation>Không đọc được vùng chọn. Hãy nhấp chuột phải vào đó và chọn Dịch vụ › %1, hoặc dán vào đây.</translation>
-    </message>
-    <message>
         <source>Paste it here, then press %1 to translate it.</source>
         <translation>Dán vào đây, rồi nhấn %1 để dịch.</translation>
     </message>
@@ -2339,17 +2331,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Khôi phục mặc định</translation>
-    </message>
-</context>
-<context>
-    <name>HotkeyPressRouter</name>
-    <message>
-        <source>Pronounce with Parlavent</source>
-        <translation>Phát âm với Parlavent</translation>
-    </message>
-    <message>
-        <source>Translate with Parlavent</source>
-        <translation>Dịch với Parlavent</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3587,15 @@
             <numerusform>%L1 từ</numerusform>
         </translation>
     </message>
+    <message>
+        <source>IPA is available for English words.</source>
+        <translation>Có IPA cho các từ tiếng Anh.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a word the note names, in the language&apos;s quotation marks</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>PronounceView</name>
@@ -3781,10 +3771,6 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Signed in</source>
         <translation>Đã đăng nhập</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Miễn phí</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4570,14 +4556,6 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Switches to %1 settings.</source>
         <translation>Chuyển sang cài đặt %1.</translation>
-    </message>
-    <message>
-        <source>Velto</source>
-        <translation>Velto</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <translation>Miễn phí</translation>
     </message>
     <message>
         <source>Sign In</source>

@@ -37,12 +37,6 @@ void ShortcutPressRouter::showAccessGuide()
     m_targets->showSetup(SetupStep::signIn);
 }
 
-QString ShortcutPressRouter::serviceTitle(SelectionAction action)
-{
-    return action == SelectionAction::pronounce ? QCoreApplication::translate("HotkeyPressRouter", "Pronounce with Parlavent")
-                                                : QCoreApplication::translate("HotkeyPressRouter", "Translate with Parlavent");
-}
-
 std::optional<SelectionContext> ShortcutPressRouter::read(std::optional<SelectionAction> action)
 {
     ++m_pressCounter;
@@ -81,11 +75,7 @@ std::optional<SelectionContext> ShortcutPressRouter::read(std::optional<Selectio
         return std::nullopt;
     }
     qCInfo(lcPressRouter) << "Hotkey pressed: no text selection to read -- opening manual input surface";
-    auto miss = result.miss;
-    // A Chromium app that must restart keeps its own note: no Service reads it either.
-    if (action && miss && miss->kind == Kind::unreadable && miss->appName && !miss->needsRestart)
-        miss = DraftArrival::unreadableTryServices(miss->appName, serviceTitle(*action));
-    m_targets->showWrite(miss);
+    m_targets->showWrite(result.miss);
     return std::nullopt;
 }
 

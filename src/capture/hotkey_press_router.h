@@ -49,8 +49,6 @@ public:
 
     void checkPress(std::optional<QString> profileId) override;
     std::optional<SelectionContext> read(std::optional<SelectionAction> action) override;
-    // The title of the desktop action that serves the selection for the action.
-    static QString serviceTitle(SelectionAction action);
     // Translate without a readable selection: copies it, or says that it can't be read.
     void copyToReadForAction();
     void showTranslateEmptyAtMouse();

@@ -155,19 +155,28 @@ void InlineAssistant::decide(const std::optional<RunningApplication>& app)
         return;
     const AppBundleInfo facts = m_services.workspace.bundleInfo(*app);
     stopFollowing();
-    if (facts.handlesWeb)
+    if (facts.handlesWeb) {
         logUnfollowed(*app, u"it opens web pages"_qs);
-    else
-        follow(*app, facts);
+        return;
+    }
+    follow(*app, facts);
+    if (hasUneditableComposer(app->bundleIdentifier))
+        logOnceInFront(*app, QStringLiteral("Following %1, but not its composer: its text offers no editable text")
+                                 .arg(app->bundleIdentifier));
+}
+
+void InlineAssistant::logUnfollowed(const RunningApplication& app, const QString& why)
+{
+    logOnceInFront(app, QStringLiteral("Not following %1: %2").arg(app.bundleIdentifier, why));
 }
 
 // Once each time the app comes to the front, so that a user's report tells why it has no underlines.
-void InlineAssistant::logUnfollowed(const RunningApplication& app, const QString& why)
+void InlineAssistant::logOnceInFront(const RunningApplication& app, const QString& line)
 {
     if (m_unfollowedLogged == app.processIdentifier)
         return;
     m_unfollowedLogged = app.processIdentifier;
-    qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Not following %1: %2").arg(app.bundleIdentifier, why);
+    qCInfo(lcInlineAssistant).noquote() << line;
 }
 
 void InlineAssistant::dropTarget()

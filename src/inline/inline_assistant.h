@@ -134,6 +134,7 @@ private:
     void tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2);
     void tier2Failed(EditorSession* session, Duration tier1, Duration tier2);
     void logUnfollowed(const RunningApplication& app, const QString& why);
+    void logOnceInFront(const RunningApplication& app, const QString& line);
     // An editable element that is no text field (a mail's body whose caret lies in no paragraph):
     // logged once while it keeps the focus, so that a user's report tells why nothing is checked.
     void logUnfit(const AXElement& element, const QString& role);
@@ -171,7 +172,7 @@ private:
     // The probe's ancestry of the last elements probed, by their identity.
     static constexpr std::size_t ancestriesKept = 16;
     std::deque<std::pair<QString, EditorProbe::Ancestry>> m_ancestries;
-    std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind was logged
+    std::optional<qint64> m_unfollowedLogged;  // the app in front whose kind or composer was logged
     std::optional<AXElement> m_unfitLogged;    // the focused editable element last logged as no field
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {

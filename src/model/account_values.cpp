@@ -8,6 +8,11 @@ bool isPaidTier(const std::optional<QString>& plan)
     return plan && (*plan == QLatin1String("paid") || *plan == QLatin1String("velto"));
 }
 
+QString planName(AccountTier tier)
+{
+    return tier == AccountTier::paid ? QStringLiteral("Velto") : QStringLiteral("Free");
+}
+
 HostedCredits HostedCredits::asOf(const QDateTime& now) const
 {
     if (resetsAt && *resetsAt <= now)

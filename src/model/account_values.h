@@ -22,6 +22,8 @@ inline constexpr auto json::rawValues<AccountTier> =
 
 // True for the plan texts "paid" and "velto" exactly.
 bool isPaidTier(const std::optional<QString>& plan);
+// The plan's name as every window shows it, never translated: "Velto" or "Free".
+QString planName(AccountTier tier);
 
 struct HostedCredits {
     qint64 used = 0;

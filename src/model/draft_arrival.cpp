@@ -34,11 +34,6 @@ QString DraftArrival::message() const
         if (appName)
             return tr("Couldn’t read the selection in %1 — write or paste it here instead.").arg(*appName);
         return tr("Couldn’t read a selection — write or paste it here instead.");
-    case Kind::unreadableTryServices:
-        if (appName)
-            return tr("Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.")
-                .arg(*appName, service);
-        return tr("Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.").arg(service);
     case Kind::pasteToTranslate: return tr("Paste it here, then press %1 to translate it.").arg(service);
     case Kind::excluded: return excludedArrivalMessage(appName);
     case Kind::imagesLeftOut: return service;

@@ -9,7 +9,6 @@
 struct DraftArrival {
     enum class Kind {
         unreadable,
-        unreadableTryServices,
         pasteToTranslate,
         excluded,
         imagesLeftOut,
@@ -21,9 +20,8 @@ struct DraftArrival {
     };
 
     Kind kind = Kind::nothingSelected;
-    std::optional<QString> appName;  // unreadable, unreadableTryServices, excluded
-    // unreadableTryServices: the title of the desktop action to try; pasteToTranslate: the
-    // Translate shortcut as shown; imagesLeftOut: the whole note; updated: the client that saved
+    std::optional<QString> appName;  // unreadable, excluded
+    // pasteToTranslate: the Translate shortcut as shown; imagesLeftOut: the whole note; updated: the client that saved
     // the account's copy, as its sync state records it (empty: none).
     QString service;
     // unreadable: a Chromium or Electron app that started before accessibility was switched on;
@@ -34,10 +32,6 @@ struct DraftArrival {
     static DraftArrival unreadable(std::optional<QString> appName, bool needsRestart = false)
     {
         return {Kind::unreadable, std::move(appName), {}, needsRestart, {}};
-    }
-    static DraftArrival unreadableTryServices(std::optional<QString> appName, QString service)
-    {
-        return {Kind::unreadableTryServices, std::move(appName), std::move(service), false, {}};
     }
     static DraftArrival pasteToTranslate(QString keys)
     {

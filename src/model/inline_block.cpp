@@ -68,6 +68,11 @@ std::optional<InlineBlock> classifyApp(const RunningApplication& app)
     return std::nullopt;
 }
 
+bool hasUneditableComposer(const QString& bundleIdentifier)
+{
+    return bundleIdentifier.compare(QStringLiteral("org.gnome.Evolution"), Qt::CaseInsensitive) == 0;
+}
+
 bool isKnownWebContentApp(const QString& bundleIdentifier)
 {
     return webContentMessagingIds.contains(bundleIdentifier.toLower());

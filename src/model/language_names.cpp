@@ -4,9 +4,11 @@
 #include "model/language_tags.h"
 
 #include <QDir>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <unicode/coll.h>
+#include <unicode/ucasemap.h>
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/stsearch.h>
@@ -52,6 +54,21 @@ std::optional<QString> languageNameIn(const QString& code, const icu::Locale& di
         || result.compare(plain, Qt::CaseInsensitive) == 0)
         return std::nullopt;
     return result;
+}
+
+// Whether ICU has names of its own for the code's language; without them it names the language
+// in its default locale's words (English "Hakka Chinese"), which are no own name.
+bool speaksItsOwnNames(const QString& code)
+{
+    static const QSet<QString> languages = [] {
+        QSet<QString> found;
+        int32_t count = 0;
+        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i)
+            found.insert(QString::fromLatin1(locales[i].getLanguage()));
+        return found;
+    }();
+    return languages.contains(QString::fromLatin1(icuLocaleOfCode(code).getLanguage()));
 }
 
 // Set once at start-up, before any window reads a name.
@@ -102,7 +119,7 @@ std::optional<QString> interfaceLanguageName(const QString& code)
 
 QString languageDisplayName(const QString& code)
 {
-    if (const auto own = languageNameIn(code, icuLocaleOfCode(code)))
+    if (const auto own = speaksItsOwnNames(code) ? languageNameIn(code, icuLocaleOfCode(code)) : std::nullopt)
         return capitalizedFirstLetter(*own, code);
     const QString interface = interfaceLocale();
     return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
@@ -129,7 +146,9 @@ QString capitalizedFirstLetter(const QString& text, const QString& locale)
     const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
     const qsizetype firstEnd = boundaries.size() > 1 ? boundaries[1] : text.size();
     icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
-    first.toUpper(icuLocaleOfCode(locale));
+    // Titlecase, not upper case: they differ for digraphs ("ǆ" → "ǅ") and Georgian, whose
+    // titlecase letter is the letter itself (upper case is Mtavruli).
+    first.toTitle(nullptr, icuLocaleOfCode(locale), U_TITLECASE_NO_LOWERCASE | U_TITLECASE_NO_BREAK_ADJUSTMENT);
     return nameFromIcu(first) + text.sliced(firstEnd);
 }
 

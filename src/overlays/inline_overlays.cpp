@@ -9,6 +9,7 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "overlays/overlay_tool_tip.h"
+#include "platform/language_recognizer.h"
 #include "platform/mouse_monitor.h"
 #include "platform/secure_event_input.h"
 #include "platform/window_compositing.h"
@@ -679,7 +680,15 @@ void InlineOverlays::speakSelection()
         m_spoken.reset();
         return;
     }
-    speaker->speak(selected->text, selected->language);
+    // The language recognised for the paragraph that holds the selection's start, which the
+    // service's answer for it may not name; without a voice for that language nothing is read.
+    std::optional<QString> language = selected->language;
+    const VoiceChoice choice = speaker->voiceChoice();
+    const auto paragraph = EditorSession::paragraphAt(selected->range.location, m_session->text());
+    if (paragraph && choice.recognizer)
+        if (const auto recognised = choice.recognizer->dominantLanguage(paragraph->text))
+            language = recognised->language;
+    speaker->speak(selected->text, language);
     m_spoken = selected->text;
 }
 

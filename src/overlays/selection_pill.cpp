@@ -51,7 +51,6 @@ QString missText(const std::optional<DraftArrival>& miss)
         return u"none"_qs;
     switch (miss->kind) {
     case DraftArrival::Kind::unreadable: return u"unreadable"_qs;
-    case DraftArrival::Kind::unreadableTryServices: return u"unreadableTryServices"_qs;
     case DraftArrival::Kind::pasteToTranslate: return u"pasteToTranslate"_qs;
     case DraftArrival::Kind::excluded: return u"excluded"_qs;
     case DraftArrival::Kind::imagesLeftOut: return u"imagesLeftOut"_qs;

@@ -55,16 +55,23 @@ QString HotkeyCenter::displayText(QKeyCombination shortcut)
     // The names the desktop's own shortcut settings show, in the interface language as that
     // desktop writes them (German "Strg"); the key itself is named by Qt's translations.
     QString text;
-    const auto modifiers = shortcut.keyboardModifiers();
-    if (modifiers & Qt::ControlModifier)
-        text += QCoreApplication::translate("KeyNames", "Ctrl") + u'+';
-    if (modifiers & Qt::AltModifier)
-        text += QCoreApplication::translate("KeyNames", "Alt") + u'+';
-    if (modifiers & Qt::ShiftModifier)
-        text += QCoreApplication::translate("KeyNames", "Shift") + u'+';
-    if (modifiers & Qt::MetaModifier)
-        text += QCoreApplication::translate("KeyNames", "Super") + u'+';
+    for (const QString& name : modifierNames(shortcut.keyboardModifiers()))
+        text += name + u'+';
     return text + QKeySequence(shortcut.key()).toString(QKeySequence::NativeText);
+}
+
+QStringList HotkeyCenter::modifierNames(Qt::KeyboardModifiers modifiers)
+{
+    QStringList names;
+    if (modifiers & Qt::ControlModifier)
+        names << QCoreApplication::translate("KeyNames", "Ctrl");
+    if (modifiers & Qt::AltModifier)
+        names << QCoreApplication::translate("KeyNames", "Alt");
+    if (modifiers & Qt::ShiftModifier)
+        names << QCoreApplication::translate("KeyNames", "Shift");
+    if (modifiers & Qt::MetaModifier)
+        names << QCoreApplication::translate("KeyNames", "Super");
+    return names;
 }
 
 QString HotkeyCenter::keyCharacter(QKeyCombination shortcut)

@@ -34,6 +34,9 @@ public:
     // The display text: the modifiers by the desktop's names Ctrl, Alt, Shift, Super in that
     // order, then the key, joined by "+" ("Ctrl+Shift+Super+D").
     static QString displayText(QKeyCombination shortcut);
+    // The modifiers alone by those names, in that order, as the interface's language writes them
+    // (German "Strg", "Umschalt").
+    static QStringList modifierNames(Qt::KeyboardModifiers modifiers);
     // The character of the key as a menu shows it ("d"); empty for keys without one.
     static QString keyCharacter(QKeyCombination shortcut);
 

@@ -176,21 +176,28 @@ Column {
     InfoBox {
         heading: qsTr("The same actions, without the keys")
         Column {
+            width: parent.width
             spacing: 7
             Repeater {
                 model: [[qsTr("Tray menu"), qsTr("Check, Translate and Pronounce Selection.")],
                         [qsTr("Write"), qsTr("Opens when nothing is selected.")]]
                 Row {
                     required property var modelData
+                    width: parent.width
                     spacing: 10
+                    // 80 points wide, or as wide as a longer name needs.
                     SettingChip {
+                        id: chip
+                        objectName: "shortcuts.withoutKeys.chip"
                         anchors.verticalCenter: parent.verticalCenter
-                        fixedWidth: 80
+                        fixedWidth: Math.max(80, contentWidth + 2 * horizontalPadding)
                         text: parent.modelData[0]
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - chip.width - parent.spacing
                         text: parent.modelData[1]
+                        wrapMode: Text.Wrap
                         font: Typography.font(11.5)
                         color: Colors.textSecondary
                     }

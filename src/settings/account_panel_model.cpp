@@ -74,7 +74,7 @@ QString AccountPanelModel::emailLine() const
 
 QString AccountPanelModel::planName() const
 {
-    return settings::planName(isPaid() ? AccountTier::paid : AccountTier::free);
+    return ::planName(isPaid() ? AccountTier::paid : AccountTier::free);
 }
 
 bool AccountPanelModel::isPaid() const

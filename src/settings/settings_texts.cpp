@@ -125,11 +125,6 @@ SettingsTab steppedTab(SettingsTab from, int step)
     return tabs[size_t(to)];
 }
 
-QString planName(AccountTier tier)
-{
-    return tier == AccountTier::paid ? SettingsTexts::tr("Velto") : SettingsTexts::tr("Free");
-}
-
 QString endedAttemptText(const AccountSignInAttempt& attempt)
 {
     return attempt.status == AccountSignInAttempt::Status::expired ? SettingsTexts::tr("The sign-in timed out")
@@ -139,7 +134,7 @@ QString endedAttemptText(const AccountSignInAttempt& attempt)
 AccountRowText accountRowText(const AccountStatus& status)
 {
     if (const AccountSummary* summary = status.summary())
-        return {summary->email.isEmpty() ? SettingsTexts::tr("Signed in") : summary->email, planName(summary->tier)};
+        return {summary->email.isEmpty() ? SettingsTexts::tr("Signed in") : summary->email, ::planName(summary->tier)};
     if (const AccountSignInAttempt* attempt = status.attempt(); attempt && attempt->status != AccountSignInAttempt::Status::waiting)
         return {SettingsTexts::tr("Sign In"), endedAttemptText(*attempt)};
     if (status.isSigningIn())

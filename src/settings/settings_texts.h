@@ -42,8 +42,6 @@ AccountRowText accountRowText(const AccountStatus& status);
 // What became of an attempt that no longer waits: "The sign-in timed out" or "Couldn't sign in",
 // alike on the Account page and in the sidebar row.
 QString endedAttemptText(const AccountSignInAttempt& attempt);
-// The plan's name: "Velto" for the paid tier, else "Free".
-QString planName(AccountTier tier);
 
 // The Account panel's content: 0 signed out, 1 browser wait, 2 code entry, 3 attempt ended,
 // 4 signed in. A change of phase replaces (and fades in) the content.

@@ -13,15 +13,14 @@ struct ShortcutStatusTexts {
 
 struct Modifier {
     Qt::KeyboardModifier flag;
-    const char* keycap;
     const char* spoken;
 };
 
-// The order of every keycap row, whatever order a display text uses.
-constexpr Modifier modifiers[] = {{Qt::ControlModifier, "Ctrl", QT_TRANSLATE_NOOP("shortcuts", "Control")},
-                                  {Qt::AltModifier, "Alt", QT_TRANSLATE_NOOP("shortcuts", "Alt")},
-                                  {Qt::ShiftModifier, "Shift", QT_TRANSLATE_NOOP("shortcuts", "Shift")},
-                                  {Qt::MetaModifier, "Super", QT_TRANSLATE_NOOP("shortcuts", "Super")}};
+// The order of every spoken form, as of the keycap rows.
+constexpr Modifier modifiers[] = {{Qt::ControlModifier, QT_TRANSLATE_NOOP("shortcuts", "Control")},
+                                  {Qt::AltModifier, QT_TRANSLATE_NOOP("shortcuts", "Alt")},
+                                  {Qt::ShiftModifier, QT_TRANSLATE_NOOP("shortcuts", "Shift")},
+                                  {Qt::MetaModifier, QT_TRANSLATE_NOOP("shortcuts", "Super")}};
 
 QStringList spokenModifiers(QKeyCombination shortcut)
 {
@@ -45,10 +44,7 @@ QString shortcutTitle(const QString& name)
 
 QStringList shortcutKeycaps(QKeyCombination shortcut)
 {
-    QStringList keycaps;
-    for (const Modifier& modifier : modifiers)
-        if (shortcut.keyboardModifiers() & modifier.flag)
-            keycaps << QString::fromLatin1(modifier.keycap);
+    QStringList keycaps = HotkeyCenter::modifierNames(shortcut.keyboardModifiers());
     const bool hasKey = shortcut.key() != Qt::Key_unknown && shortcut.key() != Qt::Key(0);
     const QString key = hasKey ? HotkeyCenter::displayText(QKeyCombination(Qt::NoModifier, shortcut.key())) : QString();
     keycaps << (key.isEmpty() ? QStringLiteral("?") : key);

@@ -17,8 +17,8 @@ namespace shortcuts {
 
 // "Check Selection", "Translate Selection" or "Pronounce Selection"; any other name checks.
 QString shortcutTitle(const QString& name);
-// The keycaps of a combination: its modifiers in the order Ctrl, Alt, Shift, Super, then the key
-// ("?" for a combination without one).
+// The keycaps of a combination: its modifiers in the order Ctrl, Alt, Shift, Super, named as the
+// interface's language names them, then the key ("?" for a combination without one).
 QStringList shortcutKeycaps(QKeyCombination shortcut);
 // The combination in words, for screen readers: "Control-Shift-Super-D".
 QString spokenShortcut(QKeyCombination shortcut);

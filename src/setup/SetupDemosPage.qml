@@ -55,6 +55,7 @@ SetupPage {
     // One row when the six fit, else two rows of three (Auto-check to Rewrite first): the two
     // halves flow onto one line or two.
     Flow {
+        id: tabRow
         objectName: "setupDemoTabs"
         width: parent.width
         spacing: 4
@@ -132,10 +133,14 @@ SetupPage {
         }
     }
 
+    // Where two rows of tabs and a wrapped instruction leave less than the stage's 200 points above
+    // the footer (long translations), the stage shrinks, its demo drawn smaller and whole.
     Item {
+        id: stageBox
         objectName: "setupDemoStage"
+        readonly property real fit: Math.max(0.6, Math.min(1, (page.contentRoom - tabRow.height - instruction.height - 24) / 200))
         width: parent.width
-        height: 176 + 24
+        height: (176 + 24) * fit
         CardBackground {
             radius: 10
             fill: Colors.sectionFill
@@ -146,10 +151,12 @@ SetupPage {
         Loader {
             id: stage
             objectName: "setupDemoStageView"
-            x: 12
-            y: 12
-            width: parent.width - 24
+            x: 12 * stageBox.fit
+            y: 12 * stageBox.fit
+            width: (parent.width - 24 * stageBox.fit) / stageBox.fit
             height: 176
+            scale: stageBox.fit
+            transformOrigin: Item.TopLeft
             sourceComponent: [underlines, check, rewrite, translate, predict, summarize][page.demos.current]
             onLoaded: {
                 arrival.target = item
@@ -190,6 +197,7 @@ SetupPage {
         }
     }
     Text {
+        id: instruction
         objectName: "setupDemoInstruction"
         width: parent.width
         topPadding: Typography.linePadding(1.5, 12)

@@ -13,6 +13,9 @@ FocusScope {
     property string screen
     default property alias content: contentColumn.data
     property alias footer: footerRow.data
+    // The height the content has above the footer's 12-point gap: a page whose content would
+    // reach further fits it in this.
+    readonly property real contentRoom: footer.y - 12 - head.y - contentColumn.y
 
     focus: true
 

@@ -4,6 +4,7 @@
 #include "navigation/settings_navigator.h"
 #include "platform/hotkey_center.h"
 #include "settings/launch_at_login_view_model.h"
+#include "settings/shortcut_status.h"
 #include "setup/onboarding_progress.h"
 #include "setup/setup_page_services.h"
 
@@ -13,21 +14,7 @@ namespace setup_done {
 
 QStringList keycaps(std::optional<QKeyCombination> shortcut)
 {
-    if (!shortcut)
-        return {};
-    QStringList caps;
-    const Qt::KeyboardModifiers modifiers = shortcut->keyboardModifiers();
-    // Named as the shortcut's display text names them (German "Strg").
-    const std::pair<Qt::KeyboardModifier, const char*> names[] = {{Qt::ControlModifier, QT_TRANSLATE_NOOP("KeyNames", "Ctrl")},
-                                                                  {Qt::AltModifier, QT_TRANSLATE_NOOP("KeyNames", "Alt")},
-                                                                  {Qt::ShiftModifier, QT_TRANSLATE_NOOP("KeyNames", "Shift")},
-                                                                  {Qt::MetaModifier, QT_TRANSLATE_NOOP("KeyNames", "Super")}};
-    for (const auto& [modifier, name] : names)
-        if (modifiers & modifier)
-            caps.append(QCoreApplication::translate("KeyNames", name));
-    // The key alone, as the display text ends with it.
-    caps.append(HotkeyCenter::displayText(QKeyCombination(shortcut->key())));
-    return caps;
+    return shortcut ? shortcuts::shortcutKeycaps(*shortcut) : QStringList();
 }
 
 QString shortcutLabel(std::optional<QKeyCombination> shortcut)

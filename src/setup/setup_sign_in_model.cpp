@@ -62,11 +62,6 @@ QString accountLine(const AccountSummary& summary)
     return summary.email.isEmpty() ? QObject::tr("Signed in") : summary.email;
 }
 
-QString planName(AccountTier tier)
-{
-    return tier == AccountTier::paid ? QStringLiteral("Velto") : QObject::tr("Free");
-}
-
 QString creditsLine(const std::optional<Plans>& plans)
 {
     const qint64 credits = plans ? plans->free.credits : 1000;
@@ -147,7 +142,7 @@ QString SetupSignInModel::planName() const
 {
     const AccountStatus status = m_account.status();
     const AccountSummary* summary = status.summary();
-    return setup_sign_in::planName(summary ? summary->tier : AccountTier::free);
+    return ::planName(summary ? summary->tier : AccountTier::free);
 }
 
 bool SetupSignInModel::showsCredits() const

@@ -30,9 +30,8 @@ QString codeErrorText(std::optional<AccountSignInError::Kind> error);
 // "Sign In" takes a code that holds more than white space, one submission at a time.
 bool canSubmitCode(const QString& code, bool isSubmitting);
 
-// The account card: the e-mail ("Signed in" until the summary arrives) and the plan's name.
+// The account card's first line: the e-mail ("Signed in" until the summary arrives).
 QString accountLine(const AccountSummary& summary);
-QString planName(AccountTier tier);
 // The free plan's daily credits ("1,000 credits a day, shared by all your devices").
 QString creditsLine(const std::optional<Plans>& plans);
 // The Sign In… button's hint: "Opens <host of the account pages> in your browser."

@@ -9,7 +9,8 @@
 
 QString voiceLanguage(const QString& code)
 {
-    if (code == u"zh-CN")
+    // Mandarin, also as the engine's Mandarin read as pinyin ("cmn-Latn-pinyin").
+    if (code == u"zh-CN" || languageSubtag(code) == u"cmn")
         return QStringLiteral("zh-Hans");
     if (code == u"zh-TW")
         return QStringLiteral("zh-Hant");

@@ -19,8 +19,8 @@ struct VoiceChoice {
     const LanguageRecognizer* recognizer = nullptr;
 };
 
-// The family a voice's language belongs to: "zh-CN" → "zh-Hans", "zh-TW" → "zh-Hant",
-// "zh-HK" → "yue", any other code → its first subtag.
+// The family a voice's language belongs to: "zh-CN" and Mandarin ("cmn-…") → "zh-Hans", "zh-TW" →
+// "zh-Hant", "zh-HK" → "yue", any other code → its first subtag.
 QString voiceLanguage(const QString& code);
 // The English codes to prefer, in order: the code when it has a region, the user's first English
 // language with a region, "en-US".

@@ -194,9 +194,12 @@ Item {
                             width: Math.max(8, rowContent.width - 36 - rowName.implicitWidth - ownName.implicitWidth)
                             height: 1
                         }
+                        // Where the two names don't fit side by side, the own name gives way.
                         Text {
                             id: ownName
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, rowContent.width - 42 - rowName.implicitWidth)
+                            elide: Text.ElideRight
                             text: row.modelData.ownName
                             font: Typography.font(11.5)
                             color: Colors.textTertiary

@@ -77,11 +77,15 @@ QString cleanedWord(const QString& text)
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(&*begin), end - begin);
 }
 
-std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStringList& unfoundWords, const QString& language)
+std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStringList& unfoundWords, const QString& language,
+                                     bool hasVoice)
 {
     if (!isLoaded)
         return std::nullopt;
     if (!isEnglish) {
+        // Without a voice Play reads nothing; the voice row says so.
+        if (!hasVoice)
+            return PronounceModelTexts::tr("IPA is available for English words.");
         return PronounceModelTexts::tr("IPA is available for English words. Play reads it in %1.")
             .arg(interfaceLanguageName(language).value_or(language));
     }
@@ -89,7 +93,7 @@ std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStrin
         return std::nullopt;
     QStringList quoted;
     for (const QString& word : unfoundWords.first(std::min<qsizetype>(3, unfoundWords.size())))
-        quoted << QStringLiteral("“") + word + QStringLiteral("”");
+        quoted << PronounceModelTexts::tr("“%1”", "a word the note names, in the language's quotation marks").arg(word);
     const QString list = conjunctionList(quoted, interfaceLocale());
     return unfoundWords.size() == 1 ? PronounceModelTexts::tr("No IPA on file for %1. Play still reads it.").arg(list)
                                     : PronounceModelTexts::tr("No IPA on file for %1. Play still reads them.").arg(list);
@@ -176,7 +180,7 @@ QStringList PronounceModel::unfoundWords() const
 
 std::optional<QString> PronounceModel::note() const
 {
-    return pronounceNote(m_isLoaded, m_isEnglish, unfoundWords(), m_language);
+    return pronounceNote(m_isLoaded, m_isEnglish, unfoundWords(), m_language, hasVoice());
 }
 
 bool PronounceModel::isSpoken(qsizetype index) const

@@ -29,8 +29,10 @@ QString ipaLine(const QStringList& forms);
 QString voiceDetail(const SpeechVoice& voice);
 // The word as the note quotes it: typographic apostrophes made plain, punctuation trimmed.
 QString cleanedWord(const QString& text);
-// The note under the words: which English words have no IPA, or that IPA is for English only.
-std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStringList& unfoundWords, const QString& language);
+// The note under the words: which English words have no IPA (quoted as the interface's language
+// quotes), or that IPA is for English only, and with a voice, in which language Play reads.
+std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStringList& unfoundWords, const QString& language,
+                                     bool hasVoice);
 
 class PronounceModel final : public QObject {
     Q_OBJECT

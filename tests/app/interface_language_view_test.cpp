@@ -4,11 +4,20 @@
 #include "app/interface_translations.h"
 #include "app/menu_bar_fixture.h"
 #include "app/tray_view_model.h"
+#include "profiles/profile_store.h"
 #include "settings/general_panel_model.h"
+#include "settings/hotkey_panel_model.h"
+#include "settings/shortcut_status.h"
 #include "setup/setup_fixture.h"
 #include "setup/setup_model.h"
+#include "translate/pronounce_model.h"
 #include "support/platform/in_memory_defaults.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
+#include "support/platform/fake_speech_synthesizer.h"
+#include "support/platform/simulated_hotkey_center.h"
 #include "support/settings/settings_fakes.h"
+#include "support/translate/recorded_window_actions.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
@@ -32,11 +41,14 @@ namespace {
 struct LanguageTexts {
     std::set<QString> english;
     QString translated;  // all finished translations, one a line
+    std::set<QString> translations;  // each finished translation whole (Italian "Note" for "Notes")
 
     // Whether a label shows English the language has a translation for: a whole source, or a
     // piece of one that a view lays out apart (a headline's marked words).
     bool isEnglish(const QString& label) const
     {
+        if (translations.count(label))
+            return false;
         if (english.count(label))
             return true;
         if (label.trimmed().size() < 4 || translated.contains(label))
@@ -69,6 +81,7 @@ LanguageTexts languageTexts(const QString& code)
         if (finished && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
             const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             texts.translated += translation + u'\n';
+            texts.translations.insert(translation);
             if (translation == source)
                 kept.insert(source);  // the same in both languages ("OK", a name)
         }
@@ -112,6 +125,20 @@ std::optional<QString> wordWiderThan(const QQuickItem* text)
     return std::nullopt;
 }
 
+// The sized item around a label that the label reaches out of sideways (a centred label wider
+// than a pill of fixed width runs out at both sides); none when it stays inside them all.
+const QQuickItem* boxLeftBy(const QQuickItem* text)
+{
+    for (const QQuickItem* box = text->parentItem(); box && box->parentItem(); box = box->parentItem()) {
+        if (box->width() <= 0)
+            continue;  // a bare holder of items, not a box
+        const QRectF drawn = text->mapRectToItem(box, QRectF(0, 0, text->width(), text->height()));
+        if (drawn.left() < -0.5 || drawn.right() > box->width() + 0.5)
+            return box;
+    }
+    return nullptr;
+}
+
 // What is wrong with the shown labels of a view: English left in, text cut off, a word broken,
 // or a label reaching past the view's edges.
 QStringList labelProblems(QQuickItem* root, const LanguageTexts& language)
@@ -138,6 +165,8 @@ QStringList labelProblems(QQuickItem* root, const LanguageTexts& language)
         const QRectF drawn = text->mapRectToItem(root, QRectF(0, 0, text->width(), text->height()));
         if (drawn.left() < -0.5 || drawn.right() > root->width() + 0.5)
             problems.append(QStringLiteral("past the edge: \"%1\"").arg(content));
+        else if (const QQuickItem* box = boxLeftBy(text))
+            problems.append(QStringLiteral("out of its %1: \"%2\"").arg(box->metaObject()->className(), content));
     }
     if (shownLabels == 0)
         problems.append(QStringLiteral("no label shown"));
@@ -146,6 +175,18 @@ QStringList labelProblems(QQuickItem* root, const LanguageTexts& language)
 
 class InterfaceLanguageViews : public ::testing::TestWithParam<const char*> {
 protected:
+    // With PARLAVENT_RENDER_DIR set, the view as a person sees it goes there as
+    // <name>-<language>@<scale>x.png.
+    void render(ViewHarness& view, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+        if (folder.isEmpty())
+            return;
+        const QImage image = view.grab();
+        const int scale = qRound(image.width() / view.root()->width());
+        image.save(QStringLiteral("%1/%2-%3@%4x.png").arg(folder, name, code).arg(scale));
+    }
+
     void SetUp() override
     {
         code = QString::fromLatin1(GetParam());
@@ -213,6 +254,66 @@ TEST_P(NarrowLabels, TheTrayFitsEveryLabel)
     ASSERT_TRUE(view.find("otherApps") && view.find("otherApps")->isVisible());
     const QStringList problems = labelProblems(view.root(), language);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_P(NarrowLabels, SettingsShortcutsFitsEveryLabel)
+{
+    InMemoryDefaults defaults;
+    SimulatedHotkeyCenter center{defaults};
+    HotkeyRegistrationStatus status{center};
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    HotkeyPanelModel model{{.center = &center, .status = &status, .store = &store}};
+    ViewHarness view;
+    ASSERT_TRUE(view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 600}}))
+        << view.errors().toStdString();
+    view.settle();
+    render(view, "shortcuts");
+    const QStringList problems = labelProblems(view.root(), language);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+// Setup's demos page, each demo current: the tabs, stage and instruction never reach the footer.
+TEST_P(NarrowLabels, SetupsDemosKeepTheirContentAboveTheFooter)
+{
+    SetupFixture fixture;
+    SetupModel model{fixture.services()};
+    model.setStep(SetupStep::demos);
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SetupDemosPage", {{"model", QVariant::fromValue(&model)}, {"width", 500}, {"height", 480}}))
+        << view.errors().toStdString();
+    for (const SetupDemo demo : {SetupDemo::underlines, SetupDemo::check, SetupDemo::rewrite, SetupDemo::translate,
+                                 SetupDemo::predict, SetupDemo::summarize}) {
+        model.setDemo(demo);
+        view.settle();
+        const QRectF instruction = view.geometry(view.find("setupDemoInstruction"));
+        const QRectF rule = view.geometry(view.find("setupPageRule"));
+        EXPECT_LE(instruction.bottom(), rule.top() + 0.5) << int(demo) << ": the instruction runs onto the footer";
+        const QStringList problems = labelProblems(view.root(), language);
+        EXPECT_TRUE(problems.isEmpty()) << int(demo) << ":\n" << problems.join(u'\n').toStdString();
+        render(view, QStringLiteral("setup-demo-%1").arg(int(demo)));
+    }
+}
+
+// Pronounce over English with a word missing from the dictionary (the note quotes it), and over
+// Khmer, for which there is no voice.
+TEST_P(NarrowLabels, PronounceFitsEveryLabel)
+{
+    const PronouncingDictionary dictionary = parsePronouncingDictionary(QStringLiteral("the DH AH0\ncat K AE1 T\n"));
+    for (const bool english : {true, false}) {
+        FixedLanguageRecognizer recognizer{LanguageHypothesis{english ? u"en"_qs : u"km"_qs, 0.9}};
+        FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"Alex"_qs, .language = u"en-US"_qs}}};
+        Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
+        PronounceModel model{english ? u"the cat Zed"_qs : u"ខ្ញុំចូលចិត្តអាន"_qs, &dictionary, speaker};
+        RecordedWindowActions actions;
+        ViewHarness view;
+        ASSERT_TRUE(view.load("PronounceView", {{"model", QVariant::fromValue<QObject*>(&model)},
+                                                {"actions", QVariant::fromValue<QObject*>(&actions)}}))
+            << view.errors().toStdString();
+        view.settle();
+        render(view, english ? u"pronounce-english"_qs : u"pronounce-khmer"_qs);
+        const QStringList problems = labelProblems(view.root(), language);
+        EXPECT_TRUE(problems.isEmpty()) << english << ":\n" << problems.join(u'\n').toStdString();
+    }
 }
 
 // A title of one word wider than its tile shrinks to fit rather than breaking; titles of several

@@ -113,6 +113,18 @@ bool hasAccelerator(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
+// The product's and the plans' names stay as they are in every language: a text naming one names
+// it too, and a text that is only a plan's name is that name.
+QString renamed(const TranslatedMessage& message)
+{
+    for (const QString& name : {QStringLiteral("Parlavent"), QStringLiteral("Velto"), QStringLiteral("Free")}) {
+        const bool named = name == u"Free" ? message.source == name : message.source.contains(name);
+        if (named && std::any_of(message.forms.begin(), message.forms.end(), [&](const QString& form) { return !form.contains(name); }))
+            return QStringLiteral("\"%1\" translated").arg(name);
+    }
+    return {};
+}
+
 // What is wrong with one translation; empty when nothing is.
 QString problemOf(const TranslatedMessage& message)
 {
@@ -139,7 +151,7 @@ QString problemOf(const TranslatedMessage& message)
         if (hasAccelerator(form) != hasAccelerator(message.source))
             return QStringLiteral("accelerator differs");
     }
-    return {};
+    return renamed(message);
 }
 
 class TranslationFiles : public ::testing::TestWithParam<const char*> {};
@@ -243,6 +255,11 @@ TEST(TranslationMarks, PlaceholdersTagsAndAccelerators)
               QString());
     EXPECT_EQ(problemOf(translated("^[%L1 word](inflect: true)", {"^[%L1 Wort](inflect: true)"})),
               "English plural markup");
+    EXPECT_EQ(problemOf(translated("Free", {"Free"})), QString());
+    EXPECT_EQ(problemOf(translated("Free", {"Gratuit"})), "\"Free\" translated");
+    EXPECT_EQ(problemOf(translated("Free up space", {"Platz schaffen"})), QString());
+    EXPECT_EQ(problemOf(translated("Quit Parlavent", {"Beenden"})), "\"Parlavent\" translated");
+    EXPECT_EQ(problemOf(translated("Velto: %1", {"Velto : %1"})), QString());
 }
 
 // A language the app has no translation of leaves the interface English and says so; an English

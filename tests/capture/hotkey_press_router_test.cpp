@@ -149,7 +149,8 @@ TEST_F(PressRouterTest, MissesOpenWriteWithTheNoteForTheAction)
         std::optional<SelectionAction> action;
         QString write;
     };
-    for (const auto& c : {Case{SelectionAction::pronounce, "showWrite unreadableTryServices Notes Pronounce with Parlavent"},
+    // The desktop has no Services menu to send the user to: every action gets the plain note.
+    for (const auto& c : {Case{SelectionAction::pronounce, "showWrite unreadable Notes"},
                           Case{std::nullopt, "showWrite unreadable Notes"}}) {
         log.clear();
         EXPECT_EQ(router.read(c.action), std::nullopt);
@@ -211,7 +212,6 @@ TEST_F(PressRouterTest, ThePillOpensItsActionWindowAfterClosingTheOthers)
     router.openActionWindow(SelectionAction::pronounce, context);
     EXPECT_EQ(log, (QStringList{"closeActionWindow", "closeReviewPopup", "showPronounce"}));
     EXPECT_EQ(router.pressCounter(), 1);
-    EXPECT_EQ(ShortcutPressRouter::serviceTitle(SelectionAction::translate), QStringLiteral("Translate with Parlavent"));
 }
 
 }  // namespace

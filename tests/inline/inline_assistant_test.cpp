@@ -229,6 +229,25 @@ TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
     }
 }
 
+// Evolution is followed (its other fields are checked), but its composer's text never offers an
+// editor: said once each time it comes to the front.
+TEST(InlineAssistant, evolutionsComposerIsSaidOnceWhenItComesToTheFront)
+{
+    AssistantFixture f;
+    f.workspace.applications[0].bundleIdentifier = u"org.gnome.Evolution"_qs;
+    LogCapture log;
+    f.assistant->start();
+    f.settle();
+    f.assistant->appActivated();
+    Q_EMIT f.workspace.activeWindowChanged();
+    f.settle();
+    EXPECT_TRUE(f.assistant->target());
+    const auto said = std::count_if(log.lines.begin(), log.lines.end(), [](const LoggedLine& line) {
+        return line.message == u"Following org.gnome.Evolution, but not its composer: its text offers no editable text"_qs;
+    });
+    EXPECT_EQ(said, 1);
+}
+
 TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNoticed)
 {
     AssistantFixture f;

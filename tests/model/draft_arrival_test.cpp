@@ -12,10 +12,6 @@ TEST(DraftArrivalTest, EveryReasonHasItsNote)
         {DraftArrival::unreadable(QStringLiteral("Mail")),
          "Couldn’t read the selection in Mail — write or paste it here instead."},
         {DraftArrival::unreadable(std::nullopt), "Couldn’t read a selection — write or paste it here instead."},
-        {DraftArrival::unreadableTryServices(QStringLiteral("Mail"), QStringLiteral("Check")),
-         "Couldn’t read the selection in Mail. Right-click it and choose Services › Check, or paste it here."},
-        {DraftArrival::unreadableTryServices(std::nullopt, QStringLiteral("Check")),
-         "Couldn’t read a selection. Right-click it and choose Services › Check, or paste it here."},
         {DraftArrival::pasteToTranslate(QStringLiteral("Ctrl+Shift+T")),
          "Paste it here, then press Ctrl+Shift+T to translate it."},
         {DraftArrival::excluded(QStringLiteral("Vault")), "Parlavent never reads Vault."},
@@ -36,8 +32,7 @@ TEST(DraftArrivalTest, EveryReasonHasItsNote)
 TEST(DraftArrivalTest, EqualityCoversThePayload)
 {
     const QDateTime at(QDate(2026, 2, 3), QTime(14, 5), Qt::UTC);
-    EXPECT_NE(DraftArrival::unreadableTryServices(QStringLiteral("A"), QStringLiteral("x")),
-              DraftArrival::unreadableTryServices(QStringLiteral("A"), QStringLiteral("y")));
+    EXPECT_NE(DraftArrival::pasteToTranslate(QStringLiteral("x")), DraftArrival::pasteToTranslate(QStringLiteral("y")));
     EXPECT_NE(DraftArrival::updated(QStringLiteral("mac"), at), DraftArrival::updated(QStringLiteral("mac"), at.addSecs(1)));
     EXPECT_EQ(DraftArrival::cutAtLimit(), DraftArrival::cutAtLimit());
 }

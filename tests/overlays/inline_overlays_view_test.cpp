@@ -39,6 +39,16 @@ SettableOverlaysEnvironment notesEnvironment(Speaker& speaker)
     return made;
 }
 
+// English for every text, unless the test names another language for a text.
+class TableRecognizer final : public LanguageRecognizer {
+public:
+    std::optional<LanguageHypothesis> dominantLanguage(const QString& text) const override
+    {
+        return LanguageHypothesis{known.value(text, u"en"_qs), 0.9};
+    }
+    QHash<QString, QString> known;
+};
+
 // "I recieve teh letter." in a field at (110, 140); every unit is 8 points wide, each line 16 high.
 struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
@@ -113,7 +123,7 @@ struct OverlaysFixture {
     }
 
     EditorSessionFixture fixture{u""_qs};
-    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    TableRecognizer english;
     FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
     Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
@@ -590,6 +600,30 @@ TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
     EXPECT_TRUE(f.overlays.pillModel().speaking());
     f.overlays.pillModel().speak();
     EXPECT_FALSE(f.speaker.speakingText());
+}
+
+// A line in Khmer (romanised) that the service answered as English is read in Khmer, the language
+// recognised for its paragraph, not its selection's: with no Khmer voice nothing is read and the
+// pill offers no Stop.
+TEST(InlineOverlays, ThePillReadsInTheLanguageRecognisedForTheParagraph)
+{
+    OverlaysFixture f;
+    f.fixture.answerWith({[](const InlineCheckRequest&) { return EditorSessionFixture::edits({}, u"en"_qs); }});
+    const QString line = u"Sok sabay te."_qs;
+    f.english.known[line] = u"km"_qs;  // the selection alone reads as English
+    f.fixture.type(*f.session, line);
+    f.fixture.clock.advance(1s);
+    ASSERT_EQ(f.session->languageOf(*EditorSession::paragraphAt(0, f.session->text())), u"en"_qs);
+    f.select({0, 3});
+    f.overlays.refresh(*f.session);
+    f.overlays.pillModel().speak();
+    EXPECT_TRUE(f.synthesizer.spoken.empty());
+    EXPECT_FALSE(f.overlays.pillModel().speaking());
+    f.synthesizer.installed.append({.identifier = u"km"_qs, .name = u"km"_qs, .language = u"km"_qs});
+    f.overlays.pillModel().speak();
+    ASSERT_EQ(f.synthesizer.spoken.size(), 1u);
+    EXPECT_EQ(f.synthesizer.spoken[0].voice.identifier, u"km"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());
 }
 
 TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)

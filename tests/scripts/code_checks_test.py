@@ -53,6 +53,12 @@ clean = {
         QQuickWidget* view = new QQuickWidget(&sharedQmlEngine(), parent);
         Pane::Pane(QQmlEngine* engine, QWidget* parent) : QQuickWidget(engine, parent) {}
         """,
+    # A table's texts, each marked for translation.
+    "src/write/keys.cpp": """
+        const Key keys[] = {
+            {Qt::Key_A, QT_TRANSLATE_NOOP("Keys", "Accept"), QT_TR_NOOP("Accept all")},
+        };
+        """,
 }
 
 faults = {
@@ -79,6 +85,12 @@ faults = {
     # A README's May use against what the library uses.
     "src/write/README.md": "## May use\n\n`setup/` and `ui/` of the layers.\n",
     "src/write/sync.cpp": '#include "cloud/net.h"\n',
+    # An unmarked text beside a marked one.
+    "src/write/names.cpp": """
+        const Name names[] = {
+            {Qt::ShiftModifier, "Shift", QT_TRANSLATE_NOOP("Keys", "Shift")},
+        };
+        """,
 }
 
 refused = [
@@ -94,6 +106,7 @@ refused = [
     "src/app/window.cpp:4:Pane::Pane(QWidget* parent) : QQuickWidget(parent) {}",
     "src/write/README.md:1: May use names ui/, which nothing in src/write/ uses",
     "src/write/README.md:1: May use leaves out cloud/, which src/write/sync.cpp uses",
+    'src/write/names.cpp:2:    {Qt::ShiftModifier, "Shift", QT_TRANSLATE_NOOP("Keys", "Shift")},',
 ]
 
 
@@ -123,6 +136,7 @@ class CodeChecks(unittest.TestCase):
                 self.assertIn(line, result.stdout)
         # What is allowed stays allowed: the shared engine, and an engine handed on.
         self.assertNotIn("src/write/editor.cpp", result.stdout)
+        self.assertNotIn("src/write/keys.cpp", result.stdout)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "app/interface_translations.h"
 #include "settings/dictionary_section.h"
 #include "settings/profile_panel_model.h"
 #include "settings/shortcut_status.h"
@@ -40,6 +41,14 @@ TEST(ShortcutTexts, KeycapsSpokenFormsAndTitles)
     for (const Case& c : cases) {
         EXPECT_EQ(shortcuts::shortcutKeycaps(c.shortcut), c.keycaps) << c.spoken.toStdString();
         EXPECT_EQ(shortcuts::spokenShortcut(c.shortcut), c.spoken);
+    }
+    // The keycaps name the keys as the interface's language does, as the tray and Setup do.
+    {
+        const QLocale before;
+        InterfaceTranslations german;
+        ASSERT_TRUE(german.install("de"));
+        EXPECT_EQ(shortcuts::shortcutKeycaps(QKeyCombination(ctrlShiftSuper, Qt::Key_D)), (QStringList{"Strg", "Umschalt", "Super", "D"}));
+        QLocale::setDefault(before);
     }
     EXPECT_EQ(shortcuts::spokenCheckDefault(HotkeyCenter::defaultShortcut(ShortcutName::readSelection)), "Control-Shift-Super-D");
     EXPECT_EQ(shortcuts::spokenCheckDefault(std::nullopt), "its default");

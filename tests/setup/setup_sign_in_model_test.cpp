@@ -47,8 +47,6 @@ TEST(SetupSignIn, TheAccountCardAndCredits)
     EXPECT_EQ(setup_sign_in::accountLine(summary), "Signed in");
     summary.email = "ada@example.com";
     EXPECT_EQ(setup_sign_in::accountLine(summary), "ada@example.com");
-    EXPECT_EQ(setup_sign_in::planName(AccountTier::paid), "Velto");
-    EXPECT_EQ(setup_sign_in::planName(AccountTier::free), "Free");
     EXPECT_EQ(setup_sign_in::creditsLine(std::nullopt), "1,000 credits a day, shared by all your devices");
     Plans plans;
     plans.free.credits = 2500;

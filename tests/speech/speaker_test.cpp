@@ -141,6 +141,11 @@ TEST(VoiceChoice, BestVoiceByRegionFamilyAndQuality)
     // The engine's made-up languages have no name and are left out.
     EXPECT_EQ(spokenLanguages(only({"cn", "hk", "au", "gb"}) + QList{voiceOf("klingon", "piqd"), voiceOf("quenya", "qya")}),
               (QStringList{QStringLiteral("yue"), QStringLiteral("zh-Hans"), QStringLiteral("en")}));
+    // Mandarin read as pinyin is the same language: one entry, and its voice speaks it.
+    EXPECT_EQ(spokenLanguages(QList{voiceOf("pinyin", "cmn-Latn-pinyin"), voiceOf("cn", "zh-CN")}), QStringList{QStringLiteral("zh-Hans")});
+    const auto pinyin = bestVoice(QStringLiteral("zh-Hans"), {.voices = {voiceOf("pinyin", "cmn-Latn-pinyin")}});
+    ASSERT_TRUE(pinyin);
+    EXPECT_EQ(pinyin->identifier, u"pinyin");
 }
 
 TEST(VoiceChoice, LanguageOfTheTextAndMissingVoiceNote)
@@ -177,6 +182,17 @@ TEST(LanguageNames, NormalisesNamesAndOrders)
     EXPECT_EQ(capitalizedFirstLetter(QStringLiteral("istanbul"), QStringLiteral("tr")), u"İstanbul");
     EXPECT_EQ(languageDisplayName(QStringLiteral("de")), u"Deutsch");
     EXPECT_EQ(languageDisplayName(QStringLiteral("qqq")), u"Qqq");
+    // The first letter in titlecase: Georgian's is the letter itself (its upper case is Mtavruli),
+    // a digraph's the titlecase digraph.
+    EXPECT_EQ(languageDisplayName(QStringLiteral("ka")), u"ქართული");
+    EXPECT_EQ(capitalizedFirstLetter(QStringLiteral("ǆep"), QStringLiteral("hr")), u"ǅep");
+    // ICU has no names in Hakka or Mandarin of their own (it would answer in English): the
+    // interface's name stands for the own name.
+    setChosenInterfaceLanguage(QStringLiteral("de"));
+    EXPECT_EQ(languageDisplayName(QStringLiteral("hak")), u"Hakka");
+    EXPECT_EQ(languageDisplayName(QStringLiteral("cmn")), u"Chinesisch");
+    EXPECT_EQ(languageDisplayName(QStringLiteral("km")), u"ខ្មែរ");
+    setChosenInterfaceLanguage(std::nullopt);
     EXPECT_TRUE(languageNameOrder(QStringLiteral("en"), QStringLiteral("de")));
     EXPECT_FALSE(languageNameOrder(QStringLiteral("de"), QStringLiteral("en")));
 }

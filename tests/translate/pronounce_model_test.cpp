@@ -1,5 +1,6 @@
 #include "translate/pronounce_model.h"
 
+#include "app/interface_translations.h"
 #include "platform/language_recognizer.h"
 #include "speech/speaker.h"
 #include "support/platform/fake_speech_synthesizer.h"
@@ -97,13 +98,36 @@ TEST(PronounceRules, EnglishVerdictIpaLineAndCleanedWords)
 TEST(PronounceRules, Notes)
 {
     const QStringList five{QStringLiteral("Ada"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Di"), QStringLiteral("Ed")};
-    EXPECT_FALSE(pronounceNote(false, true, five, QStringLiteral("en")));
-    EXPECT_FALSE(pronounceNote(true, true, {}, QStringLiteral("en")));
-    EXPECT_EQ(pronounceNote(true, true, five, QStringLiteral("en")), u"No IPA on file for “Ada”, “Bo”, and “Cy”. Play still reads them.");
-    EXPECT_EQ(pronounceNote(true, true, five.first(2), QStringLiteral("en")), u"No IPA on file for “Ada” and “Bo”. Play still reads them.");
-    EXPECT_EQ(pronounceNote(true, true, {QStringLiteral("don't")}, QStringLiteral("en")), u"No IPA on file for “don't”. Play still reads it.");
-    EXPECT_EQ(pronounceNote(true, false, five, QStringLiteral("fr")), u"IPA is available for English words. Play reads it in French.");
-    EXPECT_EQ(pronounceNote(true, false, {}, QStringLiteral("qqq")), u"IPA is available for English words. Play reads it in qqq.");
+    const QString en = QStringLiteral("en");
+    EXPECT_FALSE(pronounceNote(false, true, five, en, true));
+    EXPECT_FALSE(pronounceNote(true, true, {}, en, true));
+    EXPECT_EQ(pronounceNote(true, true, five, en, true), u"No IPA on file for “Ada”, “Bo”, and “Cy”. Play still reads them.");
+    EXPECT_EQ(pronounceNote(true, true, five.first(2), en, true), u"No IPA on file for “Ada” and “Bo”. Play still reads them.");
+    EXPECT_EQ(pronounceNote(true, true, {QStringLiteral("don't")}, en, true), u"No IPA on file for “don't”. Play still reads it.");
+    EXPECT_EQ(pronounceNote(true, false, five, QStringLiteral("fr"), true), u"IPA is available for English words. Play reads it in French.");
+    EXPECT_EQ(pronounceNote(true, false, {}, QStringLiteral("qqq"), true), u"IPA is available for English words. Play reads it in qqq.");
+    // Without a voice Play reads nothing, so the note names no language to read in.
+    EXPECT_EQ(pronounceNote(true, false, {}, QStringLiteral("km"), false), u"IPA is available for English words.");
+}
+
+// Each language quotes the missing words with its own marks.
+TEST(PronounceRules, TheNoteQuotesAsTheInterfaceLanguageDoes)
+{
+    const QLocale before;
+    const struct {
+        const char* code;
+        const char16_t* note;
+    } cases[] = {
+        {"de", u"Keine IPA für „Ada“ vorhanden. „Abspielen“ liest es trotzdem vor."},
+        {"fr", u"Aucune transcription phonétique pour «\u00A0Ada\u00A0». Écouter le prononce quand même."},
+        {"ja", u"「Ada」の IPA はありません。「再生」で読み上げることはできます。"},
+    };
+    for (const auto& c : cases) {
+        InterfaceTranslations translations;
+        ASSERT_TRUE(translations.install(QString::fromLatin1(c.code)));
+        EXPECT_EQ(pronounceNote(true, true, {QStringLiteral("Ada")}, QStringLiteral("en"), true), QString::fromUtf16(c.note)) << c.code;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(PronounceRules, VoiceDetailMarksCompactVoices)
@@ -172,8 +196,9 @@ TEST_F(PronounceModelFrenchTest, MostlyKnownWordsAreEnglishOtherwiseTheRecognise
     EXPECT_FALSE(french->isEnglish());
     EXPECT_EQ(french->languageTitle(), u"French");
     EXPECT_TRUE(french->unfoundWords().isEmpty());
-    EXPECT_EQ(french->note(), u"IPA is available for English words. Play reads it in French.");
-    // No French voice: the buttons are off and the row names what is missing.
+    // No French voice: the buttons are off, the row names what is missing and the note names no
+    // language that Play would read in.
+    EXPECT_EQ(french->note(), u"IPA is available for English words.");
     EXPECT_FALSE(french->hasVoice());
     EXPECT_EQ(french->missingVoiceText(), u"No French voice on this computer");
     french->play(false);

@@ -56,7 +56,7 @@ Summary summary(const std::optional<AccountSummary>& account, bool signInEnded, 
             ChecksWidgetTexts::tr("Signed out"), {CheckSources::signInTitle(), CheckSources::freeCreditsLine()}, true, std::nullopt};
     }
     const auto& credits = account->credits;
-    return {account->tier == AccountTier::paid ? QStringLiteral("Velto") : QStringLiteral("Free"),
+    return {planName(account->tier),
             {allowanceText(credits, account->tier, account->plans, now), resetText(credits ? credits->resetsAt : std::nullopt)},
             false,
             usedShare(credits, now)};

@@ -27,8 +27,11 @@ Item {
             activeFocusOnTab: true
             Keys.onPressed: event => event.accepted = demo.handleKey(event.key, event.modifiers, event.text)
             Component.onCompleted: forceActiveFocus()
-            // The typed words and those taken, then the ghost words still offered.
+            // The typed words and those taken, then the ghost words still offered, which wrap
+            // inside the field where a longer reply leaves them too little room.
             Row {
+                id: reply
+                width: parent.width
                 TextMetrics {
                     id: typedWidth
                     font: Typography.font(12.5)
@@ -47,6 +50,8 @@ Item {
                 }
                 Text {
                     objectName: "setupDemoGhost"
+                    width: Math.min(implicitWidth, reply.width - typedWidth.advanceWidth)
+                    wrapMode: Text.Wrap
                     text: demo.ghostRun
                     font: Typography.font(12.5)
                     color: Colors.teal

@@ -53,8 +53,6 @@ public:
             return QStringLiteral("none");
         switch (arrival->kind) {
         case DraftArrival::Kind::unreadable: return QStringLiteral("unreadable ") + arrival->appName.value_or("-");
-        case DraftArrival::Kind::unreadableTryServices:
-            return QStringLiteral("unreadableTryServices ") + arrival->appName.value_or("-") + u' ' + arrival->service;
         case DraftArrival::Kind::excluded: return QStringLiteral("excluded ") + arrival->appName.value_or("-");
         case DraftArrival::Kind::nothingSelected: return QStringLiteral("nothingSelected");
         case DraftArrival::Kind::ownWindow: return QStringLiteral("ownWindow");

@@ -2,6 +2,7 @@
 #include "common/clock.h"
 #include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
+#include "setup/demos/setup_demo_state.h"
 #include "ui/motion.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     motion::setUiClock(&Clock::system());  // tests that need another one set their own
     registerMascotQmlTypes();
     registerDemoQmlTypes();
+    registerSetupDemoQmlTypes();  // as the app does: a Setup page may load after any other view
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
