@@ -40,11 +40,13 @@ expect_line() {
     return 1
 }
 
-# Types WORDS and a space on a new empty line until the prediction shows (slowly: IBus hands
-# GTK 4 the keys without waiting, and on a busy machine two quick ones may swap).
+# Types TEXT at the end, each key once the one before shows: IBus hands GTK 4 the keys without
+# waiting, and on a busy machine two quick ones (or two calls of xdotool) may swap.
+type_text() { editor_text type "$editor" "$1" || { echo "FAIL: the editor did not take \"$1\""; return 1; }; }
+
+# Types WORDS and a space on a new empty line until the prediction shows.
 predict() {
-    xdotool key --clearmodifiers ctrl+End Return
-    xdotool type --delay 80 "$1 "
+    type_text $'\n'"$1 "
     for _ in $(seq 50); do
         [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && return 0
         sleep 0.1
@@ -86,7 +88,7 @@ compose() {
     xdotool key Hangul
     xdotool key --delay 80 g k s
     xdotool key Escape
-    xdotool key --delay 80 g k s space
+    type_text "gks "
     expect_line "Kind thanks for the 한gks " "$name: Escape did not reach the input method"
     echo "ok: $name: Escape while composing"
 }

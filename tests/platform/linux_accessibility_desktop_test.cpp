@@ -208,7 +208,11 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     ASSERT_TRUE(area.has_value());
     ASSERT_EQ(axValueText(ax, *area), QStringLiteral("still here"));
 
-    ASSERT_EQ(ax.setMessagingTimeout(*area, 0.3), AXError::success);
+    // Long enough that a call which waited for it stands apart from one which did not, however
+    // busy the machine.
+    constexpr double timeout = 4;
+    constexpr qint64 halfTimeoutMs = qint64(timeout * 1000 / 2);
+    ASSERT_EQ(ax.setMessagingTimeout(*area, timeout), AXError::success);
     ASSERT_TRUE(axBoundsOfRange(ax, *area, 0, 5));  // what the app is gets known, as a session's first read does
     ::kill(pid_t(target.process.processId()), SIGSTOP);
     // Asked without waiting, the question returns at once and is answered with the timeout; the
@@ -218,16 +222,16 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     asking.start();
     ASSERT_TRUE(ax.requestBoundsForRange(*area, {0, 5}, QStringLiteral("still here"),
                                          [answer](const AXResult<QRectF>& got) { *answer = got; }));
-    EXPECT_LT(asking.elapsed(), 100);
-    EXPECT_TRUE(waitForCondition([&] { return answer->has_value(); }, 5000));
+    EXPECT_LT(asking.elapsed(), halfTimeoutMs);
+    EXPECT_TRUE(waitForCondition([&] { return answer->has_value(); }, 60'000));
     EXPECT_EQ(answer->value_or(AXError::success).error(), AXError::cannotComplete);
     EXPECT_FALSE(ax.isAnswering(*area));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(ax.copyAttribute(*area, AXAttribute::value).error(), AXError::cannotComplete);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), halfTimeoutMs);
     ::kill(pid_t(target.process.processId()), SIGCONT);
-    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 60'000));
 }
 
 TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
