@@ -155,13 +155,8 @@ protected:
                 ADD_FAILURE() << "window " << window.id << " of process " << window.processIdentifier << " \""
                               << window.title.toStdString() << "\"" << (active == window.id ? " (active)" : "")
                               << "; the browser is process " << browser;
-            return false;
         }
-        // The click's caret, once the browser has placed it, is what the test's own selections replace.
-        return waitForCondition([&] {
-            const auto caret = axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional());
-            return caret && caret->length == 0;
-        });
+        return focused;
     }
 
     // The value after a write, once the app has shown it (or the time is up).

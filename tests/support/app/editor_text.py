@@ -157,6 +157,14 @@ def line_before_caret(element):
     return whole, whole[whole.rfind("\n", 0, caret) + 1:caret]
 
 
+# Where the caret's line is: the line breaks in the element's text, its place among its siblings
+# and how many they are.
+def line_position(element):
+    parent = element.get_parent()
+    return (line_before_caret(element)[0].count("\n"), element.get_index_in_parent(),
+            parent.get_child_count() if parent is not None else 0)
+
+
 def until(holds, what):
     give_up = time.monotonic() + 30
     while time.monotonic() < give_up:
@@ -179,23 +187,25 @@ def type_read_back(pid, text):
         print("no focused text of process %d on the accessibility bus" % pid, file=sys.stderr)
         return 1
     key("ctrl+End")
-    if not until(lambda: Atspi.Text.get_caret_offset(element) == Atspi.Text.get_character_count(element), "Ctrl+End"):
+    state = {"element": element}
+
+    def at_end():
+        state["element"] = focused_text(pid) or state["element"]
+        return Atspi.Text.get_caret_offset(state["element"]) == Atspi.Text.get_character_count(state["element"])
+
+    if not until(at_end, "Ctrl+End"):
         return 1
-    typed = ""
+    element, typed = state["element"], ""
     for character in text:
         if character == "\n":
-            before = line_before_caret(element)[0].count("\n")
+            before = line_position(element)
             key("Return")
-            state = {"element": element}
 
+            # A new line shows as one more line break in the field, or (a word processor's new
+            # paragraph, an element of its own) as a paragraph more or further on.
             def new_line():
-                now = state["element"]
-                whole, line = line_before_caret(now)
-                if whole.count("\n") > before and line == "":
-                    return True
-                # A word processor's new paragraph is an element of its own.
-                state["element"] = focused_text(pid) or now
-                return state["element"] != now and line_before_caret(state["element"])[1] == ""
+                state["element"] = focused_text(pid) or state["element"]
+                return line_before_caret(state["element"])[1] == "" and line_position(state["element"]) != before
 
             if not until(new_line, "Return"):
                 return 1
