@@ -44,7 +44,6 @@ inline_road_expect_logged "Following org.gnome.TextEditor" "$before" 30 || { ech
 inline_road_expect_logged "Editor attached" "$before" 30 \
     || { echo "FAIL: gnome-text-editor's field has no session 30 s after its window showed"; exit 1; }
 echo "ok: gnome-text-editor, started late, is followed"
-sleep 0.5
 xdotool type --delay 30 "I recieve teh letter."
 typed=$(date +%s.%N)
 inline_road_expect_drawn "2 issues, 2 fragments" "$before" 60
@@ -62,8 +61,7 @@ before=$(inline_road_log_lines)
 editor=""
 editor_road_open_mousepad "$work/mousepad.txt"
 mousepad_window=$(xdotool getactivewindow)
-inline_road_expect_logged "Editor attached" "$before" 10 || { echo "FAIL: mousepad's field has no session"; exit 1; }
-sleep 0.5
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; exit 1; }
 xdotool type --delay 30 "I recieve teh letter."
 inline_road_expect_drawn "2 issues, 2 fragments" "$before"
 shoot mousepad

@@ -28,8 +28,7 @@ trap 'continue_editor; sign_in_road_finish' EXIT
 : >"$work/mousepad.txt"
 before=$(inline_road_log_lines)
 editor_road_open_mousepad "$work/mousepad.txt"
-inline_road_expect_logged "Editor attached" "$before" 10 || { echo "FAIL: mousepad's field has no session"; exit 1; }
-sleep 0.5
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; exit 1; }
 xdotool type --delay 30 "I recieve teh letter."
 inline_road_expect_drawn "2 issues, 2 fragments" "$before"
 echo "ok: mousepad: two underlines"

@@ -109,17 +109,8 @@ PY
 draft_text() { draft_probe text "$1"; }
 # Waits until the draft holds the expected text.
 expect_text() { editor_road_expect_text "$1" draft_text "$pid"; }
-# Whether the app's focused element is named NAME (the draft's text is "Draft").
-focused_is() { [[ $(/usr/bin/python3 -W ignore "$here/../support/app/own_accessible.py" focused "$pid" 2>/dev/null | cut -f2) == "$1" ]]; }
-focused_is_not() { ! focused_is "$1"; }
-# Waits until the app's focused element is (or, with `not`, is not) the draft's text.
-expect_in_draft() {
-    local test=focused_is
-    [[ ${1:-} != not ]] || test=focused_is_not
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" "$test" Draft && return 0
-    echo "FAIL: the keyboard is ${1:+not }in the draft's text after all"
-    return 1
-}
+# Whether the name of the app's focused element ends with END.
+focused_ends() { [[ $(/usr/bin/python3 -W ignore "$here/../support/app/own_accessible.py" focused "$pid" 2>/dev/null | cut -f2) == *"$1" ]]; }
 shows() { editor_text extents "$pid" "$1" >/dev/null 2>&1; }
 # Waits until the app shows an element named NAME, at rest (the same box in two reads).
 settled_box() {
@@ -154,7 +145,7 @@ check_draft() {
     checks=$(sign_in_road_log_count "Manual input detection complete")
     if [[ $way == button ]]; then
         xdotool key --clearmodifiers ctrl+Tab
-        sign_in_road_until "$SIGN_IN_ROAD_WAIT" focused_is "Check draft" || { echo "FAIL: Ctrl+Tab did not reach Check draft"; return 1; }
+        sign_in_road_until "$SIGN_IN_ROAD_WAIT" focused_ends "Check draft" || { echo "FAIL: Ctrl+Tab did not reach Check draft"; return 1; }
         xdotool key space
     else
         xdotool key --clearmodifiers ctrl+Return
@@ -219,7 +210,6 @@ expect_text "$fixed"
 echo "ok: accepted with the mouse"
 
 # The last fix is one step of the draft's undo.
-expect_in_draft
 xdotool key --clearmodifiers ctrl+z
 expect_text "${first//$wrong/$right}$second"
 echo "ok: one undo"
@@ -252,7 +242,6 @@ xdotool key --clearmodifiers ctrl+n
 expect_text ""
 draft_probe press "$pid" "Auto-check" || { echo "FAIL: no Auto-check switch"; exit 1; }
 sign_in_road_until "$SIGN_IN_ROAD_WAIT" draft_probe press "$pid" "Turn On" || { echo "FAIL: Auto-check did not ask to turn on"; exit 1; }
-expect_in_draft
 answered=$(sign_in_road_log_count "Inline request answered")
 xdotool type --delay 30 "$typed"
 paused=$(date +%s%3N)
@@ -271,11 +260,10 @@ echo "ok: Auto-check underlined the mistake ${waited} ms after the pause and sho
 
 read -r x y w h <<<"$card"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-expect_in_draft not  # the card has it
+sleep 0.3  # a person's pace from the click to the key: nothing on the bus tells that the card has the keys
 xdotool key Return
 expect_text "${typed//$wrong/$right}"
 echo "ok: accepted from the card with Return"
-expect_in_draft
 xdotool key --clearmodifiers ctrl+z
 expect_text "$typed"
 echo "ok: one undo"

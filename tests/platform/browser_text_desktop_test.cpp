@@ -118,14 +118,17 @@ protected:
 
     // Puts the focus into the field as the user would, with a click: Firefox makes the editor of
     // a <textarea>, which selections need, only once the field has been focused. The other
-    // browser's window may lie over this one: this one comes to the front first.
-    // Brings the browser to the front and clicks into the field, again until the field has the
-    // keyboard with the browser in front. False, with the windows said, when that does not come.
+    // browser's window may lie over this one: this one comes to the front first. Clicks again until
+    // the field has the keyboard with the browser in front; false, with the windows said, when
+    // that does not come.
     [[nodiscard]] bool clickInto(const AXElement& field)
     {
-        const qint64 browser = ax.processIdentifier(field).toOptional().value_or(0);
+        // The process is read again until it is known: a busy browser may let the first read run out of time.
+        qint64 browser = 0;
         X11Workspace workspace;
         const auto inFront = [&] {
+            if (browser == 0)
+                browser = ax.processIdentifier(field).toOptional().value_or(0);
             const auto front = workspace.frontmostApplication();
             return front && front->processIdentifier == browser;
         };
