@@ -21,6 +21,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 
 # The draft over AT-SPI: `draft_probe text PID` prints the text of the app's element named
 # "Draft"; `draft_probe word PID WORD` the screen box "X Y WIDTH HEIGHT" of WORD's first
@@ -111,18 +112,6 @@ draft_text() { draft_probe text "$1"; }
 expect_text() { editor_road_expect_text "$1" draft_text "$pid"; }
 # Whether the name of the app's focused element ends with END.
 focused_ends() { [[ $(/usr/bin/python3 -W ignore "$here/../support/app/own_accessible.py" focused "$pid" 2>/dev/null | cut -f2) == *"$1" ]]; }
-shows() { editor_text extents "$pid" "$1" >/dev/null 2>&1; }
-# Waits until the app shows an element named NAME, at rest (the same box in two reads).
-settled_box() {
-    local box="" last=""
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" same_box_twice "$1" || { echo "FAIL: no $1 on screen" >&2; return 1; }
-    editor_text extents "$pid" "$1"
-}
-same_box_twice() {
-    local first second
-    first=$(editor_text extents "$pid" "$1" 2>/dev/null) && second=$(editor_text extents "$pid" "$1" 2>/dev/null) \
-        && [[ $first == "$second" ]]
-}
 app_in_front() { [[ $(sign_in_road_active_pid) == "$pid" ]]; }
 
 # Whether the lower part of a screen box holds the issue underline's reddish ink.
@@ -153,7 +142,7 @@ check_draft() {
     sign_in_road_wait_for_more "Manual input detection complete" "$checks" 150
     grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q " $count suggestion(s)" \
         || { echo "FAIL: the check did not find $count mistake(s)"; return 1; }
-    settled_box "Accept" >/dev/null  # the column settles
+    card_road_settled "Accept" >/dev/null  # the column settles
 }
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --drafts)
@@ -228,7 +217,7 @@ sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
 expect_text "${kept//$wrong/$right}$skipped"
 skips=$(sign_in_road_log_count "Manual input: skipped suggestion, 0 remaining")
 # The card after an accepted one reaches the accessibility bus late on a busy machine.
-read -r x y w h < <(settled_box "Skip") || { echo "FAIL: no Skip button on screen"; exit 1; }
+read -r x y w h < <(card_road_settled "Skip") || { echo "FAIL: no Skip button on screen"; exit 1; }
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 sign_in_road_wait_for_more "Manual input: skipped suggestion, 0 remaining" "$skips"
 expect_text "${kept//$wrong/$right}$skipped"
@@ -347,7 +336,7 @@ curl --silent --fail -X POST --data-binary $'Shopping\nMilk\nBread' \
     "http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT/fake/drafts/$shopping/edit" >/dev/null
 expect_text $'Shopping\nMilk and eggs'
 # The sheet's button, clicked where the sheet says it is once the window manager has placed it.
-read -r x y w h < <(settled_box "Use Saved Copy") || { echo "FAIL: no conflict sheet"; exit 1; }
+read -r x y w h < <(card_road_settled "Use Saved Copy") || { echo "FAIL: no conflict sheet"; exit 1; }
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 expect_text $'Shopping\nMilk\nBread'
 

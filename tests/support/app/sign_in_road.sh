@@ -15,6 +15,9 @@
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #   sign_in_road_front SEARCH-ARGS...        # the window `xdotool search` finds, once it has the focus
 #   sign_in_road_windows SEARCH-ARGS...      # the ids `xdotool search` finds, sorted; none is no failure
+#   sign_in_road_until SECONDS COMMAND...    # polls until COMMAND succeeds, at least SIGN_IN_ROAD_WAIT
+#                                            # seconds (60): every wait of a road test for the app or
+#                                            # another program that runs already
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
