@@ -291,9 +291,9 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             ASSERT_TRUE(clickInto(field));
-            ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+            ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, appReactionLimit)) << "the browser is not in front";
             xclip({QStringLiteral("-i")}, "user's clipboard");
-            ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
+            ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, appReactionLimit));
 
             QString expected = text;
             expected.replace(c.range.location, c.range.length, c.replacement);
