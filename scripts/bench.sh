@@ -25,6 +25,12 @@ for bench in tests/bench/bench_*; do
         missed=$((missed + 1))
     fi
 done
+# The main thread while the signed-in app follows a switch back to a document with many mistakes.
+echo "== inline_switch"
+if ! "$root/tests/bench/inline_switch.sh" "$build"; then
+    echo "TARGET MISSED: inline_switch"
+    missed=$((missed + 1))
+fi
 # Start-up and idle memory against a minimal tray program (needs the headless desktop).
 # Flushed again: the app's first-launch file syncs would wait behind dirty pages.
 echo "== startup_memory"

@@ -139,11 +139,19 @@ fi
 # when it starts (apps that come first would not join the bus later).
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 children="$children $!"
+a11y_address=""
 for _ in $(seq 600); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    a11y_address="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null \
+        | tr -d '[:space:]')" && [[ -n $a11y_address ]] && break
     sleep 0.1
 done
-sleep 0.5
+# ... and until its registry answers there.
+for _ in $(seq 600); do
+    [[ -n $a11y_address ]] || break
+    dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+    sleep 0.1
+done
 
 # The tray, after the accessibility bus: a GTK tray would otherwise start a bus launcher itself.
 if [[ $tray == sni ]]; then

@@ -101,6 +101,8 @@ void EditorSession::attachText(const std::optional<QString>& previousText)
         m_isOversized = m_isOversized || m_text.size() > oversizedAbove;
         readCaret();
     }
+    // Words selected before the session began (while the assistant probed the field) told it nothing.
+    awaitSettling();
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
@@ -208,13 +210,18 @@ void EditorSession::selectionChanged()
     m_settledSelection.reset();
     m_selectionTimer.cancelAll();
     notifyChange();
-    if (m_caret && m_caret->length >= 1) {
-        m_selectionTimer.start([this](std::stop_token token) -> QCoro::Task<> {
-            co_await m_services.clock.sleep(selectionSettles, token);
-            throwIfCancelled(token);
-            settleSelection();
-        });
-    }
+    awaitSettling();
+}
+
+void EditorSession::awaitSettling()
+{
+    if (!m_caret || m_caret->length < 1)
+        return;
+    m_selectionTimer.start([this](std::stop_token token) -> QCoro::Task<> {
+        co_await m_services.clock.sleep(selectionSettles, token);
+        throwIfCancelled(token);
+        settleSelection();
+    });
 }
 
 void EditorSession::resumeSelection(SuggestionRange range, QStringView words)

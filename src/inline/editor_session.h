@@ -259,6 +259,8 @@ private:
     std::vector<Paragraph> paragraphs() const { return m_split.paragraphs(m_text); }
     void trimToParagraphs();
     void settleSelection();
+    // A non-empty `caret` settles once it has stayed for `selectionSettles`.
+    void awaitSettling();
     // `changed`, or noted for the release while held.
     void notifyChange();
     void setChecking(bool checking);

@@ -2,6 +2,9 @@
 
 bool Workspace::activateApplication(qint64 processIdentifier)
 {
+    // 0 is what a window that names no process reads as: never the app's.
+    if (processIdentifier <= 0)
+        return false;
     const auto all = windows();
     for (auto window = all.rbegin(); window != all.rend(); ++window) {
         if (window->processIdentifier == processIdentifier)

@@ -60,7 +60,8 @@ public:
     virtual bool activateWindow(quint64 window) = 0;
     // Whether the native window still exists (a window manager may destroy one of ours).
     virtual bool windowExists(quint64) { return true; }
-    // Brings the app's topmost window forward. False when the app has no window.
+    // Brings the app's topmost window forward. False when the app has no window, or the process is
+    // not known (0 or less).
     bool activateApplication(qint64 processIdentifier);
     // The facts of a running app; the defaults where nothing is known.
     virtual AppBundleInfo bundleInfo(const RunningApplication&) { return {}; }

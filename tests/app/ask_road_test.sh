@@ -14,6 +14,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
 source "$here/../support/app/card_road.sh"
+source "$here/../support/app/inline_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/ask_road_card.png"
 
 original="Our plan is ready for the team."
@@ -25,44 +26,34 @@ SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
 sign_in_road_require ask_road_failure.png mousepad
 
 printf '%s\n' "$original" >"$work/note.txt"
+before=$(inline_road_log_lines)
 editor_road_open_mousepad "$work/note.txt"
-sleep 1  # the assistant follows the field
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; exit 1; }
 
 # The words selected with the mouse (WORDS unless told) bring the pill; a click on its Ask opens
 # the card, whose field takes the keyboard.
 open_ask_card() {
     editor_road_select_with_mouse "${1:-$words}"
-    local pill="" bx by bw bh
-    for _ in $(seq 50); do
-        pill=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) \
-            && [[ -n $pill ]] && break
-        sleep 0.1
-    done
-    [[ -n $pill ]] || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
-    sleep 0.3  # its fade
+    local bx by bw bh
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" pill_shows || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
+    sleep 0.3  # its fade, as a person sees it end
     read -r bx by bw bh < <(editor_text extents "$pid" "Ask AI about the selection")
     xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
-    for _ in $(seq 100); do
-        editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1 || { echo "FAIL: the pill's Ask opened no Ask card"; return 1; }
-    for _ in $(seq 50); do
-        [[ $(sign_in_road_active_pid) == "$pid" ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Ask about your text" || { echo "FAIL: the pill's Ask opened no Ask card"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" app_in_front "$pid" && return 0
     echo "FAIL: the Ask card did not take the keyboard"
     return 1
 }
+pill_shows() { [[ -n $(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) ]]; }
+app_in_front() { [[ $(sign_in_road_active_pid) == "$1" ]]; }
 
-ask_card_closed() { ! editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1; }
+ask_card_closed() { ! card_road_box "Ask about your text"; }
 
 # After WHAT, the card closes and mousepad has the keyboard again.
 expect_back_in_mousepad() {
-    for _ in $(seq 30); do ask_card_closed && break; sleep 0.1; done
-    ask_card_closed || { echo "FAIL: the card stayed open after $1"; return 1; }
-    for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back after $1"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" ask_card_closed || { echo "FAIL: the card stayed open after $1"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" app_in_front "$editor" \
+        || { echo "FAIL: mousepad did not get the keyboard back after $1"; return 1; }
 }
 
 # Ask, then Replace: the answer goes over the words; one undo in mousepad takes it back.
@@ -71,12 +62,8 @@ import -window root "$shot"
 echo "ok: the pill's Ask opens the card; screen: $shot"
 xdotool type --delay 40 "$question"
 xdotool key Return
-replace=""
-for _ in $(seq 100); do
-    replace=$(editor_text extents "$pid" "Replace" 2>/dev/null) && break
-    sleep 0.1
-done
-[[ -n $replace ]] || { echo "FAIL: the answer offered no Replace"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Replace" || { echo "FAIL: the answer offered no Replace"; exit 1; }
+replace=$(editor_text extents "$pid" "Replace")
 grep -q "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" || { echo "FAIL: the card asked nothing of /v1/ask"; exit 1; }
 editor_road_expect_text "$original"  # the question went to the card, not to mousepad
 echo "ok: the answer streamed in"
@@ -106,7 +93,8 @@ echo "ok: one undo takes it away"
 # A question typed in a last card, then Escape: the card closes and mousepad saw none of it.
 open_ask_card
 xdotool type --delay 40 "Say it twice"
-sleep 0.5  # the card's keys arrive late while the desktop's accessibility is on
+# The card's keys arrive late while the desktop's accessibility is on: Escape once they show.
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_text shows "$pid" "Say it twice" || { echo "FAIL: the card did not take the question"; exit 1; }
 xdotool key Escape
 expect_back_in_mousepad Escape
 sleep 0.5  # a stray key would have reached mousepad by now

@@ -33,25 +33,25 @@ IBUS_ADDRESS=$(ibus address)
 # Whether the editor holds TEXT (Writer's paragraphs are elements of their own).
 holds() { [[ $(editor_text text "$editor" 2>/dev/null) == *"$1"* ]] || editor_text shows "$editor" "$1"; }
 
-# Waits until a line of the editor holds TEXT; 3 seconds.
+# Waits until a line of the editor holds TEXT.
 expect_line() {
-    for _ in $(seq 30); do holds "$1" && return 0; sleep 0.1; done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" holds "$1" && return 0
     echo "FAIL: $2:"; editor_text text "$editor" 2>/dev/null || true
     return 1
 }
 
-# Types WORDS and a space on a new empty line until the prediction shows (slowly: IBus hands
-# GTK 4 the keys without waiting, and on a busy machine two quick ones may swap).
+# Types TEXT at the end, each key once the one before shows: IBus hands GTK 4 the keys without
+# waiting, and on a busy machine two quick ones (or two calls of xdotool) may swap.
+type_text() { editor_text type "$editor" "$1" || { echo "FAIL: the editor did not take \"$1\""; return 1; }; }
+
+# Types WORDS and a space on a new empty line until the prediction shows.
 predict() {
-    xdotool key --clearmodifiers ctrl+End Return
-    xdotool type --delay 80 "$1 "
-    for _ in $(seq 50); do
-        [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && return 0
-        sleep 0.1
-    done
+    type_text $'\n'"$1 "
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" prediction_shows && return 0
     echo "FAIL: no prediction after the pause:"; inline_road_app_windows
     return 1
 }
+prediction_shows() { [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]]; }
 
 # The three compositions in the editor in front, `editor`, named NAME.
 compose() {
@@ -71,7 +71,7 @@ compose() {
     xdotool key Hangul
     xdotool key --delay 80 g k s
     xdotool key Tab
-    sleep 1
+    sleep 1  # a prediction written on Tab would show by now
     ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction into the composition"; return 1; }
     xdotool key space
     expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
@@ -86,7 +86,7 @@ compose() {
     xdotool key Hangul
     xdotool key --delay 80 g k s
     xdotool key Escape
-    xdotool key --delay 80 g k s space
+    type_text "gks "
     expect_line "Kind thanks for the 한gks " "$name: Escape did not reach the input method"
     echo "ok: $name: Escape while composing"
 }
@@ -99,14 +99,12 @@ kill "$editor"
 : >"$work/gte.txt"
 before=$(inline_road_log_lines)
 editor_road_open_gnome_text_editor "$work/gte.txt"
-inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
-sleep 0.5
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: gnome-text-editor's field has no session"; exit 1; }
 compose gnome-text-editor
 kill "$editor"
 
 before=$(inline_road_log_lines)
 editor_road_open_writer
-inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
-sleep 1
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
 compose Writer
 echo "PASS"

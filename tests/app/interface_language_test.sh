@@ -82,7 +82,8 @@ PY
 # The first run, in the desktop's language (English here): Setup shows and is closed.
 launch first
 sign_in_road_close_setup "$log" "$pid"
-sign_in_road_wait_for "$log" "install: the interface speaks" 5 >/dev/null && { echo "FAIL: a translation loaded for English"; exit 1; }
+# The interface's language is installed at start, before Setup shows.
+! grep -qF "install: the interface speaks" "$log" || { echo "FAIL: a translation loaded for English"; exit 1; }
 end_app
 
 for code in de ja; do

@@ -11,6 +11,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/inline_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/pill_road_pill.png"
 
 original="Our plan is ready for the team."
@@ -22,8 +23,9 @@ sign_in_road_require pill_road_failure.png mousepad
 
 # mousepad on a one-line file, in front.
 printf '%s\n' "$original" >"$work/note.txt"
+before=$(inline_road_log_lines)
 editor_road_open_mousepad "$work/note.txt"
-sleep 1  # the assistant follows the field
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; exit 1; }
 
 # The words, selected with the mouse from their first letter to their last; the pill shows beside
 # them, above their line or below it.

@@ -155,7 +155,7 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfTheQtApp)
     const auto area = findByRole(ax, app, AXRole::textArea);
     ASSERT_TRUE(area);
     bringForward(target.process.processId());
-    ASSERT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, appReactionLimit));
 
     expectHello(pressCheckWithSelection(*area, {noteText.indexOf(QStringLiteral("hello")), 5}), *area);
 }
@@ -220,7 +220,7 @@ TEST_F(SelectionCaptureDesktopTest, KeysTypedWhileSecureInputIsProbedReachTheApp
         QCoreApplication::processEvents();
     }
     EXPECT_GT(probes, 10);
-    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == typed; }, 5000))
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == typed; }, appReactionLimit))
         << target.reported(QStringLiteral("area")).value_or(QString()).toStdString();
 }
 
@@ -270,10 +270,10 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfAMailComposer)
         }
         EXPECT_EQ(runTask(writer.replaceInOneStep(7, 5, QStringLiteral("hello"), QStringLiteral("hi there"), *body)),
                   WriteResult::success());
-        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == QStringLiteral("before hi there after"); }, 3000))
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == QStringLiteral("before hi there after"); }, appReactionLimit))
             << axValueText(ax, *body).value_or(QString()).toStdString();
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
-        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == text; }, 3000))
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *body) == text; }, appReactionLimit))
             << axValueText(ax, *body).value_or(QString()).toStdString();
     }
 }

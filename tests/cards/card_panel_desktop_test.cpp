@@ -63,7 +63,7 @@ TEST(CardPanelDesktop, ItsCornersShowNoDarkPixelsOverAWhiteWindow)
             }
             return pixels > 0 && dark == 0;
         },
-        3000))
+        appReactionLimit))
         << dark << " dark pixels of " << pixels << " in the corners"
         << (compositing.isActive() ? " (compositor)" : " (no compositor)");
     if (!qEnvironmentVariableIsEmpty("PARLAVENT_SHOT"))

@@ -79,7 +79,7 @@ TEST(CaretSpotDesktop, TheSpotsFontIsAsLargeAsTheEditorsGlyphs)
                 drawn = spot ? inkHeightIn(spot->rect) : 0;
                 return drawn > 4;
             },
-            20000));
+            appReactionLimit));
         const QFont font = PredictionController::ghostFont(*spot);
         const qreal ours = QFontMetricsF(font).tightBoundingRect(QStringLiteral("H")).height();
         EXPECT_NEAR(ours, drawn, std::max(1.5, drawn * 0.12))

@@ -402,6 +402,28 @@ TEST(EditorSession, ACaretEventThatMovesNothingRedrawsNothing)
     }
 }
 
+// Words the user selected while the session was still being made (a return to the editor, its
+// probe under way) settle as a selection made later does; one made in the same turn, no sooner.
+TEST(EditorSession, ASelectionAlreadyMadeWhenTheSessionBeginsSettles)
+{
+    EditorSessionFixture fixture(u"Our plan is ready for the team."_qs);
+    fixture.field.setSelection({4, 13});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    EXPECT_FALSE(session->settledSelection());
+    fixture.clock.advance(EditorSession::selectionSettles);
+    ASSERT_TRUE(session->settledSelection());
+    EXPECT_EQ(*session->settledSelection(), (SuggestionRange{4, 13}));
+
+    // A bare caret at the start settles nothing.
+    EditorSessionFixture caret(u"Our plan."_qs);
+    caret.field.setSelection({3, 0});
+    auto other = caret.makeSession();
+    other->attach(std::nullopt);
+    caret.clock.advance(1s);
+    EXPECT_FALSE(other->settledSelection());
+}
+
 TEST(EditorSession, PersonalDictionaryWordsAreNotRespelt)
 {
     const DictionaryMatcher matcher({u"Parlavent"_qs, u"Tessivan"_qs});

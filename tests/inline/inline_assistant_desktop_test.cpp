@@ -31,7 +31,7 @@ protected:
     {
         SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
         accessibilitySwitch.requestAccess();
-        ASSERT_TRUE(waitForCondition([&] { return accessibilitySwitch.isTrusted(); }, 5000));
+        ASSERT_TRUE(waitForCondition([&] { return accessibilitySwitch.isTrusted(); }, appReactionLimit));
         cloud.signIn();
         cloud.hosted.route("check", [](const ReceivedRequest&) {
             return FakeHostedService::json(200, {{"edits", Json::array()}, {"language", "en"}});
@@ -61,7 +61,7 @@ protected:
                 const auto front = frontApps->frontmostApplication();
                 return front && front->processIdentifier == target->process.processId();
             },
-            5000));
+            appReactionLimit));
         startAssistant();
     }
 
@@ -110,18 +110,18 @@ protected:
 TEST_F(InlineAssistantDesktopTest, FollowsTheFocusedFieldAndChecksWhatIsTyped)
 {
     launch(QStringLiteral("Utility;TextEditor;"));
-    ASSERT_TRUE(waitForCondition([&] { return assistant->session() != nullptr; }, 10000));
+    ASSERT_TRUE(waitForCondition([&] { return assistant->session() != nullptr; }, appReactionLimit));
     EXPECT_EQ(assistant->target()->app.bundleIdentifier, QStringLiteral("org.example.TextApp"));
     EXPECT_TRUE(assistant->target()->launchDate);
     EditorSession* session = assistant->session();
-    ASSERT_TRUE(waitForCondition([&] { return session->text() == followedText; }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return session->text() == followedText; }, appReactionLimit));
 
     ASSERT_EQ(ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{followedText.size(), 0}),
               AXError::success);
-    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, appReactionLimit));
     for (const QChar character : QStringLiteral(" More words"))
         ASSERT_TRUE(keys.typeCharacter(QString(character)));
-    ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, 8000));
+    ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, appReactionLimit));
     EXPECT_EQ(FakeHostedService::jsonBody(cloud.hosted.requests("check").constFirst()).value("text", QString()),
               QStringLiteral("Second line. More words"));
     EXPECT_EQ(assistant->session(), session) << "one session for the field all along";
@@ -162,11 +162,16 @@ TEST_F(InlineAssistantDesktopTest, AFileOpenedInAnEditorIsCheckedOnlyWhereItIsEd
         if (note.open(QIODevice::WriteOnly))
             note.write(followedText.toUtf8());
     };
-    ASSERT_TRUE(waitForCondition([&] { rewrite(); return told > 0; }, 15000));
+    ASSERT_TRUE(waitForCondition([&] { rewrite(); return told > 0; }, appReactionLimit));
 
-    ASSERT_EQ(ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{followedText.size(), 0}),
-              AXError::success);
-    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, 3000));
+    // Until mousepad has loaded the file again, it may refuse a caret.
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            return ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{followedText.size(), 0})
+                == AXError::success;
+        },
+        appReactionLimit));
+    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, appReactionLimit));
     for (const QChar character : QStringLiteral(" More words"))
         ASSERT_TRUE(keys.typeCharacter(QString(character)));
     const QString edited = QStringLiteral("Second line. More words");
@@ -176,7 +181,7 @@ TEST_F(InlineAssistantDesktopTest, AFileOpenedInAnEditorIsCheckedOnlyWhereItIsEd
             texts.append(FakeHostedService::jsonBody(request).value("text", QString()));
         return texts;
     };
-    ASSERT_TRUE(waitForCondition([&] { return checkedTexts().contains(edited) && !session->isChecking(); }, 10000));
+    ASSERT_TRUE(waitForCondition([&] { return checkedTexts().contains(edited) && !session->isChecking(); }, appReactionLimit));
     EXPECT_EQ(checkedTexts(), QStringList{edited});
     EXPECT_EQ(assistant->session(), session);
 }
@@ -184,7 +189,7 @@ TEST_F(InlineAssistantDesktopTest, AFileOpenedInAnEditorIsCheckedOnlyWhereItIsEd
 TEST_F(InlineAssistantDesktopTest, NeverFollowsABankingApp)
 {
     launch(QStringLiteral("Office;Finance;"));
-    ASSERT_TRUE(waitForCondition([&] { return assistant->providerChosen(); }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return assistant->providerChosen(); }, appReactionLimit));
     waitForCondition([&] { return assistant->target().has_value(); }, 1500);
     EXPECT_FALSE(assistant->target());
     EXPECT_EQ(assistant->session(), nullptr);

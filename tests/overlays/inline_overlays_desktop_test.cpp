@@ -96,7 +96,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     session.attach(std::nullopt);
     ASSERT_TRUE(session.tier2());
     session.checkNow();
-    ASSERT_TRUE(waitForCondition([&] { return session.visibleIssues().size() == 2; }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return session.visibleIssues().size() == 2; }, appReactionLimit));
 
     InMemoryDefaults defaults;
     OverlaySpots spots(defaults);
@@ -116,7 +116,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     ASSERT_TRUE(waitForCondition([&] {
         overlays.refresh(session);
         return overlays.marked().size() == 2u;
-    }, 3000));
+    }, appReactionLimit));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlays.underlinePanel()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlays.badgePanel()));
     EXPECT_EQ(overlays.badgeModel().state(), InlineBadgeModel::State::issues(2));
@@ -128,7 +128,7 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
             shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             return hasLineOf(shot, overlays.marked()[0].rect, grammar) && hasLineOf(shot, overlays.marked()[1].rect, grammar);
         },
-        5000))
+        appReactionLimit))
         << "no underline under the words";
     // Under the line the field shows through.
     EXPECT_FALSE(hasLineOf(shot, overlays.marked()[0].rect.translated(0, 8), grammar));
@@ -139,19 +139,19 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
             shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             return hasLineOf(shot, badge.adjusted(0, 0, 0, -badge.height() / 2 + 3), grammar);
         },
-        3000));
+        appReactionLimit));
     if (!qEnvironmentVariableIsEmpty("PARLAVENT_SHOT"))
         shot.save(qEnvironmentVariable("PARLAVENT_SHOT"));
 
     // A click on a line reaches the app beneath, and the issue under it opens.
     const QPoint onTeh = overlays.marked()[1].rect.center().toPoint();
     clickAt(onTeh);
-    EXPECT_TRUE(waitForCondition([&] { return opened == QStringList{u"teh"_qs}; }, 3000)) << opened.join(u',').toStdString();
+    EXPECT_TRUE(waitForCondition([&] { return opened == QStringList{u"teh"_qs}; }, appReactionLimit)) << opened.join(u',').toStdString();
     EXPECT_TRUE(waitForCondition(
         [&] {
             session.selectionChanged();
             return session.caret() && session.caret()->location >= 10;
         },
-        3000));
+        appReactionLimit));
     session.detach();
 }

@@ -18,12 +18,12 @@ TEST(X11MouseMonitor, HearsLeftClicksAnywhereAndCountsThem)
 
     clickAt({300, 200}, 3);  // a right click is not a left one
     clickAt({300, 200});
-    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 2; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 2; }, appReactionLimit));
     EXPECT_EQ(others, std::vector<QPointF>{QPointF(300, 200)});
     EXPECT_EQ(heard[0], (MouseButtonEvent{true, {300, 200}, 1, {}}));
     EXPECT_EQ(heard[1], (MouseButtonEvent{false, {300, 200}, 1, {}}));
     clickAt({302, 201});
-    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 4; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 4; }, appReactionLimit));
     EXPECT_EQ(heard[2].clickCount, 2);
     EXPECT_EQ(heard[3].clickCount, 2);
     EXPECT_EQ(heard.size(), 4u);

@@ -17,9 +17,9 @@ TEST(X11PointerShape, IsTheIBeamOverATextFieldOnly)
 
     // The app's window is at (50, 50), 500 × 300; its multi-line field fills the middle.
     moveTo({300, 200});
-    EXPECT_TRUE(waitForCondition([&] { return selection_pill_rules::isTextPointer(monitor.pointerShape()); }, 3000))
+    EXPECT_TRUE(waitForCondition([&] { return selection_pill_rules::isTextPointer(monitor.pointerShape()); }, appReactionLimit))
         << (monitor.pointerShape() ? monitor.pointerShape()->name.toStdString() : "no shape");
     moveTo({700, 600});  // the bare desktop
-    EXPECT_TRUE(waitForCondition([&] { return !selection_pill_rules::isTextPointer(monitor.pointerShape()); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return !selection_pill_rules::isTextPointer(monitor.pointerShape()); }, appReactionLimit));
     EXPECT_TRUE(monitor.pointerShape());
 }

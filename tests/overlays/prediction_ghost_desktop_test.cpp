@@ -79,7 +79,7 @@ TEST(PredictionGhostDesktop, ShowsItsGlyphsAndNoBlackOverAWhiteWindow)
             shot = look(image, seen);
             return shot.black == 0 && shot.ghost > image.width() * image.height() / 50;
         },
-        5000))
+        appReactionLimit))
         << "black pixels: " << shot.black << ", ghost pixels: " << shot.ghost << " of " << image.width() * image.height()
         << (compositing.isActive() ? " (compositor)" : " (no compositor)");
     EXPECT_GT(shot.white, image.width() * image.height() / 2) << "between the glyphs the window beneath shows through";

@@ -95,7 +95,7 @@ protected:
     {
         SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
         accessibilitySwitch.requestAccess();
-        ASSERT_TRUE(waitForCondition([&] { return accessibilitySwitch.isTrusted(); }, 5000));
+        ASSERT_TRUE(waitForCondition([&] { return accessibilitySwitch.isTrusted(); }, appReactionLimit));
         const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
         ASSERT_FALSE(program.isEmpty());
         QFile entry(applications.filePath(u"org.example.TextApp.desktop"_qs));
@@ -115,7 +115,7 @@ protected:
                 const auto front = workspace->frontmostApplication();
                 return front && front->processIdentifier == target->process.processId();
             },
-            5000));
+            appReactionLimit));
         area = findByRole(ax, app, AXRole::textArea);
         ASSERT_TRUE(area);
         areaFrame = axFrame(ax, *area);
@@ -202,7 +202,7 @@ std::shared_ptr<void> DesktopPillEnvironment::watchWindows(qint64 processId, std
 TEST_F(SelectionPillDesktopTest, ASelectionInReadOnlyTextGetsThePillWhoseActionsAct)
 {
     selectFirstSentence();
-    ASSERT_TRUE(waitForCondition([&] { return pill->shown().has_value() && pill->panel().isVisible(); }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return pill->shown().has_value() && pill->panel().isVisible(); }, appReactionLimit));
     const SelectionContext& read = *pill->shown()->context;
     EXPECT_TRUE(read.isReadOnly);
     EXPECT_TRUE(documentText.startsWith(read.text)) << read.text.toStdString();
@@ -221,12 +221,12 @@ TEST_F(SelectionPillDesktopTest, ASelectionInReadOnlyTextGetsThePillWhoseActions
     EXPECT_LT(std::abs(frame.bottom() - (areaFrame->top() + 12)), 40) << "beside the selection";
 
     clickSegment(u"pillSpeak"_qs);
-    ASSERT_TRUE(waitForCondition([&] { return !synthesizer.spoken.empty(); }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return !synthesizer.spoken.empty(); }, appReactionLimit));
     EXPECT_EQ(synthesizer.spoken.back().text, read.text);
     EXPECT_TRUE(pill->shown()) << "Read aloud leaves the pill";
 
     clickSegment(u"pillTranslate"_qs);
-    ASSERT_TRUE(waitForCondition([&] { return !translated.empty(); }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return !translated.empty(); }, appReactionLimit));
     EXPECT_TRUE(documentText.startsWith(translated.back()));
     EXPECT_FALSE(pill->shown());
     EXPECT_FALSE(speaker.speakingText()) << "hiding stops the pill's own speech";
@@ -235,9 +235,9 @@ TEST_F(SelectionPillDesktopTest, ASelectionInReadOnlyTextGetsThePillWhoseActions
 TEST_F(SelectionPillDesktopTest, AKeyTakesThePillAwayAndEditableTextGetsNone)
 {
     selectFirstSentence();
-    ASSERT_TRUE(waitForCondition([&] { return pill->shown().has_value(); }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return pill->shown().has_value(); }, appReactionLimit));
     xdotool({u"key"_qs, u"Right"_qs});
-    ASSERT_TRUE(waitForCondition([&] { return !pill->shown(); }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return !pill->shown(); }, appReactionLimit));
 
     ASSERT_TRUE(line);
     const std::optional<QRectF> lineFrame = axFrame(ax, *line);
@@ -262,9 +262,9 @@ TEST_F(SelectionPillDesktopTest, OurWindowBehindTheAppLeavesItsSelectionsAlone)
             const auto front = workspace->frontmostApplication();
             return front && front->processIdentifier == target->process.processId();
         },
-        5000));
+        appReactionLimit));
     QTest::qWait(300);
 
     selectFirstSentence();
-    EXPECT_TRUE(waitForCondition([&] { return pill->shown().has_value(); }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return pill->shown().has_value(); }, appReactionLimit));
 }

@@ -108,7 +108,7 @@ TEST_F(AccessibilityWriterDesktopTest, WritesIntoAQtApp)
     ASSERT_TRUE(area);
     exerciseWrites(ax, writer, *area);
     EXPECT_TRUE(waitForCondition(
-        [&] { return target->reported(QStringLiteral("area")) == QStringLiteral("Say the\nAn answer big word the end."); }, 3000));
+        [&] { return target->reported(QStringLiteral("area")) == QStringLiteral("Say the\nAn answer big word the end."); }, appReactionLimit));
     EXPECT_EQ(writer.lastWriteRoute()->processIdentifier, target->process.processId());
 }
 
@@ -196,7 +196,7 @@ TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
 
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
-        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *field) == text; }, 3000))
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *field) == text; }, appReactionLimit))
             << "after one undo: " << axValueText(ax, *field).value_or(QString()).toStdString();
     }
 }

@@ -118,29 +118,48 @@ protected:
 
     // Puts the focus into the field as the user would, with a click: Firefox makes the editor of
     // a <textarea>, which selections need, only once the field has been focused. The other
-    // browser's window may lie over this one: this one comes to the front first.
-    void clickInto(const AXElement& field)
+    // browser's window may lie over this one: this one comes to the front first. Clicks again until
+    // the field has the keyboard with the browser in front; false, with the windows said, when
+    // that does not come.
+    [[nodiscard]] bool clickInto(const AXElement& field)
     {
-        X11Workspace().activateApplication(ax.processIdentifier(field).toOptional().value_or(0));
+        // The process is read again until it is known: a busy browser may let the first read run out of time.
+        qint64 browser = 0;
+        X11Workspace workspace;
+        const auto inFront = [&] {
+            if (browser == 0)
+                browser = ax.processIdentifier(field).toOptional().value_or(0);
+            const auto front = workspace.frontmostApplication();
+            return front && front->processIdentifier == browser;
+        };
         // A page just loaded places its fields at (-1, -1) until it is laid out, and Firefox
         // drops selections until then.
         std::optional<QRectF> frame;
-        waitForCondition(
+        const bool laidOut = waitForProgram(
             [&] {
                 frame = axFrame(ax, field);
                 return frame && frame->left() >= 0 && frame->top() >= 0 && !frame->isEmpty();
             },
-            10000);
-        if (!frame)
-            return;
-        for (int click = 0; click < 5; ++click) {
-            QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
-                               QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
-            if (waitForCondition([&] { return axBoolAttribute(ax, field, AXAttribute::focused) == true; }, 1000))
-                break;
+            QStringLiteral("the page's field to be laid out"));
+        const bool focused = laidOut && waitForProgram(
+            [&] {
+                if (!inFront() && !(workspace.activateApplication(browser) && waitForCondition(inFront, 5000)))
+                    return false;
+                QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                                   QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
+                return waitForCondition([&] { return inFront() && axBoolAttribute(ax, field, AXAttribute::focused) == true; },
+                                        5000);
+            },
+            QStringLiteral("the browser to take a click into its field"), 60'000);
+        if (!focused) {
+            const auto active = workspace.activeWindow();
+            for (const WindowInfo& window : workspace.windows())
+                ADD_FAILURE() << "window " << window.id << " of process " << window.processIdentifier << " \""
+                              << window.title.toStdString() << "\"" << (active == window.id ? " (active)" : "")
+                              << "; the browser is process " << browser;
         }
-        waitForCondition([] { return false; }, 300);
+        return focused;
     }
 
     // The value after a write, once the app has shown it (or the time is up).
@@ -166,7 +185,7 @@ TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheB
     for (qsizetype index = 0; index < fields.size(); ++index) {
         const AXElement& field = fields[index];
         SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
-        clickInto(field);
+        ASSERT_TRUE(clickInto(field));
         // The page's first range rectangle covers the whole word, from its first letter ("end").
         const auto word = axBoundsOfRange(ax, field, 14, 3);
         const auto firstLetter = axBoundsOfRange(ax, field, 14, 1);
@@ -218,7 +237,7 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
     for (qsizetype index = 0; index < fields.size(); ++index) {
         const AXElement& field = fields[index];
         SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
-        clickInto(field);
+        ASSERT_TRUE(clickInto(field));
         // A range after the emoji: offsets converted exactly.
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, letterXRange), AXError::success);
         QString expected = browserFieldText;
@@ -271,10 +290,10 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         QString text = browserFieldText;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            clickInto(field);
-            ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+            ASSERT_TRUE(clickInto(field));
+            ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, appReactionLimit)) << "the browser is not in front";
             xclip({QStringLiteral("-i")}, "user's clipboard");
-            ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
+            ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, appReactionLimit));
 
             QString expected = text;
             expected.replace(c.range.location, c.range.length, c.replacement);
@@ -301,12 +320,12 @@ TEST_P(BrowserTextDesktopTest, AFixAtALinesStartAfterOneAtTheEndOfTheLineBeforeT
     collectFields(ax, browsers()[GetParam()].application, lines, found);
     ASSERT_EQ(found.size(), 1);
     const AXElement field = found[0];
-    clickInto(field);
+    ASSERT_TRUE(clickInto(field));
     X11Pasteboard pasteboard;
     X11KeyPoster keys{Clock::system()};
     X11Workspace workspace;
     AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
-    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+    ASSERT_TRUE(writer.isFrontmost(field)) << "the browser is not in front";
 
     QString expected = lines;
     expected.replace(10, 5, QStringLiteral("row."));
@@ -326,7 +345,7 @@ TEST_P(BrowserTextDesktopTest, AFixAtALinesStartAfterOneAtTheEndOfTheLineBeforeT
 TEST_P(BrowserTextDesktopTest, TheSelectionHandedBackIsTheOneTypedOver)
 {
     const AXElement& field = fields[0];  // the textarea
-    clickInto(field);
+    ASSERT_TRUE(clickInto(field));
     const auto xdotool = [](const QStringList& arguments) { QProcess::execute(QStringLiteral("xdotool"), arguments); };
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+Home"),
              QStringLiteral("shift+Right"), QStringLiteral("shift+Right")});
@@ -340,13 +359,12 @@ TEST_P(BrowserTextDesktopTest, TheSelectionHandedBackIsTheOneTypedOver)
     X11Workspace workspace;
     workspace.activateApplication(browser);
     ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{0, 2}), AXError::success);
-    waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             const auto front = workspace.frontmostApplication();
-            return front && front->processIdentifier == browser;
+            return front && front->processIdentifier == browser && axBoolAttribute(ax, field, AXAttribute::focused) == true;
         },
-        3000);
-    waitForCondition([] { return false; }, 500);  // the browser takes its focus back
+        QStringLiteral("the browser to take its focus back"), 60'000));
 
     xdotool({QStringLiteral("type"), QStringLiteral("Z")});
     QString expected = browserFieldText;

@@ -45,7 +45,7 @@ protected:
         const AXRange emoji{3, 8};
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, emoji), AXError::success);
         ASSERT_TRUE(waitForCondition(
-            [&] { return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emoji; }, 3000));
+            [&] { return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emoji; }, appReactionLimit));
         EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600 there"));
         EXPECT_EQ(axTextOfRange(ax, field, 3, 2), QStringLiteral("\U0001F600"));
         // A range that cuts the emoji in half is refused, not rounded.
@@ -68,11 +68,11 @@ protected:
             [&] {
                 return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == AXRange{clef, 2};
             },
-            3000));
+            appReactionLimit));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5 ok")), AXError::success);
         QString expected = text;
         expected.replace(clef, 2, QStringLiteral("\U0001F3B5 ok"));
-        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, field) == expected; }, 3000));
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, field) == expected; }, appReactionLimit));
         EXPECT_EQ(axTextOfRange(ax, field, clef, 5), QStringLiteral("\U0001F3B5 ok"));
         EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{clef + 5, 0}));
     }
@@ -104,7 +104,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_EQ(axRole(ax, *window), AXRole::window);
 
     // Focus: the text area has it from the start.
-    EXPECT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, appReactionLimit));
 
     QStringList seen;
     auto observer = ax.createObserver(target.process.processId(), [&](const AXElement& element, const QString& notification) {
@@ -119,8 +119,8 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
 
     QString expected = text;
     expected.replace(text.indexOf(QStringLiteral("\U0001D11E")), 2, QStringLiteral("\U0001F3B5 ok"));
-    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == expected; }, 3000));
-    EXPECT_TRUE(waitForCondition([&] { return seen.contains(AXNotification::valueChanged); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == expected; }, appReactionLimit));
+    EXPECT_TRUE(waitForCondition([&] { return seen.contains(AXNotification::valueChanged); }, appReactionLimit));
 
     // Focus moves: the observer of the application hears it, and the app's focused element follows.
     std::optional<AXElement> focusedTo;
@@ -132,13 +132,13 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     ASSERT_NE(focusObserver, nullptr);
     EXPECT_EQ(focusObserver->addNotification(app, AXNotification::focusedUIElementChanged), AXError::success);
     target.process.write("focus line\n");
-    EXPECT_TRUE(waitForCondition([&] { return focusedTo == line; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return focusedTo == line; }, appReactionLimit));
     EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), line);
     EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), line);
 
     // Writing the whole value.
     ASSERT_EQ(ax.setAttribute(*line, AXAttribute::value, QStringLiteral("\U0001F600!")), AXError::success);
-    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, appReactionLimit));
 }
 
 // A read batch reads an element's text once and cuts the selected text at the range last read,
@@ -181,20 +181,20 @@ TEST_F(AccessibilityDesktopTest, ReadBatchesKeepTheTextAndAppsUntilTheyChange)
             [&] {
                 return axRangeValue(ax.copyAttribute(*area, AXAttribute::selectedTextRange).toOptional()) == AXRange{0, 2};
             },
-            3000));
+            appReactionLimit));
         EXPECT_EQ(axStringAttribute(ax, *area, AXAttribute::selectedText), QStringLiteral("Hi"));
         target->process.write("append area !\n");
-        ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QLatin1Char('!'); }, 3000));
+        ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QLatin1Char('!'); }, appReactionLimit));
         EXPECT_EQ(axValueText(ax, *area), text);  // the batch's one snapshot
     }
     EXPECT_FALSE(ax.cutsSelectedTextFromRange());
     EXPECT_EQ(axValueText(ax, *area), text + QLatin1Char('!'));
     target->process.write("append area ?\n");
-    ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QStringLiteral("!?"); }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QStringLiteral("!?"); }, appReactionLimit));
     EXPECT_EQ(axValueText(ax, *area), text + QStringLiteral("!?"));  // outside a batch, every read asks
 
     target.reset();  // the app quits: its element is forgotten
-    EXPECT_TRUE(waitForCondition([&] { return ax.applicationElement(pid) != app; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return ax.applicationElement(pid) != app; }, appReactionLimit));
 }
 
 TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
@@ -208,7 +208,11 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     ASSERT_TRUE(area.has_value());
     ASSERT_EQ(axValueText(ax, *area), QStringLiteral("still here"));
 
-    ASSERT_EQ(ax.setMessagingTimeout(*area, 0.3), AXError::success);
+    // Long enough that a call which waited for it stands apart from one which did not, however
+    // busy the machine.
+    constexpr double timeout = 4;
+    constexpr qint64 halfTimeoutMs = qint64(timeout * 1000 / 2);
+    ASSERT_EQ(ax.setMessagingTimeout(*area, timeout), AXError::success);
     ASSERT_TRUE(axBoundsOfRange(ax, *area, 0, 5));  // what the app is gets known, as a session's first read does
     ::kill(pid_t(target.process.processId()), SIGSTOP);
     // Asked without waiting, the question returns at once and is answered with the timeout; the
@@ -218,16 +222,16 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     asking.start();
     ASSERT_TRUE(ax.requestBoundsForRange(*area, {0, 5}, QStringLiteral("still here"),
                                          [answer](const AXResult<QRectF>& got) { *answer = got; }));
-    EXPECT_LT(asking.elapsed(), 100);
-    EXPECT_TRUE(waitForCondition([&] { return answer->has_value(); }, 5000));
+    EXPECT_LT(asking.elapsed(), halfTimeoutMs);
+    EXPECT_TRUE(waitForCondition([&] { return answer->has_value(); }, 60'000));
     EXPECT_EQ(answer->value_or(AXError::success).error(), AXError::cannotComplete);
     EXPECT_FALSE(ax.isAnswering(*area));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(ax.copyAttribute(*area, AXAttribute::value).error(), AXError::cannotComplete);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), halfTimeoutMs);
     ::kill(pid_t(target.process.processId()), SIGCONT);
-    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 60'000));
 }
 
 TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
@@ -279,7 +283,7 @@ TEST_F(AccessibilityDesktopTest, TheFocusedTextOutlastsAShortcutsKeyboardGrab)
     EXPECT_TRUE(lost) << "the grab did not take the focused state: the case is not shown";
 
     // The grab over, the view has its focused state back.
-    EXPECT_TRUE(waitForCondition([&] { return axBoolAttribute(ax, *focused, AXAttribute::focused) == true; }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return axBoolAttribute(ax, *focused, AXAttribute::focused) == true; }, appReactionLimit));
     EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), focused);
 }
 
@@ -304,7 +308,7 @@ TEST_F(AccessibilityDesktopTest, TheFocusSearchAskedWithoutWaitingFindsGtk4sText
     std::optional<AXResult<AXElement>> answer;
     ASSERT_TRUE(ax.requestFocusedUIElement(app, [&](const AXResult<AXElement>& found) { answer = found; }));
     EXPECT_FALSE(answer.has_value());
-    ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, 10000));
+    ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, appReactionLimit));
     EXPECT_EQ(answer->toOptional(), focused);
 }
 

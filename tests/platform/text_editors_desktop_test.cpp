@@ -177,13 +177,15 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
     // Its text view never answers a selection it made: the read back confirms it, no answer is
-    // waited for (a long timeout shows a wait).
-    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 5), AXError::success);
-    QElapsedTimer selecting;
-    selecting.start();
-    EXPECT_TRUE(selects(*field, editorX));
-    EXPECT_TRUE(selects(*field, editorEmoji));
-    EXPECT_LT(selecting.elapsed(), 2000);
+    // waited for (a long timeout shows a wait: each selection takes under half of it).
+    constexpr double timeout = 20;
+    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), timeout), AXError::success);
+    for (const AXRange& range : {editorX, editorEmoji}) {
+        QElapsedTimer selecting;
+        selecting.start();
+        EXPECT_TRUE(selects(*field, range));
+        EXPECT_LT(selecting.elapsed(), qint64(timeout * 1000 / 2)) << range.location;
+    }
     ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 0), AXError::success);
     checkBounds(*field, target->process.processId());
 

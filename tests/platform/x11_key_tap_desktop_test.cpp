@@ -38,7 +38,7 @@ TEST_F(X11KeyTapTest, SwallowedKeysNeverReachTheFieldAndAllOthersDo)
     user.post(tabKey, false);
     user.type(unsigned(*a));  // watched, passed
     user.type(unsigned(*b));  // not watched
-    ASSERT_TRUE(waitForCondition([&] { return area() == u"ab"; }, 3000)) << area().toStdString();
+    ASSERT_TRUE(waitForCondition([&] { return area() == u"ab"; }, appReactionLimit)) << area().toStdString();
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(seen.front(), (TappedKey{Qt::Key_Tab, {}, true, false}));
     for (auto repeat = seen.begin() + 1; repeat < seen.end() - 2; ++repeat)
@@ -49,14 +49,14 @@ TEST_F(X11KeyTapTest, SwallowedKeysNeverReachTheFieldAndAllOthersDo)
     // Our own posted Tab passes without reaching the handler.
     seen.clear();
     ours.postKeystroke(int(tabKey), Qt::NoModifier);
-    ASSERT_TRUE(waitForCondition([&] { return area() == u"ab\t"; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return area() == u"ab\t"; }, appReactionLimit));
     EXPECT_TRUE(seen.empty());
 
     // Once stopped, Tab reaches the field again.
     tap.stop();
     EXPECT_FALSE(tap.isRunning());
     user.type(tabKey);
-    EXPECT_TRUE(waitForCondition([&] { return area() == u"ab\t\t"; }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return area() == u"ab\t\t"; }, appReactionLimit));
     EXPECT_TRUE(seen.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(X11KeyTapTest, ACombinationAnotherClientHoldsStaysWithItAndALockNeverCoun
     QTest::qWait(50);
     user.type(tabKey);
     ours.postKeystroke(66, Qt::NoModifier);  // and off
-    ASSERT_TRUE(waitForCondition([&] { return seen.size() >= 4; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return seen.size() >= 4; }, appReactionLimit));
     QTest::qWait(200);
     const std::vector<TappedKey> expected{{Qt::Key_Tab, Qt::ShiftModifier, true, false},
                                           {Qt::Key_Tab, Qt::ShiftModifier, false, false},

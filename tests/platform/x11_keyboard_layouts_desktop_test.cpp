@@ -134,7 +134,7 @@ TEST_P(KeyboardLayoutsDesktopTest, KeysDoWhatTheyName)
 
     // A keymap change took the shortcuts again, and says so (the desktop starts with us).
     if (std::string_view(layout.name) != "us") {
-        EXPECT_TRUE(waitForCondition([&] { return registrations > 0; }, 5000)) << "the registrations were refreshed";
+        EXPECT_TRUE(waitForCondition([&] { return registrations > 0; }, appReactionLimit)) << "the registrations were refreshed";
     }
     QObject::disconnect(connection);
     for (const QString& name : HotkeyCenter::allShortcutNames())
@@ -142,33 +142,33 @@ TEST_P(KeyboardLayoutsDesktopTest, KeysDoWhatTheyName)
 
     // Typing, through another group where the active one lacks the character.
     ASSERT_EQ(ax.setAttribute(*view, AXAttribute::value, QString()), AXError::success);
-    ASSERT_TRUE(waitForCondition([&] { return text().isEmpty(); }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return text().isEmpty(); }, appReactionLimit));
     const QString typed = QString::fromUtf8(layout.typed);
     for (const char32_t character : typed.toUcs4())
         ASSERT_TRUE(poster->typeCharacter(QString::fromUcs4(&character, 1)));
-    EXPECT_TRUE(waitForCondition([&] { return text() == typed; }, 5000)) << qPrintable(text());
+    EXPECT_TRUE(waitForCondition([&] { return text() == typed; }, appReactionLimit)) << qPrintable(text());
     EXPECT_EQ(KeyboardLayoutSwitch::activeGroup(), layout.activeGroup) << "the user's group is back";
 
     // Copy: the selection reaches the clipboard.
     ASSERT_TRUE(copyInOtherApp("-"));
     ASSERT_TRUE(selectRange({0, 4}));
     postMarkedKeystroke(*poster, QStringLiteral("c"), FallbackKeyCode::c);
-    EXPECT_TRUE(waitForCondition([&] { return xclip({QStringLiteral("-o")}) == typed.left(4).toUtf8(); }, 5000)) << "copied";
+    EXPECT_TRUE(waitForCondition([&] { return xclip({QStringLiteral("-o")}) == typed.left(4).toUtf8(); }, appReactionLimit)) << "copied";
 
     // Paste at the end, then undo it.
     const QString pasted = QStringLiteral(" pasted");
     ASSERT_TRUE(copyInOtherApp(pasted.toUtf8()));
     ASSERT_TRUE(selectRange({typed.size(), 0}));
     postMarkedKeystroke(*poster, QStringLiteral("v"), FallbackKeyCode::v);
-    EXPECT_TRUE(waitForCondition([&] { return text() == typed + pasted; }, 5000)) << "pasted: " << qPrintable(text());
+    EXPECT_TRUE(waitForCondition([&] { return text() == typed + pasted; }, appReactionLimit)) << "pasted: " << qPrintable(text());
     postMarkedKeystroke(*poster, QStringLiteral("z"), FallbackKeyCode::z);
-    EXPECT_TRUE(waitForCondition([&] { return text() == typed; }, 5000)) << "undone: " << qPrintable(text());
+    EXPECT_TRUE(waitForCondition([&] { return text() == typed; }, appReactionLimit)) << "undone: " << qPrintable(text());
 
     // The shortcuts: each press is taken from the editor, each release runs its handler once.
     fired.clear();
     for (const QString& name : HotkeyCenter::allShortcutNames()) {
         pressShortcut(name);
-        EXPECT_TRUE(waitForCondition([&] { return fired.contains(name); }, 3000)) << qPrintable(name);
+        EXPECT_TRUE(waitForCondition([&] { return fired.contains(name); }, appReactionLimit)) << qPrintable(name);
     }
     EXPECT_EQ(fired, HotkeyCenter::allShortcutNames());
     EXPECT_EQ(poster->heldModifiers(), Qt::NoModifier) << "no modifier stays down";
@@ -187,7 +187,7 @@ TEST_P(KeyboardLayoutsDesktopTest, KeysDoWhatTheyName)
         });
         EXPECT_TRUE(started.isRegistered(ShortcutName::readSelection));
         pressShortcut(ShortcutName::readSelection);
-        EXPECT_TRUE(waitForCondition([&] { return reads == 1; }, 3000));
+        EXPECT_TRUE(waitForCondition([&] { return reads == 1; }, appReactionLimit));
     }
     center->setEnabled(true);
 }

@@ -136,16 +136,16 @@ protected:
 TEST_F(SuggestionsWindowDesktopTest, ClosingGivesTheFocusAndTheSelectionBack)
 {
     ASSERT_TRUE(openOverTheEditor());
-    EXPECT_TRUE(waitForCondition([&] { return frontPid() == QCoreApplication::applicationPid(); }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return frontPid() == QCoreApplication::applicationPid(); }, appReactionLimit));
 
     // The selection moved meanwhile; closing from the view puts the review's range back.
     ASSERT_TRUE(selectInEditor({4, 3}));
     QMetaObject::invokeMethod(controller->rootView(), "closeRequested");
     EXPECT_EQ(controller->panel(), nullptr);
-    EXPECT_TRUE(waitForCondition([&] { return frontPid() == pid; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return frontPid() == pid; }, appReactionLimit));
     EXPECT_TRUE(waitForCondition(
         [&] { return axRangeValue(ax.copyAttribute(*view, AXAttribute::selectedTextRange).toOptional()) == AXRange{0, 3}; },
-        3000));
+        appReactionLimit));
 }
 
 TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhereClosesIt)
@@ -160,7 +160,7 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhe
     if (panel->geometry().contains(point.toPoint()))
         point = frame->topRight() + QPointF(-20, 20);
     click(point.toPoint());
-    ASSERT_TRUE(waitForCondition([&] { return frontPid() == pid && !panel->isActive(); }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return frontPid() == pid && !panel->isActive(); }, appReactionLimit));
     EXPECT_EQ(controller->panel(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
@@ -172,7 +172,7 @@ TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorKeepsThePopupAndOneElsewhe
     elsewhere.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere, 5000));
     click(elsewhere.geometry().center());
-    EXPECT_TRUE(waitForCondition([&] { return controller->panel() == nullptr; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return controller->panel() == nullptr; }, appReactionLimit));
     EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
     elsewhere.hide();
 

@@ -83,17 +83,17 @@ TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLa
     const auto keyCode = poster.keyCodeForCharacter(QStringLiteral("\u00F6"));
     ASSERT_TRUE(keyCode.has_value());
     poster.postKeystroke(*keyCode, ctrlShiftSuper);
-    EXPECT_TRUE(waitForCondition([&] { return t.fired.contains(check); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return t.fired.contains(check); }, appReactionLimit));
 
     // The US layout has no Ö: the card says so at the switch, blaming no other app, and the
     // problem goes when the layout comes back.
     const QString offLayout = "Ctrl+Shift+Super+\u00D6 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. "
                               "Switch the layout back, record another, or use Check Selection in the tray menu.";
     ASSERT_TRUE(layouts.set("us", "", 0));
-    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check) == offLayout; }, 5000))
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check) == offLayout; }, appReactionLimit))
         << view.text("shortcuts.message." + check).toStdString();
     ASSERT_TRUE(layouts.set("de", "", 0));
-    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check).isEmpty(); }, 5000))
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check).isEmpty(); }, appReactionLimit))
         << view.text("shortcuts.message." + check).toStdString();
 }
 
@@ -118,7 +118,7 @@ TEST(ShortcutRecorderDesktop, TypedKeysThatAnotherProgramHoldsReachTheRecorder)
     RecorderOnDesktop t;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     t.view.window()->requestActivate();
-    ASSERT_TRUE(waitForCondition([&] { return QGuiApplication::focusWindow() == t.view.window(); }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return QGuiApplication::focusWindow() == t.view.window(); }, appReactionLimit));
 
     t.view.click("shortcuts.recorder." + check);
     ASSERT_EQ(t.model.recordingName(), check);
@@ -126,7 +126,7 @@ TEST(ShortcutRecorderDesktop, TypedKeysThatAnotherProgramHoldsReachTheRecorder)
     const auto keyCode = poster.keyCodeForCharacter(QStringLiteral("j"));
     ASSERT_TRUE(keyCode.has_value());
     poster.postKeystroke(*keyCode, held.keyboardModifiers());
-    EXPECT_TRUE(waitForCondition([&] { return t.center.shortcut(check) == held; }, 5000)) << "the recorder never got the keys";
+    EXPECT_TRUE(waitForCondition([&] { return t.center.shortcut(check) == held; }, appReactionLimit)) << "the recorder never got the keys";
     EXPECT_EQ(t.model.recordingName(), "");
     EXPECT_FALSE(t.center.isRegistered(check));
     EXPECT_EQ(t.message(check),

@@ -4,8 +4,6 @@
 #include "cloud/net/hosted_endpoint.h"
 #include "cloud/net/provider_registry_error.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,7 +130,7 @@ TEST(Http1Head, FieldsKeepCaseTrimValuesAndSkipInterimHeads)
     EXPECT_EQ(head->rest, QByteArray("ab"));
 }
 
-TEST(Http1Head, ReadInOnePassAndCapped)
+TEST(Http1Head, ReadWholeUpToTheCapAndRefusedPastIt)
 {
     const auto headOf = [](int fields) {
         QByteArray head = "HTTP/1.1 200 OK\r\n";
@@ -140,18 +138,8 @@ TEST(Http1Head, ReadInOnePassAndCapped)
             head += "X-Field-" + QByteArray::number(i) + ": v\r\n";
         return head + "\r\n";
     };
-    const auto timeOf = [](const QByteArray& head) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int round = 0; round < 20; ++round)
-            EXPECT_TRUE(HTTP1::parseResponseHead(head, false));
-        return timer.nsecsElapsed();
-    };
-    const QByteArray small = headOf(HTTP1::mostHeaderFields / 10);
+    // That the time grows with the fields no faster than they do is bench_http1_head's.
     const QByteArray full = headOf(HTTP1::mostHeaderFields);
-    timeOf(small);  // warm
-    // Ten times the fields take about ten times as long; a pass per field would take a hundred.
-    EXPECT_LT(timeOf(full), 35 * timeOf(small));
     EXPECT_EQ(HTTP1::parseResponseHead(full, false)->headers.size(), HTTP1::mostHeaderFields);
 
     expectNetwork([&] { HTTP1::parseResponseHead(headOf(HTTP1::mostHeaderFields + 1), false); });

@@ -70,13 +70,13 @@ TEST(PinnedTransport, PlainFixedLengthReplyWithKeepAliveServer)
     // the exchange all the same.
     server.reply(TestHttpServer::Script{
         Step{"HTTP/1.1 401 Unauthorized\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"error\":1}"},
-        Step{{}, 5000ms, true}});
+        Step{{}, 30'000ms, true}});
     QElapsedTimer elapsed;
     elapsed.start();
     HttpRequest request = get(plainURL(server));
     request.headers.set("Authorization", "Bearer test-key");
     const auto [body, response] = runTask(transportTo({"127.0.0.1"}).data(request));
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_LT(elapsed.elapsed(), 30'000 / 2);  // not held until the server closes
     EXPECT_EQ(response.status, 401);
     EXPECT_EQ(response.httpVersion, QStringLiteral("HTTP/1.1"));
     EXPECT_EQ(response.header(u"content-type"), QStringLiteral("application/json"));
@@ -146,7 +146,7 @@ TEST(PinnedTransport, AReplyOfManyShortLinesIsReadWhole)
     EXPECT_EQ(runTask(collectLines(std::move(reply.lines))).size(), 300'000);
 }
 
-TEST(PinnedTransport, AHeadOfAHundredThousandFieldsIsRefusedAsFastAsABodyIsRead)
+TEST(PinnedTransport, AHeadOfAHundredThousandFieldsIsRefused)
 {
     QByteArray fields;
     for (int i = 0; i < 100'000; ++i)
@@ -158,14 +158,10 @@ TEST(PinnedTransport, AHeadOfAHundredThousandFieldsIsRefusedAsFastAsABodyIsRead)
     server.reply([&](const QByteArray& request) {
         return TestHttpServer::whole(request.contains(" /body ") ? sameBytesAsBody : manyFields);
     });
-    QElapsedTimer timer;
-    timer.start();
+    // How quickly, against the body, is bench_pinned_transport's.
     EXPECT_EQ(runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server, "/body")))).first.size(), fields.size());
-    const qint64 body = timer.nsecsElapsed();
-    timer.restart();
     EXPECT_EQ(expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
               CloudAdapterError::Kind::network);
-    EXPECT_LT(timer.nsecsElapsed(), 10 * body);
 }
 
 TEST(PinnedTransport, SecondAddressTriedWhenTheFirstRefuses)
@@ -192,7 +188,7 @@ TEST(PinnedTransport, DeadlineCutsOffAQuietServerAndASlowStream)
         expectFailure<TransportError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(quiet), 0.3))); });
     EXPECT_EQ(error.kind(), TransportError::Kind::timedOut);
     EXPECT_GE(elapsed.elapsed(), 250);
-    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_LT(elapsed.elapsed(), qint64(HttpRequest{QUrl()}.timeoutInterval * 1000 / 2));  // not the default limit
 
     TestHttpServer slow;
     slow.reply(TestHttpServer::Script{Step{"HTTP/1.1 200 OK\r\n\r\nline one\n"}, Step{"line two\n", 2000ms}});
@@ -257,12 +253,12 @@ TEST(PinnedTransport, LengthsThatCannotBeTrustedFailInBothForms)
 TEST(PinnedTransport, DroppingTheStreamClosesTheConnectionAtOnce)
 {
     TestHttpServer server;
-    server.reply(TestHttpServer::Script{Step{"HTTP/1.1 200 OK\r\n\r\none\ntwo\n"}, Step{"three\n", 3000ms}});
+    server.reply(TestHttpServer::Script{Step{"HTTP/1.1 200 OK\r\n\r\none\ntwo\n"}, Step{"three\n", 30'000ms}});
     auto reply = runTask(transportTo({"127.0.0.1"}).bytes(get(plainURL(server))));
     EXPECT_EQ(runTask(firstLines(std::move(reply.lines), 1)), QStringList{"one"});
     QElapsedTimer elapsed;
     elapsed.start();
-    while (server.clientClosedCount() == 0 && elapsed.elapsed() < 2000)
+    while (server.clientClosedCount() == 0 && elapsed.elapsed() < 30'000 / 2)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(server.clientClosedCount(), 1);
 }

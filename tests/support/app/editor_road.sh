@@ -16,7 +16,7 @@
 #                                       # it to the front and, given FILE, waits until its field
 #                                       # holds the file's text
 #   editor_road_expect_text EXPECTED [READ...]
-#                                       # waits until the field holds EXPECTED (5 s); with READ, the
+#                                       # waits until the field holds EXPECTED; with READ, the
 #                                       # text that command prints (another app's field)
 #   editor_road_select_with_mouse TEXT  # drags over TEXT's first occurrence, first letter to last,
 #                                       # then moves the pointer off it
@@ -65,16 +65,18 @@ editor_road_front() {
     [[ "$(editor_text text "$editor")" == "$(cat "$2")" ]] || { echo "FAIL: $1 holds another text"; return 1; }
 }
 
+editor_road_holds() {
+    local expected="$1"
+    shift
+    [[ $("$@" 2>/dev/null) == "$expected" ]]
+}
+
 editor_road_expect_text() {
-    local expected="$1" read=""
+    local expected="$1"
     shift
     (($#)) || set -- editor_text text "$editor"
-    for _ in $(seq 50); do
-        read="$("$@" 2>/dev/null)" || true
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the editor holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_road_holds "$expected" "$@" && return 0
+    echo "FAIL: the editor holds:"; "$@" 2>/dev/null || true; echo; echo "expected:"; echo "$expected"
     return 1
 }
 

@@ -12,11 +12,21 @@
 #   editor_text.py paragraph-where PID TEXT  prints "X Y WIDTH HEIGHT" on screen of TEXT in the first
 #                                       paragraph that holds it (a word processor's document, where
 #                                       each paragraph is its own text)
+#   editor_text.py time-ends PID WORD   reads the box of the first and of the last character of each
+#                                       WORD in the field, one after another (what an underline
+#                                       needs of an editor that places no range), and prints
+#                                       "COUNT MILLISECONDS"
+#   editor_text.py type PID TEXT        types TEXT at the end of the focused text (a line break as
+#                                       Return) as a person does: each key once the one before shows
+#                                       in the text, read back (an input method may hand an editor
+#                                       quick keys out of order); exits 1 when a key shows nothing
+#                                       within 30 s
 # The field is the app's first element with the text interface and the text role (a GTK text view)
 # or a multi-line entry (a page's <textarea> in a browser, whose address bar is a single-line entry);
 # exits 1 when the app or its field is not on the accessibility bus.
 import subprocess
 import sys
+import time
 
 import gi
 
@@ -101,6 +111,113 @@ def holding(wanted):
     return matches
 
 
+# The deepest showing element of the app with the focused state and text: the field, or the
+# paragraph of a word processor's document that has the caret.
+def focused_text(pid):
+    found = []
+
+    def matches(element):
+        states = element.get_state_set()
+        if not states.contains(Atspi.StateType.SHOWING) and element.get_role() != Atspi.Role.APPLICATION:
+            return True  # not searched below
+        if states.contains(Atspi.StateType.FOCUSED) and element.get_text_iface() is not None:
+            found.append(element)
+        return False
+
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                walk(app, matches, 0)
+        except GLib.Error:
+            continue
+    return found[-1] if found else find_in_app(pid, is_text_field)
+
+
+def walk(element, stop_at, depth):
+    if depth > 40:
+        return
+    try:
+        if stop_at(element):
+            return
+        count = element.get_child_count()
+    except GLib.Error:
+        return
+    for index in range(count):
+        child = element.get_child_at_index(index)
+        if child is not None:
+            walk(child, stop_at, depth + 1)
+
+
+# The text of the element and the part of its caret's line before the caret.
+def line_before_caret(element):
+    whole = Atspi.Text.get_text(element, 0, Atspi.Text.get_character_count(element))
+    caret = Atspi.Text.get_caret_offset(element)
+    return whole, whole[whole.rfind("\n", 0, caret) + 1:caret]
+
+
+# Where the caret's line is: the line breaks in the element's text, its place among its siblings
+# and how many they are.
+def line_position(element):
+    parent = element.get_parent()
+    return (line_before_caret(element)[0].count("\n"), element.get_index_in_parent(),
+            parent.get_child_count() if parent is not None else 0)
+
+
+def until(holds, what):
+    give_up = time.monotonic() + 30
+    while time.monotonic() < give_up:
+        try:
+            if holds():
+                return True
+        except GLib.Error:
+            pass
+        time.sleep(0.02)
+    print("%s did not show within 30 s" % what, file=sys.stderr)
+    return False
+
+
+def type_read_back(pid, text):
+    def key(*names):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+    element = focused_text(pid)
+    if element is None:
+        print("no focused text of process %d on the accessibility bus" % pid, file=sys.stderr)
+        return 1
+    key("ctrl+End")
+    state = {"element": element}
+
+    def at_end():
+        state["element"] = focused_text(pid) or state["element"]
+        return Atspi.Text.get_caret_offset(state["element"]) == Atspi.Text.get_character_count(state["element"])
+
+    if not until(at_end, "Ctrl+End"):
+        return 1
+    element, typed = state["element"], ""
+    for character in text:
+        if character == "\n":
+            before = line_position(element)
+            key("Return")
+
+            # A new line shows as one more line break in the field, or (a word processor's new
+            # paragraph, an element of its own) as a paragraph more or further on.
+            def new_line():
+                state["element"] = focused_text(pid) or state["element"]
+                return line_before_caret(state["element"])[1] == "" and line_position(state["element"]) != before
+
+            if not until(new_line, "Return"):
+                return 1
+            element, typed = state["element"], ""
+            continue
+        subprocess.run(["xdotool", "type", "--", character], check=True)
+        typed += character
+        if not until(lambda: line_before_caret(element)[1].endswith(typed), "%r" % typed):
+            return 1
+    return 0
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__ or "usage: editor_text.py text|select|editable PID [TEXT]", file=sys.stderr)
@@ -123,6 +240,8 @@ def main(argv):
         box = Atspi.Text.get_range_extents(paragraph, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
         return 0
+    if command == "type" and len(argv) == 4:
+        return type_read_back(pid, argv[3])
     if command == "shows" and len(argv) == 4:
         return 0 if find_in_app(pid, holding(argv[3])) is not None else 1
     field = find_in_app(pid, is_text_field)
@@ -132,6 +251,17 @@ def main(argv):
     whole = Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field))
     if command == "text":
         sys.stdout.write(whole)
+        return 0
+    if command == "time-ends" and len(argv) == 4:
+        starts, at = [], whole.find(argv[3])
+        while at >= 0:
+            starts.append(at)
+            at = whole.find(argv[3], at + len(argv[3]))
+        began = time.monotonic()
+        for start in starts:
+            Atspi.Text.get_character_extents(field, start, Atspi.CoordType.WINDOW)
+            Atspi.Text.get_character_extents(field, start + len(argv[3]) - 1, Atspi.CoordType.WINDOW)
+        print(len(starts), "%.1f" % ((time.monotonic() - began) * 1000))
         return 0
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")

@@ -8,7 +8,8 @@
 #                                           # waits until a line after line AFTER holds TEXT
 #   inline_road_expect_drawn DRAWN AFTER [SECONDS]
 #                                           # waits until the overlays' last line after line AFTER
-#                                           # says "Overlays: DRAWN" ("2 issues, 2 fragments"); 10 s
+#                                           # says "Overlays: DRAWN" ("2 issues, 2 fragments")
+#   (each wait at least SIGN_IN_ROAD_WAIT seconds)
 #   inline_road_app_windows                 # the app's visible windows, one "WIDTHxHEIGHT+X+Y" a line
 #                                           # (the badge, the underlines, a card, the prediction);
 #                                           # override-redirect windows too
@@ -33,24 +34,15 @@ inline_road_close_settings() {
 
 inline_road_log_lines() { wc -l <"$work/app.log"; }
 
-inline_road_expect_logged() {
-    local text="$1" after="$2" seconds="$3"
-    for _ in $(seq $((seconds * 10))); do
-        # Not `grep -q`: stopping at the first match would break tail's pipe on a long log.
-        tail -n +"$((after + 1))" "$work/app.log" | grep -F -- "$text" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Not `grep -q`: stopping at the first match would break tail's pipe on a long log.
+inline_road_logged_after() { tail -n +"$(($2 + 1))" "$work/app.log" | grep -F -- "$1" >/dev/null; }
+inline_road_expect_logged() { sign_in_road_until "$3" inline_road_logged_after "$1" "$2"; }
 
+inline_road_last_drawn() { tail -n +"$(($1 + 1))" "$work/app.log" | grep "Overlays: " | tail -1 || true; }
+inline_road_drawn_after() { [[ $(inline_road_last_drawn "$2") == *"Overlays: $1"* ]]; }
 inline_road_expect_drawn() {
-    local drawn="$1" after="$2" seconds="${3:-10}" line=""
-    for _ in $(seq $((seconds * 10))); do
-        line=$(tail -n +"$((after + 1))" "$work/app.log" | grep "Overlays: " | tail -1) || true
-        [[ $line == *"Overlays: $drawn"* ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the overlays do not draw $drawn: ${line:-nothing drawn}"
+    sign_in_road_until "${3:-10}" inline_road_drawn_after "$1" "$2" && return 0
+    echo "FAIL: the overlays do not draw $1: $(inline_road_last_drawn "$2" | grep . || echo nothing drawn)"
     return 1
 }
 

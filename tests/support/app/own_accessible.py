@@ -21,7 +21,8 @@
 #                                          it is ended; "listening" first, once it listens
 #   own_accessible.py answers PID STOPFILE prints how long the app takes to answer one question
 #                                          over the accessibility bus, asked every 20 ms until
-#                                          STOPFILE exists: "MILLISECONDS<TAB>SECONDS SINCE EPOCH"
+#                                          STOPFILE exists: "asking" once it asks, then
+#                                          "MILLISECONDS<TAB>SECONDS SINCE EPOCH"
 #                                          a line for the answers slower than 50 ms, then
 #                                          "slowest MILLISECONDS". Qt answers on the app's main
 #                                          thread: a slow answer is a main thread that was busy.
@@ -111,6 +112,7 @@ def time_answers(pid, stop_file):
         print("process %d is not on the accessibility bus" % pid, file=sys.stderr)
         return 1
     slowest = 0.0
+    print("asking", flush=True)
     while not os.path.exists(stop_file):
         started = time.monotonic()
         ask(names[0], "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Get",

@@ -15,6 +15,9 @@
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #   sign_in_road_front SEARCH-ARGS...        # the window `xdotool search` finds, once it has the focus
 #   sign_in_road_windows SEARCH-ARGS...      # the ids `xdotool search` finds, sorted; none is no failure
+#   sign_in_road_until SECONDS COMMAND...    # polls until COMMAND succeeds, at least SIGN_IN_ROAD_WAIT
+#                                            # seconds (60): every wait of a road test for the app or
+#                                            # another program that runs already
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -97,13 +100,29 @@ sign_in_road_accessibility() {
         string:org.a11y.Status string:IsEnabled "variant:boolean:$1" >/dev/null
 }
 
-# Waits until the file has a line with the text (fixed string); 10 seconds unless told.
-sign_in_road_wait_for() {
-    local file="$1" text="$2" tries="${3:-100}"
-    for _ in $(seq "$tries"); do
-        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+# How long a wait for the app (or another program that runs already) to do what it was asked may
+# take, in seconds: the sanitized app on a busy machine of two cores takes many times what a
+# person's machine does. Every wait polls, so a quick answer ends it at once.
+SIGN_IN_ROAD_WAIT=60
+
+# Runs COMMAND... until it succeeds, at most SECONDS (and never less than SIGN_IN_ROAD_WAIT);
+# fails quietly once the time is up.
+#   sign_in_road_until SECONDS COMMAND...
+sign_in_road_until() {
+    local limit="$1" began=$SECONDS
+    shift
+    ((limit >= SIGN_IN_ROAD_WAIT)) || limit=$SIGN_IN_ROAD_WAIT
+    until "$@"; do
+        ((SECONDS - began < limit)) || return 1
         sleep 0.1
     done
+}
+
+# Waits until the file has a line with the text (fixed string); TRIES tenths of a second unless
+# that is less than SIGN_IN_ROAD_WAIT.
+sign_in_road_wait_for() {
+    local file="$1" text="$2" tries="${3:-100}"
+    sign_in_road_until $((tries / 10)) grep -qF -- "$text" "$file" 2>/dev/null && return 0
     echo "FAIL: '$text' not seen in $file:"
     cat "$file"
     return 1
@@ -112,14 +131,13 @@ sign_in_road_wait_for() {
 # How many lines of the app's log (WORK/app.log) hold the text (fixed string).
 sign_in_road_log_count() { grep -c -- "$1" "$work/app.log" || true; }
 
-# Waits until the app's log has more lines with the text than BEFORE; 100 tries of 0.1 s unless told.
+# Waits until the app's log has more lines with the text than BEFORE; TRIES tenths of a second
+# unless that is less than SIGN_IN_ROAD_WAIT.
 #   sign_in_road_wait_for_more TEXT BEFORE [TRIES]
+sign_in_road_log_has_more() { [[ $(sign_in_road_log_count "$1") -gt $2 ]]; }
 sign_in_road_wait_for_more() {
     local text="$1" before="$2" tries="${3:-100}"
-    for _ in $(seq "$tries"); do
-        [[ $(sign_in_road_log_count "$text") -gt $before ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until $((tries / 10)) sign_in_road_log_has_more "$text" "$before" && return 0
     echo "FAIL: no new '$text'"
     return 1
 }
@@ -132,10 +150,7 @@ sign_in_road_active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || 
 # (XGetWindowProperty[_NET_ACTIVE_WINDOW] failed).
 sign_in_road_activate() {
     local window="$1"
-    for _ in $(seq 50); do
-        xdotool windowactivate --sync "$window" 2>/dev/null && return 0
-        sleep 0.2
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null && return 0
     echo "FAIL: window $window never became the active window"
     return 1
 }

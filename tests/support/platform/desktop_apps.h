@@ -30,6 +30,11 @@ bool waitForCondition(const std::function<bool()>& predicate, int milliseconds =
 // takes a minute or more.
 inline constexpr int outsideProgramLimit = 150000;
 
+// How long a wait for the app or another program that runs already to do what it was asked may
+// take: a sanitized build on a busy 2-core machine takes many times what a person's machine does.
+// The wait polls, so a quick answer ends it at once.
+inline constexpr int appReactionLimit = 60000;
+
 // waitForCondition for another program's start: on a time-out, prints what was awaited and how
 // long the wait was, for the failure that follows.
 bool waitForProgram(const std::function<bool()>& predicate, const QString& what, int milliseconds = outsideProgramLimit);

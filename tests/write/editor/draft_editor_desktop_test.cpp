@@ -49,12 +49,12 @@ TEST_F(DraftEditorDesktopTest, OthersReadTheMarkdownSourceAndTheirWritesReachThe
         [&] {
             return axRangeValue(ax.copyAttribute(*draft, AXAttribute::selectedTextRange).toOptional()) == AXRange{bold, 4};
         },
-        3000));
+        appReactionLimit));
     EXPECT_EQ(axStringAttribute(ax, *draft, AXAttribute::selectedText), QStringLiteral("bold"));
     ASSERT_EQ(ax.setAttribute(*draft, AXAttribute::selectedText, QStringLiteral("strong \U0001F3B5")), AXError::success);
     QString expected = source;
     expected.replace(bold, 4, QStringLiteral("strong \U0001F3B5"));
-    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("text")) == expected; }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("text")) == expected; }, appReactionLimit));
     EXPECT_EQ(axValueText(ax, *draft), expected);
 }
 
