@@ -598,9 +598,7 @@ void InlineAssistant::attachSession(const AXElement& element, Duration tier1, bo
     std::optional<QString> previousText;
     if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)
         previousText = m_lastEnded->text;
-    current->attachText(previousText);
-    if (typed)
-        current->takeAsTyped();
+    current->attachText(previousText, typed);
     // Remembered issues need the route through the field's geometry, and the overlays read the
     // field's frames as they follow the session: a turn each.
     inNextTurn([this, current] {
