@@ -251,9 +251,11 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
     }
     // A caret beyond the text read and our writes since stands after text the field has not told
     // of yet: the grab of this very key took the focus from a GTK window for a moment, and the
-    // input method wrote out the composition it held. Tab, Shift+Tab and Escape then belong to the
+    // input method wrote out the composition it held. A composition the field does not count in
+    // its caret is told by the input method itself. Tab, Shift+Tab and Escape then belong to the
     // composition: the prediction goes and the input method gets the key, as it would without us.
-    if (key != PredictionKeyTap::Key::pass && *location > m_field->text.size() + m_writtenUnread) {
+    if (key != PredictionKeyTap::Key::pass
+        && (*location > m_field->text.size() + m_writtenUnread || m_services.environment.composing())) {
         hide(false);
         return false;
     }

@@ -308,4 +308,30 @@ TEST_F(AccessibilityDesktopTest, TheFocusSearchAskedWithoutWaitingFindsGtk4sText
     EXPECT_EQ(answer->toOptional(), focused);
 }
 
+// FocusWriter's document tab claims the focused state beside its text, and Qt names either in its
+// focus events: the app's focused element is the text, read at once and asked without waiting.
+TEST_F(AccessibilityDesktopTest, TheFocusedTextWinsOverATabThatAlsoClaimsTheFocus)
+{
+    QTemporaryDir home;
+    const auto target = TargetApp::focusWriter(home, text);
+    if (!target)
+        GTEST_SKIP() << "focuswriter is not installed";
+    const AXElement app = waitForApp(*target);
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            const auto view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == text;
+        },
+        QStringLiteral("FocusWriter to show its text")));
+    const auto focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+    ASSERT_TRUE(focused.has_value());
+    EXPECT_EQ(axStringAttribute(ax, *focused, AXAttribute::role), AXRole::textArea);
+    EXPECT_EQ(axValueText(ax, *focused), text);
+
+    std::optional<AXResult<AXElement>> answer;
+    ASSERT_TRUE(ax.requestFocusedUIElement(app, [&](const AXResult<AXElement>& found) { answer = found; }));
+    ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, 10000));
+    EXPECT_EQ(answer->toOptional(), focused);
+}
+
 }  // namespace
