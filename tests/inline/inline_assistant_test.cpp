@@ -116,6 +116,35 @@ TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
     EXPECT_EQ(f.assistant->session()->element(), next.element());
 }
 
+// Gecko deactivates its window for the moment a key of ours is grabbed and activates it again
+// within milliseconds: focus that comes back to the same field at once changes nothing; focus
+// that stays nowhere ends the session a moment later.
+TEST(InlineAssistant, aFocusThatComesBackToTheFieldAtOnceIsNoFocusChange)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    f.settle();
+    EditorSession* session = f.assistant->session();
+    ASSERT_NE(session, nullptr);
+    const auto blink = [&f] {
+        f.desktop.focusUntold(f.app);
+        f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+        f.deliver();
+    };
+    blink();
+    f.desktop.focus(f.field);
+    f.deliver();
+    f.clock.advance(1s);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), session);
+
+    blink();
+    EXPECT_EQ(f.assistant->session(), session) << "not yet";
+    f.clock.advance(InlineAssistant::focusBlink);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+}
+
 // An editor that loads a file into a field it has not named focused yet sends a text change
 // before any session: that is no typing. The file's paragraphs are already there and only what
 // the user types is checked; the attach line counts the paragraphs that stay unchecked.
