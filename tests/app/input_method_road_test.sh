@@ -5,6 +5,8 @@
 # engine. While a prediction shows after "Thanks for the ", the user switches to Hangul and
 # composes a syllable: the composition ends as the user ends it (a space), the prediction is never
 # written into it, and a Tab or an Escape pressed while composing reaches the input method.
+# With libpinyin, whose composition the editors count neither in their text nor in their caret,
+# the prediction goes as the composition begins and a Tab leaves the composition whole.
 #   input_method_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (input_method_road_failure.png).
@@ -15,6 +17,8 @@ source "$here/../support/app/editor_road.sh"
 source "$here/../support/app/inline_road.sh"
 [[ -z ${DISPLAY:-} ]] || { command -v ibus-daemon >/dev/null && [[ -e /usr/share/ibus/component/hangul.xml ]]; } \
     || { echo "SKIP: IBus with its Hangul engine is not installed (scripts/test-apps.txt has them)"; exit 0; }
+pinyin=""
+[[ -e /usr/share/ibus/component/libpinyin.xml ]] && pinyin=1
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--predict "quick reply. Then more")
 SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
@@ -89,6 +93,27 @@ compose() {
     xdotool key --delay 80 g k s space
     expect_line "Kind thanks for the 한gks " "$name: Escape did not reach the input method"
     echo "ok: $name: Escape while composing"
+
+    [[ -n $pinyin ]] || { echo "skip: $name: libpinyin is not installed"; return 0; }
+    # libpinyin's composition: the prediction goes as it begins, a Tab writes nothing of it, and
+    # the composition ends as the user ends it (a space takes the first candidate, 你好).
+    predict "Warm thanks for the"
+    ibus engine libpinyin
+    xdotool key --delay 120 n i h a o
+    for _ in $(seq 30); do
+        [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && break
+        sleep 0.1
+    done
+    [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] \
+        || { echo "FAIL: $name: the prediction stands over the composition"; ibus engine hangul; return 1; }
+    xdotool key Tab
+    sleep 1
+    ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; ibus engine hangul; return 1; }
+    xdotool key space
+    expect_line "Warm thanks for the 你好" "$name: the composition was lost" || { ibus engine hangul; return 1; }
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; ibus engine hangul; return 1; }
+    ibus engine hangul
+    echo "ok: $name: libpinyin's composition"
 }
 
 : >"$work/note.txt"

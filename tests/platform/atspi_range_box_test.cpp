@@ -14,11 +14,12 @@ TEST(AtSpiRangeBox, ARangeBoxIsCutBackToItsLastCharacter)
         std::optional<QRectF> expected;
     } cases[] = {
         {"ends at its last character", {100, 20, 48, 16}, {140, 20, 8, 16}, QRectF(100, 20, 48, 16)},
-        {"within half a character", {100, 20, 51, 16}, {140, 20, 8, 16}, QRectF(100, 20, 51, 16)},
+        {"rounded", {100, 20, 48.4, 16}, {140, 20, 8, 16}, QRectF(100, 20, 48.4, 16)},
         {"takes in the next character", {100, 20, 56, 16}, {140, 20, 8, 16}, QRectF(100, 20, 48, 16)},
+        {"takes in a narrow space", {100, 20, 51, 16}, {140, 20, 8, 16}, QRectF(100, 20, 48, 16)},
         {"takes in a wide next character", {100, 20, 70, 16}, {140, 20, 8, 16}, QRectF(100, 20, 48, 16)},
         {"past it over two lines", {10, 20, 400, 32}, {40, 36, 8, 16}, std::nullopt},
-        {"a wider line above it", {10, 20, 400, 32}, {400, 36, 8, 16}, QRectF(10, 20, 400, 32)},
+        {"ends at its last character on its last line", {10, 20, 400, 32}, {402, 36, 8, 16}, QRectF(10, 20, 400, 32)},
     };
     for (const auto& each : cases)
         EXPECT_EQ(rangeBoxWithinCharacters(each.range, each.last), each.expected) << each.name;

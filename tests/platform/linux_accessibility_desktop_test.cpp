@@ -332,6 +332,18 @@ TEST_F(AccessibilityDesktopTest, TheFocusedTextWinsOverATabThatAlsoClaimsTheFocu
     ASSERT_TRUE(ax.requestFocusedUIElement(app, [&](const AXResult<AXElement>& found) { answer = found; }));
     ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, 10000));
     EXPECT_EQ(answer->toOptional(), focused);
+
+    // Qt's range box takes in the character at the range's end too: "Hi" ends before the space
+    // that parts it from the next word, read at once and asked without waiting.
+    const auto word = axBoundsOfRange(ax, *focused, 0, 2);
+    const auto space = axBoundsOfRange(ax, *focused, 2, 1);
+    ASSERT_TRUE(word && space);
+    EXPECT_LE(word->right(), space->left() + 1);
+    std::optional<AXResult<QRectF>> asked;
+    ASSERT_TRUE(ax.requestBoundsForRange(*focused, {0, 2}, text, [&](const AXResult<QRectF>& bounds) { asked = bounds; }));
+    ASSERT_TRUE(waitForCondition([&] { return asked.has_value(); }, 10000));
+    ASSERT_TRUE(asked->ok());
+    EXPECT_LE((*asked)->right(), space->left() + 1);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ template <class Holds> bool readsBack(Holds&& holds)
 
 std::optional<QRectF> rangeBoxWithinCharacters(const QRectF& range, const QRectF& last)
 {
-    const double slack = std::max(1.0, last.width() / 2);
-    if (range.right() <= last.right() + slack)
+    // The next character may be a narrow space: any reach past the last character counts.
+    if (range.right() <= last.right() + 0.5)
         return range;
     const bool oneLine = qAbs(range.top() - last.top()) < 0.5 && qAbs(range.height() - last.height()) < 0.5;
     if (!oneLine)
