@@ -50,6 +50,12 @@ void PredictionController::update(const PredictionField& field)
     m_writtenUnread = 0;
     if (m_writing)
         return;
+    // A composition that the field's text does not show began under the prediction: the input
+    // method's text goes where the prediction stands.
+    if (m_shown && field.composing) {
+        hide(false);
+        return;
+    }
     const auto& caret = field.caret;
     if (m_seen && m_seen->text == field.text && m_seen->caret && caret && caret->length == 0 && caret->location == *m_seen->caret)
         return;

@@ -29,6 +29,13 @@ inline_road_close_settings
 # its Latin mode: the Hangul key switches).
 ibus-daemon --daemonize --replace --panel=disable >"$work/ibus.log" 2>&1
 sign_in_road_wait_for_program "IBus to start" ibus list-engine >/dev/null || exit 1
+# Whether IBus now composes with the engine NAME, after asking it to (`ibus engine` answers 1 for
+# libpinyin even when it took it).
+take_engine() { ibus engine "$1" >/dev/null 2>&1 || true; [[ $(ibus engine 2>/dev/null) == "$1" ]]; }
+# libpinyin builds its user's dictionary at its first start: it is started once here.
+if [[ -n $pinyin ]]; then
+    sign_in_road_wait_for_program "IBus to take its libpinyin engine" take_engine libpinyin || exit 1
+fi
 sign_in_road_wait_for_program "IBus to take its Hangul engine" ibus engine hangul || exit 1
 # The editors have homes of their own, where IBus's address file is not: they are told the address.
 export GTK_IM_MODULE=ibus IBUS_ADDRESS
@@ -98,21 +105,21 @@ compose() {
     # libpinyin's composition: the prediction goes as it begins, a Tab writes nothing of it, and
     # the composition ends as the user ends it (a space takes the first candidate, 你好).
     predict "Warm thanks for the"
-    ibus engine libpinyin
+    take_engine libpinyin
     xdotool key --delay 120 n i h a o
     for _ in $(seq 30); do
         [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && break
         sleep 0.1
     done
     [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] \
-        || { echo "FAIL: $name: the prediction stands over the composition"; ibus engine hangul; return 1; }
+        || { echo "FAIL: $name: the prediction stands over the composition"; take_engine hangul; return 1; }
     xdotool key Tab
     sleep 1
-    ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; ibus engine hangul; return 1; }
+    ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; take_engine hangul; return 1; }
     xdotool key space
-    expect_line "Warm thanks for the 你好" "$name: the composition was lost" || { ibus engine hangul; return 1; }
-    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; ibus engine hangul; return 1; }
-    ibus engine hangul
+    expect_line "Warm thanks for the 你好" "$name: the composition was lost" || { take_engine hangul; return 1; }
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
+    take_engine hangul
     echo "ok: $name: libpinyin's composition"
 }
 

@@ -319,6 +319,17 @@ TEST(PredictionController, ItsKeysWhileAnInputMethodComposesReachTheApp)
         EXPECT_FALSE(rig.view.visible);
         EXPECT_FALSE(rig.keys.isRunning());
     }
+
+    // A composition that begins under the prediction, the text unchanged: the prediction goes
+    // and its keys are the input method's again.
+    PredictionRig rig;
+    rig.showPrediction(u"jumps over"_qs);
+    ASSERT_TRUE(rig.view.visible);
+    rig.field.composing = true;
+    rig.controller().update(rig.field);
+    EXPECT_FALSE(rig.view.visible);
+    EXPECT_FALSE(rig.keys.isRunning());
+    EXPECT_EQ(rig.controller().escapes(), 0);
 }
 
 TEST(PredictionController, AKeyHeldDuringAWriteIsAppliedAfterIt)
