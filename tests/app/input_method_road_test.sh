@@ -6,7 +6,7 @@
 # composes a syllable: the composition ends as the user ends it (a space), the prediction is never
 # written into it, and a Tab or an Escape pressed while composing reaches the input method.
 # With libpinyin, whose composition the editors count neither in their text nor in their caret,
-# the prediction goes as the composition begins and a Tab leaves the composition whole.
+# the prediction goes as the composition begins, and a Tab while composing is the input method's.
 #   input_method_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (input_method_road_failure.png).
@@ -85,7 +85,8 @@ compose() {
     sleep 1
     ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction into the composition"; return 1; }
     xdotool key space
-    expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
+    # The Tab is the input method's, which hands it on: GTK 4 may write it before the syllable.
+    holds "Many thanks for the "$'\t'"한" || expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
     ! holds "quick" || { echo "FAIL: $name: the prediction was written"; return 1; }
     echo "ok: $name: Tab while composing"
 
@@ -102,8 +103,8 @@ compose() {
     echo "ok: $name: Escape while composing"
 
     [[ -n $pinyin ]] || { echo "skip: $name: libpinyin is not installed"; return 0; }
-    # libpinyin's composition: the prediction goes as it begins, a Tab writes nothing of it, and
-    # the composition ends as the user ends it (a space takes the first candidate, 你好).
+    # libpinyin's composition: the prediction goes as it begins, and the composition ends as the
+    # user ends it (a space takes the first candidate, 你好).
     predict "Warm thanks for the"
     take_engine libpinyin
     xdotool key --delay 120 n i h a o
@@ -113,14 +114,26 @@ compose() {
     done
     [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] \
         || { echo "FAIL: $name: the prediction stands over the composition"; take_engine hangul; return 1; }
+    xdotool key space
+    expect_line "Warm thanks for the 你好" "$name: the composition ended otherwise" || { take_engine hangul; return 1; }
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
+    echo "ok: $name: libpinyin's composition while a prediction shows"
+
+    # Tab while composing is libpinyin's (it gives the composition up): nothing of the prediction
+    # is written, then or at the space that follows.
+    take_engine hangul
+    predict "Fond thanks for the"
+    take_engine libpinyin
+    xdotool key --delay 120 n i h a o
+    sleep 0.5
     xdotool key Tab
     sleep 1
     ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; take_engine hangul; return 1; }
     xdotool key space
-    expect_line "Warm thanks for the 你好" "$name: the composition was lost" || { take_engine hangul; return 1; }
+    sleep 1
     ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
     take_engine hangul
-    echo "ok: $name: libpinyin's composition"
+    echo "ok: $name: Tab while libpinyin composes"
 }
 
 : >"$work/note.txt"
