@@ -182,6 +182,7 @@ public:
         return visible ? std::optional(panelPointsFromAccessibility(*visible, desktopPanelScreens())) : std::nullopt;
     }
     std::optional<qint64> liveCaret() override { return m_flow.liveCaret(); }
+    bool composing() override { return m_flow.composing(); }
     QCoro::Task<bool> write(qint64 location, QString text) override { return m_flow.writePrediction(location, std::move(text)); }
     void postTab() override { m_needs.desktop.keyPoster.postKeystroke(tabKeyCode, Qt::NoModifier); }
     void announce(const QString& text, std::function<bool()> still) override

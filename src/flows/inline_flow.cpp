@@ -92,6 +92,7 @@ void InlineFlow::sessionChanged()
     if (m_overlays == nullptr)
         return;
     QObject::disconnect(m_sessionChanges);
+    m_compositions.reset();
     if (m_cards)
         m_cards->follow(session);
     m_overlays->follow(session);
@@ -111,6 +112,11 @@ void InlineFlow::sessionChanged()
         if (m_predictions)
             m_predictions->update(predictionField(*session));
     });
+    if (Accessibility* accessibility = m_inputs.accessibility.accessibility())
+        m_compositions = accessibility->watchComposition([this, session] {
+            if (m_assistant->session() == session && m_predictions)
+                m_predictions->update(predictionField(*session));
+        });
     m_overlays->refresh(*session);
     if (m_predictions)
         m_predictions->update(predictionField(*session));
@@ -150,6 +156,13 @@ std::optional<qint64> InlineFlow::liveCaret() const
         return std::nullopt;
     const TextSpace space = session->chromiumTextMap();
     return mapRangeFromLive(*live, space.text, space.editorIndex).location;
+}
+
+bool InlineFlow::composing() const
+{
+    EditorSession* session = m_assistant->session();
+    Accessibility* accessibility = m_inputs.accessibility.accessibility();
+    return session != nullptr && accessibility != nullptr && axMarkedTextInProgress(*accessibility, session->element());
 }
 
 QCoro::Task<bool> InlineFlow::writePrediction(qint64 location, QString text)

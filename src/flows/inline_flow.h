@@ -73,6 +73,7 @@ public:
     // `location` with the caret after it.
     std::optional<EditorGeometry::CaretSpot> caretSpot(qint64 location, const QString& text) const;
     std::optional<qint64> liveCaret() const;
+    bool composing() const;
     QCoro::Task<bool> writePrediction(qint64 location, QString text);
     PredictionField predictionField(EditorSession& session) const;
 
@@ -84,5 +85,8 @@ private:
     PredictionController* m_predictions = nullptr;
     // The followed session's `changed`, redrawing the parts.
     QMetaObject::Connection m_sessionChanges;
+    // An input method's composition that the field's text does not show: the prediction is asked
+    // again when one begins or ends.
+    Accessibility::CompositionWatch m_compositions;
     std::vector<QMetaObject::Connection> m_partsConnections;
 };

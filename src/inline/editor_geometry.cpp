@@ -298,6 +298,21 @@ std::vector<EditorGeometry::Run> EditorGeometry::routeSamples(const std::vector<
     return samples;
 }
 
+bool EditorGeometry::answersAtOnce(qint64 location, qint64 length) const
+{
+    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), ofRange(location, length));
+    return !m_route || (found != m_rectsKept.end() && !found->stale)
+        || std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length));
+}
+
+std::optional<std::vector<QRectF>> EditorGeometry::keptRects(qint64 location, qint64 length, const QRectF& clip) const
+{
+    const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), ofRange(location, length));
+    if (found == m_rectsKept.end())
+        return std::nullopt;
+    return clipRects(found->rects, clip);
+}
+
 std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64 length, const QString& text, const QRectF& clip)
 {
     if (!m_route)

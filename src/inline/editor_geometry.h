@@ -68,6 +68,12 @@ public:
     // One rectangle per line of the range, cut to `clip`; none when the range cannot be located
     // now, empty when there is nothing to draw.
     std::optional<std::vector<QRectF>> rects(qint64 location, qint64 length, const QString& text, const QRectF& clip);
+    // Whether rects answers for the range without asking the app: its place is kept, or its
+    // question is out already.
+    bool answersAtOnce(qint64 location, qint64 length) const;
+    // The range's rectangles as last read, also where an edit may have moved them since, cut to
+    // `clip`; none when none were read. Asks the app nothing.
+    std::optional<std::vector<QRectF>> keptRects(qint64 location, qint64 length, const QRectF& clip) const;
     std::optional<CaretSpot> caretSpot(qint64 location, const QString& text);
     // The part of the editor that its scroll areas and window leave visible.
     std::optional<QRectF> visibleFrame();

@@ -86,7 +86,7 @@ void EditorSession::attach(const std::optional<QString>& previousText)
     routeForRecalled();
 }
 
-void EditorSession::attachText(const std::optional<QString>& previousText)
+void EditorSession::attachText(const std::optional<QString>& previousText, bool typed)
 {
     Accessibility& ax = m_services.accessibility;
     {
@@ -105,6 +105,8 @@ void EditorSession::attachText(const std::optional<QString>& previousText)
     awaitSettling();
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
+    if (typed && takeCaretParagraphAsTyped())
+        scheduleCheck();
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
                                                .arg(m_text.size())
@@ -112,10 +114,14 @@ void EditorSession::attachText(const std::optional<QString>& previousText)
                                                .arg(previousText ? QStringLiteral(", rebuilt") : QString());
 }
 
-void EditorSession::takeAsTyped()
+// The paragraph that a collapsed caret ends was typed, not already there. A caret elsewhere (at
+// the start, as an editor leaves it after loading a file) typed nothing: the baseline stands.
+bool EditorSession::takeCaretParagraphAsTyped()
 {
-    m_baseline.clear();
-    scheduleCheck();
+    if (!m_caret || m_caret->length != 0)
+        return false;
+    const auto typed = paragraphAt(m_caret->location, paragraphs());
+    return typed && m_caret->location >= typed->range.location + typed->text.size() && m_baseline.remove(typed->text);
 }
 
 std::optional<AXRange> EditorSession::readSelectedRange()
@@ -161,14 +167,9 @@ void EditorSession::textChanged()
         return;
     if (*read == m_text) {
         // A change this session read already, before any other: the app told the field's focus
-        // only after the user had typed in it (a busy word processor's new paragraph), so the
-        // paragraph the caret ends was typed, not already there. A caret elsewhere (at the start,
-        // as an editor leaves it after loading a file) typed nothing: the baseline stands.
-        if (m_userEdits == 0 && m_caret && m_caret->length == 0) {
-            const auto typed = paragraphAt(m_caret->location, paragraphs());
-            if (typed && m_caret->location >= typed->range.location + typed->text.size() && m_baseline.remove(typed->text))
-                scheduleCheck();
-        }
+        // only after the user had typed in it (a busy word processor's new paragraph).
+        if (m_userEdits == 0 && takeCaretParagraphAsTyped())
+            scheduleCheck();
         return;
     }
     const QString newText = *read;

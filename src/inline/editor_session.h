@@ -126,12 +126,11 @@ public:
     // attach in two steps, so that an owner can give each a turn of the event loop of its own (in
     // a slow app each holds the main thread for a while): the text, then the route through the
     // field's geometry that remembered issues need to be drawn.
-    void attachText(const std::optional<QString>& previousText);
+    // `typed`: the session begins on a text change heard before the field's focus (a word
+    // processor whose paragraph is named focused only once the keys are handled, or an editor
+    // loading a file): only the paragraph that the caret ends was typed, the rest was there.
+    void attachText(const std::optional<QString>& previousText, bool typed = false);
     void routeForRecalled();  // editor_session_recall.cpp, with the answers recalled
-    // The field's text came in by typing that was heard before its focus (a word processor whose
-    // paragraph is named focused only once the keys are handled): none of it is already there,
-    // and its check is due.
-    void takeAsTyped();
     void textChanged();
     void selectionChanged();
     // The same words still selected when the session begins (the user comes back from a card of
@@ -252,6 +251,8 @@ private:
     void recallAnswers();
     void readCaret();
     std::optional<AXRange> readSelectedRange();
+    // True when it took a paragraph out of the baseline.
+    bool takeCaretParagraphAsTyped();
     void carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText);
     std::optional<EditedPair> editedParagraphs(QStringView oldText, QStringView newText,
                                                const InlineIssue::ChangedSpan& span);

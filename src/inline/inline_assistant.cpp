@@ -32,7 +32,7 @@ QString kindName(InlineBlock kind)
 
 InlineAssistant::InlineAssistant(InlineAssistantServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_source(lcInlineAssistant), m_lapsing(lcInlineAssistant),
-      m_following(lcInlineAssistant)
+      m_following(lcInlineAssistant), m_focusBlink(lcInlineAssistant)
 {
 }
 
@@ -298,6 +298,13 @@ QCoro::Task<> InlineAssistant::retryFocusObserver(std::shared_ptr<AXObserver> ob
     }
 }
 
+QCoro::Task<> InlineAssistant::lookAfterBlink(std::stop_token token)
+{
+    co_await m_services.clock.sleep(focusBlink, token);
+    if (m_focusLeftAt && m_target)
+        focusChanged();
+}
+
 QCoro::Task<> InlineAssistant::lookAgainLater(qint64 processId, std::stop_token token)
 {
     co_await m_services.clock.sleep(manualAccessibilityLook, token);
@@ -391,8 +398,23 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
 void InlineAssistant::focusFound(const std::optional<AXElement>& element, bool given)
 {
     Accessibility& ax = m_services.accessibility;
+    if (element)
+        m_focusLeftAt.reset();
     if (m_session && element && m_session->element() == *element)
         return;
+    // Focus that leaves the field for nothing may come back at once: Gecko deactivates its window
+    // for the moment a key of ours is grabbed and activates it again within milliseconds. The
+    // session ends only when the focus is still nowhere a moment later.
+    if (m_session && !element) {
+        if (!m_focusLeftAt) {
+            m_focusLeftAt = now();
+            m_focusBlink.restart([this](std::stop_token token) { return lookAfterBlink(token); });
+            return;
+        }
+        if (now() - *m_focusLeftAt < focusBlink)
+            return;
+    }
+    m_focusLeftAt.reset();
     if (element && m_pending == element)
         return;
     if (m_session && given && stillFocused(m_session->element()))
@@ -607,9 +629,7 @@ void InlineAssistant::attachSession(const AXElement& element, Duration tier1, bo
     std::optional<QString> previousText;
     if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)
         previousText = m_lastEnded->text;
-    current->attachText(previousText);
-    if (typed)
-        current->takeAsTyped();
+    current->attachText(previousText, typed);
     // Remembered issues need the route through the field's geometry, and the overlays read the
     // field's frames as they follow the session: a turn each.
     inNextTurn([this, current] {

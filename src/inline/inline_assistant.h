@@ -67,6 +67,8 @@ public:
     static constexpr int lateFocusRetries = 15;
     static constexpr Duration manualAccessibilityLook{700};
     static constexpr Duration quickRefocus{1500};
+    // How long focus may be nowhere before the session's field counts as left.
+    static constexpr Duration focusBlink{150};
     static constexpr Duration afterLapse{500};
 
     struct Target {
@@ -143,6 +145,7 @@ private:
     void checkSource();
     QCoro::Task<> retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token);
     QCoro::Task<> lookAgainLater(qint64 processId, std::stop_token token);
+    QCoro::Task<> lookAfterBlink(std::stop_token token);
     InlineProbeOutcome outcome(std::optional<InlineDemotion> failure, Duration tier1) const;
     Duration now() const;
     void holdForWrite();
@@ -183,8 +186,10 @@ private:
         std::vector<std::pair<AXElement, QString>> notices;
     };
     std::optional<HeldWork> m_held;
+    std::optional<Duration> m_focusLeftAt;  // when a search last found the focus nowhere, the session still on
     // Last, so that their tasks end before the fields they use.
     TaskScope m_source;
     TaskScope m_lapsing;
     TaskScope m_following;  // cancelled whenever the target changes
+    TaskScope m_focusBlink;
 };

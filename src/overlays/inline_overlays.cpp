@@ -237,6 +237,21 @@ void InlineOverlays::refresh(EditorSession& session)
     // The pass's reads ran out of budget: the next refresh draws again, the rest included.
     if (session.geometry().passCut())
         m_drawn.reset();
+    if (m_placesLeft) {
+        m_drawn.reset();
+        if (!std::exchange(m_placingQueued, true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, placing = &session] {
+                    m_placingQueued = false;
+                    if (m_session != placing)
+                        return;
+                    AXReadBatch batch(m_services.accessibility);
+                    refresh(*m_session);
+                },
+                Qt::QueuedConnection);
+        }
+    }
     qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, "
                                         << (m_underlines->isVisible() ? m_marks.size() : 0) << " fragments, badge "
                                         << m_badge->frame() << ", pill " << m_pill->isVisible();
@@ -280,9 +295,30 @@ void InlineOverlays::placeUnderlines(const std::vector<InlineIssue>& issues, Edi
 {
     ++m_underlinePlacements;
     m_marked.clear();
+    // A switch to a field with many issues would read every place in one turn: those known are
+    // drawn, the unknown ones nearest the caret (in view, most likely) are read now, the rest in
+    // the turns that follow.
+    EditorGeometry& geometry = session.geometry();
+    const qint64 caret = session.caret() ? session.caret()->location : 0;
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i < issues.size(); ++i)
+        if (!geometry.answersAtOnce(issues[i].range.location, issues[i].range.length))
+            unknown.push_back(i);
+    const auto distance = [&](std::size_t i) {
+        const auto& range = issues[i].range;
+        return range.location > caret ? range.location - caret : std::max<qint64>(0, caret - range.location - range.length);
+    };
+    std::stable_sort(unknown.begin(), unknown.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+    m_placesLeft = unknown.size() > std::size_t(placesReadPerTurn);
+    std::vector<bool> later(issues.size(), false);
+    for (std::size_t i = placesReadPerTurn; i < unknown.size(); ++i)
+        later[unknown[i]] = true;
     std::vector<Mark> onScreen;
-    for (const InlineIssue& issue : issues) {
-        const auto rects = session.geometry().rects(issue.range.location, issue.range.length, session.text(), visible);
+    for (std::size_t i = 0; i < issues.size(); ++i) {
+        const InlineIssue& issue = issues[i];
+        // Those left for later stay where they were seen last, if anywhere.
+        const auto rects = later[i] ? geometry.keptRects(issue.range.location, issue.range.length, visible)
+                                    : geometry.rects(issue.range.location, issue.range.length, session.text(), visible);
         for (const QRectF& rect : rects.value_or(std::vector<QRectF>{})) {
             const QRectF points = toPoints(rect, screens);
             onScreen.push_back({points, issue.category});

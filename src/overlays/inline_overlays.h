@@ -156,6 +156,9 @@ public:
     const std::vector<Mark>& marks() const { return m_marks; }
     const std::optional<Signature>& drawn() const { return m_drawn; }
     int underlinePlacements() const { return m_underlinePlacements; }
+    // At most this many issues whose places are not known yet are read in one turn of the event
+    // loop (a few round trips to the app each); the rest are placed in the turns that follow.
+    static constexpr int placesReadPerTurn = 4;
     OverlayPanel& underlinePanel() { return *m_underlines; }
     OverlayPanel& badgePanel() { return *m_badge; }
     // The badge and the pill as drawn, without their panels' margins.
@@ -277,4 +280,6 @@ private:
     bool m_linesCut = false;  // the marks were drawn for a window cut to them
     std::optional<QPointF> m_pressedAt;
     int m_underlinePlacements = 0;
+    bool m_placesLeft = false;  // the last placement left issues to read in a later turn
+    bool m_placingQueued = false;
 };

@@ -50,6 +50,12 @@ void PredictionController::update(const PredictionField& field)
     m_writtenUnread = 0;
     if (m_writing)
         return;
+    // A composition that the field's text does not show began under the prediction: the input
+    // method's text goes where the prediction stands.
+    if (m_shown && field.composing) {
+        hide(false);
+        return;
+    }
     const auto& caret = field.caret;
     if (m_seen && m_seen->text == field.text && m_seen->caret && caret && caret->length == 0 && caret->location == *m_seen->caret)
         return;
@@ -251,9 +257,11 @@ bool PredictionController::handleKey(PredictionKeyTap::Key key)
     }
     // A caret beyond the text read and our writes since stands after text the field has not told
     // of yet: the grab of this very key took the focus from a GTK window for a moment, and the
-    // input method wrote out the composition it held. Tab, Shift+Tab and Escape then belong to the
+    // input method wrote out the composition it held. A composition the field does not count in
+    // its caret is told by the input method itself. Tab, Shift+Tab and Escape then belong to the
     // composition: the prediction goes and the input method gets the key, as it would without us.
-    if (key != PredictionKeyTap::Key::pass && *location > m_field->text.size() + m_writtenUnread) {
+    if (key != PredictionKeyTap::Key::pass
+        && (*location > m_field->text.size() + m_writtenUnread || m_services.environment.composing())) {
         hide(false);
         return false;
     }

@@ -31,6 +31,8 @@ public:
     virtual std::optional<QRectF> visibleFrame() = 0;
     // The field's live caret, in the session's text; none when it cannot be read.
     virtual std::optional<qint64> liveCaret() = 0;
+    // An input method composes in the followed field now (its text is not the field's yet).
+    virtual bool composing() = 0;
     // Inserts the text at the location and puts the caret after it; true when written.
     virtual QCoro::Task<bool> write(qint64 location, QString text) = 0;
 

@@ -280,6 +280,11 @@ public:
     // returned handle goes. A port that cannot tell never calls.
     using ArrivalWatch = std::shared_ptr<void>;
     virtual ArrivalWatch watchArrival(qint64 /*processId*/, std::function<void()> /*arrived*/) { return nullptr; }
+    // Calls back, on the main thread, when an input method's composition begins or ends in the
+    // focused field ("AXTextInputMarkedRange" may answer otherwise then: a toolkit that tells no
+    // text change for it), until the returned handle goes. A port that cannot tell never calls.
+    using CompositionWatch = std::shared_ptr<void>;
+    virtual CompositionWatch watchComposition(std::function<void()> /*changed*/) { return nullptr; }
 
     // Between these, reads of an element may share what the port fetched for an earlier read of it
     // (its whole text, the selection it last reported): one snapshot for a read of several

@@ -5,6 +5,8 @@
 # engine. While a prediction shows after "Thanks for the ", the user switches to Hangul and
 # composes a syllable: the composition ends as the user ends it (a space), the prediction is never
 # written into it, and a Tab or an Escape pressed while composing reaches the input method.
+# With libpinyin, whose composition the editors count neither in their text nor in their caret,
+# the prediction goes as the composition begins, and a Tab while composing is the input method's.
 #   input_method_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (input_method_road_failure.png).
@@ -15,6 +17,8 @@ source "$here/../support/app/editor_road.sh"
 source "$here/../support/app/inline_road.sh"
 [[ -z ${DISPLAY:-} ]] || { command -v ibus-daemon >/dev/null && [[ -e /usr/share/ibus/component/hangul.xml ]]; } \
     || { echo "SKIP: IBus with its Hangul engine is not installed (scripts/test-apps.txt has them)"; exit 0; }
+pinyin=""
+[[ -e /usr/share/ibus/component/libpinyin.xml ]] && pinyin=1
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--predict "quick reply. Then more")
 SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
@@ -25,6 +29,13 @@ inline_road_close_settings
 # its Latin mode: the Hangul key switches).
 ibus-daemon --daemonize --replace --panel=disable >"$work/ibus.log" 2>&1
 sign_in_road_wait_for_program "IBus to start" ibus list-engine >/dev/null || exit 1
+# Whether IBus now composes with the engine NAME, after asking it to (`ibus engine` answers 1 for
+# libpinyin even when it took it).
+take_engine() { ibus engine "$1" >/dev/null 2>&1 || true; [[ $(ibus engine 2>/dev/null) == "$1" ]]; }
+# libpinyin builds its user's dictionary at its first start: it is started once here.
+if [[ -n $pinyin ]]; then
+    sign_in_road_wait_for_program "IBus to take its libpinyin engine" take_engine libpinyin || exit 1
+fi
 sign_in_road_wait_for_program "IBus to take its Hangul engine" ibus engine hangul || exit 1
 # The editors have homes of their own, where IBus's address file is not: they are told the address.
 export GTK_IM_MODULE=ibus IBUS_ADDRESS
@@ -74,7 +85,8 @@ compose() {
     sleep 1  # a prediction written on Tab would show by now
     ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction into the composition"; return 1; }
     xdotool key space
-    expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
+    # The Tab is the input method's, which hands it on: GTK 4 may write it before the syllable.
+    holds "Many thanks for the "$'\t'"한" || expect_line "Many thanks for the 한" "$name: the composition ended otherwise"
     ! holds "quick" || { echo "FAIL: $name: the prediction was written"; return 1; }
     echo "ok: $name: Tab while composing"
 
@@ -89,6 +101,39 @@ compose() {
     type_text "gks "
     expect_line "Kind thanks for the 한gks " "$name: Escape did not reach the input method"
     echo "ok: $name: Escape while composing"
+
+    [[ -n $pinyin ]] || { echo "skip: $name: libpinyin is not installed"; return 0; }
+    # libpinyin's composition: the prediction goes as it begins, and the composition ends as the
+    # user ends it (a space takes the first candidate, 你好).
+    predict "Warm thanks for the"
+    take_engine libpinyin
+    xdotool key --delay 120 n i h a o
+    for _ in $(seq 30); do
+        [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && break
+        sleep 0.1
+    done
+    [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] \
+        || { echo "FAIL: $name: the prediction stands over the composition"; take_engine hangul; return 1; }
+    xdotool key space
+    expect_line "Warm thanks for the 你好" "$name: the composition ended otherwise" || { take_engine hangul; return 1; }
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
+    echo "ok: $name: libpinyin's composition while a prediction shows"
+
+    # Tab while composing is libpinyin's (it gives the composition up): nothing of the prediction
+    # is written, then or at the space that follows.
+    take_engine hangul
+    predict "Fond thanks for the"
+    take_engine libpinyin
+    xdotool key --delay 120 n i h a o
+    sleep 0.5
+    xdotool key Tab
+    sleep 1
+    ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; take_engine hangul; return 1; }
+    xdotool key space
+    sleep 1
+    ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
+    take_engine hangul
+    echo "ok: $name: Tab while libpinyin composes"
 }
 
 : >"$work/note.txt"

@@ -7,6 +7,8 @@
 #include "inline/inline_assistant.h"
 #include "inline/stored_inline_settings.h"
 #include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/x11_key_tap.h"
+#include "platform/posted_key_registry.h"
 #include "support/inline/desktop_inline_rig.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/in_memory_defaults.h"
@@ -20,6 +22,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -193,6 +199,48 @@ TEST_F(InlineAssistantDesktopTest, NeverFollowsABankingApp)
     waitForCondition([&] { return assistant->target().has_value(); }, 1500);
     EXPECT_FALSE(assistant->target());
     EXPECT_EQ(assistant->session(), nullptr);
+}
+
+// A key that one of our cards takes is grabbed: X moves the keyboard from the mail's window for
+// the press, and Gecko answers with a deactivation and an activation of its window within a few
+// milliseconds. The focus comes back to the same body: the session stays, it is not rebuilt.
+TEST_F(InlineAssistantDesktopTest, AGrabbedKeyIsNoFocusChangeInAMail)
+{
+    startAssistant();
+    QTemporaryDir home;
+    const auto mail = TargetApp::thunderbirdCompose(home, followedText, false);
+    if (!mail)
+        GTEST_SKIP() << "thunderbird is not installed (scripts/test-apps.txt has it)";
+    ASSERT_TRUE(waitForProgram(
+        [&] { return assistant->session() && assistant->session()->text().endsWith(QStringLiteral("Second line.")); },
+        QStringLiteral("the assistant to follow the mail's body")));
+    EditorSession* session = assistant->session();
+    waitForCondition([] { return false; }, 1000);  // the compose window settles
+    ASSERT_EQ(assistant->session(), session);
+
+    // As a card takes Down: the key tap's synchronous grab swallows it.
+    PostedKeyRegistry posted(Clock::system());
+    X11KeyTap tap(posted);
+    int taken = 0;
+    ASSERT_TRUE(tap.start({Qt::Key_Down}, [&](const TappedKey& key) {
+        taken += key.pressed;
+        return KeyTapVerdict::swallow;
+    }));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const KeyCode down = XKeysymToKeycode(display, XK_Down);
+    for (int press = 1; press <= 3; ++press) {
+        XTestFakeKeyEvent(display, down, True, CurrentTime);
+        XSync(display, False);
+        ASSERT_TRUE(waitForCondition([&] { return taken == press; }, 5000));
+        XTestFakeKeyEvent(display, down, False, CurrentTime);
+        XSync(display, False);
+        waitForCondition([] { return false; }, 400);  // Gecko's focus events come and are heard
+        EXPECT_EQ(assistant->session(), session) << "press " << press;
+    }
+    tap.stop();
+    XCloseDisplay(display);
+    EXPECT_EQ(mail->process.state(), QProcess::Running);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
     // there, and what was typed is checked.
     auto& next = f.desktop.addTextArea(document, QString(), {110, 180, 700, 20});
     f.desktop.focusUntold(next);
-    next.setText(u"A grey day."_qs);
+    next.setText(u"A grey day."_qs).setSelection({11, 0});
     f.deliver();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), next.element());
@@ -114,6 +114,69 @@ TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
     label.setText(u"Line 2"_qs);
     f.deliver();
     EXPECT_EQ(f.assistant->session()->element(), next.element());
+}
+
+// Gecko deactivates its window for the moment a key of ours is grabbed and activates it again
+// within milliseconds: focus that comes back to the same field at once changes nothing; focus
+// that stays nowhere ends the session a moment later.
+TEST(InlineAssistant, aFocusThatComesBackToTheFieldAtOnceIsNoFocusChange)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    f.settle();
+    EditorSession* session = f.assistant->session();
+    ASSERT_NE(session, nullptr);
+    const auto blink = [&f] {
+        f.desktop.focusUntold(f.app);
+        f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+        f.deliver();
+    };
+    blink();
+    f.desktop.focus(f.field);
+    f.deliver();
+    f.clock.advance(1s);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), session);
+
+    blink();
+    EXPECT_EQ(f.assistant->session(), session) << "not yet";
+    f.clock.advance(InlineAssistant::focusBlink);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+}
+
+// An editor that loads a file into a field it has not named focused yet sends a text change
+// before any session: that is no typing. The file's paragraphs are already there and only what
+// the user types is checked; the attach line counts the paragraphs that stay unchecked.
+TEST(InlineAssistant, aFileLoadedBeforeTheSessionIsNotTakenForTyping)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    f.settle();
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    f.desktop.focus(button);
+    f.deliver();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    f.clock.advance(2s);  // no quick refocus: the field is no editor rebuilt
+
+    LogCapture log;
+    f.desktop.focusUntold(f.field);
+    f.field.setSelection({0, 0});
+    f.field.setText(u"Teh first line.\nTeh second line."_qs);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->baseline().size(), 2);
+    EXPECT_TRUE(log.contains(QtInfoMsg, u"Editor attached: 32 units, 2 paragraphs already there"_qs));
+    f.clock.advance(2s);
+    f.deliver();
+    EXPECT_TRUE(f.sent.empty());
+
+    f.field.setText(u"Teh first line.\nTeh second line.\nA thrid"_qs).setSelection({40, 0});
+    f.deliver();
+    f.clock.advance(2s);
+    f.deliver();
+    ASSERT_EQ(f.sent.size(), 1u);
+    EXPECT_EQ(f.sent[0].text, u"A thrid"_qs);
 }
 
 // Our own write waits on the event loop while the app takes it in: meanwhile nothing of the app

@@ -792,3 +792,55 @@ TEST(InlineOverlays, ASlowAppsUnderlinesComeOverSeveralRefreshesEachWithinItsBud
     EXPECT_FALSE(refreshWithinBudget());
     EXPECT_EQ(f.overlays.underlinePlacements(), 2);
 }
+
+// A switch to a field with many issues reads a few places in each turn of the event loop, those
+// nearest the caret first, until every underline is drawn; what was placed stays placed.
+TEST(InlineOverlays, ManyUnderlinesArePlacedAFewPerTurnNearestTheCaretFirst)
+{
+    OverlaysFixture f;
+    f.fixture.answerWith({[](const InlineCheckRequest& request) {
+        std::vector<InlineEdit> edits;
+        for (qsizetype at = request.text.indexOf(u"Teh"_qs); at >= 0; at = request.text.indexOf(u"Teh"_qs, at + 1))
+            edits.push_back(EditorSessionFixture::edit(at, u"Teh"_qs, u"The"_qs));
+        return EditorSessionFixture::edits(edits);
+    }});
+    QStringList lines;
+    for (int line = 0; line < 20; ++line)
+        lines << u"Teh line %1."_qs.arg(line, 2, 10, QLatin1Char('0'));
+    const QString text = lines.join(u'\n');
+    f.fixture.type(*f.session, text);
+    f.fixture.clock.advance(1s);
+    f.fixture.field.setSelection({13 * 12, 0});  // on line 12
+    f.session->selectionChanged();
+    ASSERT_EQ(f.session->visibleIssues().size(), 20u);
+
+    std::map<int, int> readsByPlacement;
+    f.fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [&](const AXValue& parameter) -> AXResult<AXValue> {
+        ++readsByPlacement[f.overlays.underlinePlacements()];
+        const AXRange range = *parameter.get<AXRange>();
+        const qint64 line = range.location / 13;
+        return AXValue(QRectF(110 + 8 * (range.location - 13 * line), 140 + 16 * line, 8 * range.length, 16));
+    });
+    const int before = f.overlays.underlinePlacements();
+    f.overlays.refresh(*f.session);
+    // The first issue, read for the badge's anchor, and the four around the caret's line.
+    ASSERT_EQ(f.overlays.marked().size(), std::size_t(InlineOverlays::placesReadPerTurn + 1));
+    EXPECT_EQ(f.overlays.marked()[0].rect.top(), 140);
+    for (int i = 1; i <= InlineOverlays::placesReadPerTurn; ++i)
+        EXPECT_EQ(f.overlays.marked()[std::size_t(i)].rect.top(), 140 + 16 * (9 + i));
+    for (int turn = 0; turn < 100 && f.overlays.marked().size() < 20; ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(f.overlays.marked().size(), 20u);
+    EXPECT_EQ(f.overlays.marked()[0].rect, QRectF(110, 140, 24, 16));
+    EXPECT_EQ(f.overlays.marked()[19].rect, QRectF(110, 140 + 16 * 19, 24, 16));
+    EXPECT_GE(f.overlays.underlinePlacements() - before, 5);
+    for (const auto& [placement, reads] : readsByPlacement)
+        EXPECT_LE(reads, InlineOverlays::placesReadPerTurn + 1) << "placement " << placement;  // and the badge's anchor
+    // All placed: nothing more is drawn or read.
+    const int placements = f.overlays.underlinePlacements();
+    readsByPlacement.clear();
+    QCoreApplication::processEvents();
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.underlinePlacements(), placements);
+    EXPECT_TRUE(readsByPlacement.empty());
+}

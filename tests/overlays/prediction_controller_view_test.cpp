@@ -295,17 +295,22 @@ TEST(PredictionController, TabTakesAWordShiftTabAllAltTabPassesATab)
     EXPECT_EQ(rig.written.size(), 2u);
 }
 
-// GTK counts a composition in its caret but not in its text: Tab, Shift+Tab and Escape then belong
-// to the composition and reach the app as pressed; nothing of the prediction is written.
-TEST(PredictionController, ItsKeysWhileTheCaretStandsBeyondTheTextReachTheApp)
+// GTK counts some compositions in its caret but not in its text (Hangul); others it counts nowhere
+// and only the input method tells (libpinyin's): Tab, Shift+Tab and Escape then belong to the
+// composition and reach the app as pressed; nothing of the prediction is written.
+TEST(PredictionController, ItsKeysWhileAnInputMethodComposesReachTheApp)
 {
+    for (const bool toldByTheCaret : {true, false})
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
                                          std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ShiftModifier)},
                                          std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()}}) {
         PredictionRig rig;
         rig.showPrediction(u"jumps over"_qs);
         ASSERT_TRUE(rig.view.visible);
-        rig.unpublished = 1;
+        if (toldByTheCaret)
+            rig.unpublished = 1;
+        else
+            rig.inputMethodComposing = true;
         EXPECT_TRUE(rig.keys.type(key, modifiers)) << key;
         rig.settle();
         EXPECT_TRUE(rig.written.empty());
@@ -314,6 +319,17 @@ TEST(PredictionController, ItsKeysWhileTheCaretStandsBeyondTheTextReachTheApp)
         EXPECT_FALSE(rig.view.visible);
         EXPECT_FALSE(rig.keys.isRunning());
     }
+
+    // A composition that begins under the prediction, the text unchanged: the prediction goes
+    // and its keys are the input method's again.
+    PredictionRig rig;
+    rig.showPrediction(u"jumps over"_qs);
+    ASSERT_TRUE(rig.view.visible);
+    rig.field.composing = true;
+    rig.controller().update(rig.field);
+    EXPECT_FALSE(rig.view.visible);
+    EXPECT_FALSE(rig.keys.isRunning());
+    EXPECT_EQ(rig.controller().escapes(), 0);
 }
 
 TEST(PredictionController, AKeyHeldDuringAWriteIsAppliedAfterIt)

@@ -312,4 +312,42 @@ TEST_F(AccessibilityDesktopTest, TheFocusSearchAskedWithoutWaitingFindsGtk4sText
     EXPECT_EQ(answer->toOptional(), focused);
 }
 
+// FocusWriter's document tab claims the focused state beside its text, and Qt names either in its
+// focus events: the app's focused element is the text, read at once and asked without waiting.
+TEST_F(AccessibilityDesktopTest, TheFocusedTextWinsOverATabThatAlsoClaimsTheFocus)
+{
+    QTemporaryDir home;
+    const auto target = TargetApp::focusWriter(home, text);
+    if (!target)
+        GTEST_SKIP() << "focuswriter is not installed";
+    const AXElement app = waitForApp(*target);
+    ASSERT_TRUE(waitForProgram(
+        [&] {
+            const auto view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == text;
+        },
+        QStringLiteral("FocusWriter to show its text")));
+    const auto focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+    ASSERT_TRUE(focused.has_value());
+    EXPECT_EQ(axStringAttribute(ax, *focused, AXAttribute::role), AXRole::textArea);
+    EXPECT_EQ(axValueText(ax, *focused), text);
+
+    std::optional<AXResult<AXElement>> answer;
+    ASSERT_TRUE(ax.requestFocusedUIElement(app, [&](const AXResult<AXElement>& found) { answer = found; }));
+    ASSERT_TRUE(waitForCondition([&] { return answer.has_value(); }, 10000));
+    EXPECT_EQ(answer->toOptional(), focused);
+
+    // Qt's range box takes in the character at the range's end too: "Hi" ends before the space
+    // that parts it from the next word, read at once and asked without waiting.
+    const auto word = axBoundsOfRange(ax, *focused, 0, 2);
+    const auto space = axBoundsOfRange(ax, *focused, 2, 1);
+    ASSERT_TRUE(word && space);
+    EXPECT_LE(word->right(), space->left() + 1);
+    std::optional<AXResult<QRectF>> asked;
+    ASSERT_TRUE(ax.requestBoundsForRange(*focused, {0, 2}, text, [&](const AXResult<QRectF>& bounds) { asked = bounds; }));
+    ASSERT_TRUE(waitForCondition([&] { return asked.has_value(); }, 10000));
+    ASSERT_TRUE(asked->ok());
+    EXPECT_LE((*asked)->right(), space->left() + 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_text_element.h"
+#include "platform/linux/ibus_composition.h"
 #include "platform/linux/linux_accessibility.h"
 
 #include <QHash>
@@ -206,6 +207,18 @@ AXResult<AXValue> readSelectedTextRange(const Query& query)
     });
 }
 
+// The uncommitted text of an input method's composition in the focused field, at the caret: the
+// toolkits keep it out of their text, IBus tells of it.
+AXResult<AXValue> readMarkedRange(const Query& query)
+{
+    const auto composing = query.port.composition().composing();
+    if (!composing || !hasState(query.object, ATSPI_STATE_FOCUSED))
+        return AXError::noValue;
+    const auto caret = readSelectedTextRange(query);
+    const AXRange* at = caret.ok() ? caret->get<AXRange>() : nullptr;
+    return AXValue(AXRange{at != nullptr ? at->location : 0, *composing});
+}
+
 AXResult<AXValue> readSelectedText(const Query& query)
 {
     if (query.port.isWrittenDocumentOfBlocks(query.element))
@@ -393,6 +406,7 @@ const QHash<QString, Reader>& readers()
         {AXAttribute::numberOfCharacters, readNumberOfCharacters},
         {AXAttribute::selectedText, readSelectedText},
         {AXAttribute::selectedTextRange, readSelectedTextRange},
+        {AXAttribute::textInputMarkedRange, readMarkedRange},
         {AXAttribute::focusedUIElement, readFocusedUIElement},
         {AXAttribute::focusedWindow, readFocusedWindow},
         {AXAttribute::focused, readFocused},

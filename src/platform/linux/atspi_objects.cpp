@@ -365,8 +365,17 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool n
     StateSearch search{ATSPI_STATE_FOCUSED, focusRank};
     if (namedRank < focusRankCount) {
         search.walk(nativeOf(lastNamed), 0);
-        if (!search.found())
-            search.walk(nativeOf(windowOf(lastNamed)), 0);
+        if (!search.found()) {
+            const AXElement window = windowOf(lastNamed);
+            // A claim from a window that does not show (a dialog Qt keeps hidden, whose list still
+            // names its item focused) holds nothing: the app's windows are searched instead.
+            if (!hasState(nativeOf(window), ATSPI_STATE_SHOWING)) {
+                StateSearch whole{ATSPI_STATE_FOCUSED, focusRank};
+                whole.walk(root, 0);
+                return pickFocused(whole.firsts, focusRankCount, {});
+            }
+            search.walk(nativeOf(window), 0);
+        }
     } else {
         search.walk(root, 0);
     }

@@ -146,6 +146,17 @@ template <class Holds> bool readsBack(Holds&& holds)
 
 }  // namespace
 
+std::optional<QRectF> rangeBoxWithinCharacters(const QRectF& range, const QRectF& last)
+{
+    // The next character may be a narrow space: any reach past the last character counts.
+    if (range.right() <= last.right() + 0.5)
+        return range;
+    const bool oneLine = qAbs(range.top() - last.top()) < 0.5 && qAbs(range.height() - last.height()) < 0.5;
+    if (!oneLine)
+        return std::nullopt;
+    return QRectF(range.topLeft(), QSizeF(std::max(0.0, last.right() - range.left()), range.height()));
+}
+
 AXResult<AtSpiTextElement> AtSpiTextElement::read(AtspiAccessible* object)
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
@@ -441,8 +452,24 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
         }
         return bounds;
     };
+    // Qt's range box takes in the character at the range's end offset too (underlines one
+    // character too long, neighbouring ones joined): where it reaches past the range's last
+    // character, the range is measured by its characters.
+    const auto withinCharacters = [&](const AXResult<QRectF>& bounds, AtspiCoordType space) -> AXResult<QRectF> {
+        if (!bounds.ok() || bounds->height() <= 0 || end <= start || !isQt(m_object))
+            return bounds;
+        const Direction direction = directionOf(m_offsets.text);
+        if (direction == Direction::mixed)
+            return characterExtents(text.get(), start, end, space, direction);
+        const auto last = characterExtents(text.get(), end - 1, end, space);
+        if (!last.ok() || last->height() <= 0)
+            return bounds;
+        if (const auto within = rangeBoxWithinCharacters(*bounds, *last))
+            return *within;
+        return characterExtents(text.get(), start, end, space, direction);
+    };
     const auto inSpace = [&](AtspiCoordType space) {
-        auto bounds = rangeBounds(space);
+        auto bounds = withinCharacters(rangeBounds(space), space);
         // Gecko answers some ranges (one character outside the BMP) without a size.
         const bool sized = bounds.ok() && bounds->height() > 0;
         if (!sized && (bounds.ok() || bounds.error() != AXError::invalidUIElement)) {

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 #include <atspi/atspi.h>
 
 class AtSpiTextElement {
@@ -57,3 +59,9 @@ private:
     AtspiAccessible* m_object;
     TextOffsets m_offsets;
 };
+
+// A range's box against the box of its last character. Where the box reaches past that character
+// (as Qt's takes in the character at the range's end too): the box cut back to it on one line,
+// none for a box of more lines (the range is to be measured by its characters); otherwise the
+// box as it is.
+std::optional<QRectF> rangeBoxWithinCharacters(const QRectF& range, const QRectF& last);

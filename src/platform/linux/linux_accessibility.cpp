@@ -11,6 +11,7 @@
 #include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_stalls.h"
 #include "platform/linux/atspi_text_element.h"
+#include "platform/linux/ibus_composition.h"
 #include "platform/linux/x11_workspace.h"
 
 #include <QAbstractEventDispatcher>
@@ -98,6 +99,7 @@ struct LinuxAccessibility::Private {
     QTimer* pump = nullptr;
     std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
     QHash<qint64, bool> opensWebPages;  // by process, once one of its windows was found
+    IBusComposition composition{clock};
     X11Workspace& windows()
     {
         if (!workspace)
@@ -406,6 +408,17 @@ AXElement LinuxAccessibility::applicationElement(qint64 processId)
         }
     }
     return AXElement(noAppPrefix + QString::number(processId), nullptr);
+}
+
+Accessibility::CompositionWatch LinuxAccessibility::watchComposition(std::function<void()> changed)
+{
+    const auto connection = connect(&d->composition, &IBusComposition::changed, this, std::move(changed));
+    return std::shared_ptr<void>(nullptr, [connection](void*) { QObject::disconnect(connection); });
+}
+
+IBusComposition& LinuxAccessibility::composition()
+{
+    return d->composition;
 }
 
 Accessibility::ArrivalWatch LinuxAccessibility::watchArrival(qint64 /*processId*/, std::function<void()> arrived)
@@ -896,7 +909,9 @@ bool LinuxAccessibility::requestBoundsForRange(const AXElement& element, AXRange
                 break;
         }
     };
-    if (d->rangeMisses.value(bus) >= Private::rangeMissesTrusted) {
+    // Qt's range box takes in the character at the range's end too: its words are placed by their
+    // characters, asked together.
+    if (toolkit == TextToolkit::qt || d->rangeMisses.value(bus) >= Private::rangeMissesTrusted) {
         fromCharacters();
         return true;
     }
@@ -954,7 +969,7 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
     if (d->holdsBack(application))
         return false;
     auto answer = std::make_shared<ElementAnswer>(std::move(answered));
-    const auto answerWith = [this, answer, named, namedRank](const AtSpiFocusSearch::Progress& progress) {
+    const auto answerFrom = [this, answer](const AtSpiFocusSearch::Progress& progress, int namedRank, const AXElement& named) {
         std::array<AXElement, focusRankCount> firsts;
         for (std::size_t rank = 0; rank < firsts.size(); ++rank) {
             if (const auto& node = progress.firsts[rank])
@@ -962,6 +977,9 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
         }
         const AXElement found = pickFocused(firsts, namedRank, named);
         (*answer)(found.isNull() ? AXResult<AXElement>(AXError::noValue) : AXResult<AXElement>(d->writingElementAsked(found)));
+    };
+    const auto answerWith = [answerFrom, named, namedRank](const AtSpiFocusSearch::Progress& progress) {
+        answerFrom(progress, namedRank, named);
     };
     if (namedRank == 0) {
         QMetaObject::invokeMethod(this, [this, answer, named] { (*answer)(d->writingElementAsked(named)); }, Qt::QueuedConnection);
@@ -985,17 +1003,25 @@ bool LinuxAccessibility::requestFocusedUIElement(const AXElement& application, E
     }
     // The element the events named first, then its window (see focusedBelow).
     walk(nodeOf(named), {},
-        [this, named, walk, nodeOf, answerWith](const AtSpiFocusSearch::Progress& progress) {
+        [this, named, application, walk, nodeOf, answerWith, answerFrom](const AtSpiFocusSearch::Progress& progress) {
             if (progress.found() || !d->canAsk(named)) {
                 answerWith(progress);
                 return;
             }
-            const AXElement window = d->asking(named, [&] {
+            const auto [window, shows] = d->asking(named, [&] {
                 d->applyTimeout(named);
-                return windowOf(named);
+                AXElement found = windowOf(named);
+                const bool showing = !found.isNull() && hasState(nativeOf(found), ATSPI_STATE_SHOWING);
+                return std::pair(std::move(found), showing);
             });
             if (window.isNull() || d->holdsBack(named)) {
                 answerWith(progress);
+                return;
+            }
+            // A claim from a window that does not show holds nothing (see focusedBelow).
+            if (!shows) {
+                walk(nodeOf(application), {},
+                     [answerFrom](const AtSpiFocusSearch::Progress& whole) { answerFrom(whole, focusRankCount, {}); });
                 return;
             }
             walk(nodeOf(window), progress, answerWith);

@@ -35,6 +35,8 @@
 
 enum class TextToolkit;
 
+class IBusComposition;
+
 class LinuxAccessibility final : public QObject, public Accessibility {
 public:
     // The clock times how long apps that stopped answering are left alone.
@@ -70,6 +72,9 @@ public:
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     // Every app the registry adds to the desktop calls each watch: the app's process is not told.
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
+    CompositionWatch watchComposition(std::function<void()> changed) override;
+    // The input method's composition, where IBus tells it (see IBusComposition).
+    IBusComposition& composition();
     void beginReadBatch() override;
     void endReadBatch() override;
     void beginNotificationHold() override;

@@ -23,6 +23,7 @@ public:
     std::optional<EditorGeometry::CaretSpot> caretSpot(qint64, const QString&) override { return std::nullopt; }
     std::optional<QRectF> visibleFrame() override { return std::nullopt; }
     std::optional<qint64> liveCaret() override { return std::nullopt; }
+    bool composing() override { return inputMethodComposing; }
     QCoro::Task<bool> write(qint64, QString) override { co_return false; }
     void postTab() override { ++tabsPosted; }
     void announce(const QString& text, std::function<bool()>) override { announced.push_back(text); }
@@ -31,6 +32,7 @@ public:
     bool hosted = true;
     bool ownKey = false;
     bool secureInput = false;
+    bool inputMethodComposing = false;
     // An overlay other than the pills is open.
     bool otherOverlay = false;
     SuggestionSteeringContext steeringContext;

@@ -147,6 +147,14 @@ std::unique_ptr<TargetApp> TargetApp::geany(const QTemporaryDir& home, const QSt
                              gtk3Accessibility + environment, home, text);
 }
 
+std::unique_ptr<TargetApp> TargetApp::focusWriter(const QTemporaryDir& home, const QString& text)
+{
+    return startEditorOnNote(QStringLiteral("focuswriter"), {},
+                             {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
+                              QStringLiteral("QT_QPA_PLATFORM=xcb")},
+                             home, text);
+}
+
 std::unique_ptr<TargetApp> TargetApp::kwrite(const QTemporaryDir& home, const QString& text)
 {
     return startEditorOnNote(QStringLiteral("kwrite"), {},

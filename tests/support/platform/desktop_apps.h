@@ -71,6 +71,8 @@ public:
     static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text,
                                             const QStringList& environment = {});
     static std::unique_ptr<TargetApp> kwrite(const QTemporaryDir& home, const QString& text);
+    // A Qt 6 editor whose document tab claims the focused state beside its text.
+    static std::unique_ptr<TargetApp> focusWriter(const QTemporaryDir& home, const QString& text);
     // With `forReading` the file opens read-only, as "Open for reading" does.
     static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text, bool forReading = false);
 

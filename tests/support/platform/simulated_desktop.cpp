@@ -425,7 +425,7 @@ void SimulatedDesktop::focus(SimulatedElement& element)
 void SimulatedDesktop::focusUntold(SimulatedElement& element)
 {
     if (auto found = m_apps.find(element.processId()); found != m_apps.end())
-        found->second.focused = &element;
+        found->second.focused = &element == found->second.element ? nullptr : &element;
 }
 
 void SimulatedDesktop::focusApp(SimulatedElement& app)

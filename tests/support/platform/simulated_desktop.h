@@ -120,7 +120,8 @@ public:
     // observers of that app. A null element leaves the app without focus.
     void focus(SimulatedElement& element);
     void focusApp(SimulatedElement& app);
-    // The element becomes its app's focused element, and no observer is told (yet).
+    // The element becomes its app's focused element, and no observer is told (yet); the app's
+    // own element leaves it without focus.
     void focusUntold(SimulatedElement& element);
     // The element and its descendants go away: calls on them give invalidUIElement.
     void destroy(SimulatedElement& element);
