@@ -221,7 +221,8 @@ int runLauncher(int argc, char** argv)
     // Decided before any window system connection, so that a second process ends at once,
     // handing its request (a sign-in link, a service, a reopen) to the running one.
     SingleInstance instance;
-    if (!instance.acquire()) {
+    // With no lock to take (no folder of the user's own) the app runs all the same.
+    if (instance.acquire() == SingleInstance::Claim::another) {
         ShellLibrary library;
         return library.load() ? library.handOver(argc, argv) : 1;
     }
