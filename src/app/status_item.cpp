@@ -108,6 +108,19 @@ void StatusItem::install(QSystemTrayIcon* shown)
     m_tasks.start([this](std::stop_token) { return offerMenuToMenuOnlyHosts(); });
 }
 
+void StatusItem::tellSettingsUnreadable(const QString& path, bool moved)
+{
+    const QString text = moved ? tr("Your settings file couldn’t be read. It was set aside beside %1, and Parlavent "
+                                    "starts with its default settings.")
+                                     .arg(path)
+                               : tr("Your settings file couldn’t be read, and nothing else can take its place at %1. "
+                                    "Until it is removed, changes to settings aren’t kept.")
+                                     .arg(path);
+    qCWarning(lcStatusItem) << "tell: the settings file was unreadable; set aside:" << moved;
+    if (m_icon)
+        m_icon->showMessage(tr("Parlavent’s settings couldn’t be read"), text, QSystemTrayIcon::Warning);
+}
+
 void StatusItem::iconClicked()
 {
     rememberClickPoint();

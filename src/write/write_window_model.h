@@ -63,6 +63,9 @@ public:
     // copy or send.
     Draft currentDraftStart() const;
     std::optional<DraftSaveFailure> saveFailure() const { return m_saveFailure; }
+    // The file names of the drafts that could not be opened when the list was read; they are left
+    // on disk as they are.
+    const QStringList& unopenedDrafts() const { return m_unopened; }
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
     int hasText() const;
@@ -189,6 +192,7 @@ private:
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;
     std::optional<DraftSaveFailure> m_saveFailure;
+    QStringList m_unopened;
     ProfileStore* m_profiles;
     std::optional<Deleted> m_deleted;
     bool m_isUndoing = false;

@@ -3,7 +3,8 @@
 // user's own compatible services, where each own-key provider's credential comes from, the last
 // account seen and the inline pause after used-up credits. The one owner of that file: it keeps a
 // cached copy, writes every change atomically (owner-only) under a 256 KiB limit, and sets a
-// damaged file aside as provider-configuration.unreadable.json, starting again from the defaults.
+// damaged file aside as provider-configuration.unreadable.json, starting again from the defaults
+// (so is one past the limit, and anything not a regular file).
 // Operations are synchronous on the main thread, so each read, change and write is one step that
 // no other caller can interleave. No key ever goes into the file.
 

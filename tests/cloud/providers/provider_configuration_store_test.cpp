@@ -169,11 +169,11 @@ TEST_F(ProviderConfigurationStoreTest, SizeLimit)
     ASSERT_EQ(exact.size(), Store::sizeLimit);
     write(exact);
     EXPECT_EQ(Store(folder()).current(), Store::Persisted::defaults());
+    // One byte more is set aside as a damaged file is.
     write(exact + " ");
-    Store tooLarge(folder());
-    EXPECT_EQ(tooLarge.current(), std::nullopt);
-    EXPECT_TRUE(QFile::exists(path()));
-    EXPECT_EQ(failure([&] { tooLarge.clearSelection("openai"); }), ProviderConfigurationError::Kind::persistenceFailure);
+    EXPECT_EQ(Store(folder()).current(), Store::Persisted::defaults());
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(QFile::exists(asidePath()));
 
     // Content that would encode beyond the limit is not written.
     write(R"({"customProviders":[],"activeSources":{}})");
