@@ -110,11 +110,11 @@ void StatusItem::install(QSystemTrayIcon* shown)
 
 void StatusItem::tellSettingsUnreadable(const QString& path, bool moved)
 {
-    const QString text = moved ? tr("Your settings file couldn’t be read. It was set aside beside %1, and Parlavent "
-                                    "starts with its default settings.")
+    const QString text = moved ? tr("Your settings file couldn’t be read. It was kept next to %1 for you to look at, "
+                                    "and Parlavent starts with its default settings.")
                                      .arg(path)
-                               : tr("Your settings file couldn’t be read, and nothing else can take its place at %1. "
-                                    "Until it is removed, changes to settings aren’t kept.")
+                               : tr("Your settings file at %1 couldn’t be read or moved aside, so changes to settings "
+                                    "aren’t kept until it’s removed.")
                                      .arg(path);
     qCWarning(lcStatusItem) << "tell: the settings file was unreadable; set aside:" << moved;
     if (m_icon)
