@@ -119,8 +119,9 @@ public:
     // custom providers it held; none when the file could not be read or written. Never throws.
     std::optional<QStringList> resetKeepingAccount();
 
-    // Reads the file: the defaults when there is none, none when it cannot be read or is too
-    // large; an undecodable file is set aside and gives the defaults.
+    // Reads the file: the defaults when there is none, none when it cannot be opened or read for
+    // now; an undecodable file, one too large and anything not a regular file is set aside and
+    // gives the defaults.
     std::optional<Persisted> load() const;
     // Throws when the content cannot be encoded, is too large or cannot be written.
     static void save(const Persisted& value, const QString& filePath);
