@@ -24,11 +24,12 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     static QString defaultLockPath();
+    // `unavailable`: no lock to take (no folder of the user's own, the file another user's), so
+    // no instance is known to run.
     enum class Claim {
-        held,         // this process holds the lock
-        another,      // another process of this user holds it: the instance that runs
-        unavailable,  // no lock to take (no folder of the user's own, the file another user's):
-                      // no instance is known to run
+        held,  // this process holds the lock
+        another,  // another process of this user holds it: the instance that runs
+        unavailable,
     };
     Claim acquire();
     // Lets the lock go (before the binary re-executes itself).

@@ -116,20 +116,13 @@ QString describe(const Read& read)
         return QStringLiteral("read");
     const QString code = read.code != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(read.code)) : QString();
     switch (*read.refusal) {
-    case Refusal::missing:
-        return QStringLiteral("missing");
-    case Refusal::unopenable:
-        return QStringLiteral("cannot be opened") + code;
-    case Refusal::folder:
-        return QStringLiteral("a folder, not a file");
-    case Refusal::notRegular:
-        return QStringLiteral("not a regular file");
-    case Refusal::tooLarge:
-        return QStringLiteral("larger than its limit");
-    case Refusal::grewPastLimit:
-        return QStringLiteral("grew past its limit while read");
-    case Refusal::readFailed:
-        return QStringLiteral("cannot be read") + code;
+    case Refusal::missing: return QStringLiteral("missing");
+    case Refusal::unopenable: return QStringLiteral("cannot be opened") + code;
+    case Refusal::folder: return QStringLiteral("a folder, not a file");
+    case Refusal::notRegular: return QStringLiteral("not a regular file");
+    case Refusal::tooLarge: return QStringLiteral("larger than its limit");
+    case Refusal::grewPastLimit: return QStringLiteral("grew past its limit while read");
+    case Refusal::readFailed: return QStringLiteral("cannot be read") + code;
     }
     return {};
 }

@@ -13,19 +13,19 @@
 namespace bounded_file {
 
 enum class Refusal {
-    missing,        // nothing at the path
-    unopenable,     // it could not be opened (permissions, …): see `code`
-    folder,         // a folder where the file should be
-    notRegular,     // a FIFO, a device, a socket
-    tooLarge,       // its size is past the limit
+    missing,  // nothing at the path
+    unopenable,  // it could not be opened (permissions, …): see `code`
+    folder,  // a folder where the file should be
+    notRegular,  // a FIFO, a device, a socket
+    tooLarge,  // its size is past the limit
     grewPastLimit,  // it grew past the limit while being read: cut, and to be taken as damaged
-    readFailed,     // the read itself failed: see `code`
+    readFailed,  // the read itself failed: see `code`
 };
 
 struct Read {
-    QByteArray bytes;                // the whole file, when there is no refusal
+    QByteArray bytes;  // the whole file, when there is no refusal
     std::optional<Refusal> refusal;  // none when read whole
-    int code = 0;                    // the errno of an unopenable file or a failed read
+    int code = 0;  // the errno of an unopenable file or a failed read
     explicit operator bool() const { return !refusal; }
 };
 

@@ -72,7 +72,8 @@ QHash<QUuid, DraftSyncState> DraftSyncStore::loadAll() const
         if (!name.endsWith(QLatin1String(".json")))
             continue;
         const std::optional<QUuid> id = parseUUID(QStringView(name).chopped(5));
-        const std::optional<QByteArray> bytes = id ? draft_files::read(folder() + u'/' + name, draft_files::documentLimit) : std::nullopt;
+        const std::optional<QByteArray> bytes =
+            id ? draft_files::read(folder() + u'/' + name, draft_files::documentLimit) : std::nullopt;
         if (!bytes)
             continue;
         try {
@@ -262,7 +263,8 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
 QSet<QUuid> DraftSyncStore::setAside() const
 {
     QSet<QUuid> ids;
-    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/set-aside.list"), draft_files::documentLimit);
+    const std::optional<QByteArray> bytes =
+        draft_files::read(folder() + QStringLiteral("/set-aside.list"), draft_files::documentLimit);
     const Json json = bytes ? json::parseOrDiscarded(*bytes) : Json();
     if (!json.is_array())
         return ids;

@@ -204,7 +204,8 @@ private:
     QObject m_context;
     // A file it cannot take is the app's to set aside and tell of: the app loads at once then,
     // since Setup's hello shows as not seen.
-    std::optional<JsonFileDefaults> m_defaults{std::in_place, JsonFileDefaults::defaultPath(), JsonFileDefaults::DamagedFile::leave};
+    std::optional<JsonFileDefaults> m_defaults{std::in_place, JsonFileDefaults::defaultPath(),
+                                               JsonFileDefaults::DamagedFile::leave};
     std::unique_ptr<X11HotkeyCenter> m_shortcuts;
     std::optional<PortalAppearance> m_appearance;
     QSystemTrayIcon* m_icon = nullptr;  // the app's from the handover on

@@ -3,7 +3,6 @@
 #include "common/bounded_file.h"
 #include "common/json.h"
 
-
 #include <cmath>
 #include <mutex>
 

@@ -144,7 +144,8 @@ AccountRowText accountRowText(const AccountStatus& status, bool browserFailed)
         return {SettingsTexts::tr("Sign In"), endedAttemptText(*attempt)};
     if (status.isSigningIn())
         return {SettingsTexts::tr("Sign In"),
-                browserFailed ? SettingsTexts::tr("Your browser didn\u2019t open") : SettingsTexts::tr("Waiting for your browser")};
+                browserFailed ? SettingsTexts::tr("Your browser didn\u2019t open")
+                              : SettingsTexts::tr("Waiting for your browser")};
     if (status.hasEnded())
         return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Your sign-in ended")};
     return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Free: 1,000 credits a day.")};

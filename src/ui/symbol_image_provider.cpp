@@ -33,7 +33,8 @@ bool SymbolImageProvider::hasSymbol(const QString& name)
 
 QImage SymbolImageProvider::render(const QString& name, const QColor& color, int weight, QSize pixelSize)
 {
-    const std::optional<QByteArray> symbol = name.isEmpty() ? std::nullopt : bounded_file::readOrNone(symbolPath(name), 1024 * 1024);
+    const std::optional<QByteArray> symbol =
+        name.isEmpty() ? std::nullopt : bounded_file::readOrNone(symbolPath(name), 1024 * 1024);
     if (!symbol) {
         qCWarning(lcSymbols) << "render: no symbol named" << name;
         return {};

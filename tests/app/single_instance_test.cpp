@@ -13,8 +13,8 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +31,8 @@ struct Environment {
     const char* name;
     QByteArray previous;
     bool had;
-    Environment(const char* variable, const QByteArray& value) : name(variable), previous(qgetenv(variable)), had(qEnvironmentVariableIsSet(variable))
+    Environment(const char* variable, const QByteArray& value)
+        : name(variable), previous(qgetenv(variable)), had(qEnvironmentVariableIsSet(variable))
     {
         if (value.isEmpty())
             qunsetenv(name);

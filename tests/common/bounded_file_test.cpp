@@ -40,8 +40,8 @@ TEST(BoundedFile, ReadsRegularFilesWithinTheLimitAndRefusesTheRest)
         {"a file at the limit", [&] { return writeFile(path, QByteArray(limit, 'a')); }, std::nullopt},
         {"an empty file", [&] { return writeFile(path, {}); }, std::nullopt},
         {"one byte past the limit", [&] { return writeFile(path, QByteArray(limit + 1, 'a')); }, Refusal::tooLarge},
-        {"a sparse file of 64 GiB", [&] { return writeFile(path, {}) && ::truncate(QFile::encodeName(path), qint64(64) << 30) == 0; },
-         Refusal::tooLarge},
+        {"a sparse file of 64 GiB",
+         [&] { return writeFile(path, {}) && ::truncate(QFile::encodeName(path), qint64(64) << 30) == 0; }, Refusal::tooLarge},
         {"a FIFO nobody writes", [&] { return ::mkfifo(QFile::encodeName(path), 0600) == 0; }, Refusal::notRegular},
         {"a link to /dev/zero", [&] { return QFile::link("/dev/zero", path); }, Refusal::notRegular},
         {"a folder", [&] { return QDir().mkdir(path); }, Refusal::folder},
@@ -55,8 +55,9 @@ TEST(BoundedFile, ReadsRegularFilesWithinTheLimitAndRefusesTheRest)
         const bounded_file::Read read = bounded_file::read(path, limit);
         EXPECT_EQ(read.refusal, c.refusal) << bounded_file::describe(read).toStdString();
         EXPECT_LE(read.bytes.size(), limit);
-        if (!c.refusal)
+        if (!c.refusal) {
             EXPECT_EQ(read.bytes.size(), QFileInfo(path).size());
+        }
     }
 }
 

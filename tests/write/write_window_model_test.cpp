@@ -1,12 +1,12 @@
 #include "write/write_window_model.h"
 
-#include "write/write_view_texts.h"
 #include "platform/settings_keys.h"
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/write/recording_draft_sync.h"
+#include "write/write_view_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +86,9 @@ TEST_F(WriteWindowModelTest, OpensAFreshDraftAboveTheStoredOnesAndWritesItOnlyOn
 TEST_F(WriteWindowModelTest, ADraftThatCannotBeOpenedStaysAsItIsAndIsNamed)
 {
     stored(QStringLiteral("kept"), 1);
-    const auto pathOf = [&](const char* name) { return QFileInfo(store.draftFile(QUuid::createUuid())).absolutePath() + u'/' + name; };
+    const auto pathOf = [&](const char* name) {
+        return QFileInfo(store.draftFile(QUuid::createUuid())).absolutePath() + u'/' + name;
+    };
     const QString sparse = pathOf("11111111-1111-1111-1111-111111111111.json");
     const QString fifo = pathOf("22222222-2222-2222-2222-222222222222.json");
     const QString device = pathOf("33333333-3333-3333-3333-333333333333.json");
@@ -103,8 +105,9 @@ TEST_F(WriteWindowModelTest, ADraftThatCannotBeOpenedStaysAsItIsAndIsNamed)
     EXPECT_EQ(texts(model), (QList<QString>{QString(), QStringLiteral("kept")}));
     QStringList unopened = model.unopenedDrafts();
     unopened.sort();
-    EXPECT_EQ(unopened, (QStringList{QFileInfo(sparse).fileName(), QFileInfo(fifo).fileName(), QFileInfo(device).fileName(),
-                                     QFileInfo(folder).fileName()}));
+    EXPECT_EQ(unopened,
+              (QStringList{QFileInfo(sparse).fileName(), QFileInfo(fifo).fileName(), QFileInfo(device).fileName(),
+                           QFileInfo(folder).fileName()}));
     EXPECT_EQ(QFileInfo(sparse).size(), qint64(64) << 30);
     EXPECT_EQ(QFileInfo(fifo).isFile(), false);
     EXPECT_TRUE(QFileInfo(device).isSymLink());

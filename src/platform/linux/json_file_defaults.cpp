@@ -152,8 +152,9 @@ void JsonFileDefaults::load()
         } catch (const JsonDecodeError&) {
         }
     }
-    qCWarning(lcDefaults) << "load: the defaults file is" << (file ? QStringLiteral("not a JSON object") : bounded_file::describe(file))
-                          << "; starting empty";
+    qCWarning(lcDefaults).noquote() << "load: the defaults file is"
+                                    << (file ? QStringLiteral("not a JSON object") : bounded_file::describe(file))
+                                    << "- starting empty";
     if (m_damaged == DamagedFile::leave) {
         m_writes = false;  // nor written over: the app sets it aside
         return;
