@@ -102,6 +102,17 @@ sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main
     | xargs -r grep -nE '#\s*include\s*"platform/linux/' \
     | rule "platform/linux is included by the app layer only"
 
+# Files are read through bounded_file (common/bounded_file.h): never waiting on a FIFO, a regular
+# file only, and no more than the caller's limit. readAll() stays for network replies and for the
+# app's own resources, a QFile made from a ":/…" literal.
+sources 'src/*.h' 'src/*.cpp' | xargs -r grep -nE '\breadAll\(\)' | grep -vE '\b(reply|raw)->readAll\(\)' \
+    | while IFS= read -r hit; do
+          file="${hit%%:*}"
+          receiver="$(sed -nE 's/.*\b([A-Za-z_][A-Za-z0-9_]*)(\.|->)readAll\(\).*/\1/p' <<<"${hit#*:*:}")"
+          grep -qE "QFile\s+${receiver:-.}\(QStringLiteral\(\":/" "$file" || echo "$hit"
+      done \
+    | rule "files are read with bounded_file::read (a limit, a regular file, no blocking open)"
+
 if ((breaches)); then
     echo "$breaches rule(s) broken"
     exit 1

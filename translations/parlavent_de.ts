@@ -4724,6 +4724,10 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>Ihr Browser hat sich nicht geöffnet. Kopieren Sie den Link und öffnen Sie ihn in Ihrem Browser.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>Ihr Browser hat sich nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Ihre Einstellungsdatei konnte nicht gelesen werden. Sie wurde neben %1 aufbewahrt, damit Sie sie ansehen können, und Parlavent startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Ihre Einstellungsdatei unter %1 konnte weder gelesen noch beiseitegelegt werden. Änderungen an den Einstellungen werden erst wieder gespeichert, wenn sie entfernt ist.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Die Einstellungen von Parlavent konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>„%1“ wurde nicht wiederhergestellt: Der Entwurf konnte auf diesem Computer nicht gespeichert werden. Versuchen Sie es erneut, sobald das wieder geht.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Der Entwurf „%1“ konnte nicht geöffnet werden. Er bleibt unverändert im Ordner „Drafts“.</translation>
     </message>
 </context>
 <context>

@@ -4724,6 +4724,10 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>El navegador no se abrió. Copia el enlace y ábrelo en tu navegador.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>El navegador no se abrió</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>No se pudo leer tu archivo de ajustes. Se guardó junto a %1 para que puedas revisarlo, y Parlavent se inicia con los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>No se pudo leer ni apartar tu archivo de ajustes en %1, así que los cambios en los ajustes no se guardarán hasta que se elimine.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>No se pudieron leer los ajustes de Parlavent</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>«%1» no se restauró: no se pudo guardar en este ordenador. Vuelve a intentarlo cuando se pueda.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>No se pudo abrir el borrador «%1». Se queda tal cual en la carpeta Drafts.</translation>
     </message>
 </context>
 <context>

@@ -4724,6 +4724,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>Votre navigateur ne s’est pas ouvert. Copiez le lien et ouvrez-le dans votre navigateur.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>Votre navigateur ne s’est pas ouvert</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Impossible de lire votre fichier de réglages. Il a été conservé à côté de %1 pour que vous puissiez l’examiner, et Parlavent démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Impossible de lire ou de mettre de côté votre fichier de réglages situé à %1&#xa0;: les modifications des réglages ne sont pas conservées tant qu’il n’est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Impossible de lire les réglages de Parlavent</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>«&#xa0;%1&#xa0;» n’a pas été restauré&#xa0;: il n’a pas pu être enregistré sur cet ordinateur. Réessayez dès que ce sera possible.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Impossible d’ouvrir le brouillon «&#xa0;%1&#xa0;». Il reste tel quel dans le dossier Drafts.</translation>
     </message>
 </context>
 <context>

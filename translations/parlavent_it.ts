@@ -4724,6 +4724,10 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>Il browser non si è aperto. Copia il link e aprilo nel browser.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>Il browser non si è aperto</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Quit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Impossibile leggere il file delle impostazioni. È stato conservato accanto a %1 perché tu possa esaminarlo, e Parlavent si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Impossibile leggere o mettere da parte il file delle impostazioni in %1: le modifiche alle impostazioni non vengono salvate finché non viene rimosso.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Impossibile leggere le impostazioni di Parlavent</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>“%1” non è stata ripristinata: non è stato possibile salvarla su questo computer. Riprova appena possibile.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Impossibile aprire la bozza “%1”. Resta così com’è nella cartella Drafts.</translation>
     </message>
 </context>
 <context>

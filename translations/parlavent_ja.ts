@@ -4693,6 +4693,10 @@ Work smarter. **Get more done.**</source>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>ブラウザーが開きませんでした。リンクをコピーしてブラウザーで開いてください。</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>ブラウザーが開きませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5084,6 +5088,18 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>設定ファイルを読み込めませんでした。確認できるように %1 の隣に保管し、Parlavent は既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>%1 の設定ファイルを読み込むことも、退避することもできませんでした。このファイルが削除されるまで、設定の変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Parlavent の設定を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -6294,6 +6310,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>「%1」を復元できませんでした。このコンピュータに書き込めませんでした。書き込めるようになってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>下書き「%1」を開けませんでした。Drafts フォルダーにそのまま残っています。</translation>
     </message>
 </context>
 <context>

@@ -4693,6 +4693,10 @@ Work smarter. **Get more done.**</source>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>브라우저가 열리지 않았습니다. 링크를 복사해 브라우저에서 여세요.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>브라우저가 열리지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5084,6 +5088,18 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Quit</source>
         <translation>종료</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>설정 파일을 읽을 수 없습니다. 확인할 수 있도록 %1 옆에 보관했으며, Parlavent는 기본 설정으로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>%1에 있는 설정 파일을 읽거나 옮길 수 없어, 이 파일을 제거할 때까지 설정 변경 내용이 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Parlavent 설정을 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -6294,6 +6310,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>“%1”을(를) 복원하지 못했습니다. 이 컴퓨터에 저장할 수 없었습니다. 저장할 수 있게 되면 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>초안 “%1”을(를) 열 수 없습니다. Drafts 폴더에 그대로 남아 있습니다.</translation>
     </message>
 </context>
 <context>

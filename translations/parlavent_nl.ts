@@ -4724,6 +4724,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>Je browser is niet geopend. Kopieer de link en open hem in je browser.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>Je browser is niet geopend</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Quit</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Je instellingenbestand kon niet worden gelezen. Het is naast %1 bewaard zodat je het kunt bekijken, en Parlavent start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Je instellingenbestand in %1 kon niet worden gelezen of opzijgezet, dus wijzigingen in de instellingen worden pas bewaard als het is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>De instellingen van Parlavent konden niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>“%1” is niet teruggezet: het kon niet op deze computer worden opgeslagen. Probeer het opnieuw zodra dat weer kan.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Kan het concept “%1” niet openen. Het blijft ongewijzigd in de map Drafts.</translation>
     </message>
 </context>
 <context>

@@ -4724,6 +4724,10 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>O navegador não abriu. Copie o link e abra-o no seu navegador.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>O navegador não abriu</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5115,6 +5119,18 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Quit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Não foi possível ler o seu arquivo de configurações. Ele foi guardado ao lado de %1 para que você possa examiná-lo, e o Parlavent inicia com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Não foi possível ler nem separar o seu arquivo de configurações em %1, então as alterações nas configurações não são mantidas até que ele seja removido.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Não foi possível ler as configurações do Parlavent</translation>
     </message>
 </context>
 <context>
@@ -6336,6 +6352,10 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>“%1” não foi restaurado: não foi possível gravá-lo neste computador. Tente novamente assim que for possível.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Não foi possível abrir o rascunho “%1”. Ele continua como está na pasta Drafts.</translation>
     </message>
 </context>
 <context>

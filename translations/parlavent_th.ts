@@ -4693,6 +4693,10 @@ Work smarter. **Get more done.**</source>
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>เบราว์เซอร์ไม่เปิดขึ้น คัดลอกลิงก์แล้วเปิดในเบราว์เซอร์</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>เบราว์เซอร์ไม่เปิดขึ้น</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5084,6 +5088,18 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Quit</source>
         <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>อ่านไฟล์การตั้งค่าของคุณไม่ได้ จึงเก็บไว้ข้าง %1 ให้คุณตรวจดู และ Parlavent จะเริ่มด้วยการตั้งค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>อ่านหรือย้ายไฟล์การตั้งค่าของคุณที่ %1 ออกไม่ได้ การเปลี่ยนแปลงการตั้งค่าจะไม่ถูกเก็บไว้จนกว่าจะลบไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>อ่านการตั้งค่าของ Parlavent ไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -6294,6 +6310,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>ไม่ได้กู้คืน “%1” เพราะเขียนลงคอมพิวเตอร์เครื่องนี้ไม่ได้ ลองอีกครั้งเมื่อเขียนได้แล้ว</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>เปิดฉบับร่าง “%1” ไม่ได้ ฉบับร่างยังอยู่ในโฟลเดอร์ Drafts ตามเดิม</translation>
     </message>
 </context>
 <context>

@@ -4693,6 +4693,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Your browser didn’t open. Copy the link and open it in your browser.</source>
         <translation>Trình duyệt không mở được. Hãy sao chép liên kết và mở trong trình duyệt.</translation>
     </message>
+    <message>
+        <source>Your browser didn’t open</source>
+        <translation>Trình duyệt không mở được</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFooter</name>
@@ -5084,6 +5088,18 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Quit</source>
         <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Your settings file couldn’t be read. It was kept next to %1 for you to look at, and Parlavent starts with its default settings.</source>
+        <translation>Không đọc được tệp cài đặt của bạn. Tệp đã được giữ bên cạnh %1 để bạn xem lại, và Parlavent khởi động với cài đặt mặc định.</translation>
+    </message>
+    <message>
+        <source>Your settings file at %1 couldn’t be read or moved aside, so changes to settings aren’t kept until it’s removed.</source>
+        <translation>Không đọc được và cũng không chuyển sang chỗ khác được tệp cài đặt của bạn tại %1, nên các thay đổi cài đặt sẽ không được giữ cho đến khi tệp bị xoá.</translation>
+    </message>
+    <message>
+        <source>Parlavent’s settings couldn’t be read</source>
+        <translation>Không đọc được cài đặt của Parlavent</translation>
     </message>
 </context>
 <context>
@@ -6294,6 +6310,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>“%1” wasn’t restored: it couldn’t be written to this computer. Try again once it can.</source>
         <translation>Chưa khôi phục được “%1”: không ghi được vào máy tính này. Hãy thử lại khi đã ghi được.</translation>
+    </message>
+    <message>
+        <source>Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.</source>
+        <translation>Không mở được bản nháp “%1”. Bản nháp vẫn nằm nguyên trong thư mục Drafts.</translation>
     </message>
 </context>
 <context>

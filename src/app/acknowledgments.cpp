@@ -1,6 +1,7 @@
 #include "app/acknowledgments.h"
 
-#include <QFile>
+#include "common/bounded_file.h"
+
 #include <QStringDecoder>
 #include <QVariantMap>
 
@@ -39,12 +40,12 @@ const std::vector<Acknowledgment>& acknowledgmentsList()
 
 std::optional<QString> readNoticesFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The notices of every project the app holds: some hundred KiB.
+    const std::optional<QByteArray> bytes = bounded_file::readOrNone(path, 8 * 1024 * 1024);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(*bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;

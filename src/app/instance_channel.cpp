@@ -101,6 +101,12 @@ void InstanceChannel::acceptPending()
     if (!m_server)
         return;
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(int(socket->socketDescriptor()))) {
+            qCWarning(lcChannel) << "receive: refused a connection of another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto read = [this, socket] {
             while (socket->canReadLine()) {
@@ -144,6 +150,11 @@ bool InstanceChannel::send(const InstanceRequest& request, int timeoutMs) const
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
+            // A socket another user listens on is not this user's instance: it hears nothing.
+            if (!peerIsThisUser(int(socket.socketDescriptor()))) {
+                qCWarning(lcChannel) << "send: the socket is another user's; nothing sent";
+                return false;
+            }
             socket.write(message);
             const bool written = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
             socket.disconnectFromServer();

@@ -25,7 +25,11 @@ int listenForLaterInstances(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (name.isEmpty() || size_t(name.size()) >= sizeof(address.sun_path)) {
+    if (name.isEmpty()) {
+        qCWarning(lcInstanceSocket) << "listen: no folder of this user's own for the socket";
+        return -1;
+    }
+    if (size_t(name.size()) >= sizeof(address.sun_path)) {
         qCWarning(lcInstanceSocket) << "listen: the socket's path is too long";
         return -1;
     }
@@ -46,4 +50,12 @@ int listenForLaterInstances(const QString& path)
     }
     qCInfo(lcInstanceSocket) << "listen: ready";
     return fd;
+}
+
+bool peerIsThisUser(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return socket >= 0 && ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer)
+        && peer.uid == ::geteuid();
 }

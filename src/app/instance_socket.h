@@ -8,3 +8,6 @@ QString instanceSocketPath();
 // Listens on the path; only this user may connect. Returns the listening socket, or -1 when it
 // cannot listen.
 int listenForLaterInstances(const QString& path);
+// Whether the process at the other end of the connected local socket runs as this user (the
+// kernel's word, SO_PEERCRED): both ends ask before they trust a message or send one.
+bool peerIsThisUser(int socket);

@@ -203,6 +203,8 @@ void ShellWiring::installStatusItem()
 {
     statusItem.install(std::exchange(m_launcherIcon, nullptr));
     QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
+    if (const auto setAside = m_needs.desktop.defaults.setAside(); setAside != JsonFileDefaults::SetAside::nothing)
+        statusItem.tellSettingsUnreadable(m_needs.desktop.defaults.path(), setAside == JsonFileDefaults::SetAside::moved);
 }
 
 QCoro::Task<> ShellWiring::finishLaunching()

@@ -6,7 +6,14 @@
 
 #include <QString>
 
-// A file of the user's runtime folder (the temporary folder where there is none).
+// The user's runtime folder: the session's ($XDG_RUNTIME_DIR) when it is this user's alone, else
+// "parlavent" in the user's cache folder, made owner-only. Never a folder others may write in;
+// empty when there is no such folder.
+QString runtimeFolder();
+// `path` as a folder of this user's alone: made owner-only (0700) when missing, and refused (empty)
+// when it is a link, another user's, or no folder.
+QString privateFolder(const QString& path);
+// A file of the user's runtime folder; empty when there is none.
 QString runtimeFilePath(const QString& name);
 
 class SingleInstance {
@@ -17,9 +24,14 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     static QString defaultLockPath();
-    // True when this process now holds the lock; false when another running process holds it
-    // (or the lock file cannot be opened).
-    bool acquire();
+    // `unavailable`: no lock to take (no folder of the user's own, the file another user's), so
+    // no instance is known to run.
+    enum class Claim {
+        held,  // this process holds the lock
+        another,  // another process of this user holds it: the instance that runs
+        unavailable,
+    };
+    Claim acquire();
     // Lets the lock go (before the binary re-executes itself).
     void release();
 

@@ -108,6 +108,19 @@ void StatusItem::install(QSystemTrayIcon* shown)
     m_tasks.start([this](std::stop_token) { return offerMenuToMenuOnlyHosts(); });
 }
 
+void StatusItem::tellSettingsUnreadable(const QString& path, bool moved)
+{
+    const QString text = moved ? tr("Your settings file couldn’t be read. It was kept next to %1 for you to look at, "
+                                    "and Parlavent starts with its default settings.")
+                                     .arg(path)
+                               : tr("Your settings file at %1 couldn’t be read or moved aside, so changes to settings "
+                                    "aren’t kept until it’s removed.")
+                                     .arg(path);
+    qCWarning(lcStatusItem) << "tell: the settings file was unreadable; set aside:" << moved;
+    if (m_icon)
+        m_icon->showMessage(tr("Parlavent’s settings couldn’t be read"), text, QSystemTrayIcon::Warning);
+}
+
 void StatusItem::iconClicked()
 {
     rememberClickPoint();

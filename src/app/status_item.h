@@ -41,6 +41,10 @@ public:
     // Where the tray opens from: the icon's frame, else the point of the last click on the icon.
     std::optional<QRect> anchor() const;
 
+    // Says from the icon that the settings file at `path` could not be read at start: set aside
+    // beside it (`moved`), or standing in the way still, so that no change is kept.
+    void tellSettingsUnreadable(const QString& path, bool moved);
+
     // A click on the icon, with either button.
     void iconClicked();
     // Follows the models: the badge (and its seen bookkeeping), the picture and the label.

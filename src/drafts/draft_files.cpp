@@ -1,5 +1,7 @@
 #include "drafts/draft_files.h"
 
+#include "common/bounded_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -104,12 +106,9 @@ void removeLeftovers(const QString& folder)
         QFile::remove(files.next());
 }
 
-std::optional<QByteArray> read(const QString& path)
+std::optional<QByteArray> read(const QString& path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return bounded_file::readOrNone(path, limit);
 }
 
 void remove(const QString& path)

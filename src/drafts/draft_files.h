@@ -30,8 +30,16 @@ inline constexpr char leftoverSuffix[] = ".saving";
 void write(const QString& path, const QByteArray& bytes);
 // Removes, in the folder and below it, what writes cut short by a crash or a power cut left.
 void removeLeftovers(const QString& folder);
-// The whole file; none when it cannot be read.
-std::optional<QByteArray> read(const QString& path);
+// The largest draft file read. Drafts longer than the typing limit arrive by paste and sync (a
+// draft of megabytes is read in full), so the bound is set far above any such text with its
+// characters escaped, its image list and sync state: it keeps a damaged or hostile file from
+// taking the app's memory, not a long draft from opening.
+inline constexpr qint64 documentLimit = 64 * 1024 * 1024;
+// The largest image file read: a picture at the largest side kept, as PNG.
+inline constexpr qint64 imageLimit = 64 * 1024 * 1024;
+// The whole file when it is a regular file of at most `limit` bytes; none otherwise, or when it
+// cannot be read (a FIFO or a device is never waited on).
+std::optional<QByteArray> read(const QString& path, qint64 limit);
 // Removes the file; a missing file is no error.
 void remove(const QString& path);
 // Removes the folder with everything in it; failures are ignored.

@@ -138,7 +138,7 @@ QCoro::Task<bool> DraftSyncEngine::uploadImage(const Draft& draft, DraftImage im
             draft_files::makeFolder(m_parts.drafts->imagesFolder(draftID));
             draft_files::write(file, fetched);
         }
-        const std::optional<QByteArray> bytes = draft_files::read(file);
+        const std::optional<QByteArray> bytes = draft_files::read(file, draft_files::imageLimit);
         if (!bytes)
             throw DraftFileError(ENOENT, "read: the image file is missing");
         co_await m_parts.remote->uploadImage(image.id, lowerID(draftID), *bytes, DraftImageUploads::mimeType(*bytes));

@@ -16,10 +16,13 @@ namespace {
 
 constexpr qint64 trashSeconds = DraftStore::trashDays * 24 * 60 * 60;
 
-QStringList jsonFiles(const QString& folder)
+// With `everyKind`, whatever bears a draft's name, a folder, a FIFO or a device included: the
+// reader refuses it, and the list names it as a draft it could not open.
+QStringList jsonFiles(const QString& folder, bool everyKind = false)
 {
     QStringList names;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    const QDir::Filters kinds = everyKind ? QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot : QDir::Files;
+    for (const QString& name : QDir(folder).entryList(kinds | QDir::Hidden))
         if (name.endsWith(QLatin1String(".json"), Qt::CaseSensitive))
             names << name;
     return names;
@@ -120,14 +123,14 @@ void DraftStore::purge(const QUuid& id) const
     draft_files::remove(trashFile(id));
 }
 
-std::vector<Draft> DraftStore::list(const QDateTime& now) const
+std::vector<Draft> DraftStore::list(const QDateTime& now, QStringList* unopened) const
 {
     std::vector<Draft> drafts;
-    for (const QString& name : jsonFiles(m_directory)) {
+    for (const QString& name : jsonFiles(m_directory, true)) {
         // One form of a draft's text at a time beside the next: the file's bytes go once parsed,
         // the parsed value once decoded.
         std::optional<Json> json;
-        if (const std::optional<QByteArray> bytes = draft_files::read(m_directory + u'/' + name))
+        if (const std::optional<QByteArray> bytes = draft_files::read(m_directory + u'/' + name, draft_files::documentLimit))
             json = draft_json::read(*bytes);
         std::optional<Draft> draft;
         QString why = QStringLiteral("unreadable file");
@@ -137,6 +140,8 @@ std::vector<Draft> DraftStore::list(const QDateTime& now) const
         }
         if (!draft) {
             qCCritical(lcDraftStore, "Skipped an unreadable draft %s: %s", qPrintable(name), qPrintable(why));
+            if (unopened)
+                unopened->append(name);
             continue;
         }
         drafts.push_back(std::move(*draft));
@@ -147,7 +152,7 @@ std::vector<Draft> DraftStore::list(const QDateTime& now) const
 
 std::optional<Draft> DraftStore::draft(const QUuid& id, const QDateTime& now) const
 {
-    const std::optional<QByteArray> bytes = draft_files::read(draftFile(id));
+    const std::optional<QByteArray> bytes = draft_files::read(draftFile(id), draft_files::documentLimit);
     if (!bytes)
         return std::nullopt;
     std::optional<Draft> draft = decodeDraft(draft_json::read(*bytes), now);
@@ -158,7 +163,7 @@ std::optional<Draft> DraftStore::draft(const QUuid& id, const QDateTime& now) co
 
 std::optional<TrashedDraft> DraftStore::trashedDraft(const QUuid& id, const QDateTime& now) const
 {
-    const std::optional<QByteArray> bytes = draft_files::read(trashFile(id));
+    const std::optional<QByteArray> bytes = draft_files::read(trashFile(id), draft_files::documentLimit);
     if (!bytes)
         return std::nullopt;
     return decodeTrashedDraft(draft_json::read(*bytes), now);
@@ -169,7 +174,7 @@ std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now, const QSet<Q
     std::vector<TrashedDraft> kept;
     const QString folder = m_directory + QStringLiteral("/Trash");
     for (const QString& name : jsonFiles(folder)) {
-        const std::optional<QByteArray> bytes = draft_files::read(folder + u'/' + name);
+        const std::optional<QByteArray> bytes = draft_files::read(folder + u'/' + name, draft_files::documentLimit);
         if (!bytes)
             continue;
         std::optional<TrashedDraft> trashed = decodeTrashedDraft(draft_json::read(*bytes), now);
@@ -220,7 +225,7 @@ QHash<QString, std::optional<QUuid>> DraftStore::unsentImages(const QUuid& draft
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
         if (!name.endsWith(QLatin1String(".unsent"), Qt::CaseSensitive))
             continue;
-        const std::optional<QByteArray> content = draft_files::read(folder + u'/' + name);
+        const std::optional<QByteArray> content = draft_files::read(folder + u'/' + name, draft_files::documentLimit);
         unsent.insert(name.chopped(7), content ? parseUUID(QString::fromUtf8(*content).trimmed()) : std::nullopt);
     }
     return unsent;

@@ -49,7 +49,8 @@ public:
 
     // Newest modified first; unreadable files are left out (and logged). A draft without dates
     // reads as made `now`.
-    std::vector<Draft> list(const QDateTime& now) const;
+    // Those left out stay on disk untouched; their file names go to `unopened` when it is given.
+    std::vector<Draft> list(const QDateTime& now, QStringList* unopened = nullptr) const;
     // The one draft with this id; none when its file is missing or cannot be read.
     std::optional<Draft> draft(const QUuid& id, const QDateTime& now) const;
     // Newest deleted first; entries deleted 30 days before `now` or earlier go for good here, their

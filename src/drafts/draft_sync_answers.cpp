@@ -94,7 +94,8 @@ void DraftSyncEngine::copyImages(const Draft& from, const QUuid& to)
     for (const std::optional<DraftImage>& image : Draft::alignImages(from.images, from.text)) {
         if (!image || !parseUUID(image->id))
             continue;
-        const std::optional<QByteArray> bytes = draft_files::read(*m_parts.drafts->imageFile(image->id, from.id));
+        const std::optional<QByteArray> bytes =
+            draft_files::read(*m_parts.drafts->imageFile(image->id, from.id), draft_files::imageLimit);
         try {
             if (bytes) {
                 draft_files::makeFolder(m_parts.drafts->imagesFolder(to));

@@ -1,5 +1,6 @@
 #include "drafts/draft_sync_state.h"
 
+#include "common/bounded_file.h"
 #include "common/logging.h"
 #include "common/set_aside.h"
 #include "drafts/draft_files.h"
@@ -71,7 +72,8 @@ QHash<QUuid, DraftSyncState> DraftSyncStore::loadAll() const
         if (!name.endsWith(QLatin1String(".json")))
             continue;
         const std::optional<QUuid> id = parseUUID(QStringView(name).chopped(5));
-        const std::optional<QByteArray> bytes = id ? draft_files::read(folder() + u'/' + name) : std::nullopt;
+        const std::optional<QByteArray> bytes =
+            id ? draft_files::read(folder() + u'/' + name, draft_files::documentLimit) : std::nullopt;
         if (!bytes)
             continue;
         try {
@@ -232,7 +234,7 @@ QString DraftSyncStore::deletionsFile() const
 
 QHash<QUuid, qint64> DraftSyncStore::deletions() const
 {
-    const std::optional<QByteArray> bytes = draft_files::read(deletionsFile());
+    const std::optional<QByteArray> bytes = draft_files::read(deletionsFile(), draft_files::documentLimit);
     return bytes ? decodeDeletions(*bytes).members : QHash<QUuid, qint64>();
 }
 
@@ -242,8 +244,9 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
     for (auto it = deletions.cbegin(); it != deletions.cend(); ++it)
         json[json::toStd(upperID(it.key()))] = it.value();
     // A list that could not be read whole may hold deletions still to send: keep it for a person
-    // to look at instead of writing over it.
-    if (const std::optional<QByteArray> bytes = draft_files::read(deletionsFile()); bytes && !decodeDeletions(*bytes).whole) {
+    // to look at instead of writing over it. So is whatever was refused (too large, a FIFO).
+    const bounded_file::Read list = bounded_file::read(deletionsFile(), draft_files::documentLimit);
+    if (list.refusal ? *list.refusal != bounded_file::Refusal::missing : !decodeDeletions(list.bytes).whole) {
         if (set_aside::move(deletionsFile()))
             qCWarning(lcDraftSyncStore, "saveDeletions: moved an unreadable deleted.list aside");
         else
@@ -260,7 +263,8 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
 QSet<QUuid> DraftSyncStore::setAside() const
 {
     QSet<QUuid> ids;
-    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/set-aside.list"));
+    const std::optional<QByteArray> bytes =
+        draft_files::read(folder() + QStringLiteral("/set-aside.list"), draft_files::documentLimit);
     const Json json = bytes ? json::parseOrDiscarded(*bytes) : Json();
     if (!json.is_array())
         return ids;

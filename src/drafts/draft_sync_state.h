@@ -49,8 +49,8 @@ public:
     // cannot be read is left out, the rest kept, also those before the end of a file cut short;
     // empty when the file is missing or no object.
     QHash<QUuid, qint64> deletions() const;
-    // Replaces "deleted.list"; a file that could not be read whole goes aside first, to
-    // "deleted.list.unreadable".
+    // Replaces "deleted.list"; a file that could not be read whole (or was refused: too large,
+    // no regular file) goes aside first, to "deleted.list.unreadable".
     void saveDeletions(const QHash<QUuid, qint64>& deletions) const;
     QString deletionsFile() const;
     // Drafts that stay on this computer and are never sent: written while another account was

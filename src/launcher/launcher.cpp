@@ -202,7 +202,10 @@ private:
     int m_argc;
     char** m_argv;
     QObject m_context;
-    std::optional<JsonFileDefaults> m_defaults{std::in_place};
+    // A file it cannot take is the app's to set aside and tell of: the app loads at once then,
+    // since Setup's hello shows as not seen.
+    std::optional<JsonFileDefaults> m_defaults{std::in_place, JsonFileDefaults::defaultPath(),
+                                               JsonFileDefaults::DamagedFile::leave};
     std::unique_ptr<X11HotkeyCenter> m_shortcuts;
     std::optional<PortalAppearance> m_appearance;
     QSystemTrayIcon* m_icon = nullptr;  // the app's from the handover on
@@ -221,7 +224,8 @@ int runLauncher(int argc, char** argv)
     // Decided before any window system connection, so that a second process ends at once,
     // handing its request (a sign-in link, a service, a reopen) to the running one.
     SingleInstance instance;
-    if (!instance.acquire()) {
+    // With no lock to take (no folder of the user's own) the app runs all the same.
+    if (instance.acquire() == SingleInstance::Claim::another) {
         ShellLibrary library;
         return library.load() ? library.handOver(argc, argv) : 1;
     }

@@ -1,8 +1,7 @@
 #include "mascot/mascot_definition.h"
 
+#include "common/bounded_file.h"
 #include "common/json.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <mutex>
@@ -330,13 +329,13 @@ MascotDefinition MascotDefinition::read(const QByteArray& document)
 
 std::variant<MascotDefinition, QString> MascotDefinition::readFile(const QString& path)
 {
-    if (!QFile::exists(path))
+    const bounded_file::Read file = bounded_file::read(path, 1024 * 1024);
+    if (file.refusal == bounded_file::Refusal::missing)
         return QStringLiteral("mascot.json is missing from the app");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("mascot.json: ") + file.errorString();
+    if (!file)
+        return QStringLiteral("mascot.json: ") + bounded_file::describe(file);
     try {
-        return read(file.readAll());
+        return read(file.bytes);
     } catch (const ReadError& error) {
         return QStringLiteral("mascot.json: ") + QString::fromStdString(error.what());
     }

@@ -131,14 +131,16 @@ QString endedAttemptText(const AccountSignInAttempt& attempt)
                                                                    : SettingsTexts::tr("Couldn\u2019t sign in");
 }
 
-AccountRowText accountRowText(const AccountStatus& status)
+AccountRowText accountRowText(const AccountStatus& status, bool browserFailed)
 {
     if (const AccountSummary* summary = status.summary())
         return {summary->email.isEmpty() ? SettingsTexts::tr("Signed in") : summary->email, ::planName(summary->tier)};
     if (const AccountSignInAttempt* attempt = status.attempt(); attempt && attempt->status != AccountSignInAttempt::Status::waiting)
         return {SettingsTexts::tr("Sign In"), endedAttemptText(*attempt)};
     if (status.isSigningIn())
-        return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Waiting for your browser")};
+        return {SettingsTexts::tr("Sign In"),
+                browserFailed ? SettingsTexts::tr("Your browser didn\u2019t open")
+                              : SettingsTexts::tr("Waiting for your browser")};
     if (status.hasEnded())
         return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Your sign-in ended")};
     return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Free: 1,000 credits a day.")};

@@ -38,7 +38,7 @@ struct AccountRowText {
     QString subtitle;
     friend bool operator==(const AccountRowText&, const AccountRowText&) = default;
 };
-AccountRowText accountRowText(const AccountStatus& status);
+AccountRowText accountRowText(const AccountStatus& status, bool browserFailed = false);
 // What became of an attempt that no longer waits: "The sign-in timed out" or "Couldn't sign in",
 // alike on the Account page and in the sidebar row.
 QString endedAttemptText(const AccountSignInAttempt& attempt);

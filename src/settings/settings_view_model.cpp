@@ -41,6 +41,8 @@ SettingsViewModel::SettingsViewModel(Services services, QObject* parent)
         qCInfo(lcSettingsWindow).noquote() << "settings: tab" << selectedTab();
         Q_EMIT selectionChanged();
     });
+    // The row says what the page says: a browser that did not open is part of the attempt's state.
+    connect(m_services.account, &AccountViewModel::flagsChanged, this, &SettingsViewModel::accountChanged);
     connect(m_services.account, &AccountViewModel::statusChanged, this, [this] {
         Q_EMIT accountChanged();
         // The catalog carries the account's summary: it follows the account while shown.
@@ -90,12 +92,12 @@ QVariantList SettingsViewModel::tabs() const
 
 QString SettingsViewModel::accountRowTitle() const
 {
-    return settings::accountRowText(m_services.account->status()).title;
+    return settings::accountRowText(m_services.account->status(), m_services.account->browserFailed()).title;
 }
 
 QString SettingsViewModel::accountRowSubtitle() const
 {
-    return settings::accountRowText(m_services.account->status()).subtitle;
+    return settings::accountRowText(m_services.account->status(), m_services.account->browserFailed()).subtitle;
 }
 
 QString SettingsViewModel::accountEmail() const

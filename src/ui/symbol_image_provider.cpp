@@ -1,5 +1,6 @@
 #include "ui/symbol_image_provider.h"
 
+#include "common/bounded_file.h"
 #include "common/logging.h"
 
 #include <QFile>
@@ -32,12 +33,13 @@ bool SymbolImageProvider::hasSymbol(const QString& name)
 
 QImage SymbolImageProvider::render(const QString& name, const QColor& color, int weight, QSize pixelSize)
 {
-    QFile file(symbolPath(name));
-    if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> symbol =
+        name.isEmpty() ? std::nullopt : bounded_file::readOrNone(symbolPath(name), 1024 * 1024);
+    if (!symbol) {
         qCWarning(lcSymbols) << "render: no symbol named" << name;
         return {};
     }
-    QSvgRenderer renderer(withStrokeForWeight(file.readAll(), weight));
+    QSvgRenderer renderer(withStrokeForWeight(*symbol, weight));
     QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Parlavent
 
 // The notices above the draft, top to bottom: the deleted draft with Undo, a failed save with
-// "Try Again", the draft's sync note, why text arrived, and the card that says other apps are out
-// of reach without Accessibility access. Each shows only while it has something to say; the stack
-// is as tall as what it shows.
+// "Try Again", the drafts that could not be opened, the draft's sync note, why text arrived, and
+// the card that says other apps are out of reach without Accessibility access. Each shows only
+// while it has something to say; the stack is as tall as what it shows.
 Item {
     id: banners
     // A WriteViewModel.
@@ -133,6 +133,39 @@ Item {
                         text: qsTr("Try Again")
                         onClicked: banners.model.retrySave()
                     }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "unopenedBanner"
+            visible: banners.model.unopenedLine.length > 0
+            width: parent.width
+            height: visible ? unopenedText.implicitHeight + 20 : 0
+            radius: 7
+            color: Colors.panelBackground
+            border.color: Colors.dangerBannerBorder
+            Accessible.role: Accessible.StaticText
+            Accessible.name: banners.model.unopenedLine
+            Row {
+                x: 12
+                y: 10
+                width: parent.width - 24
+                spacing: 8
+                SymbolIcon {
+                    name: "exclamationmark.triangle"
+                    size: 12
+                    color: Colors.warning
+                    Accessible.ignored: true
+                }
+                Text {
+                    id: unopenedText
+                    objectName: "unopenedText"
+                    width: parent.width - 20
+                    text: banners.model.unopenedLine
+                    font: Typography.font(11.5)
+                    color: Colors.warning
+                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -262,7 +262,7 @@ QCoro::Task<std::optional<QByteArray>> DraftImagesModel::imageData(QString image
     const std::optional<QString> file = m_parts.store->imageFile(imageID, draft);
     if (!file)
         co_return std::nullopt;
-    if (std::optional<QByteArray> stored = draft_files::read(*file))
+    if (std::optional<QByteArray> stored = draft_files::read(*file, draft_files::imageLimit))
         co_return stored;
     const std::optional<QByteArray> bytes = co_await downloaded(imageID, draft);
     // Copied even when it cannot be kept on this computer.

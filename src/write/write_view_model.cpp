@@ -141,6 +141,12 @@ QString WriteViewModel::undoLabel() const
     return deleted ? write_texts::undoLabel(deleted->title) : QString();
 }
 
+QString WriteViewModel::unopenedLine() const
+{
+    const QStringList& names = m_model.unopenedDrafts();
+    return names.isEmpty() ? QString() : write_texts::unopenedDraftsLine(names);
+}
+
 QString WriteViewModel::saveFailureTitle() const
 {
     const auto failure = m_model.saveFailure();

@@ -36,6 +36,8 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(bool deletedFailed READ deletedFailed NOTIFY deletedChanged)
     Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY deletedChanged)
     Q_PROPERTY(bool hasSaveFailure READ hasSaveFailure NOTIFY saveFailureChanged)
+    // Which drafts could not be opened, naming their files; empty when all could.
+    Q_PROPERTY(QString unopenedLine READ unopenedLine CONSTANT)
     Q_PROPERTY(QString saveFailureTitle READ saveFailureTitle NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
     Q_PROPERTY(bool showsSaveState READ showsSaveState NOTIFY saveStateChanged)
@@ -97,6 +99,7 @@ public:
     bool isUndoing() const { return m_model.isUndoing(); }
     bool hasSaveFailure() const { return m_model.saveFailure().has_value(); }
     QString saveFailureTitle() const;
+    QString unopenedLine() const;
     QString saveFailureDetail() const;
     // The toolbar's save state: "Not saved" after a failed save, else (for a draft with text)
     // saving or saved.

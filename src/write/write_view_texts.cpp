@@ -56,6 +56,14 @@ QString undoLabel(const QString& title)
     return WriteViewTexts::tr("Undo deleting “%1”").arg(title);
 }
 
+QString unopenedDraftsLine(const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines.append(WriteViewTexts::tr("Couldn’t open the draft “%1”. It stays in the Drafts folder as it is.").arg(name));
+    return lines.join(u'\n');
+}
+
 QString saveFailureTitle(DraftSaveFailure failure)
 {
     return failure == DraftSaveFailure::outOfSpace ? WriteViewTexts::tr("Couldn’t save this draft — this computer is out of space.")

@@ -29,6 +29,8 @@ QString undoLabel(const QString& title);
 
 // The save-failure banner's title and detail.
 QString saveFailureTitle(DraftSaveFailure failure);
+// The drafts that could not be opened, a line each, named by their files.
+QString unopenedDraftsLine(const QStringList& names);
 QString saveFailureDetail(DraftSaveFailure failure);
 
 // The draft pane's length hint: "N / L", after "Selection · " for a selection, in the user's

@@ -50,7 +50,7 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
 {
     const Draft fresh = freshDraft();
     m_drafts.push_back(fresh);
-    for (Draft& stored : m_store.list(m_clock.now()))
+    for (Draft& stored : m_store.list(m_clock.now(), &m_unopened))
         m_drafts.push_back(std::move(stored));
     listStarts();
     load(fresh);

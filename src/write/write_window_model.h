@@ -72,6 +72,9 @@ public:
     // The open draft's length, read of the editor while it holds the text.
     qsizetype currentLength() const;
     std::optional<DraftSaveFailure> saveFailure() const { return m_saveFailure; }
+    // The file names of the drafts that could not be opened when the list was read; they are left
+    // on disk as they are.
+    const QStringList& unopenedDrafts() const { return m_unopened; }
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
     int hasText() const;
@@ -206,6 +209,7 @@ private:
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;
     std::optional<DraftSaveFailure> m_saveFailure;
+    QStringList m_unopened;
     ProfileStore* m_profiles;
     std::optional<Deleted> m_deleted;
     bool m_isUndoing = false;

@@ -233,11 +233,10 @@ TEST(CloudOperations, AnUnreadableConfigurationSendsNothing)
 {
     CloudOperationsFixture f;
     f.signIn();
-    QFile file(QDir(f.folder.path()).filePath(ProviderConfigurationStore::fileName));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(ProviderConfigurationStore::sizeLimit + 1, ' '));
-    file.close();
-    CloudOperations cloud(f.parts(false));  // a store that loads the oversized file
+    // A file that cannot be opened for now (a link to itself): kept, and no check is sent.
+    const QString path = QDir(f.folder.path()).filePath(ProviderConfigurationStore::fileName);
+    ASSERT_TRUE(QFile::link(ProviderConfigurationStore::fileName, path));
+    CloudOperations cloud(f.parts(false));  // a store that loads the file it cannot open
     EXPECT_EQ(cloud.selectsOwnProvider(), std::nullopt);
     EXPECT_EQ(caseOf([&] { runTask(cloud.suggestions(sentenceCheck())); }), CheckErrorCase::providersUnreadable);
     EXPECT_TRUE(f.hosted.requests().isEmpty());

@@ -178,7 +178,7 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
         syncStore.saveDeletions(c.read);
         EXPECT_EQ(QFile::exists(aside), c.movedAside);
         if (c.movedAside) {
-            EXPECT_EQ(draft_files::read(aside), c.content);
+            EXPECT_EQ(draft_files::read(aside, draft_files::documentLimit), c.content);
         }
         EXPECT_EQ(syncStore.deletions(), c.read);
     }

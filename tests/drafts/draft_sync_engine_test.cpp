@@ -295,7 +295,7 @@ TEST_F(DraftSyncEngineTest, ImagesUploadFetchAndRefuse)
 
     EXPECT_EQ(account.images.value(lowerID(draft.id) + u'/' + sent1), "GIF89a-bytes");
     EXPECT_EQ(account.images.value(lowerID(draft.id) + u'/' + copied), "\xFF\xD8\xFF-jpeg");
-    EXPECT_EQ(*draft_files::read(*store.imageFile(copied, draft.id)), "\xFF\xD8\xFF-jpeg");
+    EXPECT_EQ(*draft_files::read(*store.imageFile(copied, draft.id), draft_files::imageLimit), "\xFF\xD8\xFF-jpeg");
     EXPECT_EQ(store.unsentImages(draft.id).keys(), QList<QString>{narrow});
     const QList<ReceivedRequest> uploads = sent("PUT", QStringLiteral("drafts/") + lowerID(draft.id) + "/images/" + sent1);
     ASSERT_EQ(uploads.size(), 1);
@@ -303,7 +303,7 @@ TEST_F(DraftSyncEngineTest, ImagesUploadFetchAndRefuse)
     const Json pushed = FakeHostedService::jsonBody(puts(draft.id).last());
     EXPECT_EQ(pushed["images"].size(), 3u);
     EXPECT_TRUE(pushed["images"][2].is_null());
-    EXPECT_EQ(*draft_files::read(*store.imageFile(theirImage, QUuid(theirs))), "png-bytes");
+    EXPECT_EQ(*draft_files::read(*store.imageFile(theirImage, QUuid(theirs)), draft_files::imageLimit), "png-bytes");
 
     // Refused: marked, the marker kept, not sent again.
     Draft second = makeDraft(QStringLiteral("Big ") + fffc, early);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -171,7 +172,8 @@ TEST_F(DeviceResetRunnerTest, ProviderStepIsRetriedUntilEveryKeyIsGone)
             storeKeys({"parlavent", "openai", "anthropic", "team"});
         if (c.unreadable) {
             QFile::remove(configurationPath());
-            QDir().mkpath(configurationPath());  // exists but cannot be read as a file
+            // A link to itself: it cannot be opened for now (anything not a file is set aside).
+            QFile::link(QFileInfo(configurationPath()).fileName(), configurationPath());
         }
         defaults.write(SettingKeys::resetOnNextLaunch, true);
         keychain.refused = c.refused;
@@ -182,7 +184,7 @@ TEST_F(DeviceResetRunnerTest, ProviderStepIsRetriedUntilEveryKeyIsGone)
             continue;
 
         if (c.unreadable) {
-            QDir(configurationPath()).removeRecursively();
+            QFile::remove(configurationPath());
             storeConfiguration({"team"});
         }
         keychain.refused.clear();

@@ -103,6 +103,9 @@ TEST(SettingsTexts, TheAccountRowAndPhaseFollowTheStatus)
         EXPECT_EQ(settings::accountRowText(c.status), (settings::AccountRowText{c.title, c.subtitle}));
         EXPECT_EQ(settings::accountPhase(c.status), c.phase) << c.title.toStdString();
     }
+    // A browser that did not open is said on the row as on the page, for either kind of attempt.
+    for (const AccountSignInAttempt& attempt : {browser, code})
+        EXPECT_EQ(settings::accountRowText(AccountStatus::signingIn(attempt), true).subtitle, "Your browser didn\u2019t open");
 }
 
 TEST(SettingsTexts, TheSignOutMessageNamesWhatWouldBeLost)

@@ -119,6 +119,7 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     t.f.account.setBrowserFailed(true);
     t.view.settle();
     EXPECT_EQ(t.view.text("accountDetail"), "Your browser didn\u2019t open. Copy the link and open it in your browser.");
+    EXPECT_EQ(t.view.text("accountRowSubtitle"), "Your browser didn\u2019t open");  // the sidebar, the same state
     ASSERT_NE(t.view.find("account.copyLink"), nullptr);
     EXPECT_TRUE(t.view.find("account.copyLink")->isVisible());
     EXPECT_GT(t.view.find("account.copyLink")->width(), 0);

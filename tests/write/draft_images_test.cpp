@@ -93,7 +93,7 @@ TEST(DraftImagesModel, SavingWritesTheFileBeforeItsMarkerAndIgnoresANameThatIsNo
     ImagesFixture f;
     const QString id = newImageID();
     f.model.saveImage("PNG", id, f.draft);
-    EXPECT_EQ(draft_files::read(f.fileOf(id)), std::optional<QByteArray>("PNG"));
+    EXPECT_EQ(draft_files::read(f.fileOf(id), draft_files::imageLimit), std::optional<QByteArray>("PNG"));
     EXPECT_TRUE(f.store.unsentImages(f.draft).contains(id.toLower()));
     EXPECT_NO_THROW(f.model.saveImage("PNG", QStringLiteral("../escape"), f.draft));
     EXPECT_FALSE(QFile::exists(f.dir.path() + QStringLiteral("/Drafts/Images/escape")));

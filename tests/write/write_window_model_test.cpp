@@ -8,12 +8,16 @@
 #include "support/write/recording_draft_sync.h"
 #include "support/write/settable_draft_sync_status.h"
 #include "write/write_view_model.h"
+#include "write/write_view_texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +81,40 @@ TEST_F(WriteWindowModelTest, OpensAFreshDraftAboveTheStoredOnesAndWritesItOnlyOn
     EXPECT_TRUE(model.unsaved().isEmpty());
     EXPECT_FALSE(QFile::exists(store.draftFile(fresh)));
     EXPECT_EQ(model.hasText(), 2);
+}
+
+// A draft file that cannot be read whole (far past the largest draft, a FIFO, a link to a device,
+// a folder) leaves Write opening at once with the rest; it stays as it is, and Write names it.
+TEST_F(WriteWindowModelTest, ADraftThatCannotBeOpenedStaysAsItIsAndIsNamed)
+{
+    stored(QStringLiteral("kept"), 1);
+    const auto pathOf = [&](const char* name) {
+        return QFileInfo(store.draftFile(QUuid::createUuid())).absolutePath() + u'/' + name;
+    };
+    const QString sparse = pathOf("11111111-1111-1111-1111-111111111111.json");
+    const QString fifo = pathOf("22222222-2222-2222-2222-222222222222.json");
+    const QString device = pathOf("33333333-3333-3333-3333-333333333333.json");
+    const QString folder = pathOf("44444444-4444-4444-4444-444444444444.json");
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 30));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    WriteWindowModel model(store, defaults, clock, sync());
+    EXPECT_EQ(texts(model), (QList<QString>{QString(), QStringLiteral("kept")}));
+    QStringList unopened = model.unopenedDrafts();
+    unopened.sort();
+    EXPECT_EQ(unopened,
+              (QStringList{QFileInfo(sparse).fileName(), QFileInfo(fifo).fileName(), QFileInfo(device).fileName(),
+                           QFileInfo(folder).fileName()}));
+    EXPECT_EQ(QFileInfo(sparse).size(), qint64(64) << 30);
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    EXPECT_TRUE(QFileInfo(device).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(write_texts::unopenedDraftsLine({QFileInfo(fifo).fileName()}).contains(QFileInfo(fifo).fileName()));
 }
 
 TEST_F(WriteWindowModelTest, EditsMoveTheDraftUpAndAreWrittenOneSecondAfterTheLastOne)

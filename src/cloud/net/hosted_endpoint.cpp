@@ -1,6 +1,7 @@
 #include "cloud/net/hosted_endpoint.h"
 
-#include <QFile>
+#include "common/bounded_file.h"
+
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -86,9 +87,8 @@ std::optional<QString> nonEmpty(const char* text)
 QString systemName()
 {
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly))
-            if (auto name = hosted_identification::osReleaseName(file.read(65536)))
+        if (const auto bytes = bounded_file::readOrNone(QString::fromLatin1(path), 65536))
+            if (auto name = hosted_identification::osReleaseName(*bytes))
                 return *name;
     }
     return QStringLiteral("Linux");

@@ -36,6 +36,9 @@ public:
     {
         m_socket = std::make_unique<QSslSocket>();
         m_socket->setProxy(QNetworkProxy::NoProxy);
+        // The socket reads ahead only as far as one receive takes: the cap counts what was taken,
+        // so a fast peer never piles up more than the cap and this much.
+        m_socket->setReadBufferSize(receiveSize);
         watchDeadline();
         if (tlsServerName) {
             QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -67,12 +70,14 @@ public:
         }
     }
 
-    // At most 65,536 bytes, and whether the server has ended its stream.
+    static constexpr qint64 receiveSize = 65'536;
+
+    // At most receiveSize bytes, and whether the server has ended its stream.
     QCoro::Task<std::pair<QByteArray, bool>> receive(std::stop_token token)
     {
         for (;;) {
             if (m_socket->bytesAvailable() > 0) {
-                QByteArray bytes = m_socket->read(65'536);
+                QByteArray bytes = m_socket->read(receiveSize);
                 co_return std::pair{bytes, remoteClosed() && m_socket->bytesAvailable() == 0};
             }
             if (remoteClosed()) {

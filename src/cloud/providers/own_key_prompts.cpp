@@ -1,9 +1,9 @@
 #include "cloud/providers/own_key_prompts.h"
 
+#include "common/bounded_file.h"
 #include "model/domain_profile.h"
 #include "model/language_tags.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -66,11 +66,11 @@ QMap<QString, QString> stringMap(const Json& object, const char* key)
 template <typename Record> Record load(const char* name, Record (*decode)(const Json&))
 {
     initPromptResources();
-    QFile file(QStringLiteral(":/prompts/%1.json").arg(QLatin1String(name)));
     try {
-        if (!file.open(QIODevice::ReadOnly))
+        const auto bytes = bounded_file::readOrNone(QStringLiteral(":/prompts/%1.json").arg(QLatin1String(name)), 1024 * 1024);
+        if (!bytes)
             throw JsonDecodeError::dataCorrupted(name);
-        return decode(json::parse(file.readAll()));
+        return decode(json::parse(*bytes));
     } catch (const JsonDecodeError&) {
         qFatal("%s.json is missing from the app", name);
     }

@@ -2,6 +2,7 @@
 
 #include "cloud/providers/custom_provider_validation.h"
 #include "cloud/providers/provider_registry.h"
+#include "common/bounded_file.h"
 #include "common/json_record.h"
 
 #include <QDir>
@@ -142,26 +143,25 @@ std::optional<Store::Persisted> Store::current()
 
 std::optional<Store::Persisted> Store::load() const
 {
-    QFile file(m_filePath);
-    if (!QFileInfo::exists(m_filePath))
+    const bounded_file::Read file = bounded_file::read(m_filePath, sizeLimit);
+    using bounded_file::Refusal;
+    if (file.refusal == Refusal::missing)
         return Persisted::defaults();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(sizeLimit + 1);
-    const bool failed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (failed || bytes.size() > sizeLimit)
+    // A file that may be read later is kept as it is, and no change is written over it.
+    if (file.refusal == Refusal::unopenable || file.refusal == Refusal::readFailed)
         return std::nullopt;
     try {
-        return json::parse(bytes).get<Persisted>();
+        if (file)
+            return json::parse(file.bytes).get<Persisted>();
     } catch (const std::exception&) {
-        // Kept for a person to look at; the next write starts from the defaults.
-        QString aside = m_filePath;
-        aside.replace(aside.size() - 4, 4, QStringLiteral("unreadable.json"));
-        QFile::remove(aside);
-        QFile::rename(m_filePath, aside);
-        return Persisted::defaults();
     }
+    // Kept for a person to look at, whatever stands there (a FIFO, a folder, a file too large);
+    // the next write starts from the defaults.
+    QString aside = m_filePath;
+    aside.replace(aside.size() - 4, 4, QStringLiteral("unreadable.json"));
+    QFile::remove(aside);
+    QFile::rename(m_filePath, aside);
+    return Persisted::defaults();
 }
 
 void Store::save(const Persisted& value, const QString& filePath)

@@ -3,7 +3,8 @@
 // user's own compatible services, where each own-key provider's credential comes from, the last
 // account seen and the inline pause after used-up credits. The one owner of that file: it keeps a
 // cached copy, writes every change atomically (owner-only) under a 256 KiB limit, and sets a
-// damaged file aside as provider-configuration.unreadable.json, starting again from the defaults.
+// damaged file aside as provider-configuration.unreadable.json, starting again from the defaults
+// (so is one past the limit, and anything not a regular file).
 // Operations are synchronous on the main thread, so each read, change and write is one step that
 // no other caller can interleave. No key ever goes into the file.
 
@@ -118,8 +119,9 @@ public:
     // custom providers it held; none when the file could not be read or written. Never throws.
     std::optional<QStringList> resetKeepingAccount();
 
-    // Reads the file: the defaults when there is none, none when it cannot be read or is too
-    // large; an undecodable file is set aside and gives the defaults.
+    // Reads the file: the defaults when there is none, none when it cannot be opened or read for
+    // now; an undecodable file, one too large and anything not a regular file is set aside and
+    // gives the defaults.
     std::optional<Persisted> load() const;
     // Throws when the content cannot be encoded, is too large or cannot be written.
     static void save(const Persisted& value, const QString& filePath);

@@ -1,7 +1,8 @@
 #include "platform/linux/app_bundle_facts.h"
 
+#include "common/bounded_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -44,16 +45,17 @@ std::optional<QString> owningPackage(const QString& executable, const QString& i
     const QStringList lists =
         info.entryList({name + QStringLiteral(".list"), name + QStringLiteral(":*.list")}, QDir::Files, QDir::Name);
     for (const QString& list : lists) {
-        QFile file(info.filePath(list));
-        if (!file.open(QIODevice::ReadOnly))
+        // A package's list of paths: the largest (a TeX distribution's) are some MiB.
+        const std::optional<QByteArray> paths = bounded_file::readOrNone(info.filePath(list), 64 * 1024 * 1024);
+        if (!paths)
             continue;
         const QByteArray path = executable.toUtf8();
-        while (!file.atEnd()) {
-            QByteArray line = file.readLine();
-            if (line.endsWith('\n'))
-                line.chop(1);
-            if (line == path)
+        for (qsizetype start = 0; start < paths->size();) {
+            const qsizetype end = paths->indexOf('\n', start);
+            const qsizetype next = end < 0 ? paths->size() : end;
+            if (QByteArrayView(*paths).sliced(start, next - start) == path)
                 return list.chopped(5);  // "<name>.list" or "<name>:<arch>.list"
+            start = next + 1;
         }
     }
     return std::nullopt;
@@ -88,16 +90,16 @@ std::optional<QDateTime> launchDateFrom(const QByteArray& statLine, qint64 bootS
 
 std::optional<QDateTime> launchDate(qint64 processIdentifier)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(processIdentifier));
-    QFile system(QStringLiteral("/proc/stat"));
-    if (!stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly))
+    // Both say their size is 0: they are read up to the limit.
+    const auto statLine = bounded_file::readOrNone(QStringLiteral("/proc/%1/stat").arg(processIdentifier), 4096);
+    const auto system = bounded_file::readOrNone(QStringLiteral("/proc/stat"), 1024 * 1024);
+    if (!statLine || !system)
         return std::nullopt;
-    const QByteArray statLine = stat.readAll();
     qint64 bootSeconds = 0;
-    for (const QByteArray& line : system.readAll().split('\n'))
+    for (const QByteArray& line : system->split('\n'))
         if (line.startsWith("btime "))
             bootSeconds = line.mid(6).trimmed().toLongLong();
-    return launchDateFrom(statLine, bootSeconds, sysconf(_SC_CLK_TCK));
+    return launchDateFrom(*statLine, bootSeconds, sysconf(_SC_CLK_TCK));
 }
 
 bool embedsChromium(const QString& folder)

@@ -1,7 +1,8 @@
 #include "platform/linux/desktop_entries.h"
 
+#include "common/bounded_file.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -16,10 +17,10 @@ DesktopEntryIndex::DesktopEntryIndex(const QStringList& applicationFolders)
             id.chop(int(qstrlen(".desktop")));
             if (m_entries.contains(id))
                 continue;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+            const std::optional<QByteArray> bytes = bounded_file::readOrNone(path, 1024 * 1024);
+            if (!bytes)
                 continue;
-            if (auto entry = parse(id, file.readAll()))
+            if (auto entry = parse(id, *bytes))
                 m_entries.emplace(id, std::move(*entry));
         }
     }

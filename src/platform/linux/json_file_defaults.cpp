@@ -1,5 +1,6 @@
 #include "platform/linux/json_file_defaults.h"
 
+#include "common/bounded_file.h"
 #include "common/logging.h"
 #include "common/set_aside.h"
 
@@ -118,8 +119,8 @@ private:
     std::thread m_thread;  // last: it starts once the rest is set
 };
 
-JsonFileDefaults::JsonFileDefaults(QString path, QObject* parent)
-    : Defaults(parent), m_path(std::move(path)), m_writer(std::make_unique<Writer>(m_path))
+JsonFileDefaults::JsonFileDefaults(QString path, DamagedFile damaged, QObject* parent)
+    : Defaults(parent), m_path(std::move(path)), m_damaged(damaged), m_writer(std::make_unique<Writer>(m_path))
 {
     load();
 }
@@ -138,26 +139,31 @@ QString JsonFileDefaults::defaultPath()
 
 void JsonFileDefaults::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const bounded_file::Read file = bounded_file::read(m_path, sizeLimit);
+    if (file.refusal == bounded_file::Refusal::missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcDefaults) << "load: cannot open the defaults file:" << file.errorString();
-        return;
-    }
-    try {
-        Json parsed = json::parse(file.readAll());
-        if (parsed.is_object()) {
-            m_values = std::move(parsed);
-            return;
+    if (file) {
+        try {
+            Json parsed = json::parse(file.bytes);
+            if (parsed.is_object()) {
+                m_values = std::move(parsed);
+                return;
+            }
+        } catch (const JsonDecodeError&) {
         }
-    } catch (const JsonDecodeError&) {
     }
-    // Keep the unreadable file for a person to look at instead of overwriting it on the next save.
-    file.close();
-    if (!set_aside::move(m_path))
+    qCWarning(lcDefaults).noquote() << "load: the defaults file is"
+                                    << (file ? QStringLiteral("not a JSON object") : bounded_file::describe(file))
+                                    << "- starting empty";
+    if (m_damaged == DamagedFile::leave) {
+        m_writes = false;  // nor written over: the app sets it aside
+        return;
+    }
+    // Kept for a person to look at instead of overwriting it on the next save; whatever stands at
+    // the path (a folder, a FIFO) goes too, or no setting could ever be saved.
+    m_setAside = set_aside::move(m_path) ? SetAside::moved : SetAside::stuck;
+    if (m_setAside == SetAside::stuck)
         qCWarning(lcDefaults) << "load: cannot move the unreadable defaults file aside";
-    qCWarning(lcDefaults) << "load: the defaults file is not a JSON object; starting empty";
 }
 
 QByteArray JsonFileDefaults::text() const
@@ -176,6 +182,8 @@ QByteArray JsonFileDefaults::text() const
 
 void JsonFileDefaults::save()
 {
+    if (!m_writes)
+        return;
     m_writer->write(text());
 }
 

@@ -12,11 +12,23 @@
 class JsonFileDefaults final : public Defaults {
     Q_OBJECT
 public:
-    explicit JsonFileDefaults(QString path = defaultPath(), QObject* parent = nullptr);
+    // What load does with a file it cannot take: the app sets it aside and says so; a reader that
+    // only looks (the launcher, before the app loads) leaves it for the app.
+    enum class DamagedFile { setAside, leave };
+    // What became of a file that could not be taken.
+    enum class SetAside { nothing, moved, stuck };
+    // The largest file taken: settings are small JSON records.
+    static constexpr qint64 sizeLimit = 4 * 1024 * 1024;
+
+    explicit JsonFileDefaults(QString path = defaultPath(), DamagedFile damaged = DamagedFile::setAside,
+                              QObject* parent = nullptr);
     ~JsonFileDefaults() override;
 
     static QString defaultPath();
     QString path() const { return m_path; }
+    // Whether the file found at start was set aside, or stands in the way still (then no change
+    // is kept past this run).
+    SetAside setAside() const { return m_setAside; }
 
     std::optional<Json> value(const QString& key) const override;
     void setValue(const QString& key, const Json& value) override;
@@ -36,6 +48,9 @@ private:
     QByteArray text() const;
 
     QString m_path;
+    DamagedFile m_damaged;
+    SetAside m_setAside = SetAside::nothing;
+    bool m_writes = true;
     Json m_values = Json::object();
     std::unique_ptr<Writer> m_writer;
 };

@@ -1,18 +1,21 @@
 #include "platform/operating_system.h"
 
-#include <QFile>
+#include "common/bounded_file.h"
+
 #include <QSysInfo>
 
 #include <sys/utsname.h>
 
 namespace {
 
+// Both files hold a few short lines.
+constexpr qint64 osReleaseLimit = 65536;
+
 QString readOsRelease()
 {
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(file.readAll());
+        if (const auto bytes = bounded_file::readOrNone(QString::fromLatin1(path), osReleaseLimit))
+            return QString::fromUtf8(*bytes);
     }
     return {};
 }
@@ -35,7 +38,7 @@ OperatingSystemTexts currentOperatingSystemTexts()
 
 std::optional<QString> currentDeviceName()
 {
-    QFile machineInfo(QStringLiteral("/etc/machine-info"));
-    const QString info = machineInfo.open(QIODevice::ReadOnly) ? QString::fromUtf8(machineInfo.read(65536)) : QString();
+    const QString info =
+        QString::fromUtf8(bounded_file::readOrNone(QStringLiteral("/etc/machine-info"), osReleaseLimit).value_or(QByteArray()));
     return deviceNameFrom(info, QSysInfo::machineHostName());
 }

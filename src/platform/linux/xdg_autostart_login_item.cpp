@@ -1,5 +1,6 @@
 #include "platform/linux/xdg_autostart_login_item.h"
 
+#include "common/bounded_file.h"
 #include "platform/linux/app_image.h"
 #include "platform/linux/desktop_entries.h"
 
@@ -43,10 +44,10 @@ QString XdgAutostartLoginItem::entryPath()
 
 LoginItemStatus XdgAutostartLoginItem::status() const
 {
-    QFile file(entryPath());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+    const std::optional<QByteArray> entry = bounded_file::readOrNone(entryPath(), 64 * 1024);
+    if (!entry)
         return LoginItemStatus::disabled;
-    const auto values = desktopEntryValues(file.readAll());
+    const auto values = desktopEntryValues(*entry);
     const auto valueIs = [&](const char* key, const char* wanted) {
         const auto found = values.find(QString::fromLatin1(key));
         return found != values.end() && found->second.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;

@@ -1,9 +1,9 @@
 #include "write/editor/draft_paste_sources.h"
 
+#include "common/bounded_file.h"
 #include "drafts/markdown.h"
 #include "model/rtf_reader.h"
 
-#include <QFile>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QUrl>
@@ -53,13 +53,10 @@ QList<QByteArray> imagesFromPasteboard(const QMimeData& content)
         if (allFiles) {
             const QMimeDatabase types;
             for (const QUrl& url : urls) {
-                const QString path = url.toLocalFile();
                 // By content: a file named .png that holds text is no image.
-                if (!types.mimeTypeForFile(path, QMimeDatabase::MatchContent).name().startsWith(u"image/"))
-                    continue;
-                QFile file(path);
-                if (file.open(QIODevice::ReadOnly))
-                    images.append(file.readAll());
+                const std::optional<QByteArray> bytes = bounded_file::readOrNone(url.toLocalFile(), pastedImageLimit);
+                if (bytes && types.mimeTypeForData(*bytes).name().startsWith(u"image/"))
+                    images.append(*bytes);
             }
             return images;
         }

@@ -18,8 +18,10 @@ namespace DraftPaste {
 
 // The RTF flavours, then HTML; none when the content offers neither.
 std::optional<Result> markdownFromPasteboard(const QMimeData& content);
+// The largest image file a paste takes; a larger one is skipped unread.
+inline constexpr qint64 pastedImageLimit = 64 * 1024 * 1024;
 // The files of a file-list paste that are images (by their content), in order, unreadable ones
-// skipped; else, unless the content has plain text, its PNG or else TIFF data. Possibly empty.
+// (and those past pastedImageLimit, or not regular files) skipped; else, unless the content has plain text, its PNG or else TIFF data. Possibly empty.
 QList<QByteArray> imagesFromPasteboard(const QMimeData& content);
 // `plain` with one U+FFFC line for every image line of `markdown`, in order, each after the plain
 // line that reaches the image's count of visible characters (neither whitespace nor "|").

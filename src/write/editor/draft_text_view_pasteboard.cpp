@@ -180,7 +180,8 @@ std::optional<DraftTextView::Fragment> DraftTextView::pasteFragment(const QMimeD
             continue;
         const std::optional<QString> from = store.imageFile(entry->id, fragment->draft);
         const std::optional<QString> to = store.imageFile(entry->id, *draftID);
-        if (const std::optional<QByteArray> bytes = from ? draft_files::read(*from) : std::nullopt; bytes && to) {
+        if (const std::optional<QByteArray> bytes = from ? draft_files::read(*from, draft_files::imageLimit) : std::nullopt;
+            bytes && to) {
             try {
                 draft_files::makeFolder(store.imagesFolder(*draftID));
                 draft_files::write(*to, *bytes);

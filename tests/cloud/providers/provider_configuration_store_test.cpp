@@ -33,8 +33,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     Json stored() const { return json::parse(read()); }
-    // Something at the file's path that exists but cannot be read as a file.
-    void makeUnreadable() const { QDir().mkpath(path()); }
+    // A file that cannot be opened for now (its folder is a file): kept, never written over.
+    // Whatever stands at the path itself and is no file (a folder, a FIFO) is set aside instead.
+    void makeUnreadable() const { ASSERT_TRUE(QFile(folder()).open(QIODevice::WriteOnly)); }
 
     static ProviderConfigurationError::Kind failure(const std::function<void()>& change)
     {
@@ -169,11 +170,11 @@ TEST_F(ProviderConfigurationStoreTest, SizeLimit)
     ASSERT_EQ(exact.size(), Store::sizeLimit);
     write(exact);
     EXPECT_EQ(Store(folder()).current(), Store::Persisted::defaults());
+    // One byte more is set aside as a damaged file is.
     write(exact + " ");
-    Store tooLarge(folder());
-    EXPECT_EQ(tooLarge.current(), std::nullopt);
-    EXPECT_TRUE(QFile::exists(path()));
-    EXPECT_EQ(failure([&] { tooLarge.clearSelection("openai"); }), ProviderConfigurationError::Kind::persistenceFailure);
+    EXPECT_EQ(Store(folder()).current(), Store::Persisted::defaults());
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(QFile::exists(asidePath()));
 
     // Content that would encode beyond the limit is not written.
     write(R"({"customProviders":[],"activeSources":{}})");
@@ -200,7 +201,7 @@ TEST_F(ProviderConfigurationStoreTest, UnreadableFile)
     EXPECT_EQ(failure([&] { store.select(openai, "old", openaiModels); }), ProviderConfigurationError::Kind::invalidSelection);
     EXPECT_EQ(store.resetKeepingAccount(), std::nullopt);
     // Picked up as soon as it becomes readable.
-    QDir(path()).removeRecursively();
+    ASSERT_TRUE(QFile::remove(folder()));
     write(R"({"customProviders":[],"activeSources":{"openai":{"key":{}}}})");
     EXPECT_EQ(store.current()->activeSources.size(), 1);
 }

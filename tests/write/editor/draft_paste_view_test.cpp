@@ -91,7 +91,8 @@ TEST(DraftCopyAndPaste, ACopyWithImagesCarriesItsEntriesIntoTheSameDraftAndAnoth
     EXPECT_EQ(other->modelText, u"x"_qs + text + u"y"_qs);
     EXPECT_EQ(other->modelImages, entries);
     for (const QString& id : {first, second}) {
-        EXPECT_EQ(draft_files::read(*f.store.imageFile(id, target)), draft_files::read(*f.store.imageFile(id, source)));
+        EXPECT_EQ(draft_files::read(*f.store.imageFile(id, target), draft_files::imageLimit),
+                  draft_files::read(*f.store.imageFile(id, source), draft_files::imageLimit));
         EXPECT_EQ(f.store.unsentImages(target).value(id.toLower()), std::optional<QUuid>(source));
     }
     ASSERT_EQ(changed.size(), 1);
