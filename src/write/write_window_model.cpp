@@ -214,10 +214,14 @@ void WriteWindowModel::load(const Draft& draft)
         setUnderlinesOn(m_profiles && newDraftsFlags(m_profiles->newDrafts()).underlines.value_or(false));
     Draft shown = draft;
     shown.images = Draft::alignImages(draft.images, draft.text);
+    // A long draft read from its file has left the file's bytes and their decoding freed: they go
+    // back before the editor builds its document, whose large buffers would otherwise sit on those
+    // pages and keep them resident for the room they hold to grow. Then what the loading copied.
+    const bool isLong = draft.text.size() >= givesBackFreedCopiesFrom;
+    if (isLong)
+        malloc_trim(0);
     Q_EMIT loaded(shown);
-    // A long draft read from its file leaves the file's bytes and their decoding freed by now, and
-    // the editor's loading its copies.
-    if (draft.text.size() >= givesBackFreedCopiesFrom)
+    if (isLong)
         malloc_trim(0);
 }
 
