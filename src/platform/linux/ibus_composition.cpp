@@ -1,11 +1,11 @@
 #include "platform/linux/ibus_composition.h"
 
+#include "common/bounded_file.h"
 #include "common/logging.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 PARLAVENT_LOGGER(lcInputMethod, "InputMethod")
@@ -16,13 +16,14 @@ const QString engineInterface = QStringLiteral("org.freedesktop.IBus.Engine");
 const QString contextInterface = QStringLiteral("org.freedesktop.IBus.InputContext");
 // A bus that is not there is looked for again at most this often.
 constexpr std::chrono::milliseconds retryEvery{2000};
+// The machine id and IBus's address file are a line or a few.
+constexpr qint64 smallFileLimit = 64 * 1024;
 
 QString machineId()
 {
     for (const QString& path : {QStringLiteral("/var/lib/dbus/machine-id"), QStringLiteral("/etc/machine-id")}) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            if (const QString id = QString::fromLatin1(file.readAll()).trimmed(); !id.isEmpty())
+        if (const std::optional<QByteArray> bytes = bounded_file::readOrNone(path, smallFileLimit))
+            if (const QString id = QString::fromLatin1(*bytes).trimmed(); !id.isEmpty())
                 return id;
     }
     return {};
@@ -62,10 +63,8 @@ QString currentAddress()
     const QString path = addressFilePath();
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ibusAddressIn(QString::fromUtf8(file.read(64 * 1024)));
+    const std::optional<QByteArray> bytes = bounded_file::readOrNone(path, smallFileLimit);
+    return bytes ? ibusAddressIn(QString::fromUtf8(*bytes)) : QString();
 }
 
 }  // namespace
