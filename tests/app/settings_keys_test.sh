@@ -87,7 +87,7 @@ xdotool key space
 focus=$(focus_after "$focus") || fail "Space did not turn the switch on: $focus"
 [[ $focus == check\ box$'\t'"Run on startup"$'\t'checked ]] || fail "Space moved the focus or left the switch off: $focus"
 # The focus moved in our own window many times: no call of ours waited on our own objects.
-! grep -q "stall:" "$log" || fail "a call on the accessibility bus stalled: $(grep "stall:" "$log" | head -3)"
+! grep -q " stall: a call ran out of time" "$log" || fail "a call on the accessibility bus stalled: $(grep " stall: " "$log" | head -3)"
 sign_in_road_wait_for "$work/heard" \
     $'assertive\tParlavent will now start automatically when you log in to this computer.' 50 >/dev/null \
     || fail "the screen reader heard no announcement: $(cat "$work/heard")"

@@ -231,7 +231,7 @@ if "$here/window_round.sh" "$pid" "$work" "$app"; then
             printf "  anonymous memory after five rounds against one: %+.1f MiB (target <= +1)\n", (five - one) / 1024 }'
         if [[ -n ${one_heap_use:-} && -n ${five_heap_use:-} ]]; then
             awk -v one="$one_heap_use" -v five="$five_heap_use" 'BEGIN {
-                printf "  of which in use in the heap: %+.1f MiB (the rest: free pieces between live ones)\n", (five - one) / 1024 }'
+                printf "  of which in use in the heap: %+.1f MiB (target <= +1; the rest: free pieces between live ones)\n", (five - one) / 1024 }'
         fi
     else
         echo "round $((rounds + 1)) of windows did not finish (above): no figure after five"
@@ -273,6 +273,10 @@ if [[ -z $five_rounds_anon ]]; then
     [[ -n $one_round_anon ]] && missed+=("five rounds of windows")
 elif ((five_rounds_anon - one_round_anon > 1024)); then
     missed+=("anonymous memory after five rounds against one")
+fi
+# What the rounds keep alive: nothing of the windows that came and went.
+if [[ -n ${one_heap_use:-} && -n ${five_heap_use:-} ]] && ((five_heap_use - one_heap_use > 1024)); then
+    missed+=("live heap after five rounds against one")
 fi
 for target in "${missed[@]}"; do
     echo "startup memory: target missed: $target" >&2
