@@ -117,6 +117,9 @@ void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
 
 void AtSpiEventHub::deliver(const AXElement& element, qint64 pid, const QString& notification)
 {
+    // Only a followed app's events wait for their turn: an unfollowed one's would be dropped then.
+    if (!anyObserverOf(pid))
+        return;
     const bool merges = notification == AXNotification::valueChanged || notification == AXNotification::selectedTextChanged;
     if (merges && std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
             return pending.notification == notification && pending.element == element;
@@ -144,6 +147,9 @@ void AtSpiEventHub::deliverNext()
         return;
     const Pending next = m_pending.front();
     m_pending.erase(m_pending.begin());
+    // A burst of events (a window's contents replaced) leaves no room behind it.
+    if (m_pending.empty())
+        m_pending.shrink_to_fit();
     // A timer, not a posted event: Qt hands every posted event over in one go, timers come one at
     // a time between the sockets' turns.
     if (!m_pending.empty())
