@@ -355,6 +355,8 @@ LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
     connect(&d->events, &AtSpiEventHub::left, this, [this](const QString& bus) {
         d->scales.remove(bus);
         d->rangeMisses.remove(bus);
+        const QString prefix = bus + QLatin1Char(':');
+        d->timeouts.removeIf([&prefix](const auto& kept) { return kept.key().startsWith(prefix); });
     });
     connect(d->applications.get(), &AtSpiApplicationCache::desktopChanged, this, [this] { d->desktopChanged(); });
     connect(&d->events, &AtSpiEventHub::textTouched, this, [this](const AXElement& element) { d->texts.drop(element.identity()); });
