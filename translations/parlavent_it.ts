@@ -2515,6 +2515,10 @@
             <numerusform>%L1 correzioni accettate</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (prima: %2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

@@ -2499,6 +2499,10 @@
             <numerusform>%L1 件の修正を適用しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1（変更前: %2）</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

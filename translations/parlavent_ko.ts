@@ -2499,6 +2499,10 @@
             <numerusform>수정 사항 %L1개 적용됨</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (변경 전: %2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

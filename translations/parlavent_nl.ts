@@ -2515,6 +2515,10 @@
             <numerusform>%L1 correcties geaccepteerd</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (was: %2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

@@ -2499,6 +2499,10 @@
             <numerusform>ยอมรับการแก้ไข %L1 รายการแล้ว</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (เดิม: %2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

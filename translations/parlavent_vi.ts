@@ -2499,6 +2499,10 @@
             <numerusform>Đã chấp nhận %L1 bản sửa</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (was: %2)</source>
+        <translation>%1 (trước đây: %2)</translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>

@@ -15,7 +15,9 @@ Item {
     property string label: qsTranslate("TrayTile", tile)
     property string hint: ""
     property string tooltip: ""
-    property string value: ""
+    // A toggle's state in words ("On", "Until 3:00 PM"). Not named "value": Qt would tell screen
+    // readers of its changes as of a value the control has none of.
+    property string stateText: ""
     property bool isToggle: false
     property bool isOn: false
     property bool isLink: false

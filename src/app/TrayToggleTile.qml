@@ -94,7 +94,7 @@ Item {
         isToggle: true
         isOn: toggle.isOn
         label: toggle.title
-        value: toggle.tray ? toggle.tray.toggleValue(toggle.isOn, toggle.detail) : ""
-        Accessible.description: value
+        stateText: toggle.tray ? toggle.tray.toggleValue(toggle.isOn, toggle.detail) : ""
+        Accessible.description: stateText
     }
 }

@@ -8,7 +8,7 @@
 #include <QScreen>
 
 DesktopPorts::DesktopPorts()
-    : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, announcementSpeaker)
+    : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, windowSpeaker)
 {
     // The views' announcements (a missing voice's note) go through the same announcer.
     QmlAnnouncements::setRoute([this](const QString& text) { announcer.post(text); });

@@ -22,6 +22,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "review/delayed_announcer.h"
+#include "ui/window_notification_speaker.h"
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ struct DesktopPorts {
     SecretServiceKeychain keychain;
     Cld2LanguageRecognizer languageRecognizer;
     AtspiAnnouncementSpeaker announcementSpeaker;
+    // The bus's announcement event, and the same text in the focused window's notification item.
+    WindowNotificationSpeaker windowSpeaker{announcementSpeaker};
     DelayedAnnouncer announcer;
 };
 

@@ -149,7 +149,10 @@ Item {
                     lineHeight: Typography.lineHeight(18.9 / 13.5, 13.5)
                     color: Colors.textPrimary
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: (row.newSentence || "") + (issueRow.isFocused && issueRow.hasRuns ? " " + (row.oldSentence || "") : "")
+                    // The fix and what it replaces, named as every card and Write's column name them.
+                    Accessible.name: issueRow.isFocused && (row.oldSentence || "").length > 0
+                                     ? qsTr("%1 (was: %2)").arg(row.newSentence || "").arg(row.oldSentence)
+                                     : (row.newSentence || "")
                 }
                 FadeIn {
                     objectName: "focusedPart"
@@ -174,6 +177,8 @@ Item {
                             lineHeightMode: Text.FixedHeight
                             lineHeight: 15.525
                             color: Colors.textMuted
+                            // Read within the sentence's name.
+                            Accessible.ignored: true
                         }
                         InlineCardProblem {
                             objectName: "issueProblem"

@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "overlays/overlay_panel.h"
 #include "ui/motion.h"
+#include "ui/notification_item.h"
 #include "ui/qml_engine.h"
 
 #include <QQmlComponent>
@@ -47,18 +48,9 @@ CardPanel::CardPanel(const QString& type, const QVariantMap& properties, const L
     // Over the badge and the marks it stands by, which the overlays raise as they follow the text.
     m_window->setLayer(1);
     m_view = load(type, properties, m_window->contentItem());
-    QQmlComponent component(&sharedQmlEngine());
-    component.setData("import QtQuick\n"
-                      "Item { property string text; width: 1; height: 1; visible: false; z: -1;"
-                      " Accessible.role: Accessible.Notification; Accessible.name: text }\n",
-                      QUrl(u"qrc:/cards/CardNotification.qml"_qs));
-    m_notification = qobject_cast<QQuickItem*>(component.create());
-    if (m_notification) {
+    m_notification = notification_item::make(m_window->contentItem());
+    if (m_notification)
         m_notification->setObjectName(u"cardNotification"_qs);
-        m_notification->setParentItem(m_window->contentItem());
-    } else {
-        qCWarning(lcCardPanel).noquote() << "The card's notification did not load:" << component.errorString();
-    }
 }
 
 CardPanel::~CardPanel()
@@ -69,12 +61,7 @@ CardPanel::~CardPanel()
 
 void CardPanel::announce(const QString& text)
 {
-    if (!m_notification || text.isEmpty())
-        return;
-    // Hidden first, so that each text shows anew, the same text again too.
-    m_notification->setVisible(false);
-    m_notification->setProperty("text", text);
-    m_notification->setVisible(true);
+    notification_item::show(m_notification, text);
 }
 
 void CardPanel::fit(const QRectF& anchor, const QList<PanelScreen>& screens)

@@ -286,7 +286,10 @@ QStringList RewriteCardViewModel::tabStops() const
     if (shown == u"signIn")
         return stops << u"signIn"_qs << u"notNow"_qs;
     stops << u"expand"_qs << u"speakSelected"_qs;
-    if (m_model->focusedOption()) {
+    const auto focused = m_model->focusedOption();
+    const auto& reporter = m_model->reporter();
+    // An option that shows its report's reasons or thanks shows none of its buttons.
+    if (focused && !(reporter && reporter->rowID() == focused->id && !reportView(*reporter).isEmpty())) {
         // Report is offered only for an answer of the service.
         stops << u"replace"_qs << u"copy"_qs << u"speak"_qs;
         if (m_model->answer().has_value())

@@ -14,8 +14,10 @@ Item {
     objectName: "settings.tab.account"
     implicitHeight: content.implicitHeight + 12
     // The selected tab holds the list's focus, so that a screen reader hears each tab as the arrows
-    // select it.
-    focus: selected
+    // select it: taken straight from the tab before it (never by a binding, which would hand it
+    // back to the list in between, read between every two tabs).
+    Component.onCompleted: focus = selected
+    onSelectedChanged: if (selected) focus = true
     Accessible.role: Accessible.PageTab
     Accessible.name: qsTr("Account, %1").arg(model.accountRowTitle)
     Accessible.description: qsTr("Switches to Account settings.")

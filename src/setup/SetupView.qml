@@ -119,7 +119,13 @@ FocusScope {
         }
         onClicked: view.actions.close()
     }
-    Keys.onEscapePressed: view.actions.close()
+    // Escape or Ctrl+W that no control took closes the window, on every step.
+    Keys.onPressed: (event) => {
+        if (KeyNames.closesWindow(event.key, event.modifiers)) {
+            event.accepted = true
+            view.actions.close()
+        }
+    }
 
     function showPage(loader, page) {
         if (page === "")

@@ -35,6 +35,36 @@ FocusScope {
                          : view.face === "picker" ? pickerFace
                          : view.face === "status" ? statusFace
                          : view.face === "proposals" ? proposalsFace : null
+        // Back from the picker by Escape, the keys go on from the chip that opened it (else the
+        // face's first control): never to no control at all.
+        property string pickedSide
+        onLoaded: {
+            if (pickedSide.length === 0 || view.face === "picker")
+                return
+            const chip = view.findNamed(item, pickedSide === "source" ? "directionSource" : "directionTarget")
+            pickedSide = ""
+            const next = chip && chip.visible && chip.enabled ? chip : item.nextItemInFocusChain(true)
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    function cancelPicker() {
+        loader.pickedSide = view.model.picking
+        view.model.cancelPicker()
+    }
+
+    function findNamed(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findNamed(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     Component {
@@ -52,14 +82,14 @@ FocusScope {
             width: 400
             focus: true
             onClosed: view.actions.close()
-            Keys.onEscapePressed: view.model.cancelPicker()
+            Keys.onEscapePressed: view.cancelPicker()
             FadeIn {
                 width: 400 - 2
                 LanguagePicker {
                     width: 400 - 2
                     focus: true
                     picker: pickerHolder.picker
-                    Keys.onEscapePressed: view.model.cancelPicker()
+                    Keys.onEscapePressed: view.cancelPicker()
                 }
                 QtObject {
                     id: pickerHolder

@@ -121,6 +121,10 @@ public:
         }
         if (m_item && coveredBySheet(m_item))
             state.invisible = true;
+        // A focus scope around the item that takes the keys has the active focus too: only that
+        // item reads as focused, so that a screen reader meets one focused element.
+        if (m_item && state.focused && m_item->window() && m_item->window()->activeFocusItem() != m_item)
+            state.focused = false;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -128,7 +132,7 @@ public:
         if (type == QAccessible::ActionInterface)
             return m_qt->actionInterface() ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
         if (type == QAccessible::TextInterface)
-            return m_qt->textInterface() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+            return qtText() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         return m_qt->interface_cast(type);
     }
 
@@ -178,7 +182,10 @@ public:
     void setSelection(int index, int start, int end) override { qtText()->setSelection(index, start, end); }
     int cursorPosition() const override { return qtText()->cursorPosition(); }
     void setCursorPosition(int position) override { qtText()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return qtText()->text(start, end); }
+    QString text(int start, int end) const override
+    {
+        return fieldInOtherRole() ? m_item->property("text").toString().mid(start, end - start) : qtText()->text(start, end);
+    }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
         return qtText()->textBeforeOffset(offset, type, start, end);
@@ -191,7 +198,10 @@ public:
     {
         return qtText()->textAtOffset(offset, type, start, end);
     }
-    int characterCount() const override { return qtText()->characterCount(); }
+    int characterCount() const override
+    {
+        return fieldInOtherRole() ? int(m_item->property("text").toString().size()) : qtText()->characterCount();
+    }
     void scrollToSubstring(int start, int end) override { qtText()->scrollToSubstring(start, end); }
     QString attributes(int offset, int* start, int* end) const override
     {
@@ -199,7 +209,16 @@ public:
     }
 
 private:
-    QAccessibleTextInterface* qtText() const { return m_qt->textInterface(); }
+    // Qt offers the text of editable and static text only; a text input in another role (a spin
+    // box's field) still tells its caret's moves, which a screen reader can read only in a text:
+    // Qt's text answers for it, with the field's own text.
+    bool fieldInOtherRole() const { return m_item && m_qt->textInterface() == nullptr && m_item->inherits("QQuickTextInput"); }
+    QAccessibleTextInterface* qtText() const
+    {
+        if (QAccessibleTextInterface* text = m_qt->textInterface())
+            return text;
+        return fieldInOtherRole() ? dynamic_cast<QAccessibleTextInterface*>(m_qt) : nullptr;
+    }
     bool enabled() const { return m_object && (!m_item || m_item->isEnabled()); }
 
     QPointer<QObject> m_object;

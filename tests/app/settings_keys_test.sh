@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Settings by the keyboard alone, read over AT-SPI as a screen reader reads it: Ctrl+comma in the
-# tray opens Settings, Tab walks its controls (each press puts the focus on a control the bus
+# tray opens Settings, the arrows move through its tabs, Tab walks its controls (each press puts the focus on a control the bus
 # reports) to the "Run on startup" switch, Space turns it off and on again (its checked state
 # follows, and turning it on is announced on the accessibility bus, at once), and Escape closes
-# the window, which leaves the tree. Then in the tray panel, signed out, the Check tile reads as
+# the window, which leaves the tree. One element at a time reads as focused, and no call the app
+# makes on the bus stalls as the focus moves (its own objects answer on its main thread). Then in the tray panel, signed out, the Check tile reads as
 # disabled (neither enabled nor sensitive) and Translate as enabled, with each action once; and
 # every element the panel shows has a name.
 #   settings_keys_test.sh PATH-TO-parlavent
@@ -51,11 +52,28 @@ focus_after() {
     return 1
 }
 
+# One element reads as focused, the one that takes the keys.
+one_focused() {
+    local focused
+    focused=$(own all-focused "$pid")
+    (($(wc -l <<<"$focused") == 1)) || fail "more than one element reads as focused: $(tr '\n' ' ' <<<"$focused")"
+}
+
+# The arrows move through the tabs, each reached at once: the focus moves in our own window.
 focus=$(own focused "$pid" 2>/dev/null) || focus=""
+for key in Down Down Down Up Up Up; do
+    xdotool key "$key"
+    focus=$(focus_after "$focus") || fail "$key left the focus on: $focus"
+    [[ $focus == page\ tab$'\t'* ]] || fail "$key reached no tab: $focus"
+    echo "$key: $focus"
+    one_focused
+done
+
 for _ in $(seq 40); do
     xdotool key Tab
     focus=$(focus_after "$focus") || fail "Tab left the focus on: $focus"
     echo "Tab: $focus"
+    one_focused
     [[ $focus == check\ box$'\t'"Run on startup"$'\t'* ]] && break
 done
 [[ $focus == check\ box$'\t'"Run on startup"$'\t'* ]] || fail "Tab never reached the Run on startup switch"
@@ -68,6 +86,8 @@ focus=$(focus_after "$focus") || fail "Space did not turn the switch off: $focus
 xdotool key space
 focus=$(focus_after "$focus") || fail "Space did not turn the switch on: $focus"
 [[ $focus == check\ box$'\t'"Run on startup"$'\t'checked ]] || fail "Space moved the focus or left the switch off: $focus"
+# The focus moved in our own window many times: no call of ours waited on our own objects.
+! grep -q " stall: a call ran out of time" "$log" || fail "a call on the accessibility bus stalled: $(grep " stall: " "$log" | head -3)"
 sign_in_road_wait_for "$work/heard" \
     $'assertive\tParlavent will now start automatically when you log in to this computer.' 50 >/dev/null \
     || fail "the screen reader heard no announcement: $(cat "$work/heard")"

@@ -151,6 +151,9 @@ TEST(TrayView, TheHeaderWaitsForTheSourceThenShowsItsCredits)
     EXPECT_EQ(t.view.find("creditsUsed")->property("color").value<QColor>(), paletteColor(PaletteToken::warning).light);
 }
 
+// Qt tells screen readers of each change of an accessible item's "value" property as of a value:
+// only a control that has one may hold such a property. The toggles' state in words reads as
+// their description.
 TEST(TrayView, PausedAndAutoCheckOffTiles)
 {
     TrayViewFixture t;
@@ -158,26 +161,37 @@ TEST(TrayView, PausedAndAutoCheckOffTiles)
     QQuickItem* pause = t.view.find("Pause for 1 Hour");
     QQuickItem* marks = t.view.find("Marks as you type");
     EXPECT_EQ(pause->property("label").toString(), "Pause");
-    EXPECT_EQ(pause->property("value").toString(), "Off");
-    EXPECT_EQ(marks->property("value").toString(), "On");
+    EXPECT_EQ(pause->property("stateText").toString(), "Off");
+    EXPECT_EQ(marks->property("stateText").toString(), "On");
 
     t.view.click(pause);  // keeps the tray open and pauses for an hour
     EXPECT_TRUE(t.f.inlineSettings.pausedUntil.has_value());
     t.view.settle();
     EXPECT_EQ(pause->property("label").toString(), "Paused");
-    EXPECT_TRUE(pause->property("value").toString().startsWith("Until "));
+    EXPECT_TRUE(pause->property("stateText").toString().startsWith("Until "));
 
     // Auto-check off: its tile reads "Off"; with predictions off too, Pause is disabled and unlit.
     t.view.click(marks);
     t.view.settle();
     EXPECT_FALSE(t.f.inlineSettings.on);
-    EXPECT_EQ(marks->property("value").toString(), "Off");
+    EXPECT_EQ(marks->property("stateText").toString(), "Off");
     QStringList details;
     for (QQuickItem* detail : t.view.findAll("toggleDetail"))
         details << detail->property("text").toString();
     EXPECT_EQ(details.first(), "Off");
     EXPECT_FALSE(pause->parentItem()->isEnabled());
-    EXPECT_EQ(pause->property("value").toString(), "Off");
+    EXPECT_EQ(pause->property("stateText").toString(), "Off");
+    QStringList valuesWithoutValue;
+    for (QQuickItem* item : t.view.rootObject()->findChildren<QQuickItem*>()) {
+        const auto children = item->children();
+        const bool accessible = std::any_of(children.begin(), children.end(), [](const QObject* child) {
+            return qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0;
+        });
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(item);
+        if (accessible && item->metaObject()->indexOfProperty("value") >= 0 && interface && !interface->valueInterface())
+            valuesWithoutValue << item->objectName();
+    }
+    EXPECT_TRUE(valuesWithoutValue.isEmpty()) << valuesWithoutValue.join(u", "_qs).toStdString();
 }
 
 TEST(TrayView, UpdateReadyShowsTheBandAndDropsTheUpdateCheck)

@@ -280,6 +280,10 @@ else
         missed+=("live heap after five rounds against one")
     fi
 fi
+# What the rounds keep alive: nothing of the windows that came and went.
+if [[ -n ${one_heap_use:-} && -n ${five_heap_use:-} ]] && ((five_heap_use - one_heap_use > 1024)); then
+    missed+=("live heap after five rounds against one")
+fi
 for target in "${missed[@]}"; do
     echo "startup memory: target missed: $target" >&2
 done

@@ -8,6 +8,7 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -146,6 +147,10 @@ TEST(IssuesCardViews, MarkCardShowsTheFocusedFixAlone)
     EXPECT_TRUE(bench.view.find(u"inline.issue.1"_qs));
     EXPECT_FALSE(bench.view.find(u"inline.issue.0"_qs));
     EXPECT_FALSE(bench.shows(u"dictionaryAddLabel"_qs));
+    // The fix and what it replaces are named as Write's column names them, not run together.
+    QAccessibleInterface* sentence = QAccessible::queryAccessibleInterface(bench.view.find(u"issueSentence"_qs));
+    ASSERT_TRUE(sentence);
+    EXPECT_EQ(sentence->text(QAccessible::Name), u"I the it. (was: I teh it.)"_qs);
     int closed = 0;
     QObject::connect(&bench.model, &InlineIssuesCardModel::closeRequested, [&] { ++closed; });
     bench.view.click(u"markClose"_qs);

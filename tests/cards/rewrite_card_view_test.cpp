@@ -425,6 +425,13 @@ TEST_F(RewriteCardView, AnOpenReportRingsTheReasonTheKeysReach)
     reporter->moveFocus(2);
     rig.view.settle();
     EXPECT_EQ(ringedReasons(), QStringList{"Wrong tone"});
+    // Tab reaches only what the card shows: the option's buttons gave way to the reasons.
+    for (int step = 0; step < 8; ++step) {
+        rig.card->stepAction(1);
+        EXPECT_FALSE(QStringList({"replace", "copy", "speak", "report"}).contains(rig.card->reachedControl()))
+            << rig.card->reachedControl().toStdString();
+    }
+    rig.card->leaveActions();
 
     int signIns = 0;
     QObject::connect(rig.model.get(), &InlineRewriteCardModel::signInRequested, [&] { ++signIns; });

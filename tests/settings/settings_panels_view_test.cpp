@@ -247,6 +247,9 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     t.view.settle();
     EXPECT_EQ(t.profiles.openProfile().variationCount, 6);
     EXPECT_EQ(variations->valueInterface()->currentValue().toInt(), 6);
+    // Its caret moves as in any text field, read in its text.
+    ASSERT_TRUE(variations->textInterface());
+    EXPECT_EQ(variations->textInterface()->text(0, variations->textInterface()->characterCount()), "6");
 
     t.view.click("newDrafts.underlines.switch");
     EXPECT_EQ(newDraftsFlags(t.store.newDrafts()).underlines, true);

@@ -55,8 +55,19 @@ TEST(SettingsView, TheSidebarShowsSixEntriesAndSwitchesTabs)
     t.view.find("settingsTabList")->forceActiveFocus();
     t.view.pressKey(Qt::Key_Up);  // the first tab stays
     EXPECT_EQ(t.f.navigator.selection(), SettingsTab::account);
+    // The focus goes from tab to tab, never through the list itself, which a screen reader would
+    // read between every two tabs.
+    QStringList focused;
+    const auto watch = QObject::connect(t.view.window(), &QQuickWindow::activeFocusItemChanged, t.view.window(), [&] {
+        if (QQuickItem* item = t.view.window()->activeFocusItem())
+            focused << item->objectName();
+    });
     t.view.pressKey(Qt::Key_Down);
     EXPECT_EQ(t.f.navigator.selection(), SettingsTab::general);
+    t.view.pressKey(Qt::Key_Down);
+    t.view.pressKey(Qt::Key_Up);
+    QObject::disconnect(watch);
+    EXPECT_EQ(focused.join(u' '), "settings.tab.general settings.tab.profile settings.tab.general");
 }
 
 // In a short window the credits card gives way rather than cover the last tabs.

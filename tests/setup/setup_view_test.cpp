@@ -769,5 +769,7 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     EXPECT_EQ(focusedName(f.view), "setupBack") << "then go on into the page";
     f.view.pressKey(Qt::Key_Escape);
     EXPECT_EQ(f.closes, 1);
+    f.view.pressKey(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(f.closes, 2) << "Ctrl+W closes as Escape does";
     QmlMotion::setDrawsStillEverywhere(false);
 }

@@ -201,6 +201,7 @@ TEST(TranslateCardView, ThePickerFaceReturnsToTheCardOnEscapeWithoutTranslating)
     rig.view.pressKey(Qt::Key_Escape);
     rig.view.settle();
     EXPECT_EQ(rig.face(), "proposals");
+    EXPECT_EQ(rig.view.window()->activeFocusItem()->objectName(), "directionTarget") << "the keys go on from the chip";
     EXPECT_EQ(rig.script.calls, 1);
     EXPECT_TRUE(rig.actions.calls.isEmpty());
 

@@ -70,6 +70,8 @@ constexpr const char* observedEvents[] = {
 
 }  // namespace
 
+AtSpiEventHub::AtSpiEventHub(qint64 ownProcessId) : m_ownPid(ownProcessId) {}
+
 AtSpiEventHub::~AtSpiEventHub()
 {
     m_closing = true;
@@ -115,6 +117,9 @@ void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
 
 void AtSpiEventHub::deliver(const AXElement& element, qint64 pid, const QString& notification)
 {
+    // Only a followed app's events wait for their turn: an unfollowed one's would be dropped then.
+    if (!anyObserverOf(pid))
+        return;
     const bool merges = notification == AXNotification::valueChanged || notification == AXNotification::selectedTextChanged;
     if (merges && std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
             return pending.notification == notification && pending.element == element;
@@ -142,11 +147,14 @@ void AtSpiEventHub::deliverNext()
         return;
     const Pending next = m_pending.front();
     m_pending.erase(m_pending.begin());
+    // A burst of events (a window's contents replaced) leaves no room behind it.
+    if (m_pending.empty())
+        m_pending.shrink_to_fit();
     // A timer, not a posted event: Qt hands every posted event over in one go, timers come one at
     // a time between the sockets' turns.
     if (!m_pending.empty())
         QTimer::singleShot(0, &m_turns, [this] { deliverNext(); });
-    if (m_closing)
+    if (m_closing || !anyObserverOf(next.pid))
         return;
     const qint64 pid = next.pid;
     for (const auto& [element, notification] : toldOf(next.element, pid, next.notification)) {
@@ -158,6 +166,11 @@ void AtSpiEventHub::deliverNext()
                 observer->m_callback(element, notification);
         }
     }
+}
+
+bool AtSpiEventHub::anyObserverOf(qint64 pid) const
+{
+    return std::any_of(m_observers.begin(), m_observers.end(), [pid](const LinuxObserver* observer) { return observer->m_pid == pid; });
 }
 
 std::vector<std::pair<AXElement, QString>> AtSpiEventHub::toldOf(const AXElement& element, qint64 pid,
@@ -189,6 +202,62 @@ std::vector<std::pair<AXElement, QString>> AtSpiEventHub::toldOf(const AXElement
     return told;
 }
 
+std::optional<qint64> AtSpiEventHub::processOf(AtspiAccessible* source)
+{
+    const QString bus = busOf(source);
+    if (const auto known = m_processOfBus.constFind(bus); known != m_processOfBus.constEnd())
+        return *known;
+    // Asked of the bus itself, which answers for every app.
+    GError* error = nullptr;
+    const qint64 pid = atspi_accessible_get_process_id(source, &error);
+    if (takeError(error) != AXError::success)
+        return std::nullopt;
+    if (!bus.isEmpty())
+        m_processOfBus.insert(bus, pid);
+    return pid;
+}
+
+void AtSpiEventHub::forget(const QString& bus)
+{
+    const auto pid = m_processOfBus.constFind(bus);
+    if (pid == m_processOfBus.constEnd())
+        return;
+    const qint64 process = *pid;
+    m_processOfBus.erase(pid);
+    // Another name of the same process (it left the bus to join it again) keeps its records.
+    if (std::find(m_processOfBus.cbegin(), m_processOfBus.cend(), process) == m_processOfBus.cend()) {
+        m_focusedByProcess.remove(process);
+        m_lostFocus.remove(process);
+        m_writingIn.remove(process);
+    }
+    const QString prefix = bus + QLatin1Char(':');
+    m_windowExtents.removeIf([&prefix](const auto& kept) { return kept.key().startsWith(prefix); });
+    std::erase_if(m_pending, [&bus](const Pending& pending) { return busOf(pending.element) == bus; });
+    if (!m_lastFocused.isNull() && busOf(m_lastFocused) == bus)
+        m_lastFocused = {};
+}
+
+void AtSpiEventHub::forgetOnLeaving(QDBusConnection connection)
+{
+    connection.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,
+                       SLOT(nameOwnerChanged(QString, QString, QString)));
+}
+
+void AtSpiEventHub::nameOwnerChanged(const QString& name, const QString& /*before*/, const QString& now)
+{
+    if (!now.isEmpty())
+        return;
+    forget(name);
+    Q_EMIT left(name);
+}
+
+int AtSpiEventHub::keptCount() const
+{
+    return int(m_processOfBus.size() + m_focusedByProcess.size() + m_lostFocus.size() + m_writingIn.size()
+               + m_windowExtents.size() + m_pending.size());
+}
+
 void AtSpiEventHub::onEvent(AtspiEvent* event)
 {
     const QString type = QString::fromUtf8(event->type);
@@ -196,40 +265,54 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
     if (source == nullptr || m_closing)
         return;
     Q_EMIT heard(busOf(source));
-    GError* error = nullptr;
-    const qint64 pid = atspi_accessible_get_process_id(source, &error);
-    if (takeError(error) != AXError::success)
+    const auto pid = processOf(source);
+    if (!pid)
         return;
+    const bool focus = type.startsWith(QLatin1String("object:state-changed:focused"));
+    if (*pid == m_ownPid) {
+        // Our own objects answer on the main thread only, which would wait for them: nothing of
+        // them is asked or kept. Only that the focus came to one of our windows counts.
+        if (focus && event->detail1 != 0) {
+            m_ownFocused = true;
+            m_lastFocused = {};
+        }
+        return;
+    }
     const AXElement element = wrap(static_cast<AtspiAccessible*>(g_object_ref(source)));
 
-    if (type.startsWith(QLatin1String("object:state-changed:focused"))) {
+    if (focus) {
         if (event->detail1 == 0) {
             // The element that had the app's focus (the first one seen, when its gain came before
             // this hub listened) keeps it until another one gains it.
-            if (!m_focusedByProcess.contains(pid) || m_focusedByProcess.value(pid) == element) {
-                m_focusedByProcess.insert(pid, element);
-                m_lostFocus.insert(pid);
+            if (!m_focusedByProcess.contains(*pid) || m_focusedByProcess.value(*pid) == element) {
+                m_focusedByProcess.insert(*pid, element);
+                m_lostFocus.insert(*pid);
             }
             return;
         }
+        m_ownFocused = false;
         m_lastFocused = element;
-        m_focusedByProcess.insert(pid, element);
-        m_lostFocus.remove(pid);
-        deliver(element, pid, AXNotification::focusedUIElementChanged);
+        m_focusedByProcess.insert(*pid, element);
+        m_lostFocus.remove(*pid);
+        deliver(element, *pid, AXNotification::focusedUIElementChanged);
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
         Q_EMIT textTouched(element);
-        deliver(element, pid, AXNotification::valueChanged);
+        deliver(element, *pid, AXNotification::valueChanged);
     } else if (type.startsWith(QLatin1String("object:text-selection-changed"))
                || type.startsWith(QLatin1String("object:text-caret-moved"))) {
         Q_EMIT textTouched(element);
-        deliver(element, pid, AXNotification::selectedTextChanged);
+        deliver(element, *pid, AXNotification::selectedTextChanged);
     } else if (type.startsWith(QLatin1String("object:state-changed:defunct"))) {
-        if (event->detail1 != 0)
-            deliver(element, pid, AXNotification::uiElementDestroyed);
+        if (event->detail1 != 0) {
+            m_windowExtents.remove(element.identity());
+            deliver(element, *pid, AXNotification::uiElementDestroyed);
+        }
     } else if (type.startsWith(QLatin1String("object:children-changed:remove"))) {
         if (G_VALUE_HOLDS_OBJECT(&event->any_data)) {
-            if (auto* child = ATSPI_ACCESSIBLE(g_value_get_object(&event->any_data)))
-                deliver(wrap(static_cast<AtspiAccessible*>(g_object_ref(child))), pid, AXNotification::uiElementDestroyed);
+            if (auto* child = ATSPI_ACCESSIBLE(g_value_get_object(&event->any_data))) {
+                m_windowExtents.remove(wrapIdentity(child));
+                deliver(wrap(static_cast<AtspiAccessible*>(g_object_ref(child))), *pid, AXNotification::uiElementDestroyed);
+            }
         }
     } else if (type.startsWith(QLatin1String("object:bounds-changed"))) {
         if (!G_VALUE_HOLDS_BOXED(&event->any_data))
@@ -241,8 +324,8 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
         const QRect before = m_windowExtents.value(element.identity());
         m_windowExtents.insert(element.identity(), now);
         if (before.isNull() || before.topLeft() != now.topLeft())
-            deliver(element, pid, AXNotification::windowMoved);
+            deliver(element, *pid, AXNotification::windowMoved);
         if (before.isNull() || before.size() != now.size())
-            deliver(element, pid, AXNotification::windowResized);
+            deliver(element, *pid, AXNotification::windowResized);
     }
 }

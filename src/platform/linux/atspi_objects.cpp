@@ -1,5 +1,6 @@
 #include "platform/linux/atspi_objects.h"
 
+#include <QDBusConnection>
 #include <QHash>
 
 #include <algorithm>
@@ -67,6 +68,19 @@ QString busOf(AtspiAccessible* object)
 {
     const auto* base = reinterpret_cast<const AtspiObject*>(object);
     return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
+}
+
+QString ownBus()
+{
+    // The name Qt gives its connection to the accessibility bus.
+    const QDBusConnection bridge(QStringLiteral("a11y"));
+    return bridge.isConnected() ? bridge.baseService() : QString();
+}
+
+bool isOwn(AtspiAccessible* object)
+{
+    const QString own = ownBus();
+    return !own.isEmpty() && busOf(object) == own;
 }
 
 QString objectPathOf(AtspiAccessible* object)
@@ -190,6 +204,8 @@ struct StateSearch {
             if (takeError(error) != AXError::success || child == nullptr)
                 continue;
             GRef<AtspiAccessible> owned(child);
+            if (depth == 0 && isOwn(child))
+                continue;
             if (isSearchable(child, state)) {
                 AXElement& first = firsts[std::clamp(rank(child), 0, rankCount - 1)];
                 if (first.isNull())

@@ -69,6 +69,11 @@ inline QString busOf(const AXElement& element)
 {
     return busOf(nativeOf(element));
 }
+// The bus name of our own app's objects (the connection Qt's bridge registers them on); empty
+// while the bridge is off.
+QString ownBus();
+// Whether the object is one of ours: a call on it would wait for the main thread that makes it.
+bool isOwn(AtspiAccessible* object);
 
 // The element of an object; takes the reference.
 AXElement wrap(AtspiAccessible* object);

@@ -92,7 +92,7 @@ struct LinuxAccessibility::Private {
     bool available = false;
     GRef<AtspiAccessible> desktop;
     QHash<QString, double> timeouts;
-    AtSpiEventHub events;
+    AtSpiEventHub events{QCoreApplication::applicationPid()};
     AtSpiReadCache texts;
     AtSpiAttributes attributes;
     std::unique_ptr<AtSpiApplicationCache> applications;
@@ -211,10 +211,11 @@ struct LinuxAccessibility::Private {
             return events.lastFocused().isNull() ? QString() : busOf(events.lastFocused());
         return busOf(element);
     }
+    // Our own objects are never asked: they answer on the main thread, which would wait for them.
     bool holdsBack(const AXElement& element) const
     {
         const QString bus = busAsked(element);
-        return !bus.isEmpty() && stalls.refuses(bus);
+        return !bus.isEmpty() && (stalls.refuses(bus) || bus == ownBus());
     }
     // Runs one call of the port and notes whether any part of it ran out of time; the parts after
     // that one give up at once (each would wait as long again).
@@ -351,6 +352,14 @@ LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
     d->applications = std::make_unique<AtSpiApplicationCache>(busAddress);
     d->pingBus = QDBusConnection::connectToBus(busAddress, QStringLiteral("parlavent-accessibility-pings"));
     connect(&d->events, &AtSpiEventHub::heard, this, [this](const QString& bus) { d->stalls.heard(bus); });
+    // What is kept of an app goes with its name on the bus.
+    d->events.forgetOnLeaving(d->pingBus);
+    connect(&d->events, &AtSpiEventHub::left, this, [this](const QString& bus) {
+        d->scales.remove(bus);
+        d->rangeMisses.remove(bus);
+        const QString prefix = bus + QLatin1Char(':');
+        d->timeouts.removeIf([&prefix](const auto& kept) { return kept.key().startsWith(prefix); });
+    });
     connect(d->applications.get(), &AtSpiApplicationCache::desktopChanged, this, [this] { d->desktopChanged(); });
     connect(&d->events, &AtSpiEventHub::textTouched, this, [this](const AXElement& element) { d->texts.drop(element.identity()); });
     d->events.onWritingElement([this](const AXElement& element) { return d->writingElementAsked(element); });
@@ -447,6 +456,8 @@ AXResult<AXValue> LinuxAccessibility::copyAttributeNow(const AXElement& element,
     // The system-wide element answers only where the focus is.
     if (attribute != AXAttribute::focusedUIElement && attribute != AXAttribute::focusedApplication)
         return AXError::attributeUnsupported;
+    if (d->events.ownProcessFocused())
+        return AXError::noValue;
     const AXElement focused = focusedBelow(object, d->events.lastFocused());
     if (focused.isNull())
         return AXError::noValue;

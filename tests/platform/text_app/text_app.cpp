@@ -12,7 +12,7 @@
 // Telegram Desktop's, so the desktop entry of that app names it.
 // It prints "ready" once shown, and "area <base64 of UTF-8>" / "line <…>" after each change of a
 // field, so a test can check a write without going through accessibility. A line "focus line" or
-// "focus area" on its input moves the keyboard focus.
+// "focus area" on its input moves the keyboard focus; "activate" brings its window to the front.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
@@ -154,7 +154,10 @@ int main(int argc, char** argv)
             return;
         }
         const QByteArray command = QByteArray(buffer, int(size)).trimmed();
-        if (command == "focus line")
+        if (command == "activate") {
+            window.raise();
+            window.activateWindow();
+        } else if (command == "focus line")
             lineEdit->setFocus();
         else if (command == "focus area")
             textEdit->setFocus();

@@ -2,6 +2,9 @@
 # Our app's own windows over AT-SPI, as a screen reader meets them, for script tests:
 #   own_accessible.py focused PID          prints the focused element: "ROLE<TAB>NAME<TAB>checked"
 #                                          (or "unchecked"); exits 1 when none shows focus
+#   own_accessible.py all-focused PID      prints every showing element with the focused state but
+#                                          the windows, "ROLE<TAB>NAME" a line: a screen reader
+#                                          meets one
 #   own_accessible.py window PID TITLE     exits 0 when a showing window of the app is titled TITLE
 #   own_accessible.py states PID NAME      prints the states of the app's first showing element
 #                                          named NAME, one a line ("enabled", "sensitive", ...)
@@ -37,6 +40,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 POLITENESS = {1: "polite", 2: "assertive"}
+# Qt marks the window that holds the focus as focused too.
+WINDOW_ROLES = (Atspi.Role.FRAME, Atspi.Role.WINDOW, Atspi.Role.DIALOG)
 
 
 def app_of(pid):
@@ -156,6 +161,13 @@ def main(argv):
             return 1
         checked = element.get_state_set().contains(Atspi.StateType.CHECKED)
         print("%s\t%s\t%s" % (element.get_role_name(), element.get_name(), "checked" if checked else "unchecked"))
+        return 0
+    if command == "all-focused":
+        for element in showing_elements(app):
+            if element.get_role() in WINDOW_ROLES:
+                continue
+            if element.get_state_set().contains(Atspi.StateType.FOCUSED):
+                print("%s\t%s" % (element.get_role_name(), element.get_name()))
         return 0
     if command == "states" and len(argv) == 4:
         element = showing_named(app, argv[3])
