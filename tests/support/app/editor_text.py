@@ -3,6 +3,7 @@
 #   editor_text.py text PID             prints the field's whole text
 #   editor_text.py select PID TEXT      selects the first occurrence of TEXT in the field
 #   editor_text.py editable PID         prints "editable" or "read-only"
+#   editor_text.py selected PID         prints the field's selected text (nothing when none)
 #   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
 #                                       of TEXT in the field
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
@@ -262,6 +263,11 @@ def main(argv):
             Atspi.Text.get_character_extents(field, start, Atspi.CoordType.WINDOW)
             Atspi.Text.get_character_extents(field, start + len(argv[3]) - 1, Atspi.CoordType.WINDOW)
         print(len(starts), "%.1f" % ((time.monotonic() - began) * 1000))
+        return 0
+    if command == "selected":
+        if Atspi.Text.get_n_selections(field) > 0:
+            chosen = Atspi.Text.get_selection(field, 0)
+            sys.stdout.write(whole[chosen.start_offset:chosen.end_offset])
         return 0
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")
