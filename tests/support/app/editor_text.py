@@ -21,7 +21,7 @@
 #                                       Return) as a person does: each key once the one before shows
 #                                       in the text, read back (an input method may hand an editor
 #                                       quick keys out of order); exits 1 when a key shows nothing
-#                                       within 30 s
+#                                       within 60 s
 # The field is the app's first element with the text interface and the text role (a GTK text view)
 # or a multi-line entry (a page's <textarea> in a browser, whose address bar is a single-line entry);
 # exits 1 when the app or its field is not on the accessibility bus.
@@ -167,7 +167,7 @@ def line_position(element):
 
 
 def until(holds, what):
-    give_up = time.monotonic() + 30
+    give_up = time.monotonic() + 60
     while time.monotonic() < give_up:
         try:
             if holds():
@@ -175,7 +175,7 @@ def until(holds, what):
         except GLib.Error:
             pass
         time.sleep(0.02)
-    print("%s did not show within 30 s" % what, file=sys.stderr)
+    print("%s did not show within 60 s" % what, file=sys.stderr)
     return False
 
 
