@@ -4,6 +4,7 @@
 #   editor_text.py select PID TEXT      selects the first occurrence of TEXT in the field
 #   editor_text.py editable PID         prints "editable" or "read-only"
 #   editor_text.py selected PID         prints the field's selected text (nothing when none)
+#   editor_text.py focused PID          exits 0 when a text field of the app has the focus, else 1
 #   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
 #                                       of TEXT in the field
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
@@ -115,6 +116,11 @@ def holding(wanted):
 # The deepest showing element of the app with the focused state and text: the field, or the
 # paragraph of a word processor's document that has the caret.
 def focused_text(pid):
+    found = focused_texts(pid)
+    return found[-1] if found else find_in_app(pid, is_text_field)
+
+
+def focused_texts(pid):
     found = []
 
     def matches(element):
@@ -133,7 +139,7 @@ def focused_text(pid):
                 walk(app, matches, 0)
         except GLib.Error:
             continue
-    return found[-1] if found else find_in_app(pid, is_text_field)
+    return found
 
 
 def walk(element, stop_at, depth):
@@ -241,6 +247,8 @@ def main(argv):
         box = Atspi.Text.get_range_extents(paragraph, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
         return 0
+    if command == "focused":
+        return 0 if any(is_text_field(element) for element in focused_texts(pid)) else 1
     if command == "type" and len(argv) == 4:
         return type_read_back(pid, argv[3])
     if command == "shows" and len(argv) == 4:
