@@ -30,8 +30,8 @@ for scale in 1 2; do
     "$app" >"$log" 2>&1 &
     pid=$!
     sign_in_road_wait_for "$log" "Setup window shown" 300 >/dev/null || fail "no Setup window"
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_setup_shown "$pid" >/dev/null || fail "Setup is not on the screen"
-    window=$(sign_in_road_setup_shown "$pid")
+    window=$(sign_in_road_wait_window --all --pid "$pid" --onlyvisible --name '^Set Up Parlavent$') \
+        || fail "Setup is not on the screen"
     geometry=$(xdotool getwindowgeometry --shell "$window")
     wx=$(sed -n 's/^X=//p' <<<"$geometry"); wy=$(sed -n 's/^Y=//p' <<<"$geometry")
     ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); wh=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")

@@ -34,9 +34,9 @@ inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousep
 # the card, whose field takes the keyboard.
 open_ask_card() {
     editor_road_select_with_mouse "${1:-$words}"
-    local bx by bw bh
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" pill_shows || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$(pill_window)" || { echo "FAIL: the pill never faded in"; return 1; }
+    local bx by bw bh pill
+    pill=$(sign_in_road_wait_window "${pill_search[@]}") || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$pill" || { echo "FAIL: the pill never faded in"; return 1; }
     read -r bx by bw bh < <(card_road_settled "Ask AI about the selection")
     xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Ask about your text" || { echo "FAIL: the pill's Ask opened no Ask card"; return 1; }
@@ -44,8 +44,8 @@ open_ask_card() {
     echo "FAIL: the Ask card did not take the keyboard"
     return 1
 }
-pill_window() { sign_in_road_first_window --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill"; }
-pill_shows() { pill_window >/dev/null; }
+pill_search=(--all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill")
+pill_shows() { sign_in_road_first_window "${pill_search[@]}" >/dev/null; }
 app_in_front() { sign_in_road_is_active "$1"; }
 
 ask_card_closed() { ! card_road_box "Ask about your text"; }

@@ -52,8 +52,7 @@ select_sentence() {
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" place_as_before || { echo "FAIL: the sentence never stood still"; return 1; }
     read -r x y w h <<<"$place"
     editor_road_drag_over "$x" "$y" "$w" "$h"
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" pill_shown >/dev/null || { echo "FAIL: no selection pill beside the sentence"; return 1; }
-    pill_window=$(pill_shown)
+    pill_window=$(sign_in_road_wait_window "${pill_search[@]}") || { echo "FAIL: no selection pill beside the sentence"; return 1; }
     sign_in_road_wait_for "$work/app.log" "Pill on libreoffice-writer: ${#sentence} UTF-16 units, read" 20 >/dev/null \
         || { echo "FAIL: the pill did not read the sentence (dragged over $place; it stands at" \
                   "$(editor_text paragraph-where "$editor" "$sentence") now)"; return 1; }
@@ -68,7 +67,8 @@ place_as_before() {
     sleep 0.3
     return 1
 }
-pill_shown() { sign_in_road_first_window --all --onlyvisible --pid "$pid" --name "Parlavent selection pill"; }
+pill_search=(--all --onlyvisible --pid "$pid" --name "Parlavent selection pill")
+pill_shown() { sign_in_road_first_window "${pill_search[@]}"; }
 
 # A click on the pill's segment NAME.
 press_segment() {

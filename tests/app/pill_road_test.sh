@@ -32,11 +32,10 @@ inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousep
 # them, above their line or below it.
 select_words() {
     editor_road_select_with_mouse "$words"
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" pill_shown >/dev/null || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
-    pill_window=$(pill_shown)
+    pill_window=$(sign_in_road_wait_window --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill") \
+        || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$pill_window" || { echo "FAIL: the pill never faded in"; return 1; }
 }
-pill_shown() { sign_in_road_first_window --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill"; }
 
 # A click on the pill's button NAME opens the card; it streams the fake service's options (the
 # service saw a request to PATH) and offers to replace the words with the first one.

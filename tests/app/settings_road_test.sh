@@ -33,8 +33,8 @@ shot() { [[ -z ${PARLAVENT_SHOT_DIR:-} ]] || { sleep 1; import -window root "$PA
 sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sign_in_road_wait_for "$log" "settings: window open at"
-sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_settings_shown "$pid" >/dev/null || { echo "FAIL: no Settings window"; exit 1; }
-settings_window=$(sign_in_road_settings_shown "$pid")
+settings_window=$(sign_in_road_wait_window --all --pid "$pid" --onlyvisible --name '^Settings$') \
+    || { echo "FAIL: no Settings window"; exit 1; }
 first_windows="$settings_window"
 xdotool windowactivate --sync "$settings_window" 2>/dev/null || true
 

@@ -225,6 +225,17 @@ sign_in_road_first_window() {
     [[ -n $found ]] && echo "$found"
 }
 
+# Waits for a window that `xdotool search ARGS...` finds, and prints it (one look finds and prints
+# it: a window that comes and goes is not looked for twice).
+sign_in_road_wait_window() {
+    local found began=$SECONDS
+    until found=$(sign_in_road_first_window "$@"); do
+        ((SECONDS - began < SIGN_IN_ROAD_WAIT)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
+}
+
 # WINDOW has faded in: its opacity is full, or was never set.
 sign_in_road_faded_in() {
     local opacity
@@ -369,8 +380,7 @@ sign_in_road_sign_in_button() {
 sign_in_road_close_setup() {
     local log="$1" app_pid="$2" window=""
     sign_in_road_wait_for "$log" "Setup window shown" 50 >/dev/null || return 0
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_setup_shown "$app_pid" >/dev/null || return 0
-    window=$(sign_in_road_setup_shown "$app_pid")
+    window=$(sign_in_road_wait_window --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$') || return 0
     SIGN_IN_ROAD_SETUP_WINDOW="$window"
     sign_in_road_retry sign_in_road_escape_setup sign_in_road_not sign_in_road_setup_shown "$app_pid" && return 0
     echo "FAIL: the Setup window did not close on Escape"
@@ -383,18 +393,10 @@ sign_in_road_escape_setup() {
 }
 
 # The Setup window of PID, when it is on screen.
-sign_in_road_setup_shown() {
-    local window
-    window=$(xdotool search --all --pid "$1" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && echo "$window"
-}
+sign_in_road_setup_shown() { sign_in_road_first_window --all --pid "$1" --onlyvisible --name '^Set Up Parlavent$'; }
 
 # The Settings window of PID, when it is on screen.
-sign_in_road_settings_shown() {
-    local window
-    window=$(xdotool search --all --pid "$1" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && echo "$window"
-}
+sign_in_road_settings_shown() { sign_in_road_first_window --all --pid "$1" --onlyvisible --name '^Settings$'; }
 
 # Opens Settings as a user does, Ctrl+comma in the tray panel, and brings the window to the front;
 # prints its window id.
@@ -403,9 +405,8 @@ sign_in_road_open_settings() {
     sign_in_road_open_panel "$log" >&2 || return 1
     xdotool key ctrl+comma
     sign_in_road_wait_for "$log" "settings: window open at" >&2 || return 1
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_settings_shown "$app_pid" >/dev/null \
+    window=$(sign_in_road_wait_window --all --pid "$app_pid" --onlyvisible --name '^Settings$') \
         || { echo "FAIL: no Settings window" >&2; return 1; }
-    window=$(sign_in_road_settings_shown "$app_pid")
     sign_in_road_activate "$window" >/dev/null || true
     echo "$window"
 }
