@@ -30,24 +30,16 @@ for scale in 1 2; do
     "$app" >"$log" 2>&1 &
     pid=$!
     sign_in_road_wait_for "$log" "Setup window shown" 300 >/dev/null || fail "no Setup window"
-    window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
-        [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || fail "Setup is not on the screen"
+    window=$(sign_in_road_wait_window --all --pid "$pid" --onlyvisible --name '^Set Up Parlavent$') \
+        || fail "Setup is not on the screen"
     geometry=$(xdotool getwindowgeometry --shell "$window")
     wx=$(sed -n 's/^X=//p' <<<"$geometry"); wy=$(sed -n 's/^Y=//p' <<<"$geometry")
     ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); wh=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 
-    # The page fades in: the button shows on the bus once it is drawn (10 s at most).
-    box=""
-    for _ in $(seq 100); do
-        box=$(own extents "$pid" "Get Started" 2>/dev/null) && break
-        sleep 0.1
-    done
-    [[ -n $box ]] || fail "no Get Started button on the accessibility bus"
+    # The page fades in: the button shows on the bus once it is drawn.
+    get_started_shows() { own extents "$pid" "Get Started" >/dev/null 2>&1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" get_started_shows || fail "no Get Started button on the accessibility bus"
+    box=$(own extents "$pid" "Get Started")
     read -r bx by bw bh <<<"$box"
     echo "scale $scale: window ${wx},${wy} ${ww}x${wh}; Get Started ${bx},${by} ${bw}x${bh}"
 

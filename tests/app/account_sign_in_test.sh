@@ -51,15 +51,14 @@ sign_in_road_session_stored
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"
 # The tray now shows the account: the panel no longer offers Sign In.
 sign_in_road_open_panel "$log"
-sleep 0.5
+sleep 0.5  # a button that is not there has no sign: the panel, in front, has drawn by now
 if sign_in_road_sign_in_button "$pid" >/dev/null; then echo "FAIL: the tray still offers Sign In"; exit 1; fi
 if [[ -n ${PARLAVENT_SHOT:-} ]]; then import -window root "$PARLAVENT_SHOT"; fi
 xdotool key Escape
 
 # Quit, and start again: the stored session signs the app in without a browser.
 kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; cat "$log"; exit 1; fi
+sign_in_road_expect_ended "$pid" "the app, on SIGTERM," || { cat "$log"; exit 1; }
 log2="$work/app2.log"
 "$PARLAVENT_LOCAL_SERVICES_APP" >"$log2" 2>&1 &
 pid=$!

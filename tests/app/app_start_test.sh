@@ -4,6 +4,7 @@
 # services, and quits cleanly on SIGTERM.   app_start_test.sh PATH-TO-parlavent
 set -euo pipefail
 source "$(dirname "$0")/../support/app/stop_and_clear.sh"
+source "$(dirname "$0")/../support/app/sign_in_road.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -18,11 +19,9 @@ log="$work/app.log"
 "$app" >"$log" 2>&1 &
 pid=$!
 
+logged() { grep -q -- "$1" "$log"; }
 wait_for() {
-    for _ in $(seq 150); do
-        grep -q -- "$1" "$log" && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" logged "$1" && return 0
     echo "FAIL: no '$1' in the log:"; cat "$log"; exit 1
 }
 wait_for "start: version"

@@ -34,18 +34,19 @@ inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousep
 # the card, whose field takes the keyboard.
 open_ask_card() {
     editor_road_select_with_mouse "${1:-$words}"
-    local bx by bw bh
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" pill_shows || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
-    sleep 0.3  # its fade, as a person sees it end
-    read -r bx by bw bh < <(editor_text extents "$pid" "Ask AI about the selection")
+    local bx by bw bh pill
+    pill=$(sign_in_road_wait_window "${pill_search[@]}") || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$pill" || { echo "FAIL: the pill never faded in"; return 1; }
+    read -r bx by bw bh < <(card_road_settled "Ask AI about the selection")
     xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Ask about your text" || { echo "FAIL: the pill's Ask opened no Ask card"; return 1; }
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" app_in_front "$pid" && return 0
     echo "FAIL: the Ask card did not take the keyboard"
     return 1
 }
-pill_shows() { [[ -n $(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) ]]; }
-app_in_front() { [[ $(sign_in_road_active_pid) == "$1" ]]; }
+pill_search=(--all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill")
+pill_shows() { sign_in_road_first_window "${pill_search[@]}" >/dev/null; }
+app_in_front() { sign_in_road_is_active "$1"; }
 
 ask_card_closed() { ! card_road_box "Ask about your text"; }
 
@@ -97,7 +98,7 @@ xdotool type --delay 40 "Say it twice"
 sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_text shows "$pid" "Say it twice" || { echo "FAIL: the card did not take the question"; exit 1; }
 xdotool key Escape
 expect_back_in_mousepad Escape
-sleep 0.5  # a stray key would have reached mousepad by now
+sleep 0.5  # nothing marks a key not typed: a stray one would have reached mousepad by now
 editor_road_expect_text "$original"
 grep -c "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" | grep -qx 2 || { echo "FAIL: Escape sent the question"; exit 1; }
 echo "PASS"

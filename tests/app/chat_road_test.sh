@@ -45,15 +45,15 @@ editor_road_front "the chat app"
 sign_in_road_wait_for_more "Editor attached" "$following" 200
 
 # The badge over the message field, "X Y WIDTH HEIGHT", from the overlays' last line.
-badge=""
-for _ in $(seq 100); do
+badge_box() {
+    local line
     line=$(grep "Overlays: " "$work/app.log" | tail -1) || true
-    badge=$(sed -nE 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/p' <<<"$line" \
-        | awk '$3 > 0 { printf "%d %d %d %d\n", $1, $2, $3, $4 }')
-    [[ -n $badge ]] && break
-    sleep 0.1
-done
-[[ -n $badge ]] || { echo "FAIL: no badge over the chat's message field"; exit 1; }
+    sed -nE 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/p' <<<"$line" \
+        | awk '$3 > 0 { printf "%d %d %d %d\n", $1, $2, $3, $4 }'
+}
+badge_shows() { [[ -n $(badge_box) ]]; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" badge_shows || { echo "FAIL: no badge over the chat's message field"; exit 1; }
+badge=$(badge_box)
 read -r bx by bw bh <<<"$badge"
 echo "ok: the badge shows over the chat's message field"
 
@@ -69,17 +69,11 @@ menu_shown() {
     done
     return 1
 }
-menu=""
-for _ in 1 2 3; do
-    xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
-    for _ in $(seq 30); do
-        menu_shown && { menu=yes; break; }
-        sleep 0.1
-    done
-    [[ -n $menu ]] && break
-done
-[[ -n $menu ]] || { echo "FAIL: the badge's menu did not open"; exit 1; }
-sleep 0.3  # the menu takes the keyboard as it maps
+click_badge() { xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1; }
+sign_in_road_retry click_badge menu_shown || { echo "FAIL: the badge's menu did not open"; exit 1; }
+# The menu grabs the keyboard just after it maps, which nothing outside the app can see without
+# taking the grab itself: a moment's pause.
+sleep 0.3
 xdotool key Down Return
 agree=$(card_road_element "I agree to share chat messages for summaries.")
 card_road_element "Summarize" >/dev/null
@@ -89,8 +83,12 @@ unnamed=$(/usr/bin/python3 "$here/../support/app/own_accessible.py" unnamed "$pi
 [[ -z $unnamed ]] || { echo "FAIL: the card shows elements without a name: $unnamed"; exit 1; }
 echo "ok: the card asks for the agreement first; screen: $shots/chat_road_consent.png"
 
+agreement_checked() {
+    [[ $(/usr/bin/python3 "$here/../support/app/own_accessible.py" focused "$pid" 2>/dev/null) \
+        == *$'\tI agree to share chat messages for summaries.\tchecked' ]]
+}
 card_road_click "$agree"
-sleep 0.3
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" agreement_checked || { echo "FAIL: the agreement did not take the click"; exit 1; }
 card_road_click "$(card_road_element "Summarize")"
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: PATCH /v1/me" >/dev/null
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /v1/ask" >/dev/null
@@ -106,12 +104,12 @@ import -window root "$shots/chat_road_read.png"
 echo "ok: the card lists the messages read from the window with their senders; screen: $shots/chat_road_read.png"
 
 # Escape closes the card, which gives the keyboard back to the chat.
-for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+sign_in_road_expect_active "$pid" "the card"
 xdotool key Escape
 card_road_expect_gone "Summary of $messages messages."
-for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: the chat did not get the keyboard back"; exit 1; }
-sleep 0.5  # a stray key would have reached the chat by now
+sign_in_road_expect_active "$editor" "the chat, after the card,"
+sleep 0.5  # nothing marks a key not typed: a stray one would have reached the chat by now
+
 editor_road_expect_text ""
 ! grep -q "^area " "$work/chat.out" || { echo "FAIL: keys reached the chat's field"; exit 1; }
 echo "PASS"

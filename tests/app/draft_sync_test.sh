@@ -25,12 +25,9 @@ shopping=7C9E6679-7425-40DE-944B-E07FC1F90AE7
 image=9a1c2e3d-0000-4000-8000-00000000a11e
 drafts="$XDG_DATA_HOME/parlavent/Drafts"
 
-# Waits (20 s) until the command succeeds.
+# Waits until the command succeeds.
 wait_until() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" "$@" && return 0
     echo "FAIL: never true: $*"
     ls -lR "$drafts" 2>/dev/null || true
     cat "$SIGN_IN_ROAD_SERVICE_LOG"
@@ -38,8 +35,7 @@ wait_until() {
 }
 quit_app() {
     kill -TERM "$pid"
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+    sign_in_road_expect_ended "$pid" "the app, on SIGTERM," || exit 1
     pid=""
 }
 

@@ -22,7 +22,9 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-accessible() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
+accessible() { editor_text "$@"; }
 
 selected="This sentense has one mistake."
 sign_in_road_begin first_road_failure.png
@@ -33,33 +35,24 @@ accessibility_is_on() {
         string:org.a11y.Status string:IsEnabled | grep -q "boolean true"
 }
 count() { grep -cF -- "$1" "$log" || true; }
+seen_more() { [[ $(count "$1") -gt $2 ]]; }
 # Waits until the log has the line more often than `before`.
 wait_more() {
-    local text="$1" before="$2"
-    for _ in $(seq 100); do
-        [[ $(count "$text") -gt $before ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" seen_more "$1" "$2" && return 0
     echo "FAIL: '$text' not seen again"
     return 1
 }
 # Clicks the centre of the app's showing element with the accessible name, once it shows.
 click_named() {
-    local name="$1" extents=""
-    for _ in $(seq 50); do
-        extents=$(accessible extents "$pid" "$name" 2>/dev/null) && break
-        sleep 0.1
-    done
-    [[ -n $extents ]] || { echo "FAIL: no '$name' on screen"; return 1; }
-    local x y w h
-    read -r x y w h <<<"$extents"
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    local extents
+    extents=$(card_road_element "$1") || return 1
+    card_road_click "$extents"
 }
 # mousepad in front, with the sentence selected.
 editor_in_front() {
     sign_in_road_activate "$editor_window"
+    # The editor has set the selection when the call returns; the shortcut reads it then.
     accessible select "$editor" "$selected"
-    sleep 0.3
 }
 press_check_shortcut() { xdotool key --clearmodifiers ctrl+shift+super+d; }
 
@@ -85,12 +78,10 @@ sign_in_road_icon_rect "$log" >/dev/null
 
 # --- 1. The Accessibility page turns the switch on ---------------------------------------------
 editor_in_front
-for _ in $(seq 30); do
-    press_check_shortcut
-    sleep 1
-    accessible extents "$pid" "Sign In…" >/dev/null 2>&1 && break
-done
-grep -qF "opening the permission guide" "$log" || { echo "FAIL: the shortcut did not find the switch off"; exit 1; }
+# The app takes its shortcuts a moment after its icon shows: press again until one arrives.
+guide_opens() { grep -qF "opening the permission guide" "$log"; }
+sign_in_road_retry press_check_shortcut guide_opens || { echo "FAIL: the shortcut did not find the switch off"; exit 1; }
+card_road_element "Sign In…" >/dev/null
 [[ -n ${PARLAVENT_SHOTS:-} ]] && mkdir -p "$PARLAVENT_SHOTS" && import -window root "$PARLAVENT_SHOTS/first-road-guide.png"
 [[ $(count "Suggestions popup shown in loading state") -eq 0 ]] || { echo "FAIL: a check ran without access"; exit 1; }
 click_named "Accessibility"  # the sidebar's step
@@ -98,14 +89,12 @@ click_named "Grant Access…"
 sign_in_road_wait_for "$log" "requestAccess: accessibility turned on" >/dev/null
 sign_in_road_wait_for "$log" "Accessibility access granted" >/dev/null
 accessibility_is_on || { echo "FAIL: the switch is still off"; exit 1; }
-for _ in $(seq 50); do accessible extents "$pid" "Access is on" >/dev/null 2>&1 && break; sleep 0.1; done
-accessible extents "$pid" "Access is on" >/dev/null 2>&1 || { echo "FAIL: the page does not say Access is on"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Access is on" || { echo "FAIL: the page does not say Access is on"; exit 1; }
 echo "ok: the Accessibility page turned accessibility on"
 
 # --- 2. Signed in, the shortcut checks the selection -------------------------------------------
 sign_in_road_sign_in "$log" "$pid"
-xdotool key Escape  # the tray panel
-sleep 0.5
+sign_in_road_close_panel
 editor_in_front
 shown=$(count "Suggestions popup shown in loading state")
 completed=$(count "Detection complete")

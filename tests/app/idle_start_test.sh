@@ -7,6 +7,7 @@
 #   idle_start_test.sh PATH-TO-parlavent
 set -euo pipefail
 source "$(dirname "$0")/../support/app/stop_and_clear.sh"
+source "$(dirname "$0")/../support/app/sign_in_road.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -31,14 +32,13 @@ launch() {
     XDG_RUNTIME_DIR="$work/run/runtime" XDG_CONFIG_HOME="$work/run/config" XDG_DATA_HOME="$work/run/data" \
         "$app" >"$log" 2>&1 &
     pid=$!
+    launched=$EPOCHSECONDS
 }
 fail() { echo "FAIL: $1:"; cat "$log"; exit 1; }
-# Waits up to $2 tenths of a second for a log line.
+logged() { grep -q -- "$1" "$log"; }
+# Waits for a log line.
 wait_for() {
-    for _ in $(seq "${2:-100}"); do
-        grep -q -- "$1" "$log" && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" logged "$1" && return 0
     fail "no '$1' in the log"
 }
 quit() {
@@ -61,24 +61,28 @@ tray_icon() {
             print $1, p[1], p[2], s[1], s[2]; found = 1
         }'
 }
+icon_shows() { [[ -n $(tray_icon) ]]; }
 wait_for_icon() {
-    for _ in $(seq 100); do
-        icon=$(tray_icon)
-        [[ -n $icon ]] && return 0
-        sleep 0.05
-    done
-    fail "the icon never showed in the tray"
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" icon_shows || fail "the icon never showed in the tray"
+    icon=$(tray_icon)
 }
 mapped() { grep -q "$1" "/proc/$pid/maps"; }
+# Until the app loads, the launcher is alone: neither the app's library nor Qt Quick is mapped. The
+# launcher logs the load before it maps anything, so a mapping seen before the line is a fault.
+launcher_alone_until_loaded() {
+    if mapped libparlavent_shell || mapped libQt6Quick; then
+        logged "start: loading the app" || fail "the app's library or Qt Quick is mapped before its first use"
+    fi
+    logged "start: loading the app"
+}
 
 # Left alone, the app loads the rest of itself once idle, under the same icon.
 launch
 wait_for_icon
 first_icon="$icon"
-sleep 2
-grep -q "start: loading the app" "$log" && fail "the app loaded before it was idle or used"
-mapped libparlavent_shell && fail "the app's library is mapped before its first use"
-mapped libQt6Quick && fail "Qt Quick is mapped before the first use"
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" launcher_alone_until_loaded || fail "the app never loaded"
+# The idle wait is 5 s from launch; a slow machine only makes it longer (whole seconds here).
+((EPOCHSECONDS - launched >= 4)) || fail "the app loaded before it was idle or used"
 wait_for "start: loading the app, first use: idle" 80
 wait_for "start: services up" 50
 wait_for "install: icon placed at QRect(" 30
@@ -92,11 +96,8 @@ wait_for_icon
 read -r _ x y w h <<<"$icon"
 # The tray may still be embedding the icon when it first lists it: a click then goes nowhere, and
 # the user clicks again.
-for _ in $(seq 10); do
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-    sleep 0.5
-    grep -q "start: loading the app" "$log" && break
-done
+click_icon() { xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1; }
+sign_in_road_retry click_icon logged "start: loading the app" || true
 wait_for "start: loading the app, first use: tray clicked" 20
 wait_for "openPanel: opened" 50
 quit
@@ -105,11 +106,8 @@ quit
 launch
 wait_for_icon
 # The shortcuts are grabbed right after the icon shows.
-for _ in $(seq 10); do
-    xdotool key ctrl+shift+super+d
-    sleep 0.5
-    grep -q "start: loading the app" "$log" && break
-done
+press_check_shortcut() { xdotool key ctrl+shift+super+d; }
+sign_in_road_retry press_check_shortcut logged "start: loading the app" || true
 wait_for "start: loading the app, first use: shortcut" 20
 wait_for "start: a shortcut pressed while loading" 50
 quit

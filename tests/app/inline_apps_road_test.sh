@@ -30,7 +30,7 @@ inline_road_close_settings
 shoot() {
     [[ -n ${PARLAVENT_SHOTS:-} ]] || return 0
     mkdir -p "$PARLAVENT_SHOTS"
-    sleep 0.3
+    sleep 0.3  # nothing tells when the underlines are drawn; only a picture needs it
     import -window root "$PARLAVENT_SHOTS/inline_apps_$1.png"
 }
 
@@ -67,7 +67,8 @@ inline_road_expect_drawn "2 issues, 2 fragments" "$before"
 shoot mousepad
 echo "ok: mousepad: two underlines"
 
-# The user rests: the editor keeps the keyboard all along.
+# The user rests: the editor keeps the keyboard all along (a span of rest, then one of watching:
+# a focus that goes and comes has nothing to wait for).
 sleep 1
 focus_events=$(timeout 3 xev -id "$mousepad_window" -event focus 2>/dev/null | grep -c '^Focus' || true)
 [[ $focus_events -eq 0 ]] || { echo "FAIL: mousepad's window lost and took the focus $((focus_events / 2)) times in 3 s"; exit 1; }
@@ -91,8 +92,7 @@ before=$(inline_road_log_lines)
 xdotool key --clearmodifiers ctrl+End Return
 xdotool type --delay 30 "Please update me."
 inline_road_expect_drawn "0 issues, 0 fragments" "$before"
-for _ in $(seq 50); do editor_text shows "$pid" "Update Parlavent" && break; sleep 0.1; done
-editor_text shows "$pid" "Update Parlavent" || { echo "FAIL: the badge does not tell to update"; exit 1; }
+sign_in_road_expect "the badge does not tell to update" editor_text shows "$pid" "Update Parlavent"
 echo "ok: mousepad: a refused client shows no underline and tells to update"
 
 kill "$gte" 2>/dev/null || true

@@ -19,6 +19,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
 source "$here/../support/app/inline_road.sh"
+source "$here/../support/app/card_road.sh"
 
 # The service marks both words wherever they stand and continues every text with "quick reply.".
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix recieve receive --fix teh the --predict "quick reply. Then more")
@@ -29,31 +30,17 @@ QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" sign_in_road
 log="$work/app.log"
 # Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4;
 # on a fresh desktop the window manager may still be starting).
-settings=""
-for _ in $(seq 50); do
-    settings=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' 2>/dev/null | head -1) && [[ -n $settings ]] && break
-    sleep 0.1
-done
-if [[ -n $settings ]]; then
-    for _ in $(seq 40); do
-        xdotool windowactivate --sync "$settings" 2>/dev/null || true
-        xdotool key alt+F4
-        sleep 0.5
-        xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 || break
-    done
-    ! xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 \
-        || { echo "FAIL: the Settings window did not close"; exit 1; }
-fi
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_settings_shown "$pid" >/dev/null || true
+inline_road_close_settings
 
 # Waits until the overlays draw N issues; prints the badge's frame on the screen, "X Y WIDTH HEIGHT"
 # (the app logs it in its own points; under QT_SCALE_FACTOR the screen's pixels are that many more).
+last_drawn() { grep "Overlays: " "$log" | tail -1 || true; }
+draws_issues() { [[ $(last_drawn) == *"Overlays: $1 issues"* ]]; }
 expect_issues() {
-    local count="$1" line=""
-    for _ in $(seq 100); do
-        line=$(grep "Overlays: " "$log" | tail -1)
-        [[ $line == *"Overlays: $count issues"* ]] && break
-        sleep 0.1
-    done
+    local count="$1" line
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" draws_issues "$count" || true
+    line=$(last_drawn)
     [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line" >&2; return 1; }
     sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
         | awk -v scale="${QT_SCALE_FACTOR:-1}" '{ printf "%d %d %d %d\n", $1 * scale, $2 * scale, $3 * scale, $4 * scale }'
@@ -63,28 +50,27 @@ expect_issues() {
 app_window_ids() { sign_in_road_windows --all --pid "$pid" --onlyvisible; }
 
 # Waits until a card shows that the ids BEFORE did not list (a window at least 60 pixels high: not
-# an underline or a prediction), and prints its id; 5 seconds. Other windows of the app may come and
-# go meanwhile (an underline hides under its card, Settings closes).
-expect_card() {
-    local before="$1" id height
-    for _ in $(seq 50); do
-        for id in $(comm -13 <(echo "$before") <(app_window_ids)); do
-            # A window that closed in the meantime has no height.
-            height=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^HEIGHT=/{print $2}') || true
-            [[ ${height:-0} -ge 60 ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
+# an underline or a prediction), and prints its id. Other windows of the app may come and go
+# meanwhile (an underline hides under its card, Settings closes).
+new_card() {
+    local id height
+    for id in $(comm -13 <(echo "$1") <(app_window_ids)); do
+        # A window that closed in the meantime has no height.
+        height=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^HEIGHT=/{print $2}') || true
+        [[ ${height:-0} -ge 60 ]] && { echo "$id"; return 0; }
     done
+    return 1
+}
+expect_card() {
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" new_card "$1" >/dev/null && new_card "$1" && return 0
     echo "FAIL: no card showed; the app's windows:" >&2; inline_road_app_windows >&2
     return 1
 }
 
-# Waits until the window ID no longer shows; 5 seconds.
+# Waits until the window ID no longer shows.
+window_shows() { app_window_ids | grep -qx "$1"; }
 expect_closed() {
-    for _ in $(seq 50); do
-        app_window_ids | grep -qx "$1" || return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not window_shows "$1" && return 0
     echo "FAIL: the card still shows; the app's windows:"; inline_road_app_windows
     return 1
 }
@@ -112,8 +98,8 @@ open_editor() {
         || { echo "FAIL: $kind did not open, or its window did not take the focus"; cat "$work/editor.log"; return 1; }
     sign_in_road_wait_for_program "$kind to show its text" editor_text text "$editor" || return 1
     sign_in_road_wait_for_more "Editor attached" "$following"
-    sleep 0.5
 }
+
 
 # One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds the first,
 # "recieve", to the dictionary.
@@ -124,7 +110,7 @@ road() {
     expect_issues 2 >/dev/null
     if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
         mkdir -p "$PARLAVENT_SHOTS"
-        sleep 0.3
+        sleep 0.3  # nothing tells when the underlines are drawn; only a picture needs it
         import -window root "$PARLAVENT_SHOTS/inline_underlines_$kind.png"
     fi
     echo "ok: $kind: two underlines and the badge"
@@ -135,10 +121,10 @@ road() {
     read -r bx by bw bh <<<"$badge"
     windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    # A card takes its keys before it maps, and acts on them in their order: once it shows, they
+    # are its.
     card=$(expect_card "$windows")
-    sleep 0.3
     xdotool key Down
-    sleep 0.3
     xdotool key Return
     editor_road_expect_text "I recieve $right letter."
     # The card stays with the other fix; Escape closes it.
@@ -153,14 +139,14 @@ road() {
     windows=$(app_window_ids)
     click_text recieve
     expect_card "$windows" >/dev/null
-    sleep 0.3
     xdotool key super+Return
     editor_road_expect_text "I receive $right letter."
     [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
     echo "ok: $kind: the mark card's fix"
 
-    # One Ctrl+Z takes the last fix back whole.
-    sleep 0.5
+    # One Ctrl+Z takes the last fix back whole, once the app has written it and checked the text
+    # again.
+    expect_issues 0 >/dev/null
     xdotool key --clearmodifiers ctrl+z
     editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: one undo"
@@ -168,10 +154,11 @@ road() {
     # A click in the editor closes an open card; no key went astray.
     expect_issues 1 >/dev/null
     windows=$(app_window_ids)
-    click_text recieve
     # Right after the undo mousepad may still hold the restored word selected: a click inside a
     # selection only clears it (the toolkit's own rule), and the user clicks again.
-    card=$(expect_card "$windows" 2>/dev/null) || { click_text recieve; card=$(expect_card "$windows"); }
+    click_recieve() { click_text recieve; }
+    sign_in_road_retry click_recieve new_card "$windows" >/dev/null || true
+    card=$(expect_card "$windows")
     click_text letter
     expect_closed "$card"
     editor_road_expect_text "I recieve $right letter."
@@ -182,17 +169,14 @@ road() {
     # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
     xdotool key --clearmodifiers ctrl+End Return
     xdotool type --delay 30 "Thanks for the "
-    for _ in $(seq 50); do inline_road_shows_after "Thanks for the" && break; sleep 0.1; done
-    inline_road_shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; inline_road_app_windows; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" inline_road_shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; inline_road_app_windows; return 1; }
     [[ -z ${PARLAVENT_SHOTS:-} ]] || import -window root "$PARLAVENT_SHOTS/inline_prediction_$kind.png"
     xdotool key Tab
     editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     # The rest of the prediction stays; Escape hides it.
-    for _ in $(seq 30); do inline_road_shows_after "Thanks for the quick" && break; sleep 0.1; done
-    inline_road_shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" inline_road_shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
     xdotool key Escape
-    for _ in $(seq 30); do inline_road_shows_after "Thanks for the quick" || break; sleep 0.1; done
-    ! inline_road_shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not inline_road_shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
     editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     echo "ok: $kind: the prediction's word"
 
@@ -206,12 +190,10 @@ road() {
     windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
     expect_card "$windows" >/dev/null
-    sleep 0.3
     xdotool key shift+super+Return
     editor_road_expect_text "$before"$'\n'"See $right cat, $right dog."
-    local undo="" ux uy uw uh
-    for _ in $(seq 30); do undo=$(editor_text extents "$pid" "Undo accepting 2 fixes" 2>/dev/null) && break; sleep 0.1; done
-    [[ -n $undo ]] || { echo "FAIL: no accepted line with its Undo"; return 1; }
+    local undo ux uy uw uh
+    undo=$(card_road_element "Undo accepting 2 fixes") || { echo "FAIL: no accepted line with its Undo"; return 1; }
     read -r ux uy uw uh <<<"$undo"
     xdotool mousemove $((ux + uw / 2)) $((uy + uh / 2)) click 1
     editor_road_expect_text "$before"$'\n'"See $wrong cat, $wrong dog."
@@ -227,8 +209,7 @@ add_to_dictionary() {
     windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
     expect_card "$windows" >/dev/null
-    for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “$word” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
-    [[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
+    add=$(card_road_element "Add “$word” to your dictionary") || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
     read -r ax ay aw ah <<<"$add"
     xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
     expect_issues 0 >/dev/null
@@ -236,8 +217,7 @@ add_to_dictionary() {
     # The card shows the added line for its 4-second undo, then closes: it has no issue left.
     local added="Added “$word” to your dictionary"
     editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
-    for _ in $(seq 70); do editor_text extents "$pid" "$added" >/dev/null 2>&1 || break; sleep 0.1; done
-    ! editor_text extents "$pid" "$added" >/dev/null 2>&1 || { echo "FAIL: the card did not close"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not card_road_box "$added" || { echo "FAIL: the card did not close"; return 1; }
     echo "ok: $kind: a word added to the dictionary is no longer marked"
 }
 

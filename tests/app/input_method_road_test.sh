@@ -63,6 +63,7 @@ predict() {
     return 1
 }
 prediction_shows() { [[ -n $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]]; }
+prediction_gone() { ! prediction_shows; }
 
 # The three compositions in the editor in front, `editor`, named NAME.
 compose() {
@@ -108,11 +109,7 @@ compose() {
     predict "Warm thanks for the"
     take_engine libpinyin
     xdotool key --delay 120 n i h a o
-    for _ in $(seq 30); do
-        [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] && break
-        sleep 0.1
-    done
-    [[ -z $(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Parlavent prediction$') ]] \
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" prediction_gone \
         || { echo "FAIL: $name: the prediction stands over the composition"; take_engine hangul; return 1; }
     xdotool key space
     expect_line "Warm thanks for the 你好" "$name: the composition ended otherwise" || { take_engine hangul; return 1; }
@@ -125,12 +122,13 @@ compose() {
     predict "Fond thanks for the"
     take_engine libpinyin
     xdotool key --delay 120 n i h a o
-    sleep 0.5
+    # The prediction goes as the composition begins.
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" prediction_gone || { echo "FAIL: $name: the prediction stands over the composition"; take_engine hangul; return 1; }
     xdotool key Tab
-    sleep 1
+    sleep 1  # a prediction written on Tab would show by now
     ! holds "quick" || { echo "FAIL: $name: Tab wrote the prediction over the composition"; take_engine hangul; return 1; }
     xdotool key space
-    sleep 1
+    sleep 1  # a prediction written on the space would show by now
     ! holds "quick" || { echo "FAIL: $name: the prediction was written"; take_engine hangul; return 1; }
     take_engine hangul
     echo "ok: $name: Tab while libpinyin composes"

@@ -30,13 +30,12 @@ launch() {
     pid=$!
 }
 
+window_named() { local names; names=$(window_names "$pid") && grep -qxF -- "$1" <<<"$names"; }
+
 # Ends the app as a logout does and waits for it.
 end_app() {
     kill -TERM "$pid"
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_ended "$pid" || true
     wait "$pid" || { echo "FAIL: the app did not end cleanly"; tail -40 "$log"; exit 1; }
     pid=""
 }
@@ -104,15 +103,7 @@ PY
     sign_in_road_wait_for "$log" "install: the interface speaks \"$code\"" >/dev/null \
         || { echo "FAIL: $code: the translation did not load"; tail -40 "$log"; exit 1; }
     sign_in_road_wait_for "$log" "settings: window open at" >/dev/null || { echo "FAIL: $code: Settings did not reopen"; exit 1; }
-    found=""
-    for _ in $(seq 100); do
-        if window_names "$pid" | grep -qxF -- "$expected"; then
-            found=yes
-            break
-        fi
-        sleep 0.1
-    done
-    [[ -n $found ]] || { echo "FAIL: $code: no window named \"$expected\"; the app's windows:"; window_names "$pid"; exit 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" window_named "$expected" || { echo "FAIL: $code: no window named \"$expected\"; the app's windows:"; window_names "$pid"; exit 1; }
     end_app
 done
 echo "PASS: the relaunched app speaks German and Japanese"

@@ -24,6 +24,7 @@ done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 
 openai_port=$((PARLAVENT_LOCAL_SERVICES_PORT + 1))
 openai_key="sk-local-$RANDOM$RANDOM"
@@ -52,12 +53,15 @@ open_editor() {
     printf "$before" >"$work/$name.txt"
     editor_road_open_mousepad "$work/$name.txt"
     if [[ $mode == viewer ]]; then
-        xdotool key alt+d && sleep 0.5 && xdotool key v
-        for _ in $(seq 30); do [[ $(editor_text editable "$editor") == read-only ]] && break; sleep 0.1; done
-        [[ $(editor_text editable "$editor") == read-only ]] || { echo "FAIL: the editor's field is still writable"; return 1; }
+        xdotool key alt+d
+        sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_text shows "$editor" "Viewer Mode" \
+            || { echo "FAIL: the Document menu did not open"; return 1; }
+        xdotool key v
+        sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_road_holds read-only editor_text editable "$editor" \
+            || { echo "FAIL: the editor's field is still writable"; return 1; }
     fi
+    # The editor has set the selection when the call returns; the shortcut reads it then.
     editor_text select "$editor" "$selected"
-    sleep 0.3
 }
 
 # Presses the check shortcut and waits for the popup with the streamed fix; keeps its picture.
@@ -66,14 +70,12 @@ check_selection() {
     checks=$(grep -c "Detection complete" "$work/app.log" || true)
     xdotool key --clearmodifiers ctrl+shift+super+d
     sign_in_road_wait_for "$work/app.log" "Suggestions popup shown in loading state" 100 >/dev/null
-    for _ in $(seq 150); do
-        [[ $(grep -c "Detection complete" "$work/app.log" || true) -gt $checks ]] && break
-        sleep 0.1
-    done
-    [[ $(grep -c "Detection complete" "$work/app.log" || true) -gt $checks ]] || { echo "FAIL: the check did not complete"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_log_has_more "Detection complete" "$checks" \
+        || { echo "FAIL: the check did not complete"; return 1; }
     grep "Detection complete" "$work/app.log" | tail -1 | grep -q "1 suggestion(s) streamed" \
         || { echo "FAIL: the fix was not streamed"; return 1; }
-    sleep 0.7  # the card settles
+    card_road_settled "Suggestions" >/dev/null  # the popup settles
+    sign_in_road_expect_active "$pid" "the popup"
     [[ -n ${PARLAVENT_SHOTS:-} ]] && popup_picture "$PARLAVENT_SHOTS/$shot"
     return 0
 }
@@ -99,10 +101,8 @@ accept_with_return() {
     local accepted
     accepted=$(grep -c "Suggestions popup: accepted suggestion" "$work/app.log" || true)
     xdotool key Return
-    for _ in $(seq 100); do
-        [[ $(grep -c "Suggestions popup: accepted suggestion" "$work/app.log" || true) -gt $accepted ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_log_has_more "Suggestions popup: accepted suggestion" "$accepted" \
+        && return 0
     echo "FAIL: Return did not accept the fix"
     return 1
 }
@@ -126,16 +126,14 @@ open_editor viewer viewer
 printf 'before' | xclip -selection clipboard
 check_selection e2e-copy-only.png
 accept_with_return
-sleep 0.3
-copied="$(xclip -o -selection clipboard)"
-[[ $copied == "${selected/$wrong/$right}" ]] || { echo "FAIL: the clipboard holds '$copied'"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_road_holds "${selected/$wrong/$right}" xclip -o -selection clipboard \
+    || { echo "FAIL: the clipboard holds '$(xclip -o -selection clipboard)'"; exit 1; }
 editor_road_expect_text "$(printf "$before")"
 echo "ok: clipboard only"
 
 # --- 2. An own key with a local OpenAI-compatible service ----------------------------------------
 kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+sign_in_road_expect_ended "$pid" "the app, on SIGTERM,"
 # As the README tells a user: own keys on, the service in the provider configuration, its key in
 # the Secret Service.
 mkdir -p "$XDG_CONFIG_HOME/parlavent" "$XDG_DATA_HOME/parlavent/Providers"

@@ -28,14 +28,13 @@ inline_road_close_settings
 editor_road_open_writer
 # Its paragraph is followed once the document is on the accessibility bus.
 inline_road_expect_logged "Editor attached" 0 30 || { echo "FAIL: Writer's paragraph has no session"; exit 1; }
-sleep 1
 
 before=$(inline_road_log_lines)
 xdotool type --delay 40 "The colour of the grey sky."
 inline_road_expect_drawn "2 issues, 2 fragments" "$before" 40
 if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
     mkdir -p "$PARLAVENT_SHOTS"
-    sleep 0.3
+    sleep 0.3  # nothing tells when the underlines are drawn; only a picture needs it
     import -window root "$PARLAVENT_SHOTS/office_inline_underlines.png"
 fi
 echo "ok: Writer: two underlines in the first paragraph"
@@ -53,9 +52,10 @@ xdotool key ctrl+n
 sign_in_road_front --onlyvisible --name 'Untitled [2-9] - LibreOffice Writer' >/dev/null \
     || { echo "FAIL: Writer did not show a second document"; exit 1; }
 inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: the second document has no session"; exit 1; }
-sleep 1
 before=$(inline_road_log_lines)
-xdotool type --delay 40 "My colour is blue."
+# A new document may take the keys a moment after its paragraph is on the bus: each key once the
+# one before shows.
+editor_text type "$editor" "My colour is blue." || { echo "FAIL: the second document did not take the text"; exit 1; }
 inline_road_expect_drawn "1 issues, 1 fragments" "$before" 40
 echo "ok: Writer: a second document is checked too"
 echo "PASS"

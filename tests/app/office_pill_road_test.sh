@@ -19,6 +19,7 @@ fi
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/office_pill_road_pill.png"
 
 sentence="The harbour opens again on Monday morning."
@@ -41,37 +42,38 @@ sign_in_road_wait_for_program "Writer to show the letter's sentence" editor_text
 # only from then on (before, the places it tells are from before its read-only bar showed).
 read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
 xdotool mousemove "$((x + w / 2))" "$((y + 300))" click 1
+# Writer gives no sign, on the bus or the screen, of having taken the click: a moment's pause.
 sleep 1
 
 # The sentence, selected with the mouse from its first letter to its last; the pill shows beside it.
 select_sentence() {
     # Where Writer tells the sentence stands, once two looks agree (a bar that shows late moves it).
-    local place="" again
-    for _ in $(seq 20); do
-        again=$(editor_text paragraph-where "$editor" "$sentence")
-        [[ $again == "$place" ]] && break
-        place=$again
-        sleep 0.3
-    done
+    place=""
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" place_as_before || { echo "FAIL: the sentence never stood still"; return 1; }
     read -r x y w h <<<"$place"
     editor_road_drag_over "$x" "$y" "$w" "$h"
-    pill_window=""
-    for _ in $(seq 50); do
-        pill_window=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" 2>/dev/null | head -1) \
-            && [[ -n $pill_window ]] && break
-        sleep 0.1
-    done
-    [[ -n $pill_window ]] || { echo "FAIL: no selection pill beside the sentence"; return 1; }
+    pill_window=$(sign_in_road_wait_window "${pill_search[@]}") || { echo "FAIL: no selection pill beside the sentence"; return 1; }
     sign_in_road_wait_for "$work/app.log" "Pill on libreoffice-writer: ${#sentence} UTF-16 units, read" 20 >/dev/null \
         || { echo "FAIL: the pill did not read the sentence (dragged over $place; it stands at" \
                   "$(editor_text paragraph-where "$editor" "$sentence") now)"; return 1; }
-    sleep 0.3  # its fade
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$pill_window" || { echo "FAIL: the pill never faded in"; return 1; }
 }
+# The place of the sentence is the one read last time (a bar that shows late moves it).
+place_as_before() {
+    local again
+    again=$(editor_text paragraph-where "$editor" "$sentence") || again=""
+    [[ -n $again && $again == "$place" ]] && return 0
+    place=$again
+    sleep 0.3
+    return 1
+}
+pill_search=(--all --onlyvisible --pid "$pid" --name "Parlavent selection pill")
+pill_shown() { sign_in_road_first_window "${pill_search[@]}"; }
 
 # A click on the pill's segment NAME.
 press_segment() {
     local bx by bw bh
-    read -r bx by bw bh < <(editor_text extents "$pid" "$1")
+    read -r bx by bw bh < <(card_road_settled "$1")
     xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
 }
 
@@ -86,28 +88,24 @@ echo "ok: the pill shows at $X,$Y (${WIDTH}x$HEIGHT) beside the sentence at $x,$
 
 # Read aloud: the pill stays and its segment offers to stop the speech.
 press_segment "Read the selection aloud"
-for _ in $(seq 50); do editor_text extents "$pid" "Stop reading" >/dev/null 2>&1 && break; sleep 0.1; done
-editor_text extents "$pid" "Stop reading" >/dev/null 2>&1 || { echo "FAIL: Read aloud did not speak"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "Stop reading" || { echo "FAIL: Read aloud did not speak"; exit 1; }
 echo "ok: Read aloud speaks the sentence"
 
 # A key takes the pill away; the document is as it was.
 xdotool key Right
-for _ in $(seq 30); do
-    xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-! xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1 \
-    || { echo "FAIL: a key left the pill"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not pill_shown || { echo "FAIL: a key left the pill"; exit 1; }
 editor_text paragraph-where "$editor" "$sentence" >/dev/null || { echo "FAIL: the sentence changed"; exit 1; }
 echo "ok: a key takes the pill away"
 
 # A drag over the empty page below the letter selects nothing: no pill.
 read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
-looked=$(sign_in_road_log_count "No pill in ")
+pill_decisions() { grep -cE "No pill in |Pill on " "$work/app.log" || true; }
+looked=$(pill_decisions)
+decided() { (($(pill_decisions) > looked)); }
 editor_road_drag_over "$x" "$((y + 250))" "$w" "$h"
-sign_in_road_wait_for_more "No pill in " "$looked" 40 >/dev/null || true
-sleep 0.5
-if xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1; then
+# The app logs whether the drag brings a pill once it has looked at it.
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" decided || { echo "FAIL: the app did not look at the drag"; exit 1; }
+if grep -E "No pill in |Pill on " "$work/app.log" | tail -1 | grep -q "Pill on " || pill_shown >/dev/null; then
     echo "FAIL: a drag over the empty page brought a pill ($(grep -E 'Pill on|No pill in' "$work/app.log" | tail -1))"
     exit 1
 fi

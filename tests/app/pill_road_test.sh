@@ -12,6 +12,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
 source "$here/../support/app/inline_road.sh"
+source "$here/../support/app/card_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/pill_road_pill.png"
 
 original="Our plan is ready for the team."
@@ -31,28 +32,18 @@ inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousep
 # them, above their line or below it.
 select_words() {
     editor_road_select_with_mouse "$words"
-    pill_window=""
-    for _ in $(seq 50); do
-        pill_window=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) \
-            && [[ -n $pill_window ]] && break
-        sleep 0.1
-    done
-    [[ -n $pill_window ]] || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
-    sleep 0.3  # its fade
+    pill_window=$(sign_in_road_wait_window --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill") \
+        || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_faded_in "$pill_window" || { echo "FAIL: the pill never faded in"; return 1; }
 }
 
 # A click on the pill's button NAME opens the card; it streams the fake service's options (the
 # service saw a request to PATH) and offers to replace the words with the first one.
 open_card() {
     local name="$1" path="$2" bx by bw bh
-    read -r bx by bw bh < <(editor_text extents "$pid" "$name")
+    read -r bx by bw bh < <(card_road_settled "$name")
     xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
-    replace=""
-    for _ in $(seq 100); do
-        replace=$(editor_text extents "$pid" "Replace selection" 2>/dev/null) && break
-        sleep 0.1
-    done
-    [[ -n $replace ]] || { echo "FAIL: the card of '$name' showed no option to replace with"; return 1; }
+    replace=$(card_road_element "Replace selection") || { echo "FAIL: the card of '$name' showed no option to replace with"; return 1; }
     grep -q "request: POST $path" "$SIGN_IN_ROAD_SERVICE_LOG" || { echo "FAIL: the card asked nothing of $path"; return 1; }
 }
 
@@ -83,7 +74,6 @@ select_words
 open_card "Translate the selection" /v1/translate
 echo "ok: the translate card shows the translations"
 xdotool key Escape
-for _ in $(seq 30); do editor_text extents "$pid" "Replace selection" >/dev/null 2>&1 || break; sleep 0.1; done
-! editor_text extents "$pid" "Replace selection" >/dev/null 2>&1 || { echo "FAIL: Escape left the card open"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not card_road_box "Replace selection" || { echo "FAIL: Escape left the card open"; exit 1; }
 editor_road_expect_text "$original"
 echo "PASS"

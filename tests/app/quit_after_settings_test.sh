@@ -29,6 +29,8 @@ start_afresh() {
     pid=$!
 }
 
+back_at_shortcuts() { [[ $(grep -c "settings: tab shortcuts" "$log") -ge 2 ]]; }
+
 # Starts the app afresh, closes Setup, opens Settings from the tray, walks the sidebar from the
 # first tab to the last and goes back up to Shortcuts.
 visit_every_tab() {
@@ -37,6 +39,8 @@ visit_every_tab() {
     settings_window=$(sign_in_road_open_settings "$log" "$pid") || exit 1
     xdotool key Up Up Up Up Up Up
     sign_in_road_wait_for "$log" "settings: tab account"
+    # Each tab's page loads as the tab is chosen, which nothing on the bus or in the log marks: a
+    # moment on each, as a person's look, so that every page is made before the app quits.
     local tab
     for tab in general profile shortcuts apps about; do
         xdotool key Down
@@ -44,23 +48,15 @@ visit_every_tab() {
         sleep 0.3
     done
     xdotool key Up Up
-    for _ in $(seq 100); do
-        [[ $(grep -c "settings: tab shortcuts" "$log") -ge 2 ]] && break
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" back_at_shortcuts || { echo "FAIL: Up did not go back to Shortcuts"; exit 1; }
     sleep 0.3
 }
 
-# Waits for the app to end (at most 15 s) and checks that it ended cleanly.
+# Waits for the app to end and checks that it ended cleanly.
 expect_clean_end() {
     local how="$1" status=0
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "FAIL: $how: the app did not end"; tail -40 "$log"; exit 1
-    fi
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_ended "$pid" \
+        || { echo "FAIL: $how: the app did not end"; tail -40 "$log"; exit 1; }
     wait "$pid" || status=$?
     pid=""
     if [[ $status -ne 0 ]]; then
@@ -84,10 +80,8 @@ expect_clean_end "SIGTERM"
 visit_every_tab
 sign_in_road_activate "$settings_window" >/dev/null || true
 xdotool key alt+F4  # the window manager's close
-for _ in $(seq 50); do
-    xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not sign_in_road_settings_shown "$pid" \
+    || { echo "FAIL: Alt+F4 did not close Settings"; exit 1; }
 kill -TERM "$pid"
 expect_clean_end "SIGTERM after closing Settings"
 

@@ -23,6 +23,8 @@ done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
+source "$here/../support/app/inline_road.sh"
 
 wrong="sentense" right="sentence"
 lines=("Dear team,"
@@ -47,13 +49,14 @@ sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 
-# The editor on a new file, in front.
+# The editor on a new file, in front, its field followed by checking as you type.
 open_editor() {
-    local kind="$1"
+    local kind="$1" before
     text_with 0 >"$work/$kind.txt"
+    before=$(inline_road_log_lines)
     if [[ $kind == mousepad ]]; then
         editor_road_open_mousepad "$work/$kind.txt"
-        sleep 0.5
+        inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; return 1; }
         return 0
     fi
     [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
@@ -75,8 +78,12 @@ open_editor() {
     esac
     editor=$!
     editor_road_front "$kind" "$work/$kind.txt"
-    [[ $kind != firefox ]] || sleep 2  # the page's field takes the focus as the page loads
-    sleep 0.5
+    if [[ $kind == firefox ]]; then
+        # The page's field takes the focus as the page loads.
+        sign_in_road_expect "the page's field did not take the focus" editor_text focused "$editor"
+        return
+    fi
+    inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: $kind's field has no session"; return 1; }
 }
 
 # Selects the N-th pair of lines (1 to 3) with the keyboard, as a user would.
@@ -84,7 +91,7 @@ select_pair() {
     local n="$1" downs=()
     for _ in $(seq $((2 * n - 1))); do downs+=(Down); done
     xdotool key --clearmodifiers ctrl+Home "${downs[@]}" Home shift+Down shift+End
-    sleep 0.3
+    editor_road_expect_text "${lines[$((2 * n - 1))]}"$'\n'"${lines[$((2 * n))]}" editor_text selected "$editor"
 }
 
 # Presses the check shortcut and waits for the popup with both fixes of the pair, which has the
@@ -96,9 +103,8 @@ check_line() {
     sign_in_road_wait_for_more "Detection complete" "$checks" 150
     grep "Detection complete" "$work/app.log" | tail -1 | grep -q "2 suggestion(s) streamed" \
         || { echo "FAIL: the two fixes were not streamed"; return 1; }
-    for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
-    [[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: the popup does not have the keyboard"; return 1; }
-    sleep 0.5  # the first card settles
+    sign_in_road_expect_active "$pid" "the popup"
+    card_road_settled "Suggestions" >/dev/null  # the first card settles
 }
 
 # Return on the focused card: the model takes it.
@@ -117,15 +123,13 @@ road() {
         select_pair "$pair"
         check_line
         accept
-        # The popup keeps the keyboard with the second card; the first fix is in, nothing else.
-        sleep 0.3
-        [[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
+        # The first fix is in, nothing else; the popup keeps the keyboard with the second card.
         editor_road_expect_text "$(text_with "$first")"
+        sign_in_road_expect_active "$pid" "$kind check $pair: the popup, after a fix,"
         accept
         editor_road_expect_text "$(text_with "$second")"
         # The list is empty: the popup has gone and the editor has the keyboard again.
-        for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-        [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
+        sign_in_road_expect_active "$editor" "$kind check $pair: the editor"
         echo "ok: $kind check $pair"
     done
     # The last fix, written once the editor had the keyboard back, is one step of its undo.
@@ -142,7 +146,7 @@ echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
 pid=$!
 sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+sign_in_road_close_panel
 
 road mousepad
 road gnome-text-editor

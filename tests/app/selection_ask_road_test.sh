@@ -27,17 +27,20 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_TEXT_APP" --read-only --area "$do
 editor=$!
 editor_road_front "the viewer"
 sign_in_road_wait_for_program "the viewer to place its text" editor_text extents "$editor" area
-sleep 1  # the pill follows the selections of the app in front
 
-# The start of the field's first line, dragged over with the mouse as a hand does.
+# The start of the field's first line, dragged over with the mouse as a hand does. The pill
+# follows the selections of the app in front once it has seen the app come there: until then a
+# drag brings none, and the user drags again.
 read -r ax ay _ _ < <(editor_text extents "$editor" area)
-xdotool mousemove "$((ax + 8))" "$((ay + 12))" mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove "$((ax + 8 + step * 24))" "$((ay + 12))"; done
-xdotool mouseup 1
-xdotool mousemove "$((ax + 80))" "$((ay + 120))"  # off the words: nothing of ours is under the pointer
-card_road_click "$(card_road_element "Ask AI about the selection")"
-for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: the Ask card did not take the keyboard"; exit 1; }
+drag_over_start() {
+    xdotool mousemove "$((ax + 8))" "$((ay + 12))" mousedown 1
+    for step in 1 2 3 4 5; do xdotool mousemove "$((ax + 8 + step * 24))" "$((ay + 12))"; done
+    xdotool mouseup 1
+    xdotool mousemove "$((ax + 80))" "$((ay + 120))"  # off the words: nothing of ours is under the pointer
+}
+sign_in_road_retry drag_over_start card_road_box "Ask AI about the selection" || true
+card_road_click "$(card_road_settled "Ask AI about the selection")"
+sign_in_road_expect_active "$pid" "the Ask card"
 echo "ok: the selection pill's Ask opens the card"
 
 xdotool type --delay 40 "$question"
@@ -52,18 +55,13 @@ done
 echo "ok: the answer streamed in with Copy alone; screen: $shot"
 
 card_road_click "$copy"
-copied=""
-for _ in $(seq 50); do
-    copied=$(xclip -selection clipboard -o 2>/dev/null || true)
-    [[ $copied == "$answer" ]] && break
-    sleep 0.1
-done
-[[ $copied == "$answer" ]] || { echo "FAIL: the clipboard holds '$copied'"; exit 1; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" editor_road_holds "$answer" xclip -selection clipboard -o \
+    || { echo "FAIL: the clipboard holds '$(xclip -selection clipboard -o 2>/dev/null || true)'"; exit 1; }
 echo "ok: Copy put the answer on the clipboard"
 
-for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+sign_in_road_expect_active "$pid" "the Ask card"
 xdotool key Escape
 card_road_expect_gone "$answer"
-sleep 0.5  # a stray key would have reached the viewer by now
+sleep 0.5  # nothing marks a key not typed: a stray one would have reached the viewer by now
 ! grep -q "^area " "$work/viewer.out" || { echo "FAIL: keys reached the viewer"; exit 1; }
 echo "PASS"

@@ -40,16 +40,15 @@ sign_in_road_wait_for "$work/heard" "listening" 100 >/dev/null || fail "no annou
 sign_in_road_open_settings "$log" "$pid" >/dev/null || fail "Settings did not open"
 own window "$pid" Settings || fail "no Settings window on the accessibility bus"
 
-# The focused element as the bus reports it, once it is other than BEFORE (5 s at most).
+# The focused element as the bus reports it, once it is other than BEFORE.
+focused_now() { own focused "$pid" 2>/dev/null || true; }
+focus_moved() { local now; now=$(focused_now); [[ -n $now && $now != "$1" ]]; }
 focus_after() {
-    local before="$1" now=""
-    for _ in $(seq 50); do
-        now=$(own focused "$pid" 2>/dev/null) || now=""
-        [[ -n $now && $now != "$before" ]] && { echo "$now"; return 0; }
-        sleep 0.1
-    done
+    local now
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" focus_moved "$1" || true
+    now=$(focused_now)
     echo "${now:-nothing}"
-    return 1
+    [[ -n $now && $now != "$1" ]]
 }
 
 # One element reads as focused, the one that takes the keys.
@@ -93,22 +92,16 @@ sign_in_road_wait_for "$work/heard" \
     || fail "the screen reader heard no announcement: $(cat "$work/heard")"
 
 xdotool key Escape
-for _ in $(seq 50); do
-    own window "$pid" Settings || break
-    sleep 0.1
-done
-! own window "$pid" Settings || fail "Settings is still on the accessibility bus after Escape"
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not own window "$pid" Settings \
+    || fail "Settings is still on the accessibility bus after Escape"
 kill -0 "$pid" 2>/dev/null || fail "the app ended"
 
 sign_in_road_open_panel "$log"
 # The states are read whole before they are searched: a search that stops at its first match
 # would close the pipe on the reader (a broken pipe, a failed read under pipefail).
-translate=""
-for _ in $(seq 50); do
-    translate=$(own states "$pid" Translate 2>/dev/null) || true
-    grep -qx sensitive <<<"$translate" && break
-    sleep 0.1
-done
+translate_sensitive() { local states; states=$(own states "$pid" Translate 2>/dev/null) && grep -qx sensitive <<<"$states"; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" translate_sensitive || true
+translate=$(own states "$pid" Translate 2>/dev/null) || true
 grep -qx enabled <<<"$translate" || fail "Translate does not read as enabled: $translate"
 check=$(own states "$pid" Check) || fail "no Check tile on the accessibility bus"
 ! grep -qxE "enabled|sensitive" <<<"$check" || fail "the Check tile reads as enabled while signed out: $check"

@@ -26,41 +26,39 @@ pid=$!
 sign_in_road_sign_in "$log" "$pid"
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"
 
-shot() { [[ -n ${PARLAVENT_SHOT_DIR:-} ]] && import -window root "$PARLAVENT_SHOT_DIR/$1.png" || true; }
+# Nothing tells when a panel has been drawn: a screenshot waits a moment first.
+shot() { [[ -z ${PARLAVENT_SHOT_DIR:-} ]] || { sleep 1; import -window root "$PARLAVENT_SHOT_DIR/$1.png"; } || true; }
 
 # Ctrl+comma in the tray opens Settings.
 sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sign_in_road_wait_for "$log" "settings: window open at"
-for _ in $(seq 50); do
-    settings_window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) && [[ -n $settings_window ]] && break
-    sleep 0.1
-done
-[[ -n ${settings_window:-} ]] || { echo "FAIL: no Settings window"; exit 1; }
+settings_window=$(sign_in_road_wait_window --all --pid "$pid" --onlyvisible --name '^Settings$') \
+    || { echo "FAIL: no Settings window"; exit 1; }
 first_windows="$settings_window"
 xdotool windowactivate --sync "$settings_window" 2>/dev/null || true
 
 # The Account tab, signed in: the plan is read again when the window comes on screen.
 xdotool key Up Up Up Up Up Up
 sign_in_road_wait_for "$log" "settings: tab account"
-sleep 1
 shot settings-account
 
 # Down four times: General, Profile, Shortcuts, Apps.
 xdotool key Down Down Down Down
 sign_in_road_wait_for "$log" "settings: tab apps"
-sleep 0.5
 shot settings-apps
 xdotool key Down
 sign_in_road_wait_for "$log" "settings: tab about"
-sleep 0.5
 shot settings-about
+
+settings_in_front() { [[ $(xdotool getactivewindow 2>/dev/null) == "$settings_window" ]]; }
 
 # Opening Settings again brings the same window forward.
 sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
-sleep 1
 sign_in_road_wait_for "$log" "settings: window open at about"
+# A second window would show before the one there comes to the front.
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" settings_in_front || { echo "FAIL: Settings did not come to the front"; exit 1; }
 # Settings windows on screen.
 windows=""
 for w in $(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null); do

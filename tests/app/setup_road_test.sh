@@ -34,14 +34,8 @@ accessibility_switch() {
 }
 shot() { [[ -n ${PARLAVENT_SHOTS:-} ]] && mkdir -p "$PARLAVENT_SHOTS" && import -window root "$PARLAVENT_SHOTS/setup-$1.png" || true; }
 # Waits until the app shows an element with the accessible name.
-wait_named() {
-    for _ in $(seq 100); do
-        accessible extents "$pid" "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "FAIL: no '$1' on screen"
-    return 1
-}
+named_shows() { accessible extents "$pid" "$1" >/dev/null 2>&1; }
+wait_named() { sign_in_road_expect "no '$1' on screen" named_shows "$1"; }
 # Clicks the centre of the app's showing element with the accessible name, once it shows.
 click_named() {
     local extents x y w h
@@ -129,14 +123,12 @@ wait_named "You’re all set"
 shot done
 click_named "Try It in Write"
 sign_in_road_wait_for "$log" "Write window shown"
-for _ in $(seq 50); do accessible extents "$pid" "You’re all set" >/dev/null 2>&1 || break; sleep 0.1; done
-if accessible extents "$pid" "You’re all set" >/dev/null 2>&1; then echo "FAIL: Setup stayed open"; exit 1; fi
+sign_in_road_expect "Setup stayed open" sign_in_road_not named_shows "You’re all set"
 echo "ok: Try It in Write closed Setup and opened Write"
 
 # --- 5. Once setup is done, a second launch does not open it -------------------------------------
 kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+sign_in_road_expect_ended "$pid" "the app, on SIGTERM,"
 log="$work/app2.log"
 start_app "$log"
 sign_in_road_wait_for "$log" "launch: setup is done" 150

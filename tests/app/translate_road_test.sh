@@ -12,6 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 
 sign_in_road_require translate_road_failure.png mousepad
 
@@ -20,20 +21,18 @@ editor_road_open_mousepad "$work/letter.txt"
 
 # The first line: the card streams the proposals and has the keyboard.
 xdotool key --clearmodifiers ctrl+Home shift+End
-sleep 0.3
+editor_road_expect_text "Good morning, team." editor_text selected "$editor"
 ended=$(sign_in_road_log_count "Translation ended: ready")
 xdotool key --clearmodifiers ctrl+shift+super+t
 sign_in_road_wait_for_more "Translation ended: ready" "$ended" 150
 grep "Translation ended: ready" "$work/app.log" | tail -1 | grep -q "3 variation(s)" \
     || { echo "FAIL: the three proposals did not arrive"; exit 1; }
-for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: the card does not have the keyboard"; exit 1; }
-sleep 0.5
+sign_in_road_expect_active "$pid" "the card"
+card_road_settled "[de 2] Good morning, team." >/dev/null  # the list settles
 xdotool key Down Return
 chosen="[de 2] Good morning, team."
 editor_road_expect_text "$chosen"$'\nGuten Morgen.'
-for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
+sign_in_road_expect_active "$editor" "mousepad, after the card,"
 # The replacement is selected: typing takes its place, the rest stays.
 xdotool type --delay 50 "Hi"
 editor_road_expect_text $'Hi\nGuten Morgen.'
@@ -41,7 +40,7 @@ echo "ok: replaced with the second proposal"
 
 # The second line is German already: the card says so and lists nothing.
 xdotool key --clearmodifiers ctrl+End Up Home shift+End
-sleep 0.3
+editor_road_expect_text "Guten Morgen." editor_text selected "$editor"
 ended=$(sign_in_road_log_count "Translation ended: failed")
 xdotool key --clearmodifiers ctrl+shift+super+t
 sign_in_road_wait_for_more "Translation ended: failed" "$ended" 150

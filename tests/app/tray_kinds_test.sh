@@ -9,6 +9,7 @@
 set -euo pipefail
 app="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
@@ -31,29 +32,26 @@ fail() {
     cat "$log"
     exit 1
 }
-# 30 s unless told: a sanitized app starting on a busy machine.
+logged() { grep -qF -- "$1" "$log"; }
 wait_for() {
-    for _ in $(seq "${2:-300}"); do
-        grep -qF -- "$1" "$log" && return 0
-        sleep 0.1
-    done
-    fail "'$1' not seen"
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" logged "$1" || fail "'$1' not seen"
 }
 # The open panel's frame: "x y w h" (the app's visible window wider than an icon, other than the
 # Setup window that a first launch opens).
-panel_frame() {
+panel_shows() {
     local win geometry
-    for _ in $(seq 30); do
-        for win in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
-            [[ $(xdotool getwindowname "$win" 2>/dev/null) != "Set Up Parlavent" ]] || continue
-            geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
-            [[ $(sed -n 's/^WIDTH=//p' <<<"$geometry") -gt 100 ]] || continue
-            echo "$(sed -n 's/^X=//p' <<<"$geometry") $(sed -n 's/^Y=//p' <<<"$geometry")" \
-                "$(sed -n 's/^WIDTH=//p' <<<"$geometry") $(sed -n 's/^HEIGHT=//p' <<<"$geometry")"
-            return 0
-        done
-        sleep 0.1
+    for win in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
+        [[ $(xdotool getwindowname "$win" 2>/dev/null) != "Set Up Parlavent" ]] || continue
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
+        [[ $(sed -n 's/^WIDTH=//p' <<<"$geometry") -gt 100 ]] || continue
+        echo "$(sed -n 's/^X=//p' <<<"$geometry") $(sed -n 's/^Y=//p' <<<"$geometry")" \
+            "$(sed -n 's/^WIDTH=//p' <<<"$geometry") $(sed -n 's/^HEIGHT=//p' <<<"$geometry")"
+        return 0
     done
+    return 1
+}
+panel_frame() {
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" panel_shows >/dev/null && panel_shows && return 0
     fail "no panel shows"
 }
 
@@ -80,18 +78,16 @@ fi
 # StatusNotifierItem: the host shows the icon in its own bar at the top right; the app's icon is
 # the last one there (the only one).
 wait_for "install: the tray is a StatusNotifier host"
-bar=""
-for _ in $(seq 50); do
-    bar=$(xdotool search --classname gtk-sni-tray-standalone 2>/dev/null | tail -1) && [[ -n $bar ]] && break
-    sleep 0.1
-done
-[[ -n $bar ]] || fail "the StatusNotifier tray's bar is not on screen"
+bar_shows() { [[ -n $(xdotool search --classname gtk-sni-tray-standalone 2>/dev/null | tail -1) ]]; }
+sign_in_road_until "$SIGN_IN_ROAD_WAIT" bar_shows || fail "the StatusNotifier tray's bar is not on screen"
+bar=$(xdotool search --classname gtk-sni-tray-standalone 2>/dev/null | tail -1)
 geometry=$(xdotool getwindowgeometry --shell "$bar")
 bx=$(sed -n 's/^X=//p' <<<"$geometry"); by=$(sed -n 's/^Y=//p' <<<"$geometry")
 bw=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); bh=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 cx=$((bx + bw - bh / 2)) cy=$((by + bh / 2))
-sleep 1  # the host draws the icon
-xdotool mousemove "$cx" "$cy" click 1
+# The host may not have drawn the icon yet: a click then goes nowhere, and the user clicks again.
+click_icon() { xdotool mousemove "$cx" "$cy" click 1; }
+sign_in_road_retry click_icon logged "openPanel: opened" || true
 wait_for "openPanel: opened"
 read -r px py pw ph < <(panel_frame)
 right=$((px + pw))

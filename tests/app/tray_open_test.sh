@@ -5,6 +5,7 @@
 #   tray_open_test.sh PATH-TO-parlavent
 set -euo pipefail
 source "$(dirname "$0")/../support/app/stop_and_clear.sh"
+source "$(dirname "$0")/../support/app/sign_in_road.sh"
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
@@ -21,11 +22,9 @@ log="$work/app.log"
 pid=$!
 
 count() { grep -c -- "$1" "$log" || true; }
+seen() { [[ $(count "$1") -ge $2 ]]; }
 wait_count() {
-    for _ in $(seq 100); do
-        [[ $(count "$1") -ge $2 ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" seen "$1" "$2" && return 0
     echo "FAIL: '$1' not seen $2 times:"; cat "$log"; exit 1
 }
 
@@ -33,12 +32,13 @@ wait_count "install: icon placed at QRect(" 1
 # First use opens Setup, whose window takes the focus as it shows: the road starts once it has, so
 # that it takes no key meant for the panel.
 wait_count "Setup window shown" 1
-for _ in $(seq 100); do
-    [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$pid" ]] && break
-    sleep 0.1
-done
+sign_in_road_expect_active "$pid" "Setup"
 read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
     | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
+has_keys() {
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_panel_has_keys \
+        || { echo "FAIL: the tray panel never took the keyboard"; cat "$log"; exit 1; }
+}
 click_icon() {
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
 }
@@ -46,27 +46,22 @@ click_icon() {
 click_icon 1
 wait_count "openPanel: opened" 1
 wait_count "load: loaded" 1
-sleep 0.5
+has_keys
 xdotool key Escape
 wait_count "closePanel: closed" 1
 
 click_icon 3
 wait_count "openPanel: opened" 2
-sleep 0.5
+has_keys
 click_icon 1
 wait_count "closePanel: closed" 2
 [[ $(count "load: loaded") -eq 1 ]] || { echo "FAIL: the views loaded more than once"; cat "$log"; exit 1; }
 
-# A click right after the panel lost the focus counts as the click that took it away.
+# A click right after the panel lost the focus (300 ms) counts as the click that took it away:
+# this one waits out that moment, which no window or log line marks.
 sleep 0.5
 click_icon 1
 wait_count "openPanel: opened" 3
-sleep 0.5
+has_keys
 xdotool key ctrl+q
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: Ctrl+Q did not quit"; cat "$log"; exit 1
-fi
+sign_in_road_expect_ended "$pid" "Ctrl+Q" || { cat "$log"; exit 1; }

@@ -43,14 +43,5 @@ card_road_click() {
     xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click 1
 }
 
-card_road_expect_shown() {
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_shown "$1" && return 0
-    echo "FAIL: the app does not show '$1'"
-    return 1
-}
-
-card_road_expect_gone() {
-    sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_gone "$1" && return 0
-    echo "FAIL: the app still shows '$1'"
-    return 1
-}
+card_road_expect_shown() { sign_in_road_expect "the app does not show '$1'" card_road_shown "$1"; }
+card_road_expect_gone() { sign_in_road_expect "the app still shows '$1'" card_road_gone "$1"; }

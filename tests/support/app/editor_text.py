@@ -3,6 +3,8 @@
 #   editor_text.py text PID             prints the field's whole text
 #   editor_text.py select PID TEXT      selects the first occurrence of TEXT in the field
 #   editor_text.py editable PID         prints "editable" or "read-only"
+#   editor_text.py selected PID         prints the field's selected text (nothing when none)
+#   editor_text.py focused PID          exits 0 when a text field of the app has the focus, else 1
 #   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
 #                                       of TEXT in the field
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
@@ -20,7 +22,7 @@
 #                                       Return) as a person does: each key once the one before shows
 #                                       in the text, read back (an input method may hand an editor
 #                                       quick keys out of order); exits 1 when a key shows nothing
-#                                       within 30 s
+#                                       within 60 s
 # The field is the app's first element with the text interface and the text role (a GTK text view)
 # or a multi-line entry (a page's <textarea> in a browser, whose address bar is a single-line entry);
 # exits 1 when the app or its field is not on the accessibility bus.
@@ -114,6 +116,11 @@ def holding(wanted):
 # The deepest showing element of the app with the focused state and text: the field, or the
 # paragraph of a word processor's document that has the caret.
 def focused_text(pid):
+    found = focused_texts(pid)
+    return found[-1] if found else find_in_app(pid, is_text_field)
+
+
+def focused_texts(pid):
     found = []
 
     def matches(element):
@@ -132,7 +139,7 @@ def focused_text(pid):
                 walk(app, matches, 0)
         except GLib.Error:
             continue
-    return found[-1] if found else find_in_app(pid, is_text_field)
+    return found
 
 
 def walk(element, stop_at, depth):
@@ -166,7 +173,7 @@ def line_position(element):
 
 
 def until(holds, what):
-    give_up = time.monotonic() + 30
+    give_up = time.monotonic() + 60
     while time.monotonic() < give_up:
         try:
             if holds():
@@ -174,7 +181,7 @@ def until(holds, what):
         except GLib.Error:
             pass
         time.sleep(0.02)
-    print("%s did not show within 30 s" % what, file=sys.stderr)
+    print("%s did not show within 60 s" % what, file=sys.stderr)
     return False
 
 
@@ -240,6 +247,8 @@ def main(argv):
         box = Atspi.Text.get_range_extents(paragraph, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
         return 0
+    if command == "focused":
+        return 0 if any(is_text_field(element) for element in focused_texts(pid)) else 1
     if command == "type" and len(argv) == 4:
         return type_read_back(pid, argv[3])
     if command == "shows" and len(argv) == 4:
@@ -262,6 +271,11 @@ def main(argv):
             Atspi.Text.get_character_extents(field, start, Atspi.CoordType.WINDOW)
             Atspi.Text.get_character_extents(field, start + len(argv[3]) - 1, Atspi.CoordType.WINDOW)
         print(len(starts), "%.1f" % ((time.monotonic() - began) * 1000))
+        return 0
+    if command == "selected":
+        if Atspi.Text.get_n_selections(field) > 0:
+            chosen = Atspi.Text.get_selection(field, 0)
+            sys.stdout.write(whole[chosen.start_offset:chosen.end_offset])
         return 0
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")

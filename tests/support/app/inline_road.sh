@@ -20,8 +20,10 @@
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
 inline_road_close_settings() {
-    local settings
-    for _ in $(seq 40); do
+    local settings began=$SECONDS
+    # Alt+F4 again every half second until the window has gone: one pressed before it had the
+    # keys is lost.
+    while ((SECONDS - began < SIGN_IN_ROAD_WAIT)); do
         settings=$(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Settings' | head -1)
         [[ -n $settings ]] || return 0
         xdotool windowactivate --sync "$settings" 2>/dev/null || true

@@ -145,6 +145,56 @@ sign_in_road_wait_for_more() {
 # The process of the active window; 0 when none.
 sign_in_road_active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
 
+# Conditions for sign_in_road_until: the active window is PID's; the tray panel (its window is
+# named "Parlavent") has the keyboard; PID has ended; COMMAND... fails (a thing that goes away).
+sign_in_road_is_active() { [[ $(sign_in_road_active_pid) == "$1" ]]; }
+sign_in_road_panel_has_keys() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == Parlavent ]]; }
+sign_in_road_ended() { ! kill -0 "$1" 2>/dev/null; }
+sign_in_road_not() { ! "$@" >/dev/null; }
+
+# Does ACTION (a command, one word), then waits 3 s for COMMAND... to succeed; again until it does,
+# at most SIGN_IN_ROAD_WAIT seconds. For a key that is lost when pressed before its window or
+# shortcut takes it (a window still mapping, a shortcut not yet taken at start).
+#   sign_in_road_retry ACTION COMMAND...
+sign_in_road_retry() {
+    local action="$1" began=$SECONDS pressed
+    shift
+    while ((SECONDS - began < SIGN_IN_ROAD_WAIT)); do
+        "$action"
+        pressed=$SECONDS
+        while ((SECONDS - pressed < 3)); do
+            "$@" && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+# Closes the tray panel with Escape when it has the keyboard, and waits until it has let go.
+sign_in_road_close_panel() {
+    sign_in_road_panel_has_keys || return 0
+    xdotool key Escape
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not sign_in_road_panel_has_keys && return 0
+    echo "FAIL: Escape did not close the tray panel"
+    return 1
+}
+
+# Waits until COMMAND... succeeds, at most SIGN_IN_ROAD_WAIT seconds; else prints "FAIL: MESSAGE".
+#   sign_in_road_expect MESSAGE COMMAND...
+sign_in_road_expect() {
+    local message="$1"
+    shift
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" "$@" && return 0
+    echo "FAIL: $message"
+    return 1
+}
+
+# Waits until the active window is PID's, or until PID has ended (WHAT names it in the failure).
+#   sign_in_road_expect_active PID WHAT
+#   sign_in_road_expect_ended PID WHAT
+sign_in_road_expect_active() { sign_in_road_expect "$2 never became the active window" sign_in_road_is_active "$1"; }
+sign_in_road_expect_ended() { sign_in_road_expect "$2 did not quit" sign_in_road_ended "$1"; }
+
 # Brings WINDOW to the front and waits until it is the active window: on a busy machine the window
 # manager may still be starting, or between two active windows, and xdotool then fails at once
 # (XGetWindowProperty[_NET_ACTIVE_WINDOW] failed).
@@ -166,6 +216,31 @@ sign_in_road_windows() {
         sleep 0.05
     done
     [[ -z $found ]] || sort <<<"$found"
+}
+
+# The first window `xdotool search ARGS...` finds; fails when there is none.
+sign_in_road_first_window() {
+    local found
+    found=$(sign_in_road_windows "$@" | head -1)
+    [[ -n $found ]] && echo "$found"
+}
+
+# Waits for a window that `xdotool search ARGS...` finds, and prints it (one look finds and prints
+# it: a window that comes and goes is not looked for twice).
+sign_in_road_wait_window() {
+    local found began=$SECONDS
+    until found=$(sign_in_road_first_window "$@"); do
+        ((SECONDS - began < SIGN_IN_ROAD_WAIT)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
+}
+
+# WINDOW has faded in: its opacity is full, or was never set.
+sign_in_road_faded_in() {
+    local opacity
+    opacity=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null) || return 1
+    [[ $opacity == *"not found"* || $opacity == *"= 4294967295" ]]
 }
 
 # Waits for a window that `xdotool search ARGS...` finds and brings it to the front, searching
@@ -258,14 +333,20 @@ sign_in_road_icon_rect() {
 sign_in_road_open_panel() {
     local log="$1" x y w h
     read -r x y w h < <(sign_in_road_icon_rect "$log")
-    local opened
+    local opened closed
     opened=$(grep -c "openPanel: opened" "$log" || true)
+    closed=$(grep -c "closePanel: closed" "$log" || true)
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-    for _ in $(seq 100); do
-        [[ $(grep -c "openPanel: opened" "$log" || true) -gt $opened ]] && { sleep 0.5; return 0; }
-        sleep 0.1
-    done
-    echo "FAIL: the tray panel did not open:"; cat "$log"; return 1
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_opened_more "$log" "$opened" \
+        || { echo "FAIL: the tray panel did not open:"; cat "$log"; return 1; }
+    # The keys reach the panel once it is the active window. A window that shows meanwhile (a
+    # first launch's Setup) may take the focus and close it: the caller sees that.
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_panel_settled "$log" "$closed" \
+        || { echo "FAIL: the tray panel never took the keyboard"; return 1; }
+}
+sign_in_road_opened_more() { [[ $(grep -c "openPanel: opened" "$1" || true) -gt $2 ]]; }
+sign_in_road_panel_settled() {
+    sign_in_road_panel_has_keys || [[ $(grep -c "closePanel: closed" "$1" || true) -gt $2 ]]
 }
 
 # The centre of the tray panel's Sign In button, on the screen: "x y". The panel is the app's
@@ -299,23 +380,23 @@ sign_in_road_sign_in_button() {
 sign_in_road_close_setup() {
     local log="$1" app_pid="$2" window=""
     sign_in_road_wait_for "$log" "Setup window shown" 50 >/dev/null || return 0
-    for _ in $(seq 50); do
-        window=$(xdotool search --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
-        [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || return 0
-    for _ in $(seq 5); do
-        sign_in_road_activate "$window" >/dev/null || true
-        xdotool key Escape
-        for _ in $(seq 20); do
-            xdotool search --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$' >/dev/null 2>&1 || return 0
-            sleep 0.1
-        done
-    done
+    window=$(sign_in_road_wait_window --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$') || return 0
+    SIGN_IN_ROAD_SETUP_WINDOW="$window"
+    sign_in_road_retry sign_in_road_escape_setup sign_in_road_not sign_in_road_setup_shown "$app_pid" && return 0
     echo "FAIL: the Setup window did not close on Escape"
     return 1
 }
+
+sign_in_road_escape_setup() {
+    sign_in_road_activate "$SIGN_IN_ROAD_SETUP_WINDOW" >/dev/null || true
+    xdotool key Escape
+}
+
+# The Setup window of PID, when it is on screen.
+sign_in_road_setup_shown() { sign_in_road_first_window --all --pid "$1" --onlyvisible --name '^Set Up Parlavent$'; }
+
+# The Settings window of PID, when it is on screen.
+sign_in_road_settings_shown() { sign_in_road_first_window --all --pid "$1" --onlyvisible --name '^Settings$'; }
 
 # Opens Settings as a user does, Ctrl+comma in the tray panel, and brings the window to the front;
 # prints its window id.
@@ -324,15 +405,16 @@ sign_in_road_open_settings() {
     sign_in_road_open_panel "$log" >&2 || return 1
     xdotool key ctrl+comma
     sign_in_road_wait_for "$log" "settings: window open at" >&2 || return 1
-    for _ in $(seq 50); do
-        window=$(xdotool search --all --pid "$app_pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) || true
-        [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "FAIL: no Settings window" >&2; return 1; }
+    window=$(sign_in_road_wait_window --all --pid "$app_pid" --onlyvisible --name '^Settings$') \
+        || { echo "FAIL: no Settings window" >&2; return 1; }
     sign_in_road_activate "$window" >/dev/null || true
     echo "$window"
 }
+
+sign_in_road_button_or_lost() {
+    sign_in_road_sign_in_button "$1" >/dev/null || ! sign_in_road_panel_has_keys
+}
+sign_in_road_signed_in_more() { [[ $(grep -cF "status: signedIn" "$1" || true) -gt $2 ]]; }
 
 # Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
 # to the loopback listener, and the account model turns signed in.
@@ -346,11 +428,10 @@ sign_in_road_sign_in() {
     for _ in 1 2; do
         sign_in_road_close_setup "$log" "$app_pid" || return 1
         sign_in_road_open_panel "$log" || return 1
-        # The first opening loads the panel's views: look until the button shows.
-        for _ in $(seq 50); do
-            button=$(sign_in_road_sign_in_button "$app_pid") && break 2
-            sleep 0.2
-        done
+        # The first opening loads the panel's views: look until the button shows, or the panel
+        # has lost the keyboard to Setup.
+        sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_button_or_lost "$app_pid" || true
+        button=$(sign_in_road_sign_in_button "$app_pid") && break
     done
     [[ $button != FAIL* ]] || { echo "$button"; tail -40 "$log"; return 1; }
     xdotool mousemove ${button% *} ${button#* } click 1
@@ -359,13 +440,25 @@ sign_in_road_sign_in() {
     grep -qE "/signed-in\?client=[^ ]* 200$" "$SIGN_IN_ROAD_BROWSER_LOG" \
         || { echo "FAIL: the browser did not end on the signed-in page:"; cat "$SIGN_IN_ROAD_BROWSER_LOG"; return 1; }
     sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /api/auth/oauth2/token grant_type=authorization_code" || return 1
-    for _ in $(seq 100); do
-        [[ $(grep -cF "status: signedIn" "$log" || true) -gt $signed_in ]] && return 0
-        sleep 0.1
-    done
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_signed_in_more "$log" "$signed_in" && return 0
     echo "FAIL: the account model did not turn signed in:"
     cat "$log"
     return 1
+}
+
+sign_in_road_session_search() {
+    gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets \
+        --method org.freedesktop.Secret.Service.SearchItems \
+        "{'server': 'com.tessivan.parlavent.account', 'user': 'session'}"
+}
+sign_in_road_item_label() {
+    gdbus call --session --dest org.freedesktop.secrets --object-path "$1" \
+        --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Item Label
+}
+sign_in_road_session_labelled() {
+    local item
+    item=$(sign_in_road_session_search 2>/dev/null | sed -E "s/^\(\[objectpath '([^']+)'.*/\1/;t;d")
+    [[ -n $item && $(sign_in_road_item_label "$item" 2>/dev/null) == *"Parlavent: account session"* ]]
 }
 
 # The session item ("session" of "com.tessivan.parlavent.account") is in the Secret Service,
@@ -373,19 +466,11 @@ sign_in_road_sign_in() {
 sign_in_road_session_stored() {
     local found item="" label=""
     # The session is written a moment after the account turns signed in, and labelled just after
-    # it is written: look for a few seconds.
-    for _ in $(seq 50); do
-        found=$(gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets \
-            --method org.freedesktop.Secret.Service.SearchItems \
-            "{'server': 'com.tessivan.parlavent.account', 'user': 'session'}") || { echo "FAIL: no Secret Service"; return 1; }
-        item=$(sed -E "s/^\(\[objectpath '([^']+)'.*/\1/;t;d" <<<"$found")
-        if [[ -n $item ]]; then
-            label=$(gdbus call --session --dest org.freedesktop.secrets --object-path "$item" \
-                --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Item Label)
-            [[ $label == *"Parlavent: account session"* ]] && return 0
-        fi
-        sleep 0.1
-    done
+    # it is written: look until it is there.
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_session_labelled && return 0
+    found=$(sign_in_road_session_search) || { echo "FAIL: no Secret Service"; return 1; }
+    item=$(sed -E "s/^\(\[objectpath '([^']+)'.*/\1/;t;d" <<<"$found")
+    [[ -z $item ]] || label=$(sign_in_road_item_label "$item")
     [[ -n $item ]] || { echo "FAIL: no session item in the Secret Service: $found"; return 1; }
     echo "FAIL: the session item's label is $label"
     return 1
