@@ -301,8 +301,12 @@ std::vector<EditorGeometry::Run> EditorGeometry::routeSamples(const std::vector<
 bool EditorGeometry::answersAtOnce(qint64 location, qint64 length) const
 {
     const auto found = std::find_if(m_rectsKept.begin(), m_rectsKept.end(), ofRange(location, length));
+    const auto answered = std::find_if(m_answered.begin(), m_answered.end(), ofRange(location, length));
     return !m_route || (found != m_rectsKept.end() && !found->stale)
-        || std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length));
+        || std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length))
+        || (answered != m_answered.end()
+            && std::all_of(answered->runs.begin(), answered->runs.end(),
+                           [&](const Run& run) { return metricsKnown(run, answered->text); }));
 }
 
 std::optional<std::vector<QRectF>> EditorGeometry::keptRects(qint64 location, qint64 length, const QRectF& clip) const
@@ -330,6 +334,14 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
     const bool asked = std::any_of(m_asked.begin(), m_asked.end(), ofRange(location, length));
     if (asked || (m_passClock != nullptr && m_passClock->uptime() >= m_passEnds))
         return meanwhile();
+    // Boxes answered without waiting whose fonts are not known yet: the fonts are read now.
+    if (const auto answered = std::find_if(m_answered.begin(), m_answered.end(), ofRange(location, length));
+        answered != m_answered.end()) {
+        const Answered done = std::move(*answered);
+        m_answered.erase(answered);
+        if (done.text == text)
+            return clipRects(keepAnswered(done, text), clip);
+    }
     if (*m_route == Route::ranges && askRects(location, length, text))
         return meanwhile();
     if (found != m_rectsKept.end())
@@ -424,11 +436,22 @@ void EditorGeometry::rectAnswered(std::uint64_t generation, qint64 location, qin
         std::erase_if(m_rectsKept, ofRange(location, length));
         return;
     }
+    // A font not known yet is a call to the app, and many answers can come in one turn: those are
+    // read by the redraw, a few a turn, as the places asked there are.
+    const bool fontsKnown = std::all_of(done.runs.begin(), done.runs.end(), [&](const Run& each) { return metricsKnown(each, text); });
+    if (fontsKnown)
+        keepAnswered(done, text);
+    else
+        m_answered.push_back({done, text});
+    Q_EMIT placesArrived();
+}
+
+const std::vector<QRectF>& EditorGeometry::keepAnswered(const Asked& done, const QString& text)
+{
     std::vector<QRectF> runBoxes;
     for (std::size_t each = 0; each < done.runs.size(); ++each)
         runBoxes.push_back(underlineBox(done.runs[each], *done.answers[each], text));
-    keep(done.location, done.length, text, done.answers.front(), runBoxes);
-    Q_EMIT placesArrived();
+    return keep(done.location, done.length, text, done.answers.front(), runBoxes);
 }
 
 bool EditorGeometry::askStillInPlace(const QString& text)
@@ -502,6 +525,7 @@ void EditorGeometry::forgetPlaces()
 {
     ++m_generation;
     m_asked.clear();
+    m_answered.clear();
     m_frameKept.reset();
     m_visibleKept.reset();
     m_rectsKept.clear();
@@ -511,6 +535,7 @@ void EditorGeometry::textEdited(const QString& oldText, qint64 location, qint64 
 {
     ++m_generation;
     m_asked.clear();
+    m_answered.clear();
     shiftFonts(oldText, location, removed, inserted);
     const QStringView gone = QStringView(oldText).mid(location, removed);
     const bool lineBreak =
@@ -674,6 +699,11 @@ void EditorGeometry::shiftFonts(const QString& oldText, qint64 location, qint64 
     QString edited = oldText;
     edited.replace(location, removed, inserted.toString());
     m_fontsText = std::move(edited);
+}
+
+bool EditorGeometry::metricsKnown(const Run& run, const QString& text) const
+{
+    return m_fontsText == text && m_fonts.contains({run.location, run.length});
 }
 
 std::optional<EditorGeometry::Metrics> EditorGeometry::runMetrics(const Run& run, const QString& text)

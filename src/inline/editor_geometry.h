@@ -141,6 +141,8 @@ private:
     void collectLeaves(const QString& text);
     std::optional<AXAttributedString> attributedText(AXRange range, const QString& text);
     std::optional<Metrics> runMetrics(const Run& run, const QString& text);
+    // Whether runMetrics answers without asking the app.
+    bool metricsKnown(const Run& run, const QString& text) const;
     void shiftFonts(const QString& oldText, qint64 location, qint64 removed, QStringView inserted);
     // The run's rectangle as read, its bottom moved to just under the baseline.
     QRectF underlineBox(const Run& run, QRectF rect, const QString& text);
@@ -204,6 +206,13 @@ private:
         bool failed = false;
     };
     std::vector<Asked> m_asked;
+    // Questions answered whose runs' fonts are still to be read (by rects).
+    struct Answered : Asked {
+        QString text;
+    };
+    std::vector<Answered> m_answered;
+    // Keeps the rectangles of the answered question, boxed to its runs' baselines.
+    const std::vector<QRectF>& keepAnswered(const Asked& done, const QString& text);
     int m_checksOut = 0;
     std::uint64_t m_generation = 0;
     std::shared_ptr<EditorGeometry*> m_self = std::make_shared<EditorGeometry*>(this);

@@ -20,7 +20,7 @@ EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorS
       m_selectionTimer(lcInlineAssistant), m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
 {
     // Places that a slow app answered later are drawn once per turn of the event loop, however
-    // many answers came in it.
+    // many answers came in it; the fonts read for them share one read of the text.
     connect(&m_geometry, &EditorGeometry::placesArrived, this, [this] {
         if (std::exchange(m_placesQueued, true))
             return;
@@ -28,6 +28,7 @@ EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorS
             this,
             [this] {
                 m_placesQueued = false;
+                const AXReadBatch batch(m_services.accessibility);
                 notifyChange();
             },
             Qt::QueuedConnection);
