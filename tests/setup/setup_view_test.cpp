@@ -790,5 +790,9 @@ TEST(SetupViewKeys, GetStartedHandsTheKeysToTheNextStep)
     f.view.settle();
     ASSERT_EQ(f.model.step(), SetupStep::demos);
     EXPECT_EQ(focusedName(f.view), "setup.next");
+    // Get Started outlives the move a moment, hidden: a screen reader reading the new focus asks
+    // about the control it comes from.
+    EXPECT_EQ(f.view.property("setup.getStarted", "objectName").toString(), "setup.getStarted");
+    EXPECT_FALSE(f.view.property("setup.getStarted", "visible").toBool());
     QmlMotion::setDrawsStillEverywhere(false);
 }
