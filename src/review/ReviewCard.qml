@@ -11,6 +11,10 @@ import Parlavent
 Item {
     id: cardView
     property var card: ({})
+    // The card takes the keys while it is marked: a screen reader meets it by its sentence.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: mainText.Accessible.name
+    Accessible.focusable: true
     property bool proposals: false
     property string style: "popup"
     property bool highlightsChanges: true

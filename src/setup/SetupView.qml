@@ -48,11 +48,25 @@ FocusScope {
         id: fullPage
         objectName: "setupFullPage"
         anchors.fill: parent
-        active: view.fullWindow
-        focus: active
+        visible: view.fullWindow
+        focus: view.fullWindow
         readonly property string page: !view.fullWindow ? "" : view.step === "done" ? "SetupDonePage" : "SetupHelloPage"
-        onPageChanged: view.showPage(fullPage, page)
+        // A page left stays a moment, hidden: a screen reader that still holds its focused control
+        // (Get Started) reads the next step's focus only while that control is alive.
+        onPageChanged: {
+            if (page === "") {
+                releaseFullPage.restart()
+            } else {
+                releaseFullPage.stop()
+                view.showPage(fullPage, page)
+            }
+        }
         Component.onCompleted: view.showPage(fullPage, page)
+        Timer {
+            id: releaseFullPage
+            interval: 2000
+            onTriggered: view.showPage(fullPage, fullPage.page)
+        }
     }
     Connections {
         target: fullPage.item

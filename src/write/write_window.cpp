@@ -4,6 +4,7 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "ui/current_appearance.h"
+#include "ui/enabled_accessible.h"
 #include "ui/qml_engine.h"
 #include "ui/widget_palette.h"
 #include "write/auto_check.h"
@@ -539,6 +540,8 @@ QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& prop
 {
     auto* widget = new WriteQuickView(&sharedQmlEngine(), parent ? parent : this);
     keepSharedQmlEngine(widget);
+    // Quick widgets bring their own accessibles: ours are asked before them, for boxes in pixels.
+    exposeDisabledQuickItems();
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setObjectName(type);
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);

@@ -773,3 +773,26 @@ TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
     EXPECT_EQ(f.closes, 2) << "Ctrl+W closes as Escape does";
     QmlMotion::setDrawsStillEverywhere(false);
 }
+
+// Get Started hands the keys to the next step's default control, so a screen reader meets it.
+TEST(SetupViewKeys, GetStartedHandsTheKeysToTheNextStep)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    f.model.hello()->setStartedAt(f.view.clock.uptime() - std::chrono::seconds(10));
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.window()->requestActivate();
+    f.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    f.view.settle();
+    ASSERT_EQ(focusedName(f.view), "setup.getStarted");
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    ASSERT_EQ(f.model.step(), SetupStep::demos);
+    EXPECT_EQ(focusedName(f.view), "setup.next");
+    // Get Started outlives the move a moment, hidden: a screen reader reading the new focus asks
+    // about the control it comes from.
+    EXPECT_EQ(f.view.property("setup.getStarted", "objectName").toString(), "setup.getStarted");
+    EXPECT_FALSE(f.view.property("setup.getStarted", "visible").toBool());
+    QmlMotion::setDrawsStillEverywhere(false);
+}

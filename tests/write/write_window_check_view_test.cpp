@@ -11,6 +11,7 @@
 #include "support/write/recording_draft_checking.h"
 #include "write/write_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QQuickItem>
@@ -57,6 +58,26 @@ protected:
         ASSERT_TRUE(button && button->isVisible());
         QTest::mouseClick(bar, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QCoreApplication::processEvents();
+    }
+    // Every element of the window that reads as focused: what a screen reader meets.
+    static void collectFocused(QAccessibleInterface* element, QList<QAccessibleInterface*>& focused, int depth = 0)
+    {
+        if (!element || depth > 80)
+            return;
+        if (element->state().focused)
+            focused << element;
+        for (int i = 0; i < element->childCount(); ++i)
+            collectFocused(element->child(i), focused, depth + 1);
+    }
+    void checkTwoFixes()
+    {
+        type(QStringLiteral("Thes are wrds."));
+        leg.next = answered(
+            {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
+        clickCheckButton();
+        ASSERT_TRUE(reviewView()->isVisible());
+        ASSERT_TRUE(columnFocus());
+        ASSERT_EQ(columnFocus()->objectName(), QStringLiteral("card.0"));
     }
     void type(const QString& text)
     {
@@ -239,6 +260,48 @@ TEST_F(WriteWindowCheckTest, CopyPutsTheWholeDraftOnTheClipboardAndCopiedShowsTw
     EXPECT_FALSE(window.pane().copied());  // the first press's two seconds
     clock.advance(1s);
     EXPECT_FALSE(window.pane().copied());
+}
+
+}  // namespace
+
+namespace {
+
+// After a check the one focused element is the marked card, which takes the keys, by its sentence;
+// the view it is drawn in does not read as focused beside it.
+TEST_F(WriteWindowCheckTest, TheMarkedCardIsTheOneFocusedElementByItsSentence)
+{
+    checkTwoFixes();
+    QList<QAccessibleInterface*> focused;
+    collectFocused(QAccessible::queryAccessibleInterface(&window), focused);
+    QStringList names;
+    for (QAccessibleInterface* element : focused)
+        names << element->object()->objectName() + QLatin1Char(':') + element->text(QAccessible::Name);
+    ASSERT_EQ(focused.size(), 1) << names.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(focused[0]->object(), columnFocus());
+    EXPECT_EQ(focused[0]->text(QAccessible::Name), QStringLiteral("These"));
+}
+
+// Boxes over accessibility are in the screen's pixels (run at scale 2 too): the window, a widget
+// and its characters, and an item of a view's scene.
+TEST_F(WriteWindowCheckTest, BoxesAreInTheScreensPixels)
+{
+    checkTwoFixes();
+    const qreal ratio = window.devicePixelRatio();
+    const auto pixels = [ratio](const QRect& points) {
+        return QRect((QPointF(points.topLeft()) * ratio).toPoint(), (QSizeF(points.size()) * ratio).toSize());
+    };
+    QWidget* text = window.textView();
+    QAccessibleInterface* textElement = QAccessible::queryAccessibleInterface(text);
+    ASSERT_TRUE(textElement && textElement->textInterface());
+    const QRect textBox = textElement->rect();
+    EXPECT_EQ(textBox, pixels(QRect(text->mapToGlobal(QPoint()), text->size())));
+    const QRect first = textElement->textInterface()->characterRect(0);
+    EXPECT_TRUE(textBox.contains(first.center())) << first.x() << "," << first.y() << " in " << textBox.x() << "," << textBox.y();
+    EXPECT_EQ(textElement->textInterface()->offsetAtPoint(first.center()), 0);
+
+    QQuickItem* card = columnFocus();
+    const QPoint cardAt = reviewView()->mapToGlobal(card->mapToScene(QPointF()).toPoint());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(card)->rect(), pixels(QRect(cardAt, QSize(int(card->width()), int(card->height())))));
 }
 
 }  // namespace
