@@ -8,6 +8,9 @@ Column {
     property string label // Add “word” to your dictionary
     property bool isFull: false
     property string fullMessage // Your dictionary holds 1,000 words. …
+    // The card keys' Tab has reached the button. Its ring sits on the button, never among the
+    // column's rows, which a ring's anchors would stop laying out.
+    property bool reached: false
     signal action()
 
     objectName: "dictionaryAddLine"
@@ -70,6 +73,10 @@ Column {
         }
         TapHandler {
             onTapped: line.action()
+        }
+        FocusRing {
+            cornerRadius: 5
+            shown: line.reached
         }
     }
 }

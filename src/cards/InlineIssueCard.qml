@@ -240,11 +240,8 @@ Item {
                             label: row.addLabel || ""
                             isFull: row.dictionaryFull === true
                             fullMessage: row.fullMessage || ""
+                            reached: issueRow.reachedAction === "dictionary"
                             onAction: issueRow.cardModel.addRowToDictionary(issueRow.index)
-                            FocusRing {
-                                cornerRadius: 5
-                                shown: issueRow.reachedAction === "dictionary"
-                            }
                         }
                     }
                 }

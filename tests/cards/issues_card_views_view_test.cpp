@@ -211,3 +211,32 @@ TEST(IssuesCardViews, ARowWithoutAVoiceForItsLanguageSaysSo)
         speaker.stop();
     }
 }
+
+TEST(IssuesCardViews, EveryTabStopLiesWhollyInsideTheCard)
+{
+    // The card's window takes the card's implicit size: each reached control, ring and all, lies
+    // inside it, and reaching one does not change that size.
+    ViewBench bench({issue(2, u"teh"_qs, u"the"_qs), issue(10, u"recieve"_qs, u"receive"_qs)});
+    ASSERT_TRUE(bench.load("InlineIssuesCardView"));
+    bench.view.settle();
+    QQuickItem* card = bench.view.find(u"card"_qs);
+    const QSizeF size(card->implicitWidth(), card->implicitHeight());
+    QStringList stops;
+    for (bench.model.stepAction(1); !bench.model.focusedAction().isEmpty() && stops.size() < 10; bench.model.stepAction(1)) {
+        const QString stop = bench.model.focusedAction();
+        stops << stop;
+        bench.view.settle();
+        EXPECT_EQ(QSizeF(card->implicitWidth(), card->implicitHeight()), size) << stop.toStdString();
+        QList<QQuickItem*> rings;
+        for (QQuickItem* ring : bench.view.findAll(u"focusRing"_qs))
+            if (ring->isVisible())
+                rings << ring;
+        ASSERT_EQ(rings.size(), 1) << stop.toStdString();
+        const QRectF ring = rings.front()->mapRectToItem(card, rings.front()->boundingRect());
+        EXPECT_GT(ring.height(), 6) << stop.toStdString();
+        EXPECT_GT(ring.width(), 6) << stop.toStdString();
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(ring))
+            << stop.toStdString() << " ring " << ring.y() << "+" << ring.height() << " card " << size.height();
+    }
+    EXPECT_EQ(stops, (QStringList{u"speak"_qs, u"accept"_qs, u"skip"_qs, u"report"_qs, u"dictionary"_qs}));
+}

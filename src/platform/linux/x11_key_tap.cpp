@@ -54,11 +54,35 @@ struct X11KeyTap::Private {
         std::vector<uint16_t> modifiers;  // XCB_MOD_MASK_ANY alone, or the combinations granted
     };
     std::vector<Grab> grabs;
+    // The window the keys are grabbed on: the one that holds the keyboard focus, so that a grab
+    // taking a key moves no focus (on the root window each press would tell the app it lost the
+    // focus, and its screen reader would read its window anew); the root while no window has it.
+    xcb_window_t grabWindow = 0;
     // Keys whose press was swallowed: the grab stays active until their release, which comes here.
     std::set<KeyCode> swallowedDown;
 
     xcb_connection_t* connection() const { return XGetXCBConnection(display); }
     xcb_window_t root() const { return DefaultRootWindow(display); }
+
+    xcb_window_t focusedWindow() const
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+        free(reply);
+        return focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ? root() : focus;
+    }
+
+    // Told when the focus leaves the window the keys are grabbed on; false when it is gone.
+    bool followFocusOf(xcb_window_t window, bool follow) const
+    {
+        if (window == root())
+            return true;
+        const uint32_t mask = follow ? XCB_EVENT_MASK_FOCUS_CHANGE : XCB_EVENT_MASK_NO_EVENT;
+        xcb_generic_error_t* error =
+            xcb_request_check(connection(), xcb_change_window_attributes_checked(connection(), window, XCB_CW_EVENT_MASK, &mask));
+        free(error);
+        return error == nullptr;
+    }
 
     // Sends the requests and waits for their answers; the modifiers granted.
     std::vector<uint16_t> sendAll(const std::vector<uint16_t>& modifiers, KeyCode keyCode, bool grab,
@@ -67,8 +91,8 @@ struct X11KeyTap::Private {
         std::vector<xcb_void_cookie_t> cookies;
         for (const uint16_t modifier : modifiers) {
             cookies.push_back(
-                grab ? xcb_grab_key_checked(connection(), 0, root(), modifier, keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC)
-                     : xcb_ungrab_key_checked(connection(), keyCode, root(), modifier));
+                grab ? xcb_grab_key_checked(connection(), 0, grabWindow, modifier, keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC)
+                     : xcb_ungrab_key_checked(connection(), keyCode, grabWindow, modifier));
         }
         std::vector<uint16_t> granted;
         for (std::size_t index = 0; index < cookies.size(); ++index) {
@@ -118,7 +142,28 @@ struct X11KeyTap::Private {
         for (const auto& grabbed : grabs)
             sendAll(grabbed.modifiers, grabbed.keyCode, false);
         grabs.clear();
+        if (grabWindow != 0)
+            followFocusOf(grabWindow, false);
+        grabWindow = 0;
         XFlush(display);
+    }
+
+    // Grabs every key on the focused window; false, with nothing grabbed, when one cannot be.
+    bool grabAll(const std::vector<std::pair<KeyCode, Qt::Key>>& keys)
+    {
+        grabWindow = focusedWindow();
+        if (!followFocusOf(grabWindow, true))
+            grabWindow = root();
+        for (const auto& [keyCode, key] : keys) {
+            const auto grabbed = grab(keyCode, key);
+            if (!grabbed) {
+                qCInfo(lcKeyTap) << "start: key" << int(key) << "is held by another client";
+                ungrabAll();
+                return false;
+            }
+            grabs.push_back(*grabbed);
+        }
+        return true;
     }
 
     const Grab* grabOf(KeyCode keyCode) const
@@ -159,17 +204,20 @@ bool X11KeyTap::start(const std::vector<Qt::Key>& watched, Handler handler)
     d->handler = nullptr;
     const auto keymap = XkbKeymap::ofDisplay(d->connection());
     d->masks = X11ModifierMasks::read(d->display);
+    std::vector<std::pair<KeyCode, Qt::Key>> keys;
     for (const Qt::Key key : watched) {
         const KeySym keysym = keysymForKey(key);
         const auto keyCode = keysym == NoSymbol || !keymap ? std::nullopt : keymap->keyCodeOrUsPosition(uint32_t(keysym));
-        const auto grabbed = keyCode ? d->grab(KeyCode(*keyCode), key) : std::nullopt;
-        if (!grabbed) {
-            qCInfo(lcKeyTap) << "start: key" << int(key) << (keyCode ? "is held by another client" : "is not on the keyboard");
-            d->ungrabAll();
+        if (!keyCode) {
+            qCInfo(lcKeyTap) << "start: key" << int(key) << "is not on the keyboard";
             QMetaObject::invokeMethod(this, &X11KeyTap::readEvents, Qt::QueuedConnection);
             return false;
         }
-        d->grabs.push_back(*grabbed);
+        keys.emplace_back(KeyCode(*keyCode), key);
+    }
+    if (!d->grabAll(keys)) {
+        QMetaObject::invokeMethod(this, &X11KeyTap::readEvents, Qt::QueuedConnection);
+        return false;
     }
     d->handler = std::move(handler);
     XFlush(d->display);
@@ -191,6 +239,22 @@ bool X11KeyTap::isRunning() const
     return bool(d->handler);
 }
 
+void X11KeyTap::followFocus()
+{
+    if (!d->handler || d->focusedWindow() == d->grabWindow)
+        return;
+    std::vector<std::pair<KeyCode, Qt::Key>> keys;
+    for (const auto& grabbed : d->grabs)
+        keys.emplace_back(grabbed.keyCode, grabbed.key);
+    d->ungrabAll();
+    d->swallowedDown.clear();
+    if (!d->grabAll(keys)) {
+        qCInfo(lcKeyTap) << "follow: the keys could not be grabbed on the newly focused window";
+        d->handler = nullptr;
+    }
+    XFlush(d->display);
+}
+
 void X11KeyTap::readEvents()
 {
     if (!d->display)
@@ -198,6 +262,10 @@ void X11KeyTap::readEvents()
     while (XPending(d->display) > 0) {
         XEvent event;
         XNextEvent(d->display, &event);
+        if (event.type == FocusOut && event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab) {
+            followFocus();
+            continue;
+        }
         if (event.type != KeyPress && event.type != KeyRelease)
             continue;
         const KeyCode keyCode = KeyCode(event.xkey.keycode);

@@ -1,6 +1,7 @@
 #pragma once
-// The key tap on an X11 desktop: synchronous passive grabs of the watched keys on the root
-// window. The server then freezes the keyboard at each of their presses and hands the event to
+// The key tap on an X11 desktop: synchronous passive grabs of the watched keys on the window that
+// holds the keyboard focus (taken again on the next one when the focus moves), so that a grab
+// that becomes active moves no focus and the app hears nothing of a key it never gets. The server then freezes the keyboard at each of their presses and hands the event to
 // us first; the handler's verdict either replays it to the focused window (pass) or lets the
 // keyboard go on without it (swallow). Each key is grabbed with any modifiers; when another
 // client holds some of its combinations (the window manager keeps Alt+Tab), every other
@@ -27,6 +28,7 @@ public:
 
 private:
     void readEvents();
+    void followFocus();
 
     struct Private;
     std::unique_ptr<Private> d;
