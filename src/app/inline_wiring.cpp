@@ -90,6 +90,8 @@ void InlineWiring::startAssistant()
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
         .writes = m_needs.writes,
     });
+    QObject::connect(&m_needs.desktop.workspace, &Workspace::applicationTerminated, m_assistant.get(),
+                     [this](qint64 process) { checks.controlsMet.forgetProcess(process); });
     QObject::connect(m_assistant.get(), &InlineAssistant::probeConcluded, &appResults, [this](const InlineProbeOutcome& outcome) {
         appResults.record(probeReport(outcome, currentOperatingSystemTexts()));
     });

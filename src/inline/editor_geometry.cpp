@@ -762,7 +762,8 @@ std::optional<QRectF> EditorGeometry::readVisibleFrame()
         m_clips = clipAncestors();
         // A climb cut short by an app that stopped answering is not kept past the session.
         if (m_controlsMet != nullptr && m_ax.isAnswering(m_element))
-            m_controlsMet->keepClips(m_element.identity(), *m_clips);
+            if (const auto process = m_ax.processIdentifier(m_element); process.ok())
+                m_controlsMet->keepClips(m_element.identity(), *process, *m_clips);
     }
     QRectF visible = *frame;
     for (const AXElement& clip : *m_clips) {

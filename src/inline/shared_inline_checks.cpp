@@ -44,16 +44,21 @@ void ControlsMet::keep(const QString& editor, const QRectF& frame, std::vector<Q
 
 std::optional<std::vector<AXElement>> ControlsMet::clipsOf(const QString& editor) const
 {
-    for (const auto& [met, clips] : m_clips)
-        if (met == editor)
-            return clips;
+    for (const Clips& met : m_clips)
+        if (met.editor == editor)
+            return met.clips;
     return std::nullopt;
 }
 
-void ControlsMet::keepClips(const QString& editor, std::vector<AXElement> clips)
+void ControlsMet::keepClips(const QString& editor, qint64 process, std::vector<AXElement> clips)
 {
-    std::erase_if(m_clips, [&](const auto& met) { return met.first == editor; });
+    std::erase_if(m_clips, [&](const Clips& met) { return met.editor == editor; });
     if (m_clips.size() >= editorsKept)
         m_clips.pop_front();
-    m_clips.emplace_back(editor, std::move(clips));
+    m_clips.push_back({editor, process, std::move(clips)});
+}
+
+void ControlsMet::forgetProcess(qint64 process)
+{
+    std::erase_if(m_clips, [process](const Clips& met) { return met.process == process; });
 }

@@ -20,7 +20,8 @@
 // frame: an editor met again in the same place (after a switch to another app and back) is not
 // walked around again. Rectangles only, so that nothing of an app outlives it here. Also the
 // ancestors that clip each editor's view (its scroll areas and window), by the editor's identity:
-// handles of the app's elements, which stop answering once it is gone.
+// handles of the app's elements, which stop answering once it is gone, and hold what the platform
+// keeps of the app's window: they go when the process ends.
 class ControlsMet {
 public:
     static constexpr std::size_t editorsKept = 16;
@@ -28,7 +29,8 @@ public:
     std::optional<std::vector<QRectF>> find(const QString& editor, const QRectF& frame) const;
     void keep(const QString& editor, const QRectF& frame, std::vector<QRectF> controls);
     std::optional<std::vector<AXElement>> clipsOf(const QString& editor) const;
-    void keepClips(const QString& editor, std::vector<AXElement> clips);
+    void keepClips(const QString& editor, qint64 process, std::vector<AXElement> clips);
+    void forgetProcess(qint64 process);
 
 private:
     struct Met {
@@ -37,7 +39,12 @@ private:
         std::vector<QRectF> controls;
     };
     std::deque<Met> m_met;
-    std::deque<std::pair<QString, std::vector<AXElement>>> m_clips;
+    struct Clips {
+        QString editor;
+        qint64 process = 0;
+        std::vector<AXElement> clips;
+    };
+    std::deque<Clips> m_clips;
 };
 
 class SharedInlineChecks {

@@ -176,6 +176,20 @@ TEST(EditorGeometry, TheControlsOfAnEditorMetBeforeAreNotSoughtAgain)
     EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
 }
 
+// The clipping ancestors kept of an editor hold its app's elements: another app's end keeps them,
+// its own end lets go of them, and the editor met again climbs anew.
+TEST(EditorGeometry, TheClipsKeptOfAnEditorGoWhenItsAppEnds)
+{
+    GeometryFixture fixture(u"Text"_qs);
+    ControlsMet met;
+    EditorGeometry(fixture.desktop, fixture.field.element(), &met).visibleFrame();
+    ASSERT_TRUE(met.clipsOf(fixture.field.element().identity()));
+    met.forgetProcess(502);
+    EXPECT_TRUE(met.clipsOf(fixture.field.element().identity()));
+    met.forgetProcess(501);
+    EXPECT_FALSE(met.clipsOf(fixture.field.element().identity()));
+}
+
 // A slow app's answers add up: a pass reads rectangles for its budget only, and the next pass
 // reads on from what the first one kept.
 TEST(EditorGeometry, APassReadsRectanglesForItsBudgetOnlyAndTheNextGoesOn)

@@ -510,3 +510,9 @@ AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString&
     }
     return window;
 }
+
+void AtSpiAttributes::forget(const QString& bus)
+{
+    const QString prefix = bus + QLatin1Char(':');
+    m_windows.removeIf([&prefix](const auto& kept) { return kept.key().startsWith(prefix) || kept.value().identity().startsWith(prefix); });
+}

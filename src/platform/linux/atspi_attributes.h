@@ -45,6 +45,9 @@ public:
 
     // attributeUnsupported when no reader reads the attribute. The element holds an AT-SPI object.
     AXResult<AXValue> read(const AXElement& element, const QString& attribute) const;
+    // The app under the bus name is gone: the windows kept of its elements go with it (each holds
+    // the app's window object, and through it libatspi's records of the window's contents).
+    void forget(const QString& bus);
 
 private:
     LinuxAccessibility& m_port;

@@ -536,12 +536,24 @@ std::optional<QPoint> officeOrigin(AtspiAccessible* object)
     return std::nullopt;
 }
 
+namespace {
+// Asked on every bounds read: an app's answer is kept by its bus name, which names one connection
+// and is never given again while the bus runs, until the name leaves the bus.
+struct ScreenCoordinates {
+    std::mutex lock;
+    QHash<QString, bool> byApp;
+};
+
+ScreenCoordinates& screenCoordinates()
+{
+    static ScreenCoordinates kept;
+    return kept;
+}
+}  // namespace
+
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
-    // Asked on every bounds read: an app's answer is kept by its bus name, which names one
-    // connection and is never given again while the bus runs.
-    static std::mutex lock;
-    static QHash<QString, bool> byApp;
+    auto& [lock, byApp] = screenCoordinates();
     const QString bus = busOf(object);
     {
         const std::lock_guard guard(lock);
@@ -553,6 +565,13 @@ bool knowsScreenCoordinates(AtspiAccessible* object)
     if (!bus.isEmpty())
         byApp.insert(bus, screen);
     return screen;
+}
+
+void forgetScreenCoordinates(const QString& bus)
+{
+    auto& [lock, byApp] = screenCoordinates();
+    const std::lock_guard guard(lock);
+    byApp.remove(bus);
 }
 
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)

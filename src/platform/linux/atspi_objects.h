@@ -182,6 +182,8 @@ std::optional<QPoint> geckoOrigin(AtspiAccessible* object);
 // windows are: it refuses screen coordinates for text, and answers window ones for frames.
 // LibreOffice answers window coordinates for either.
 bool knowsScreenCoordinates(AtspiAccessible* object);
+// The app under the bus name left the bus: its answer goes.
+void forgetScreenCoordinates(const QString& bus);
 // The object's frame on screen: screen coordinates where the app has them, else its window
 // coordinates moved by the window's origin.
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin);

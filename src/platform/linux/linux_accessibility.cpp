@@ -357,6 +357,8 @@ LinuxAccessibility::LinuxAccessibility(Clock& clock, QObject* parent)
     connect(&d->events, &AtSpiEventHub::left, this, [this](const QString& bus) {
         d->scales.remove(bus);
         d->rangeMisses.remove(bus);
+        d->attributes.forget(bus);
+        forgetScreenCoordinates(bus);
         const QString prefix = bus + QLatin1Char(':');
         d->timeouts.removeIf([&prefix](const auto& kept) { return kept.key().startsWith(prefix); });
     });
