@@ -151,6 +151,12 @@ void readText(Accessibility& ax, const AXElement& element, Facts& facts)
         facts.hasSelectedRange =
             axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     }
+    const bool disagree = facts.valueLength
+                          && (!facts.hasSelectedRange || (facts.characterCount && *facts.characterCount != *facts.valueLength));
+    if (disagree) {
+        if (const auto again = axValueText(ax, element))
+            facts.lengthAfter = again->size();
+    }
     facts.canSetSelectedRange = isSettable(ax, element, AXAttribute::selectedTextRange);
     facts.canSetSelectedText = isSettable(ax, element, AXAttribute::selectedText);
     facts.canSetValue = isSettable(ax, element, AXAttribute::value);
@@ -210,6 +216,11 @@ Verdict verdict(const Facts& facts)
     if (facts.canSetSelectedRange && (facts.canSetSelectedText || facts.canSetValue))
         return Verdict::editor();
     return Verdict::demoted(InlineDemotion::cannotWrite);
+}
+
+bool textMoved(const Facts& facts)
+{
+    return facts.valueLength && facts.lengthAfter && *facts.lengthAfter != *facts.valueLength;
 }
 
 bool isFormField(const Facts& facts)

@@ -22,6 +22,9 @@ struct Facts {
     std::optional<QString> subrole;
     std::optional<qint64> valueLength;  // UTF-16 units
     std::optional<qint64> characterCount;
+    // The length read once more when the reads disagreed: a key typed between them (the user
+    // typing on straight after a switch back) changes it, a field that miscounts keeps it.
+    std::optional<qint64> lengthAfter;
     bool hasSelectedRange = false;
     bool canSetSelectedRange = false;
     bool canSetSelectedText = false;
@@ -67,6 +70,8 @@ struct Ancestry {
 Facts readFacts(Accessibility& ax, const AXElement& element);
 Verdict verdict(const Facts& facts);
 bool isFormField(const Facts& facts);
+// The text changed while it was read: a later probe may read it whole.
+bool textMoved(const Facts& facts);
 
 // readFacts in steps, for an owner that gives each a turn of the event loop of its own (a slow
 // app holds the caller for a while at each): the role, the subrole and, while `needsMore`, the

@@ -16,6 +16,16 @@ PARLAVENT_DECLARE_LOGGER(lcInlineAssistant)
 
 namespace {
 
+// What a failed probe read, in lengths only, never the text: why the field was refused.
+QString whatWasRead(const EditorProbe::Facts& facts)
+{
+    const auto number = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : QStringLiteral("none"); };
+    return QStringLiteral("(length %1, count %2, read again %3, range %4, frame %5)")
+        .arg(number(facts.valueLength), number(facts.characterCount), number(facts.lengthAfter),
+             facts.hasSelectedRange ? QStringLiteral("yes") : QStringLiteral("no"),
+             facts.hasFrame ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
 QString kindName(InlineBlock kind)
 {
     switch (kind) {
@@ -32,7 +42,7 @@ QString kindName(InlineBlock kind)
 
 InlineAssistant::InlineAssistant(InlineAssistantServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_source(lcInlineAssistant), m_lapsing(lcInlineAssistant),
-      m_following(lcInlineAssistant), m_focusBlink(lcInlineAssistant)
+      m_following(lcInlineAssistant), m_focusBlink(lcInlineAssistant), m_probeAgain(lcInlineAssistant)
 {
 }
 
@@ -183,8 +193,10 @@ void InlineAssistant::dropTarget()
 {
     cancelTurns();
     m_following.cancelAll();
+    m_probeAgain.cancelAll();
     m_target.reset();
     m_failedProbe.reset();
+    m_textMoved.reset();
 }
 
 void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo& facts)
@@ -303,6 +315,28 @@ QCoro::Task<> InlineAssistant::lookAfterBlink(std::stop_token token)
     co_await m_services.clock.sleep(focusBlink, token);
     if (m_focusLeftAt && m_target)
         focusChanged();
+}
+
+bool InlineAssistant::putOffMovedText(const AXElement& element)
+{
+    if (m_textMoved && m_textMoved->first == element)
+        ++m_textMoved->second;
+    else
+        m_textMoved = std::pair(element, 1);
+    if (m_textMoved->second > textMovedProbes)
+        return false;
+    m_probeAgain.restart([this, element](std::stop_token token) { return probeAgainLater(element, token); });
+    return true;
+}
+
+// Unless a key typed meanwhile probed the field already.
+QCoro::Task<> InlineAssistant::probeAgainLater(AXElement element, std::stop_token token)
+{
+    co_await m_services.clock.sleep(probeAgainAfter, token);
+    if (token.stop_requested() || !m_target || m_session || m_pending)
+        co_return;
+    if (axBoolAttribute(m_services.accessibility, element, AXAttribute::focused).value_or(false))
+        focusChanged(element);
 }
 
 QCoro::Task<> InlineAssistant::lookAgainLater(qint64 processId, std::stop_token token)
@@ -516,6 +550,7 @@ void InlineAssistant::concludeProbe(const AXElement& element, const EditorProbe:
     const EditorProbe::Verdict verdict = EditorProbe::verdict(facts);
     switch (verdict.kind) {
     case EditorProbe::Verdict::Kind::editor:
+        m_textMoved.reset();
         inNextTurn([this, element, tier1, typed] {
             m_pending.reset();
             if (heldFor(element))
@@ -532,9 +567,20 @@ void InlineAssistant::concludeProbe(const AXElement& element, const EditorProbe:
                                                 << "until it answers";
             return;
         }
+        // A key typed between two reads (the user typing on straight after a switch back) says
+        // nothing of the field either.
+        if (verdict.demotion == InlineDemotion::cannotRead && EditorProbe::textMoved(facts) && putOffMovedText(element)) {
+            qCInfo(lcInlineAssistant).noquote()
+                << QStringLiteral("Tier 1 put off in %1: the text changed while it was read (%2 units, then %3)")
+                       .arg(target.app.bundleIdentifier)
+                       .arg(*facts.valueLength)
+                       .arg(*facts.lengthAfter);
+            return;
+        }
         qCInfo(lcInlineAssistant).noquote() << "Tier 1 failed in"
                                             << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
-                                                                            nameOf(*verdict.demotion));
+                                                                            nameOf(*verdict.demotion))
+                                            << whatWasRead(facts);
         m_failedProbe = element;
         demote(*verdict.demotion, tier1);
         return;

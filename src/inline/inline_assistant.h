@@ -69,6 +69,9 @@ public:
     static constexpr Duration quickRefocus{1500};
     // How long focus may be nowhere before the session's field counts as left.
     static constexpr Duration focusBlink{150};
+    // A probe whose text changed while it was read is made again this long after, a few times.
+    static constexpr Duration probeAgainAfter{200};
+    static constexpr int textMovedProbes = 3;
     static constexpr Duration afterLapse{500};
 
     struct Target {
@@ -146,6 +149,8 @@ private:
     QCoro::Task<> retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token);
     QCoro::Task<> lookAgainLater(qint64 processId, std::stop_token token);
     QCoro::Task<> lookAfterBlink(std::stop_token token);
+    bool putOffMovedText(const AXElement& element);
+    QCoro::Task<> probeAgainLater(AXElement element, std::stop_token token);
     InlineProbeOutcome outcome(std::optional<InlineDemotion> failure, Duration tier1) const;
     Duration now() const;
     void holdForWrite();
@@ -167,6 +172,8 @@ private:
     std::optional<Ended> m_lastEnded;
     std::optional<AXElement> m_typedInto;  // the element whose typing moves the focus now
     std::optional<AXElement> m_failedProbe;  // the focused element that failed tier 1 last
+    // The element whose text changed while its probe read it, and how many probes in a row saw that.
+    std::optional<std::pair<AXElement, int>> m_textMoved;
     // Counts the focus searches asked without waiting: only the latest one's answer counts.
     quint64 m_focusSearches = 0;
     // Counts the decisions on the focus: a step left for a later turn runs only within its own.
@@ -192,4 +199,5 @@ private:
     TaskScope m_lapsing;
     TaskScope m_following;  // cancelled whenever the target changes
     TaskScope m_focusBlink;
+    TaskScope m_probeAgain;
 };

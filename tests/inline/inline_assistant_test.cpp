@@ -522,6 +522,47 @@ TEST(InlineAssistant, aProbeOfAnAppThatIsNotAnsweringIsPutOff)
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// A key the user types between two reads of the probe (straight after a switch back to the app)
+// says nothing of the field: it is probed again shortly, a few times; a field whose count stays
+// wrong is refused at once.
+TEST(InlineAssistant, textThatChangesDuringTheProbeIsProbedAgainAndAFieldThatMiscountsIsNot)
+{
+    const auto typeOnRead = [](SimulatedElement& field, auto& self) -> void {
+        field.beforeRead(AXAttribute::numberOfCharacters, [&field, &self] {
+            field.setText(field.text() + u"!"_qs);
+            self(field, self);
+        });
+    };
+    struct Case {
+        const char* name;
+        int keysDuringReads;  // -1: every read
+        std::optional<InlineDemotion> failure;
+    };
+    for (const Case& c : {Case{"one key", 1, std::nullopt}, Case{"keys on every read", -1, InlineDemotion::cannotRead},
+                          Case{"a wrong count", 0, InlineDemotion::cannotRead}}) {
+        AssistantFixture f;
+        auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+        f.desktop.focus(button);
+        f.assistant->start();
+        f.settle();
+        if (c.keysDuringReads == 1)
+            f.field.beforeRead(AXAttribute::numberOfCharacters, [&f] { f.field.setText(u"Hello there. A"_qs); });
+        else if (c.keysDuringReads < 0)
+            typeOnRead(f.field, typeOnRead);
+        else
+            f.field.set(AXAttribute::numberOfCharacters, 99);
+        f.desktop.focus(f.field);
+        f.deliver();
+        for (int wait = 0; wait < 10; ++wait) {
+            f.clock.advance(1s);
+            f.settle();
+        }
+        EXPECT_EQ(f.assistant->session() != nullptr, !c.failure) << c.name;
+        EXPECT_EQ(f.assistant->probe().failure, c.failure) << c.name;
+        EXPECT_EQ(f.reports.size(), c.failure ? 1u : 0u) << c.name;
+    }
+}
+
 // The same for the lines' places: a busy app's reads that run out of time give no verdict.
 TEST(InlineAssistant, aLineGeometryTestOfAnAppThatIsNotAnsweringIsPutOff)
 {

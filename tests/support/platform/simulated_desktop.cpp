@@ -85,6 +85,12 @@ SimulatedElement& SimulatedElement::hang(bool hangs)
     return *this;
 }
 
+SimulatedElement& SimulatedElement::beforeRead(const QString& attribute, std::function<void()> change)
+{
+    m_beforeRead.insert(attribute, std::move(change));
+    return *this;
+}
+
 SimulatedElement& SimulatedElement::setText(const QString& text)
 {
     const bool changed = !m_hasText || text != m_text;
@@ -648,6 +654,8 @@ AXResult<AXValue> SimulatedDesktop::copyAttribute(const AXElement& element, cons
     if (!node.ok())
         return node.error();
     auto* target = *node;
+    if (const auto change = target->m_beforeRead.take(attribute))
+        change();
     if (const auto error = target->m_failures.find(attribute); error != target->m_failures.end())
         return *error;
     if (const auto fixed = target->m_attributes.find(attribute); fixed != target->m_attributes.end())

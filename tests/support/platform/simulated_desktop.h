@@ -45,6 +45,9 @@ public:
     SimulatedElement& setSubrole(const QString& subrole) { return set(AXAttribute::subrole, subrole); }
     SimulatedElement& setFrame(const QRectF& frame);
     SimulatedElement& onParameterized(const QString& attribute, ParameterizedHandler handler);
+    // Runs `change` once, just before the next read of the attribute answers (a key the user
+    // types between two reads of the app).
+    SimulatedElement& beforeRead(const QString& attribute, std::function<void()> change);
 
     // Failures: reads, parameterised reads and writes of the attribute give the error.
     // failSetting with success takes a write failure back.
@@ -95,6 +98,7 @@ private:
     QHash<QString, AXError> m_failures;
     QHash<QString, AXError> m_writeFailures;
     QHash<QString, ParameterizedHandler> m_parameterized;
+    QHash<QString, std::function<void()>> m_beforeRead;
     bool m_hasText = false;
     bool m_editable = true;
     bool m_clamps = false;
