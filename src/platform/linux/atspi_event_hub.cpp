@@ -106,7 +106,22 @@ std::unique_ptr<AXObserver> AtSpiEventHub::createObserver(qint64 processId, AXOb
         }
         m_observing = true;
     }
-    return std::make_unique<LinuxObserver>(*this, processId, std::move(callback));
+    auto observer = std::make_unique<LinuxObserver>(*this, processId, std::move(callback));
+    noteWhereTheUserWrites(processId);
+    return observer;
+}
+
+void AtSpiEventHub::noteWhereTheUserWrites(qint64 pid)
+{
+    // The focus events that came before the app was followed were not asked where the user
+    // writes: without this the first caret moved into another paragraph would be measured from
+    // where it already is, and the focus that moved with it would never be told.
+    const AXElement focused = m_focusedByProcess.value(pid);
+    if (!m_writingElementOf || focused.isNull())
+        return;
+    if (const auto in = m_writingIn.constFind(pid); in != m_writingIn.constEnd() && in->focused == focused)
+        return;
+    m_writingIn.insert(pid, {focused, m_writingElementOf(focused)});
 }
 
 void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
