@@ -167,6 +167,7 @@ void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRe
     m_issues = model;
     m_markID = id;
     m_editsAtOpen = session.userEdits();
+    m_selectionAtOpen = session.settledSelection();
     m_keys.keys = {Key::close, Key::markAccept, Key::markUp, Key::markDown};
     setComposingTest();
     // The mark card has no dictionary line.
@@ -727,7 +728,9 @@ void InlineCards::refresh(const std::vector<InlineIssue>& issues, EditorSession&
     if (m_markID) {
         const bool present = std::ranges::any_of(issues, [&](const InlineIssue& issue) { return issue.id == *m_markID; });
         const auto& selection = session.settledSelection();
-        if (!present || (selection && selection->length > 0)) {
+        if (!present || (selection && selection->length > 0 && selection != m_selectionAtOpen)) {
+            if (present)
+                qCInfo(lcInlineCards) << "Card closed: the user selected text";
             close();
             return;
         }

@@ -211,6 +211,9 @@ private:
     int m_badgeStep = 0;         // the sign-in or update card's button Tab reached, from 1; 0: none
     std::optional<QUuid> m_markID;
     qint64 m_editsAtOpen = 0;
+    // The selection settled when the mark card opened: the click that opened it clears that one
+    // in the app, which tells of it only later.
+    std::optional<SuggestionRange> m_selectionAtOpen;
     std::optional<qint64> m_editsAtAccepted;
     std::vector<EditorSession::AcceptedFix> m_acceptedFixes;
     QRectF m_anchor;

@@ -766,9 +766,14 @@ void InlineOverlays::leftMouseUp(QPointF at, int clickCount, Qt::KeyboardModifie
     if (std::hypot(at.x() - pressed->x(), at.y() - pressed->y()) >= clickSlop)
         return;
     const std::optional<MarkSpot> mark = markAt(at);
-    if (!mark || m_withdrawing || m_services.environment.hasWindowLayer() || m_session == nullptr
-        || axMarkedTextInProgress(m_services.accessibility, m_session->element()))
+    if (!mark)
         return;
+    if (m_withdrawing || m_services.environment.hasWindowLayer() || m_session == nullptr
+        || axMarkedTextInProgress(m_services.accessibility, m_session->element())) {
+        qCDebug(lcInlineOverlays) << "Click on an underline passed by: withdrawing" << m_withdrawing << "window layer"
+                                  << m_services.environment.hasWindowLayer() << "session" << (m_session != nullptr);
+        return;
+    }
     for (const InlineIssue& issue : m_session->visibleIssues())
         if (issue.id == mark->id) {
             Q_EMIT openIssueRequested(issue, mark->rect);

@@ -212,11 +212,12 @@ add_to_dictionary() {
     add=$(card_road_element "Add “$word” to your dictionary") || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
     read -r ax ay aw ah <<<"$add"
     xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
+    # The card shows the added line for its 4-second undo, then closes: it has no issue left. The
+    # line is looked for first, while it shows.
+    local added="Added “$word” to your dictionary"
+    sign_in_road_until "$SIGN_IN_ROAD_WAIT" card_road_box "$added" || { echo "FAIL: no added line"; return 1; }
     expect_issues 0 >/dev/null
     editor_road_expect_text "$text"
-    # The card shows the added line for its 4-second undo, then closes: it has no issue left.
-    local added="Added “$word” to your dictionary"
-    editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
     sign_in_road_until "$SIGN_IN_ROAD_WAIT" sign_in_road_not card_road_box "$added" || { echo "FAIL: the card did not close"; return 1; }
     echo "ok: $kind: a word added to the dictionary is no longer marked"
 }

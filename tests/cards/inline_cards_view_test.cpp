@@ -324,6 +324,26 @@ TEST(InlineCards, RefreshRules)
     }
 }
 
+// The click on an underline inside a selection clears that selection in the app, which tells of
+// it only later: the mark card it opened stays, and closes once the user selects text anew.
+TEST(InlineCards, AMarkCardOpenedOverASelectionClosesOnlyForANewOne)
+{
+    CardsBench bench;
+    const auto select = [&](AXRange range) {
+        bench.fixture.field.setSelection(range);
+        bench.session->selectionChanged();
+        bench.fixture.clock.advance(1s);
+    };
+    select({2, 7});
+    ASSERT_TRUE(bench.session->settledSelection());
+    bench.cards.openForMark(bench.issues()[0].id, *bench.session, badge);
+    bench.refresh();
+    EXPECT_TRUE(bench.cards.isOpen());
+    select({0, 1});
+    bench.refresh();
+    EXPECT_FALSE(bench.cards.isOpen());
+}
+
 TEST(InlineCards, AnUnknownMarkLeavesNoCard)
 {
     CardsBench bench;

@@ -83,7 +83,7 @@ sign_in_road_finish() {
     if [[ $status -ne 0 ]]; then
         [[ -z ${sign_in_road_stopped_at:-} ]] || echo "the test stopped at $sign_in_road_stopped_at"
         import -window root "$SIGN_IN_ROAD_FAILURE_SHOT" 2>/dev/null && echo "the screen at the failure: $SIGN_IN_ROAD_FAILURE_SHOT"
-        [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 80 "$work/app.log"; }
+        [[ -f $work/app.log ]] && { echo "--- app log (whole in ${SIGN_IN_ROAD_FAILURE_SHOT%.png}.log)"; tail -n 80 "$work/app.log"; cp "$work/app.log" "${SIGN_IN_ROAD_FAILURE_SHOT%.png}.log"; }
     fi
     sign_in_road_stop_service
     [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; }
