@@ -16,6 +16,7 @@
 #include "review/update_required.h"
 #include "speech/speaker.h"
 #include "ui/motion.h"
+#include "ui/owned_menus.h"
 #include "ui/qml_engine.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -850,7 +852,12 @@ void InlineOverlays::showBadgeMenu()
     });
     Q_EMIT badgeMenuShown(menu);
     const QRectF frame = m_badge->frame();
-    menu->popup(QPointF(frame.right() + 4, frame.top()).toPoint());
+    QPoint at = QPointF(frame.right() + 4, frame.top()).toPoint();
+    // Where it does not fit right of the badge it opens left of it: never over it.
+    const int width = menu->sizeHint().width();
+    if (const QScreen* screen = m_badge->screen(); screen != nullptr && at.x() + width > screen->availableGeometry().right())
+        at.setX(int(std::floor(frame.left())) - 4 - width);
+    OwnedMenus::shared().pop(menu, m_badge.get(), at, nullptr);
 }
 
 void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)

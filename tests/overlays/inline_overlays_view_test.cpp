@@ -376,6 +376,24 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
     EXPECT_EQ(f.overlays.badgeRect(), settled);
 }
 
+// By the screen's right edge the badge menu opens left of the badge, never over it, and as the
+// badge's own window (over it).
+TEST(InlineOverlays, TheBadgeMenuOpensBesideTheBadgeByTheScreensEdge)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    OverlayPanel& badge = f.overlays.badgePanel();
+    const QRect screen = badge.screen()->availableGeometry();
+    badge.setPosition(screen.right() - badge.width() - 10, screen.top() + 100);
+    f.overlays.showBadgeMenu();
+    ASSERT_TRUE(f.menu);
+    const QRect menu = f.menu->geometry();
+    EXPECT_FALSE(menu.intersects(badge.frameGeometry())) << menu.x() << " " << badge.x();
+    EXPECT_LT(menu.right(), badge.x());
+    EXPECT_EQ(f.menu->windowHandle()->transientParent(), &badge);
+    f.menu->close();
+}
+
 TEST(InlineOverlays, TheBadgeMenuOffersCheckNowPauseAndTurnOffAndRunsThem)
 {
     OverlaysFixture f;
