@@ -856,7 +856,7 @@ void InlineOverlays::showBadgeMenu()
     // Where it does not fit right of the badge it opens left of it: never over it.
     const int width = menu->sizeHint().width();
     if (const QScreen* screen = m_badge->screen(); screen != nullptr && at.x() + width > screen->availableGeometry().right())
-        at.setX(int(std::floor(frame.left())) - 4 - width);
+        at.setX(int(std::floor(badgeRect().left())) - 4 - width);
     OwnedMenus::shared().pop(menu, m_badge.get(), at, nullptr);
 }
 

@@ -388,8 +388,8 @@ TEST(InlineOverlays, TheBadgeMenuOpensBesideTheBadgeByTheScreensEdge)
     f.overlays.showBadgeMenu();
     ASSERT_TRUE(f.menu);
     const QRect menu = f.menu->geometry();
-    EXPECT_FALSE(menu.intersects(badge.frameGeometry())) << menu.x() << " " << badge.x();
-    EXPECT_LT(menu.right(), badge.x());
+    EXPECT_FALSE(menu.intersects(f.overlays.badgeRect().toRect())) << menu.x() << " " << badge.x();
+    EXPECT_LT(menu.right(), f.overlays.badgeRect().left());
     EXPECT_EQ(f.menu->windowHandle()->transientParent(), &badge);
     f.menu->close();
 }
