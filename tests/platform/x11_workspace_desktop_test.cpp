@@ -2,6 +2,7 @@
 // publishes them; and the desktop's accessibility switch on the test session bus.
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/x11_workspace.h"
+#include "support/platform/desktop_apps.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,6 +72,34 @@ TEST(X11Workspace, TheActiveWindowItsProcessAndItsDesktopEntry)
     EXPECT_LE(*facts.launchDate, QDateTime::currentDateTimeUtc());
     EXPECT_FALSE(facts.isChromium);
     EXPECT_FALSE(facts.handlesWeb);
+}
+
+// Waiting on the server for a reply reads the events that came before it off the connection: an
+// activation among them is told all the same, not only once some later event wakes the connection.
+TEST(X11Workspace, AnActivationReadWhileAReplyWasAwaitedIsTold)
+{
+    X11Workspace workspace(nullptr, QStringList{});
+    ASSERT_TRUE(workspace.isConnected());
+    QWidget first;
+    first.setWindowTitle(QStringLiteral("First window"));
+    first.show();
+    QWidget second;
+    second.setWindowTitle(QStringLiteral("Second window"));
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, appReactionLimit));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, appReactionLimit));
+    ASSERT_TRUE(workspace.activateWindow(first.winId()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.activeWindow() == first.winId(); }, appReactionLimit));
+    QSignalSpy activeChanges(&workspace, &Workspace::activeWindowChanged);
+    QTest::qWait(200);  // the first activation's own events are told before the count starts
+    activeChanges.clear();
+
+    // Another program activates the second window; the frame is asked before the loop turns again.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                             QString::number(second.winId())}),
+              0);
+    EXPECT_TRUE(workspace.frameOf(first.winId()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeChanges.count() > 0; }, appReactionLimit));
 }
 
 TEST(X11Workspace, AWatchedProcessIsToldOnceWhenItEnds)

@@ -306,6 +306,7 @@ std::optional<QRect> X11Workspace::frameOf(quint64 window)
         frame = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
     free(geometry);
     free(place);
+    scheduleRead();
     return frame;
 }
 
@@ -341,6 +342,7 @@ bool X11Workspace::windowExists(quint64 window)
     const bool exists = reply != nullptr;
     free(reply);
     free(error);
+    scheduleRead();
     return exists;
 }
 

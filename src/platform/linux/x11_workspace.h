@@ -37,6 +37,8 @@ public:
 
 private:
     void readEvents();
+    // Every wait for a reply reads the events before it into the connection's queue, where the
+    // socket's notifier no longer sees them: each such wait schedules a read of that queue.
     void scheduleRead();
     const DesktopEntryIndex& entries();
 
