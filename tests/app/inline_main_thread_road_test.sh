@@ -42,8 +42,11 @@ inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: gnome-
 
 : >"$work/mousepad.txt"
 editor=""
+before=$(inline_road_log_lines)
 editor_road_open_mousepad "$work/mousepad.txt"
 mousepad_window=$(xdotool getactivewindow)
+# The user sees mousepad followed before going back: a switch back within the same moment is none.
+inline_road_expect_logged "Editor attached" "$before" 60 || { echo "FAIL: mousepad's field has no session"; exit 1; }
 
 before=$(inline_road_log_lines)
 sign_in_road_activate "$gte_window"

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -351,7 +352,9 @@ void X11Workspace::scheduleRead()
     if (d->readScheduled)
         return;
     d->readScheduled = true;
-    QMetaObject::invokeMethod(this, &X11Workspace::readEvents, Qt::QueuedConnection);
+    // A timer, not a posted event: a posted event waits for the one being handled lower on the
+    // stack, which may be a long read of another app; timers run in the nested loops meanwhile.
+    QTimer::singleShot(0, this, &X11Workspace::readEvents);
 }
 
 void X11Workspace::readEvents()

@@ -149,9 +149,11 @@ std::unique_ptr<TargetApp> TargetApp::geany(const QTemporaryDir& home, const QSt
 
 std::unique_ptr<TargetApp> TargetApp::focusWriter(const QTemporaryDir& home, const QString& text)
 {
+    // It keeps one instance through a socket in the temporary folder: one of its own, so that a
+    // FocusWriter of a desktop beside this one does not take the file in its place.
     return startEditorOnNote(QStringLiteral("focuswriter"), {},
                              {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
-                              QStringLiteral("QT_QPA_PLATFORM=xcb")},
+                              QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("TMPDIR=") + home.path()},
                              home, text);
 }
 
