@@ -131,6 +131,8 @@ void InlineCards::announceFocusedAction()
                                              : QString();
     if (!name.isEmpty())
         m_services.announcer->post(name);
+    else
+        announceFocusedIssue();  // back on the fix itself
 }
 
 bool InlineCards::pressFocusedAction()

@@ -253,6 +253,17 @@ TEST(InlineCards, TabWalksTheFocusedFixsButtonsAndReturnPressesTheOneReached)
     EXPECT_EQ(ringed(), QStringList{u"Skip"_qs});
     EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
     EXPECT_EQ(model->focusedAction(), u"accept"_qs);
+    // Back past the first button, on the fix itself: the fix is read again.
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(model->focusedAction(), QString());
+    EXPECT_EQ(bench.announcer.posts.back().text, u"Spelling 1 of 2: replace recieve with receive"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
+    EXPECT_EQ(model->focusedAction(), u"skip"_qs);
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab, Qt::ShiftModifier));
+    EXPECT_EQ(model->focusedAction(), u"accept"_qs);
     EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
     EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
     EXPECT_TRUE(bench.fixture.writes.empty());  // skipped, not accepted
