@@ -157,8 +157,10 @@ done
 if [[ $tray == sni ]]; then
     gtk-sni-tray-standalone --watcher --top --end --size 24 >/dev/null 2>&1 &
     children="$children $!"
-    # As at a login, the host is up before the apps start: on two busy cores it took over 5 s.
-    for _ in $(seq 600); do
+    # As at a login, the host is up before the apps start: on two busy cores it took over 5 s, and
+    # each question may take a while there too: up to 3 minutes, by the clock.
+    began=$SECONDS
+    while ((SECONDS - began < 180)); do
         answer="$(dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
             org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
             string:IsStatusNotifierHostRegistered 2>/dev/null || true)"
