@@ -106,22 +106,7 @@ std::unique_ptr<AXObserver> AtSpiEventHub::createObserver(qint64 processId, AXOb
         }
         m_observing = true;
     }
-    auto observer = std::make_unique<LinuxObserver>(*this, processId, std::move(callback));
-    noteWhereTheUserWrites(processId);
-    return observer;
-}
-
-void AtSpiEventHub::noteWhereTheUserWrites(qint64 pid)
-{
-    // The focus events that came before the app was followed were not asked where the user
-    // writes: without this the first caret moved into another paragraph would be measured from
-    // where it already is, and the focus that moved with it would never be told.
-    const AXElement focused = m_focusedByProcess.value(pid);
-    if (!m_writingElementOf || focused.isNull())
-        return;
-    if (const auto in = m_writingIn.constFind(pid); in != m_writingIn.constEnd() && in->focused == focused)
-        return;
-    m_writingIn.insert(pid, {focused, m_writingElementOf(focused)});
+    return std::make_unique<LinuxObserver>(*this, processId, std::move(callback));
 }
 
 void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
@@ -205,8 +190,15 @@ std::vector<std::pair<AXElement, QString>> AtSpiEventHub::toldOf(const AXElement
     // Where the user writes is asked once a focus (nearly always the focused element itself), and
     // again only when a caret moves in another element than that one and the focused one.
     auto in = m_writingIn.find(pid);
-    if (in == m_writingIn.end() || !(in->focused == focused))
+    if (in == m_writingIn.end() || !(in->focused == focused)) {
         in = m_writingIn.insert(pid, {focused, m_writingElementOf(focused)});
+        // A focus that came before the app was followed was never asked where the user writes:
+        // the observers know only the focused element, and a caret that has already moved into
+        // another element is told as the focus.
+        if (!(in->writing == focused))
+            told.emplace_back(in->writing, AXNotification::focusedUIElementChanged);
+        return told;
+    }
     if (in->writing == element || in->focused == element)
         return told;
     const AXElement writing = m_writingElementOf(focused);

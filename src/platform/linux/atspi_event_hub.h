@@ -117,8 +117,6 @@ private:
     QHash<qint64, WritingIn> m_writingIn;
     // What the observers are told of the notification: the focus where the user writes.
     std::vector<std::pair<AXElement, QString>> toldOf(const AXElement& element, qint64 pid, const QString& notification);
-    // Notes where the user writes in the app's focused element, once the app is followed.
-    void noteWhereTheUserWrites(qint64 pid);
     bool m_observing = false;
     // Leaving the bus lets libatspi hand over the events it still holds: they reach no one.
     bool m_closing = false;
