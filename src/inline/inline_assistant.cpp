@@ -483,6 +483,9 @@ bool InlineAssistant::heldFor(const AXElement& element)
         return false;
     m_held->focus = true;
     m_held->focused = element;
+    // The element's probe stops here: it starts again once the write is over.
+    if (m_pending == element)
+        m_pending.reset();
     return true;
 }
 

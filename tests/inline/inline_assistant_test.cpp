@@ -220,6 +220,33 @@ TEST(InlineAssistant, readsNothingOfTheAppWhileOurOwnWriteIsUnderWayAndCatchesUp
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// A write that begins while the field is being probed (its first reads done, the rest due in the
+// next turns) holds the probe, which starts again once the write is over.
+TEST(InlineAssistant, aProbeHeldByOurOwnWriteStartsAgainAfterIt)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    f.settle();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    f.workspace.active = f.workspace.launch({777, u"org.example.Other"_qs, u"Other"_qs, {}});
+    Q_EMIT f.workspace.activeWindowChanged();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    f.desktop.clearReads();
+    f.workspace.active = f.workspace.windowList[0].id;
+    Q_EMIT f.workspace.activeWindowChanged();
+    for (int turn = 0; turn < 8 && f.desktop.reads(f.field).isEmpty(); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(f.desktop.reads(f.field).isEmpty());
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    auto write = std::make_optional<WriteActivity::Scope>(&f.writes);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    write.reset();
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+}
+
 // Editable text that is no field (a document of paragraphs whose caret lies in none) is said once
 // while it keeps the focus; other elements that are no editor are not.
 TEST(InlineAssistant, anEditableDocumentThatIsNoFieldIsLoggedOnce)
