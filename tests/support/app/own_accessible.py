@@ -108,11 +108,14 @@ def time_answers(pid, stop_file):
         return bus.call_sync(name, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE, 10000,
                              None).unpack()
 
-    apps = ask("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible",
-               "GetChildren", None)[0]
-    names = [name for name, _ in apps
-             if ask("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                    "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid]
+    def own_names():
+        apps = ask("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible",
+                   "GetChildren", None)[0]
+        return [name for name, _ in apps
+                if ask("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid]
+
+    names = own_names()
     if not names:
         print("process %d is not on the accessibility bus" % pid, file=sys.stderr)
         return 1
@@ -120,8 +123,15 @@ def time_answers(pid, stop_file):
     print("asking", flush=True)
     while not os.path.exists(stop_file):
         started = time.monotonic()
-        ask(names[0], "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Get",
-            GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")))
+        try:
+            ask(names[0], "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Properties", "Get",
+                GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")))
+        except GLib.Error:
+            # The app's objects moved to another name of the bus (its bridge came up anew): an
+            # answer that never came from it is no measure; ask its new name.
+            names = own_names() or names
+            time.sleep(0.02)
+            continue
         took = (time.monotonic() - started) * 1000
         slowest = max(slowest, took)
         if took > 50:
